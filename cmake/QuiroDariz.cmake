@@ -1,0 +1,53 @@
+# Shared build helpers. Each folder's sources are collected by glob, so adding
+# a file never means editing a list that several people touch.
+
+# qd_add_library(<target> <STATIC|SHARED> DIRS <dir>... [LIBS <lib>...])
+# Builds the sources of the given folders (recursively), leaving out main.cpp.
+function(qd_add_library target kind)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    set(sources)
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} ${kind} ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# qd_add_tests(<folder under tests/> LIBS <lib>... [LABELS <label>...])
+# One test program per test_*.cpp file in the folder, registered with CTest
+# test by test; *.cpp files in the folder's helpers/ join every program there.
+function(qd_add_tests folder)
+    cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+    set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
+    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/test_*.cpp)
+    file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/helpers/*.cpp)
+    string(REPLACE "/" "_" prefix ${folder})
+    foreach(source ${test_sources})
+        get_filename_component(name ${source} NAME_WE)
+        set(target ${prefix}_${name})
+        add_executable(${target} ${source} ${helper_sources})
+        target_link_libraries(${target} PRIVATE qd_test_main ${ARG_LIBS})
+        target_compile_definitions(${target} PRIVATE
+            QD_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+        set(labels ${prefix} ${ARG_LABELS})
+        gtest_discover_tests(${target}
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
+endfunction()
+
+# qd_add_benchmarks(LIBS <lib>...)
+# One benchmark program per bench_*.cpp file in bench/.
+function(qd_add_benchmarks)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/bench_*.cpp)
+    foreach(source ${bench_sources})
+        get_filename_component(name ${source} NAME_WE)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    endforeach()
+endfunction()
