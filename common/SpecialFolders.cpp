@@ -48,7 +48,14 @@ QString GetMyDocumentsFolder()
 
 QString GetSystemTempFolder()
 {
-    return withTrailingSeparator(QDir::tempPath());
+    // QDir::tempPath() answers nothing for a TMPDIR that does not exist yet;
+    // the folder is still the one meant, and its users create it.
+    QString path = qEnvironmentVariable("TMPDIR");
+    if (path.isEmpty())
+        path = QDir::tempPath();
+    if (path.isEmpty())
+        path = QStringLiteral("/tmp");
+    return withTrailingSeparator(QDir::cleanPath(NormalizeSeparators(path)));
 }
 
 QString GetProgramFolder()

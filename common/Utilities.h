@@ -10,6 +10,7 @@
 //   SpecialFolders.h   the user's and all-users folders, the program folder
 //   WidgetUtilities.h  tool-button styling
 //   Dialogs.h          folder and file dialogs
+//   ExifInfo.h         EXIF fields through Tagpeek
 
 #include <QString>
 #include <QUuid>

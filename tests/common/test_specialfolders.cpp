@@ -70,7 +70,6 @@ TEST(SpecialFolders, TemporaryFolderFollowsTmpdir)
 {
     const QString temp = GetSystemTempFolder();
     EXPECT_TRUE(temp.endsWith(u'/'));
-    EXPECT_EQ(temp, QDir::tempPath() + u'/');
     // The test main points TMPDIR at a private folder, never at /tmp itself.
     EXPECT_EQ(QDir::cleanPath(temp), QDir::cleanPath(qEnvironmentVariable("TMPDIR")));
 }
