@@ -356,10 +356,20 @@ TEST_F(DbProjectFiles, FilesThatAreNoProjectDatabaseAreSkippedAndLeftAlone)
         raw->exec(QStringLiteral("CREATE TABLE other (a INTEGER, b TEXT)"));
         raw->exec(QStringLiteral("INSERT INTO other VALUES (1, 'x')"));
     }
+    {
+        // Project tables that an upgrade would complete, but no project table.
+        QStringList sql = OldLayoutSql(TestEngine::SQLite, true);
+        sql.removeIf([](const QString &s) {
+            return s.startsWith(QLatin1String("CREATE TABLE Quiro_Projects "))
+                || s.startsWith(QLatin1String("CREATE TABLE Quiro_Applications "));
+        });
+        RawDb::SQLiteFile(env.dbFile(QStringLiteral("no-projects.mdb")))->execAll(sql);
+    }
     ASSERT_TRUE(QDir(env.projectPath()).mkdir(QStringLiteral("folder.mdb")));
 
     const QStringList strangers = {QStringLiteral("noise.mdb"), QStringLiteral("empty.mdb"),
-                                   QStringLiteral("header-only.mdb"), QStringLiteral("other.mdb")};
+                                   QStringLiteral("header-only.mdb"), QStringLiteral("other.mdb"),
+                                   QStringLiteral("no-projects.mdb")};
     QList<FileState> before;
     for (const QString &name : strangers)
         before << stateOf(env.dbFile(name));
