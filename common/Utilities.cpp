@@ -197,6 +197,11 @@ bool SameGUID(const QUuid &a, const QUuid &b)
     return a == b;
 }
 
+QString GUIDToString(const QUuid &guid)
+{
+    return guid.toString(QUuid::WithBraces).toUpper();
+}
+
 QUuid TextToGUID(const QString &text)
 {
     if (!text.startsWith(u'{') || !text.endsWith(u'}'))

@@ -66,6 +66,8 @@ int MonthFromName(const QString &text);
 // {00000000-0000-0000-0000-000000000000}
 void NullGUID(QUuid &guid);
 bool SameGUID(const QUuid &a, const QUuid &b);
+// The registry form of a GUID: braced, upper-case hexadecimal digits.
+QString GUIDToString(const QUuid &guid);
 // The GUID of a braced text such as "{0C2E...}"; the null GUID for an empty
 // text or one that does not parse.
 QUuid TextToGUID(const QString &text);

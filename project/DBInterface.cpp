@@ -4,6 +4,8 @@
 
 #include "project/DBInterface.h"
 
+#include "common/SpecialFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,14 +41,14 @@ const TDBSettings &TDBInterface::settings() const
 
 QString TDBInterface::defaultProjectPath()
 {
-    return joinPath(DbSupport::GetCommonDocumentsFolder(), QStringLiteral("Quiro/2013/"));
+    return joinPath(GetCommonDocumentsFolder(), QStringLiteral("Quiro/2013/"));
 }
 
 QString TDBInterface::TempPath() const
 {
     if (!LTempPath.isEmpty() && QFileInfo(LTempPath).isDir())
         return LTempPath;
-    return joinPath(DbSupport::GetSystemTempFolder(), QStringLiteral("Quiro"));
+    return joinPath(GetSystemTempFolder(), QStringLiteral("Quiro"));
 }
 
 void TDBInterface::SetConnection(const QString &file)

@@ -12,7 +12,6 @@
 #include "project/DBConnection.h"
 #include "project/DBRecords.h"
 #include "project/DBSchema.h"
-#include "project/DbSupport.h"
 #include "project/ProjectHeaderList.h"
 
 #include <QString>
@@ -32,7 +31,8 @@ enum class MDBError : std::uint8_t {
     errUnknown,
 };
 
-using TProceedEvent = DbSupport::TProceedEvent;
+// A progress message and a fraction from 0 to 1.
+using TProceedEvent = std::function<void(const QString &Mesg, double Value)>;
 
 class TDBInterface
 {

@@ -3,6 +3,8 @@
 
 #include "project/DBInterface.h"
 
+#include "common/Utilities.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,7 +38,7 @@ void TDBInterface::readProjectRows(const QString &database, MProjectHeaderList &
             header.PName = header.Marker;
             header.Marker.clear();
         }
-        header.Guid = DbSupport::TextToGUID(row.value(QStringLiteral("pguid")).toString());
+        header.Guid = TextToGUID(row.value(QStringLiteral("pguid")).toString());
         header.SizeInBytes = DBInt64FromValue(row.value(QStringLiteral("filesize")));
         header.CreationDate = DBDateFromValue(row.value(QStringLiteral("created")));
         header.ModificationDate = DBDateFromValue(row.value(QStringLiteral("modified")));
@@ -201,7 +203,7 @@ MDBError TDBInterface::AddProject(const QString &Name, const QString &Editor, co
             {{QStringLiteral(":pid"), id},
              {QStringLiteral(":pproject_name"), DBTextValue(Name)},
              {QStringLiteral(":pproject_editor"), DBTextValue(Editor)},
-             {QStringLiteral(":pguid"), DbSupport::GUIDToString(Guid)},
+             {QStringLiteral(":pguid"), GUIDToString(Guid)},
              {QStringLiteral(":pcreated"), DBDateValue(Created)},
              {QStringLiteral(":pmodified"), DBDateValue(Modified)},
              {QStringLiteral(":pmarker"), DBTextValue(Marker)},
@@ -277,7 +279,7 @@ MDBError TDBInterface::UpdateProject(MProjectHeader &data, bool RecalcSize)
                             {QStringLiteral(":pcreated"), DBDateValue(data.CreationDate)},
                             {QStringLiteral(":pmodified"), DBDateValue(data.ModificationDate)},
                             {QStringLiteral(":pmarker"), DBTextValue(data.Marker)},
-                            {QStringLiteral(":pguid"), DbSupport::GUIDToString(data.Guid)}};
+                            {QStringLiteral(":pguid"), GUIDToString(data.Guid)}};
         if (RecalcSize)
             params.append({QStringLiteral(":psize"), data.SizeInBytes});
         changed = m_connection.Execute(sql, params);

@@ -1,6 +1,6 @@
 #include "project/DBSettings.h"
 
-#include "project/DbSupport.h"
+#include "common/Utilities.h"
 
 #include <QSettings>
 
@@ -66,7 +66,7 @@ QString TDBSettings::GetConnectionString() const
 
 QString TDBSettings::GetConnectionString(const QString &Filename) const
 {
-    return DbSupport::ReplaceParams(GetConnectionString(), {Filename});
+    return ReplaceParams(GetConnectionString(), Filename);
 }
 
 QString TDBSettings::GetProvider() const

@@ -1,6 +1,6 @@
 #include "project/ProjectHeaderList.h"
 
-#include "project/DbSupport.h"
+#include "common/FileUtilities.h"
 
 QString DatabaseFileKey(const QString &path)
 {
@@ -37,6 +37,6 @@ qint64 MProjectHeaderList::SizeInBytes() const
 {
     qint64 sum = 0;
     for (const MProjectHeader &header : m_items)
-        sum += header.SizeInBytes != 0 ? header.SizeInBytes : DbSupport::GetFileSizeStrict(header.Database);
+        sum += header.SizeInBytes != 0 ? header.SizeInBytes : GetFileSizeStrict(header.Database);
     return sum;
 }

@@ -11,11 +11,11 @@ namespace {
 TEST(DBInterface, FoldersAndTheirFallbacks)
 {
     QTemporaryDir shared;
-    qputenv("QD_COMMON_DOCUMENTS", shared.path().toLocal8Bit());
+    qputenv("QD_COMMON_DOCUMENTS_DIR", shared.path().toLocal8Bit());
     TDBInterface db;
     EXPECT_EQ(TDBInterface::defaultProjectPath(), shared.path() + QStringLiteral("/Quiro/2013/"));
     EXPECT_EQ(db.ProjectPath(), TDBInterface::defaultProjectPath());
-    qunsetenv("QD_COMMON_DOCUMENTS");
+    qunsetenv("QD_COMMON_DOCUMENTS_DIR");
 
     const QString fallback = QDir::tempPath() + QStringLiteral("/Quiro");
     EXPECT_EQ(db.TempPath(), fallback);
