@@ -85,9 +85,9 @@ QDateTime GetFileCreationTime(const QString &path);
 // file does not exist.
 QDateTime GetFileDate(const QString &path);
 
-// Size in bytes; 0 when the file does not exist, -1 when it cannot be read.
+// Size in bytes; 0 when the file does not exist (a folder is no file).
 qint64 GetFileSize64(const QString &path);
-// Size in bytes; -1 when the file does not exist or cannot be read.
+// Size in bytes; -1 when the file does not exist.
 qint64 GetFileSizeStrict(const QString &path);
 // Size of the first entry matching path (a mask is allowed); 0 when none.
 qint64 FindFileSize(const QString &path);

@@ -9,6 +9,8 @@
 // names compare without regard to letter case, as the registry does:
 //   [SOFTWARE\Tarnwick-software\Quiro\2013]
 //   base_path=/opt/quiro
+// Values follow QSettings' INI escaping: a backslash inside a value is
+// written twice ("C:\\Quiro" reads as "C:\Quiro").
 
 #include <QSettings>
 #include <QString>

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 class FileUtilitiesTest : public ::testing::Test

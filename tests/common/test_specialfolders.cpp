@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 class EnvGuard

@@ -9,6 +9,12 @@
 
 #include <unistd.h>
 
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // Sets an environment variable for one test and restores it afterwards.

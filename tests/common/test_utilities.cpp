@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // Switches the default locale for one test and restores it afterwards.
