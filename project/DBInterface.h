@@ -9,6 +9,7 @@
 // as EDBError (DBConnection.h) and reaches the caller, except where a
 // listing skips a file that is not a usable project database.
 
+#include "common/Records.h"
 #include "project/DBConnection.h"
 #include "project/DBRecords.h"
 #include "project/DBSchema.h"
@@ -31,8 +32,7 @@ enum class MDBError : std::uint8_t {
     errUnknown,
 };
 
-// A progress message and a fraction from 0 to 1.
-using TProceedEvent = std::function<void(const QString &Mesg, double Value)>;
+using CommonStructs::TProceedEvent;
 
 class TDBInterface
 {
