@@ -1,0 +1,81 @@
+#include "common/SpecialFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class EnvGuard
+{
+public:
+    EnvGuard(const char *name, const QString &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~EnvGuard()
+    {
+        if (had_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    EnvGuard(const EnvGuard &) = delete;
+    EnvGuard &operator=(const EnvGuard &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray previous_;
+};
+
+} // namespace
+
+TEST(SpecialFolders, EnvironmentOverridesEachFolder)
+{
+    struct Case {
+        const char *variable;
+        QString (*folder)();
+        const char *value;
+        const char *expected;
+    } cases[] = {
+        {"QD_COMMON_APPDATA_DIR", GetCommonAppDataFolder, "/srv/alle/daten/", "/srv/alle/daten"},
+        {"QD_COMMON_DOCUMENTS_DIR", GetCommonDocumentsFolder, "\\srv\\dokumente", "/srv/dokumente"},
+        {"QD_DOCUMENTS_DIR", GetMyDocumentsFolder, "/home/anna/Dokumente", "/home/anna/Dokumente"},
+        {"QD_PROGRAM_DIR", GetProgramFolder, "/opt/quiro/bin", "/opt/quiro/bin/"},
+        {"QD_PROGRAM_DIR", GetProgramFolder, "/opt/quiro/bin/", "/opt/quiro/bin/"},
+    };
+    for (const auto &c : cases) {
+        const EnvGuard guard(c.variable, QString::fromUtf8(c.value));
+        EXPECT_EQ(c.folder(), QString::fromUtf8(c.expected)) << c.variable;
+    }
+}
+
+TEST(SpecialFolders, DefaultsComeFromTheStandardPaths)
+{
+    const EnvGuard a("QD_COMMON_APPDATA_DIR", QString());
+    const EnvGuard b("QD_DOCUMENTS_DIR", QString());
+    const EnvGuard c("QD_PROGRAM_DIR", QString());
+    EXPECT_EQ(GetCommonAppDataFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    EXPECT_EQ(GetMyDocumentsFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(GetProgramFolder(), QCoreApplication::applicationDirPath() + u'/');
+}
+
+TEST(SpecialFolders, TemporaryFolderFollowsTmpdir)
+{
+    const QString temp = GetSystemTempFolder();
+    EXPECT_TRUE(temp.endsWith(u'/'));
+    // The test main points TMPDIR at a private folder, never at /tmp itself.
+    EXPECT_EQ(QDir::cleanPath(temp), QDir::cleanPath(qEnvironmentVariable("TMPDIR")));
+}

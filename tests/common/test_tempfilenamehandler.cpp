@@ -1,0 +1,227 @@
+#include "common/TempFilenameHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::WriteOther
+                                             | QFile::ExeOther;
+
+// Each test gets a temporary area of its own (TMPDIR) and, beside it, a
+// folder that lies outside that area.
+class TempFilenameHandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base_.isValid());
+        area_ = base_.filePath(QStringLiteral("tmp"));
+        outside_ = base_.filePath(QStringLiteral("outside"));
+        ASSERT_TRUE(QDir().mkpath(area_));
+        ASSERT_TRUE(QDir().mkpath(outside_));
+        previousTmp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", area_.toLocal8Bit());
+        ASSERT_EQ(QDir::cleanPath(QDir::tempPath()), QDir::cleanPath(area_));
+    }
+    void TearDown() override { qputenv("TMPDIR", previousTmp_); }
+
+    static QString write(const QString &file, const QByteArray &content = "x")
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "cannot write " << file.toStdString();
+        f.write(content);
+        return file;
+    }
+
+    QTemporaryDir base_;
+    QString area_;
+    QString outside_;
+    QByteArray previousTmp_;
+};
+
+} // namespace
+
+TEST_F(TempFilenameHandlerTest, TempFilesAreNewEmptyPrivateAndGoTogether)
+{
+    twTempFilenameHandler handler;
+    const QString a = handler.CreateTempFileName();
+    const QString b = handler.CreateTempFileName();
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NE(a, b);
+    for (const QString &name : {a, b}) {
+        const QFileInfo info(name);
+        EXPECT_TRUE(info.isFile());
+        EXPECT_EQ(info.size(), 0);
+        EXPECT_TRUE(info.fileName().startsWith(u'$'));
+        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(area_));
+        EXPECT_EQ(info.permissions() & kGroupOrOther, QFile::Permissions());
+    }
+    EXPECT_EQ(handler.tempFilenames(), (QStringList{a, b}));
+
+    handler.delTempFiles();
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(QFile::exists(b));
+    EXPECT_TRUE(handler.tempFilenames().isEmpty());
+}
+
+TEST_F(TempFilenameHandlerTest, TempFileInAGivenFolderIsItsOwn)
+{
+    twTempFilenameHandler handler;
+    const QString name = handler.CreateTempFileName(outside_);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(name).absolutePath()), QDir::cleanPath(outside_));
+    handler.delTempFiles();
+    EXPECT_FALSE(QFile::exists(name));
+
+    EXPECT_TRUE(handler.CreateTempFileName(base_.filePath(QStringLiteral("no/such"))).isEmpty());
+    EXPECT_TRUE(handler.tempFilenames().isEmpty());
+}
+
+TEST_F(TempFilenameHandlerTest, TempFoldersArePrivateUniqueAndRemovedWhole)
+{
+    twTempFilenameHandler handler;
+    QSet<QString> names;
+    for (int i = 0; i < 20; ++i) {
+        const QString folder = handler.CreateTempFolder();
+        ASSERT_FALSE(folder.isEmpty());
+        EXPECT_FALSE(folder.endsWith(u'/'));
+        EXPECT_EQ(QDir::cleanPath(QFileInfo(folder).absolutePath()), QDir::cleanPath(area_));
+        const QFileInfo info(folder);
+        EXPECT_TRUE(info.isDir());
+        EXPECT_EQ(info.permissions() & kGroupOrOther, QFile::Permissions());
+        EXPECT_TRUE(info.permissions().testFlag(QFile::ExeOwner));
+        names.insert(folder);
+    }
+    EXPECT_EQ(names.size(), 20);
+
+    const QString work = *names.begin();
+    write(work + QStringLiteral("/a.txt"));
+    write(work + QStringLiteral("/sub/deeper/b.txt"));
+    write(work + QStringLiteral("/.hidden/c"));
+    handler.delTempFiles();
+    for (const QString &folder : names)
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(area_).isDir()); // the area itself stays
+}
+
+TEST_F(TempFilenameHandlerTest, CreateTempFolderCreatesAMissingTemporaryFolder)
+{
+    const QString deeper = area_ + QStringLiteral("/neu/tiefer");
+    qputenv("TMPDIR", deeper.toLocal8Bit());
+    twTempFilenameHandler handler;
+    const QString folder = handler.CreateTempFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(folder).absolutePath()), QDir::cleanPath(deeper));
+}
+
+TEST_F(TempFilenameHandlerTest, SwitchedOffDeletesNothingUntilSwitchedOn)
+{
+    twTempFilenameHandler handler;
+    const QString file = handler.CreateTempFileName();
+    const QString folder = handler.CreateTempFolder();
+    handler.doDelTempFiles = false;
+    handler.delTempFiles();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(handler.tempFilenames(), (QStringList{file, folder}));
+
+    handler.doDelTempFiles = true;
+    handler.delTempFiles();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(TempFilenameHandlerTest, UnregisterRemovesOnlyTheFirstEqualEntry)
+{
+    twTempFilenameHandler handler;
+    const QString file = write(area_ + QStringLiteral("/plugin-start.xml"));
+    const QString other = write(area_ + QStringLiteral("/result.xml"));
+    handler.registerFile(file);
+    handler.registerFile(other);
+    handler.registerFile(file);
+    handler.unregisterFile(file);
+    handler.unregisterFile(area_ + QStringLiteral("/never-registered"));
+    handler.unregisterFile(file.toUpper()); // exact text only
+    EXPECT_EQ(handler.tempFilenames(), (QStringList{other, file}));
+
+    handler.delTempFiles();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(TempFilenameHandlerTest, DeletesOnlyInsideItsOwnArea)
+{
+    // Outside the area: a project folder, a file, a path that climbs out.
+    const QString project = outside_ + QStringLiteral("/Projekt");
+    write(project + QStringLiteral("/daten.db"), "wertvoll");
+    const QString outsideFile = write(outside_ + QStringLiteral("/notiz.txt"));
+    // Inside: a folder and a file registered by others, a link to the
+    // project folder, a stored name with backslashes.
+    const QString work = area_ + QStringLiteral("/arbeitsordner");
+    write(work + QStringLiteral("/sub/x.tmp"));
+    const QString link = area_ + QStringLiteral("/link");
+    ASSERT_TRUE(QFile::link(project, link));
+    const QString stored = write(area_ + QStringLiteral("/gespeichert.tmp"));
+
+    twTempFilenameHandler handler;
+    for (const QString &name :
+         {project, outsideFile, area_ + QStringLiteral("/../outside/Projekt"), area_,
+          QString(area_ + u'/'), work, link, QString(stored).replace(u'/', u'\\'),
+          base_.filePath(QStringLiteral("missing"))})
+        handler.registerFile(name);
+    handler.delTempFiles();
+
+    EXPECT_TRUE(handler.tempFilenames().isEmpty());
+    QFile kept(project + QStringLiteral("/daten.db"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "wertvoll");
+    EXPECT_TRUE(QFile::exists(outsideFile));
+    EXPECT_TRUE(QFileInfo(area_).isDir());
+
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFile::exists(stored));
+}
+
+TEST_F(TempFilenameHandlerTest, DestructionDeletesAndTheSingletonCanBeRenewed)
+{
+    QString file;
+    {
+        twTempFilenameHandler handler;
+        file = handler.CreateTempFileName();
+        ASSERT_TRUE(QFile::exists(file));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+
+    {
+        twTempFilenameHandler keeping;
+        file = keeping.CreateTempFileName();
+        keeping.doDelTempFiles = false;
+    }
+    EXPECT_TRUE(QFile::exists(file));
+
+    EXPECT_EQ(GetTempFilenameHandler(), nullptr);
+    CreateTempFilenameHandler();
+    ASSERT_NE(GetTempFilenameHandler(), nullptr);
+    const QString folder = GetTempFilenameHandler()->CreateTempFolder();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    FreeTempFilenameHandler();
+    EXPECT_EQ(GetTempFilenameHandler(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
