@@ -2,11 +2,52 @@
 
 // Enumerations shared by the base application, the engine and the plug-in
 // programs. Files and databases store them as numbers: names and ordinals
-// stay as they are.
+// stay as they are. Every enumeration and every set of up to eight members
+// takes one byte.
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 
 namespace CommonStructs {
 
-enum class MFileType {
+// A set over an enumeration (ordinals below N), like the sets the files and
+// records of the suite store.
+template <typename E, std::size_t N>
+class MEnumSet
+{
+public:
+    constexpr MEnumSet() = default;
+    MEnumSet(std::initializer_list<E> members)
+    {
+        for (E e : members)
+            insert(e);
+    }
+
+    bool contains(E e) const { return index(e) < N && m_bits.test(index(e)); }
+    void insert(E e)
+    {
+        if (index(e) < N)
+            m_bits.set(index(e));
+    }
+    void remove(E e)
+    {
+        if (index(e) < N)
+            m_bits.reset(index(e));
+    }
+    bool isEmpty() const { return m_bits.none(); }
+    std::size_t count() const { return m_bits.count(); }
+    const std::bitset<N> &bits() const { return m_bits; }
+
+    friend bool operator==(const MEnumSet &, const MEnumSet &) = default;
+
+private:
+    static std::size_t index(E e) { return static_cast<std::size_t>(e); }
+    std::bitset<N> m_bits;
+};
+
+enum class MFileType : std::uint8_t {
     fileTypeUnknown,
     fileTypeImage,
     fileTypeProject,
@@ -14,14 +55,14 @@ enum class MFileType {
     fileTypeReport,
 };
 
-enum class MDragDropType {
+enum class MDragDropType : std::uint8_t {
     startDrag,
     dragOver,
     drop,
 };
 
 // Snap kinds.
-enum class MFangTyp {
+enum class MFangTyp : std::uint8_t {
     catNone,
     catEnd,
     catMiddle,
@@ -32,7 +73,7 @@ enum class MFangTyp {
 };
 
 // Where a measure came from.
-enum class MMeasureOrigin {
+enum class MMeasureOrigin : std::uint8_t {
     moFromInput,
     moFromLaser,
     moFromTemplateSketch,
@@ -42,7 +83,7 @@ enum class MMeasureOrigin {
 };
 
 // Number kinds.
-enum class KZahlenTyp {
+enum class KZahlenTyp : std::uint8_t {
     ztLaenge,
     ztFlaeche,
     ztVolumen,
@@ -57,7 +98,7 @@ enum class KZahlenTyp {
 };
 
 // Units.
-enum class MEinheit {
+enum class MEinheit : std::uint8_t {
     mm,
     cm,
     dm,
@@ -72,7 +113,7 @@ enum class MEinheit {
 };
 
 // Rounding steps.
-enum class MRundung {
+enum class MRundung : std::uint8_t {
     rd10,
     rd5,
     rdfull,
@@ -91,7 +132,7 @@ enum class MRundung {
 };
 
 // Draw priorities.
-enum class MPrioritaet {
+enum class MPrioritaet : std::uint8_t {
     prioStandard,
     prioStandard_Door_Window,
     prioBodenplatte,
@@ -107,12 +148,12 @@ enum class MPrioritaet {
     prioStandard_Helpline,
 };
 
-enum class MFlaechenstilHoleReferenceCheck {
+enum class MFlaechenstilHoleReferenceCheck : std::uint8_t {
     checkElemsWithSameCard,
     checkElemsRegardingToProgramLogic,
 };
 
-enum class MElementKategorie {
+enum class MElementKategorie : std::uint8_t {
     KatKonstruktion,
     KatFlaechen,
     KatFassade,
@@ -126,7 +167,7 @@ enum class MElementKategorie {
     noneKat2007,
 };
 
-enum class MElementCategoryType {
+enum class MElementCategoryType : std::uint8_t {
     cgtNone,
     cgtWall,
     cgtWindow,
@@ -144,7 +185,7 @@ enum class MElementCategoryType {
 };
 
 // Opening shapes.
-enum class twRElementFormen {
+enum class twRElementFormen : std::uint8_t {
     ShapeRechteck,
     ShapeDreieck,
     ShapeEllipse,
@@ -155,7 +196,7 @@ enum class twRElementFormen {
 };
 
 // Weightings.
-enum class MWichtung {
+enum class MWichtung : std::uint8_t {
     wichtStd,
     wicht0,
     wichtP25,
@@ -169,7 +210,7 @@ enum class MWichtung {
 };
 
 // Element point states.
-enum class MStatus {
+enum class MStatus : std::uint8_t {
     MSTnone,
     MSTactive,
     MSTmeasure,
@@ -181,7 +222,7 @@ enum class MStatus {
 };
 
 // Value states.
-enum class MWerteStatus {
+enum class MWerteStatus : std::uint8_t {
     mwsGemessen,
     mwsBerechnet,
     mwsSkizziert,
@@ -189,7 +230,7 @@ enum class MWerteStatus {
 };
 
 // Picture operations.
-enum class MOperation {
+enum class MOperation : std::uint8_t {
     opRot0,
     opRotLeft,
     opRotRight,
@@ -216,7 +257,7 @@ enum class MOperation {
 };
 
 // Element kinds, 0 to 47.
-enum class MRaumElemente {
+enum class MRaumElemente : std::uint8_t {
     reNone,
     rePunkt,
     reLinie,
@@ -266,5 +307,103 @@ enum class MRaumElemente {
     reMarkierungsObjekt,
     reAll,
 };
+
+// Kinds of area (field Typ of MFlaechenstil).
+enum class MSurfaceTypeTyp : std::uint8_t {
+    FlUnbekannt,
+    FlNormal,
+    FlAbzug_derselbenFarbe,
+    FlAbzug_global,
+    FlAbzug_eineranderenFarbe,
+    FlNormal_plus_FlAbzug_eineranderenFarbe,
+};
+
+// Element kinds and construction commands, 0 to 78.
+enum class IEVect_vx10Command : std::uint8_t {
+    vx10_Linie,
+    vx10_Linienbemassung,
+    vx10_Text,
+    vx10_Punkt,
+    vx10_Konstruktionslinie,
+    vx10_KonstruktionslinieDiagonal,
+    vx10_KonstruktionslinieWaagerecht,
+    vx10_ReferenzPunkt,
+    vx10_Rechteckby2P,
+    vx10_Rechteckby3P,
+    vx10_BogenRechteck,
+    vx10_Bogen,
+    vx10_Polygon,
+    vx10_Parallelkontur,
+    vx10_Kreis,
+    vx10_Spline,
+    vx10_HFWandBogenrechteck,
+    vx10_HFWandPolygon,
+    vx10_HFWandRechteck2P,
+    vx10_HFWandRechteck3P,
+    vx10_HFFensterPolygon,
+    vx10_HFFensterKreis,
+    vx10_HFFensterBogenRechteck,
+    vx10_HFFensterRechteck,
+    vx10_HFTuerRechteck,
+    vx10_HFTuerBogenrechteck,
+    vx10_HFTuerPolygon,
+    vx10_3DWand,
+    vx10_3DGiebelwand,
+    vx10_3DBogenwand,
+    vx10_3DPlatte,
+    vx10_3DFenster,
+    vx10_3DTuer,
+    vx10_3DDurchgang,
+    vx10_3DRundbogenFenster,
+    vx10_3DRundbogenTuer,
+    vx10_3DRundbogenDurchgang,
+    vx10_SoDachPolygon,
+    vx10_SoDachRechteck,
+    vx10_SoModuleFree,
+    vx10_SoModuleGroup,
+    vx10_SoModuleSingle,
+    vx10_SoModuleOcclusion,
+    vx10_FLaechensucher,
+    vx10_Programmsteuerung,
+    vx10_Programmsteuerung_Hilfslinienschnittpunkt,
+    vx10_Kalibrierung_Helpline,
+    vx10_Kalibrierung_X,
+    vx10_Kalibrierung_Y,
+    vx10_Kalibrierung_XCalculated,
+    vx10_Kalibrierung_YCalculated,
+    vx10_Kalibrierung_ScaleLine,
+    vx10_Kalibrierung,
+    vx10_HFDachPolygone,
+    vx10_KonstruktionslinieObjektivkorrektur,
+    vx10_Itemgroup,
+    vx10_SolarGroup,
+    vx10_SolarfreeGroup,
+    vx10_HFRolladenkasten,
+    vx10_HFFensterfasche,
+    vx10_HFDachRechteck,
+    vx10_unbekannt,
+    vx10_tempKonstruktionslinie,
+    vx10_HFFensterhalbKreis,
+    vx10_ProgrammsteuerungKalibrierungHilfsbogen,
+    vx10_ProgrammsteuerungKalibrierungSchnittpunkt,
+    vx10_XORElemente,
+    vx10_XORLinie,
+    vx10_XORBogen,
+    vx10_XORRechteck,
+    vx10_XORFlaeche,
+    vx10_XORBitmap,
+    vx10_XORCatchInformation,
+    vx10_XORPunkt,
+    vx10_BildNummerierung,
+    vx10_SeitenNummerierung,
+    vx10_selectionRectangle,
+    vx10_Linie_Bildausrichtung,
+    vx10_Falzausgleich,
+};
+
+using MFangTypen = MEnumSet<MFangTyp, 8>;
+using MFileTypes = MEnumSet<MFileType, 8>;
+using MFlaechenstilHoleReferenceCheckSet = MEnumSet<MFlaechenstilHoleReferenceCheck, 8>;
+using IEVect_vx10CommandSet = MEnumSet<IEVect_vx10Command, 80>;
 
 } // namespace CommonStructs

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 
 enum class TestEngine {
     SQLite,
@@ -20,6 +21,11 @@ enum class TestEngine {
 };
 
 const char *EngineName(TestEngine engine);
+// Lets gtest show the engine by name.
+inline void PrintTo(TestEngine engine, std::ostream *os)
+{
+    *os << EngineName(engine);
+}
 
 // The test cluster from QD_TEST_PGHOST, QD_TEST_PGPORT, QD_TEST_PGUSER.
 struct PgServer {
