@@ -4,6 +4,8 @@
 #include "project/Structure.h"
 #include "project/StructureDef.h"
 
+#include "common/XmlArchive.h"
+
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -91,6 +93,28 @@ void BM_Duplicate(benchmark::State &state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Duplicate)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN);
+
+// Writing the tree into an archive, its text, parsing that text and reading
+// the tree back.
+void BM_XmlRoundTrip(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Fixture f = makeFixture(n);
+    for (auto _ : state) {
+        stXMLarchive::MXmlArchive out = stXMLarchive::MXmlArchive::OpenForSave(u"root");
+        f.root->saveToXML(out);
+        stXMLarchive::MXmlArchive in;
+        in.LoadDomNode0(out.Get_xml(), false);
+        in.readElemOpen(u"root");
+        in.readElemOpen(u"Structure");
+        MStructure back;
+        back.LoadFromXML(in);
+        if (back.getNodebyNr(n - 1) == nullptr)
+            state.SkipWithError("nodes lost in the round trip");
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_XmlRoundTrip)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

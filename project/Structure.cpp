@@ -1,5 +1,8 @@
 #include "project/Structure.h"
 
+#include "common/Utilities.h"
+#include "common/XmlArchive.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -497,4 +500,40 @@ std::unique_ptr<MStructure> MStructure::Duplicate(bool duplicateChildren, bool d
         }
     }
     return copy;
+}
+
+void MStructure::saveToXML(stXMLarchive::MXmlArchive &aXML) const
+{
+    aXML.writeElemOpen(u"Structure");
+    aXML.write_CDATA(u"title", Title);
+    aXML.write_CDATA(u"info", Info);
+    aXML.write_CDATA(u"definitionguid", GUIDToString(Definition ? Definition->Guid : QUuid()));
+    aXML.write_int(u"categoryid", CategoryID);
+    aXML.writeElemOpen(u"StructureChildren");
+    for (const auto &child : lChildren)
+        child->saveToXML(aXML);
+    aXML.writeElemClose();
+    aXML.writeElemClose();
+}
+
+void MStructure::LoadFromXML(stXMLarchive::MXmlArchive &aXML)
+{
+    Title = aXML.read_CDATA(u"title");
+    Info = aXML.read_CDATA(u"info");
+    DefinitionGUID = TextToGUID(aXML.read_CDATA(u"definitionguid"));
+    CategoryID = aXML.read_int(u"categoryid");
+
+    if (!aXML.isChildElem(u"StructureChildren"))
+        return;
+    const pugi::xml_node self = aXML.GetCurrNode();
+    aXML.SetCurrNode(self, u"StructureChildren");
+    aXML.readElemOpen(u"StructureChildren");
+    while (aXML.readElemOpen(u"Structure")) {
+        auto child = std::make_unique<MStructure>();
+        child->LoadFromXML(aXML);
+        aXML.readElemClose();
+        child->Parent = this;
+        AddChild(std::move(child));
+    }
+    aXML.SetCurrNode(self);
 }

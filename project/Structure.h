@@ -169,6 +169,14 @@ public:
     std::unique_ptr<MStructure> Duplicate(bool duplicateChildren, bool doDuplicateDefinition, bool doChangeGUID,
                                           bool doChangeParents) const;
 
+    // Writes one "Structure" element with the subtree at the archive's
+    // position: shape, titles, infos, definition GUIDs and categories only.
+    void saveToXML(stXMLarchive::MXmlArchive &aXML) const;
+    // Reads into a fresh node from the "Structure" element the caller has
+    // entered, and leaves the archive on that element. Nodes get new GUIDs;
+    // Definition stays unset (callers bind by DefinitionGUID).
+    void LoadFromXML(stXMLarchive::MXmlArchive &aXML);
+
 private:
     void sortAmongSiblings(const ProjectStructureElemTypeSet &visibleNodes, int step);
 

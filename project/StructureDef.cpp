@@ -1,5 +1,8 @@
 #include "project/StructureDef.h"
 
+#include "common/Utilities.h"
+#include "common/XmlArchive.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -377,4 +380,72 @@ QString MStructureDef::GetXMLTag() const
     tag.remove(u'<');
     tag.remove(u'>');
     return tag;
+}
+
+void MStructureDef::saveToXML(stXMLarchive::MXmlArchive &aXML, bool saveVisibility, bool saveTypes) const
+{
+    aXML.writeElemOpen(u"MStructureDef");
+    aXML.write_CDATA(u"type", ProjectStructureElemType2Typename(Type_));
+    if (saveVisibility)
+        aXML.write_CDATA(u"state", QString::number(static_cast<int>(state)));
+    aXML.write_CDATA(u"title", Title);
+    aXML.write_CDATA(u"info", Info);
+    aXML.write_CDATA(u"guid", GUIDToString(Guid));
+    if (saveTypes) {
+        aXML.writeElemOpen(u"UserTypes");
+        for (const MStructureType &t : UserTypes)
+            aXML.write_CDATA(u"item", t.name);
+        aXML.writeElemClose();
+    }
+    aXML.writeElemOpen(u"MStructureDefChildren");
+    for (const auto &child : lChildren)
+        child->saveToXML(aXML, saveVisibility, saveTypes);
+    aXML.writeElemClose();
+    aXML.writeElemClose();
+}
+
+namespace {
+
+MStructureState stateFromText(const QString &text)
+{
+    bool ok = false;
+    const int value = stXMLarchive::MXmlArchive::TextToInt(text, &ok);
+    if (!ok || value < 0 || value > static_cast<int>(MStructureState::stateFixed))
+        return MStructureState::stateNormal;
+    return static_cast<MStructureState>(value);
+}
+
+}  // namespace
+
+void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes)
+{
+    Type_ = Typename2ProjectStructureElemType(aXML.read_CDATA(u"type"));
+    if (loadVisibility)
+        state = stateFromText(aXML.read_CDATA(u"state"));
+    Title = aXML.read_CDATA(u"title");
+    Info = aXML.read_CDATA(u"info");
+    Guid = TextToGUID(aXML.read_CDATA(u"guid"));
+
+    const pugi::xml_node self = aXML.GetCurrNode();
+    if (loadTypes && aXML.isChildElem(u"UserTypes")) {
+        aXML.SetCurrNode(self, u"UserTypes");
+        aXML.readElemOpen(u"UserTypes");
+        UserTypes.clear();
+        QString name;
+        while (aXML.readElemText(u"item", name))
+            UserTypes.addName(name);
+        aXML.SetCurrNode(self);
+    }
+    if (aXML.isChildElem(u"MStructureDefChildren")) {
+        aXML.SetCurrNode(self, u"MStructureDefChildren");
+        aXML.readElemOpen(u"MStructureDefChildren");
+        while (aXML.readElemOpen(u"MStructureDef")) {
+            auto child = std::make_unique<MStructureDef>();
+            child->LoadFromXML(aXML, loadVisibility, loadTypes);
+            aXML.readElemClose();
+            child->Parent = this;
+            AddChild(std::move(child));
+        }
+        aXML.SetCurrNode(self);
+    }
 }

@@ -200,4 +200,13 @@ public:
     QString Type2String() const { return Title; }
     // The type name without angle brackets, e.g. "building".
     QString GetXMLTag() const;
+
+    // Writes one "MStructureDef" element with the subtree at the archive's
+    // position.
+    void saveToXML(stXMLarchive::MXmlArchive &aXML, bool saveVisibility, bool saveTypes) const;
+    // Reads into a fresh definition from the "MStructureDef" element the
+    // caller has entered, and leaves the archive on that element. Missing
+    // values give the defaults; a malformed GUID gives the null GUID, a state
+    // that is no number 0..2 gives stateNormal.
+    void LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes);
 };
