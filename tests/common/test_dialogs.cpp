@@ -1,15 +1,10 @@
 #include "common/Dialogs.h"
+#include "support/QtTestSupport.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(Dialogs, SplitFilterPairs)
 {

@@ -1,5 +1,6 @@
 #include "common/EngineHooks.h"
 #include "common/FilerClass.h"
+#include "support/QtTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,44 +1,11 @@
 #include "common/SpecialFolders.h"
+#include "support/QtTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-namespace {
-
-class EnvGuard
-{
-public:
-    EnvGuard(const char *name, const QString &value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~EnvGuard()
-    {
-        if (had_)
-            qputenv(name_, previous_);
-        else
-            qunsetenv(name_);
-    }
-    EnvGuard(const EnvGuard &) = delete;
-    EnvGuard &operator=(const EnvGuard &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray previous_;
-};
-
-} // namespace
 
 TEST(SpecialFolders, EnvironmentOverridesEachFolder)
 {

@@ -1,4 +1,5 @@
 #include "common/SystemUtilities.h"
+#include "support/QtTestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,38 +10,7 @@
 
 #include <unistd.h>
 
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-// Sets an environment variable for one test and restores it afterwards.
-class EnvGuard
-{
-public:
-    EnvGuard(const char *name, const QString &value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~EnvGuard()
-    {
-        if (had_)
-            qputenv(name_, previous_);
-        else
-            qunsetenv(name_);
-    }
-    EnvGuard(const EnvGuard &) = delete;
-    EnvGuard &operator=(const EnvGuard &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray previous_;
-};
 
 QString tool(const char *name)
 {

@@ -1,4 +1,5 @@
 #include "common/TempFilenameHandler.h"
+#include "support/QtTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,12 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

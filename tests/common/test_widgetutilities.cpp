@@ -1,4 +1,5 @@
 #include "common/WidgetUtilities.h"
+#include "support/QtTestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,12 +11,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(WidgetUtilities, StyleToolButtonsStylesOnlyToolButtons)
 {
