@@ -23,6 +23,7 @@
 #include <pugixml.hpp>
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -220,4 +221,15 @@ protected:
 
 private:
     bool m_alwaysShowParseErrors = false;
+    // The element made by the last writeElemOpen and the hashes of the
+    // attribute names written to it since (see WriteAttrib).
+    pugi::xml_node m_freshNode;
+    pugi::xml_attribute m_freshLast;
+    std::vector<std::uint32_t> m_freshHashes;
+    // Where ReadAttrib found the last attribute. Both hints are forgotten
+    // whenever the archive removes nodes or moves the cursor by SetCurrNode.
+    mutable pugi::xml_node m_hintNode;
+    mutable pugi::xml_attribute m_hintAttr;
+
+    void forgetHints();
 };
