@@ -9,6 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,18 @@ void pugiWrite(const QString &path)
                   pugi::format_raw | pugi::format_no_declaration | pugi::format_write_bom, pugi::encoding_utf16_le);
 }
 
+// The archive's saves are atomic and flushed to the disk (QSaveFile); this
+// gives pugixml's save the same flush, to tell that cost apart.
+void pugiWriteSynced(const QString &path)
+{
+    pugiWrite(path);
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY);
+    if (fd >= 0) {
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+}
+
 size_t pugiRead(const QString &path)
 {
     const Data &d = data();
@@ -133,6 +149,16 @@ void BM_PugiWriteRead(benchmark::State &state)
     const QString path = tempFile();
     for (auto _ : state) {
         pugiWrite(path);
+        benchmark::DoNotOptimize(pugiRead(path));
+    }
+}
+
+void BM_PugiWriteSyncedRead(benchmark::State &state)
+{
+    data();
+    const QString path = tempFile();
+    for (auto _ : state) {
+        pugiWriteSynced(path);
         benchmark::DoNotOptimize(pugiRead(path));
     }
 }
@@ -169,6 +195,7 @@ void BM_PugiRead(benchmark::State &state)
 
 BENCHMARK(BM_ArchiveWriteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiWriteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiWriteSyncedRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveRead)->Unit(benchmark::kMillisecond);

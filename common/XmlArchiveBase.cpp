@@ -45,6 +45,31 @@ QString tr(const char *text)
     throw MXmlError(MXmlError::Kind::InputOutput, message.arg(fileName, reason));
 }
 
+constexpr bool isNameStartChar(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
+           || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
+           || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+constexpr bool isNameChar(char32_t c)
+{
+    if (c < 0x80)
+        return isNameStartChar(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return isNameStartChar(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// 1: may start a name, 2: may continue one (ASCII).
+constexpr std::array<std::uint8_t, 128> kAsciiNameChars = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[size_t(c)] = isNameStartChar(char32_t(c)) ? 3 : isNameChar(char32_t(c)) ? 2 : 0;
+    return t;
+}();
+
 // A name or value as NUL-terminated UTF-8, on the stack when it is short:
 // the archive converts every name of every call, so this must not allocate.
 class Utf8Text
@@ -64,6 +89,9 @@ public:
 
     const char *c_str() const { return m_data; }
     size_t size() const { return m_size; }
+    // Known to be an XML name (checked on the way for ASCII text); false
+    // means "not checked", not "invalid".
+    bool knownValidName() const { return m_validName; }
 
 private:
     static constexpr qsizetype bytesPerUnit(QUtf8StringView) { return 1; }
@@ -101,13 +129,35 @@ private:
         }
         return n;
     }
-    static size_t encode(QStringView v, char *d, bool blanks)
+    size_t encode(QStringView v, char *d, bool blanks)
     {
-        // Qt's encoder is vectorised; a lone surrogate becomes U+FFFD.
-        static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-        const size_t n = size_t(encoder.appendToBuffer(d, v) - d);
-        if (blanks)
-            std::replace(d, d + n, ' ', '_');
+        // Short ASCII texts (most names) inline; the rest by Qt's encoder,
+        // which turns a lone surrogate into U+FFFD.
+        const char16_t *p = v.utf16();
+        const qsizetype len = v.size();
+        qsizetype i = 0;
+        std::uint8_t nameChars = 3;
+        if (blanks) {
+            for (; i < len && p[i] < 0x80; ++i) {
+                const char c = p[i] == u' ' ? '_' : char(p[i]);
+                nameChars &= kAsciiNameChars[size_t(c)];
+                d[i] = c;
+            }
+        } else {
+            for (; i < len && p[i] < 0x80; ++i) {
+                nameChars &= kAsciiNameChars[p[i]];
+                d[i] = char(p[i]);
+            }
+        }
+        size_t n = size_t(i);
+        if (i < len) {
+            static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            n += size_t(encoder.appendToBuffer(d + i, v.sliced(i)) - (d + i));
+            if (blanks)
+                std::replace(d + i, d + n, ' ', '_');
+        } else if (len > 0 && nameChars && (kAsciiNameChars[static_cast<unsigned char>(d[0])] & 1)) {
+            m_validName = true;
+        }
         return n;
     }
 
@@ -115,32 +165,8 @@ private:
     std::string m_big;
     const char *m_data = nullptr;
     size_t m_size = 0;
+    bool m_validName = false;
 };
-
-constexpr bool isNameStartChar(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
-    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
-           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
-           || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
-           || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-constexpr bool isNameChar(char32_t c)
-{
-    if (c < 0x80)
-        return isNameStartChar(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    return isNameStartChar(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-// 1: may start a name, 2: may continue one (ASCII).
-constexpr std::array<std::uint8_t, 128> kAsciiNameChars = [] {
-    std::array<std::uint8_t, 128> t{};
-    for (int c = 0; c < 128; ++c)
-        t[size_t(c)] = isNameStartChar(char32_t(c)) ? 3 : isNameChar(char32_t(c)) ? 2 : 0;
-    return t;
-}();
 
 // A valid XML name; the text is UTF-8 as Utf8Text gives it.
 bool isXmlName(const char *s, size_t n)
@@ -180,7 +206,7 @@ bool isXmlName(const char *s, size_t n)
 
 void checkName(const Utf8Text &name)
 {
-    if (!isXmlName(name.c_str(), name.size()))
+    if (!name.knownValidName() && !isXmlName(name.c_str(), name.size()))
         throwDom(tr("\"%1\" ist kein gültiger XML-Name.").arg(QString::fromUtf8(name.c_str())));
 }
 
@@ -282,11 +308,25 @@ bool nameEquals(const char *utf8, QAnyStringView name, bool blanks)
 void assignUtf8(QString &target, const char *s)
 {
     const size_t len = std::strlen(s);
-    target.resize(qsizetype(len)); // never more units than bytes
+    if (target.size() != qsizetype(len))
+        target.resize(qsizetype(len)); // never more units than bytes
     char16_t *d = reinterpret_cast<char16_t *>(target.data());
     const auto *p = reinterpret_cast<const unsigned char *>(s);
-    qsizetype n = 0;
-    for (size_t i = 0; i < len;) {
+    size_t ascii = 0;
+    for (; ascii + 8 <= len; ascii += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + ascii, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        for (size_t k = 0; k < 8; ++k)
+            d[ascii + k] = p[ascii + k];
+    }
+    for (; ascii < len && p[ascii] < 0x80; ++ascii)
+        d[ascii] = p[ascii];
+    if (ascii == len)
+        return;
+    qsizetype n = qsizetype(ascii);
+    for (size_t i = ascii; i < len;) {
         const unsigned char b = p[i];
         if (b < 0x80) {
             d[n++] = b;
@@ -306,7 +346,8 @@ void assignUtf8(QString &target, const char *s)
             return;
         }
         if (i == len) {
-            target.resize(n);
+            if (n != qsizetype(len))
+                target.resize(n);
             return;
         }
     }
@@ -1068,9 +1109,10 @@ bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
 bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert) const
 {
     Q_UNUSED(Convert); // texts come back as texts either way
-    attribValue.resize(0);
-    if (m_currNode.type() != pugi::node_element)
+    if (m_currNode.type() != pugi::node_element) {
+        attribValue.resize(0);
         return false;
+    }
     // Readers mostly ask for the attributes in the order they were written:
     // start after the one found last, then wrap around.
     pugi::xml_attribute start;
@@ -1092,6 +1134,7 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
             return true;
         }
     }
+    attribValue.resize(0);
     return false;
 }
 
@@ -1246,7 +1289,10 @@ void MXmlArchiveBase::saveToFile(pugi::xml_node node, const QString &fileName)
         QFile::remove(stale);
 }
 
-QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
+namespace {
+
+// A file's text decoded tolerantly, line breaks as they are in the file.
+QString decodedFileText(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists() || info.size() == 0)
@@ -1264,11 +1310,27 @@ QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
             file.seek(2);
             if (file.read(reinterpret_cast<char *>(text.data()), units * 2) != units * 2)
                 throwIo(tr("Die Datei %1 kann nicht gelesen werden: %2"), path, file.errorString());
-            return joinLines(text, true);
+            return text;
         }
     }
-    const QByteArray bytes = readFileBytes(path);
-    return joinLines(decodeTolerantly(bytes).text, true);
+    return decodeTolerantly(readFileBytes(path)).text;
+}
+
+} // namespace
+
+QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
+{
+    return joinLines(decodedFileText(fileName), true);
+}
+
+QString MXmlArchiveBase::ReadXmlFromFile(const QString &fileName)
+{
+    QString text = decodedFileText(fileName);
+    qsizetype blank = 0;
+    while (blank < text.size() && (text[blank] == u'\r' || text[blank] == u'\n'))
+        ++blank;
+    text.remove(0, blank);
+    return text;
 }
 
 QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName, MTextEncoding encoding)

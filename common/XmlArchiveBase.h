@@ -210,6 +210,10 @@ protected:
     bool parse(const QString &text, QString *reason);
     // All descendant text and CDATA of a node, joined (a text node: its own).
     static QString TextContent(pugi::xml_node node);
+    // ReadStrFromFile for the parser: the same text without the line-break
+    // normalisation (the parser normalises them) and without empty lines in
+    // front.
+    static QString ReadXmlFromFile(const QString &fileName);
     // XPath evaluated on context (a null context selects nothing).
     static NodeList selectNodes(pugi::xml_node context, const QString &XPathString);
 
