@@ -47,7 +47,8 @@ QString GeneralFloatText(double value);
 
 // The text of a value written as an attribute, element text or node value:
 // texts as they are, Booleans "True"/"False", integers in decimal, floating
-// values in the general format, GUIDs braced in upper case.
+// values in the general format, GUIDs braced in upper case. A parameter
+// type: it refers to the caller's text and must not outlive the call.
 class MXmlValue
 {
 public:
