@@ -20,7 +20,7 @@ MXmlArchive MXmlArchive::OpenFile(const QString &fileName, bool &erg)
     MXmlArchive archive;
     erg = false;
     if (QFileInfo::exists(fileName))
-        erg = archive.LoadDomNode0(ReadStrFromFile(fileName), false);
+        erg = archive.LoadDomNode0(ReadXmlFromFile(fileName), false);
     return archive;
 }
 

@@ -15,8 +15,10 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -43,6 +45,31 @@ QString tr(const char *text)
     throw MXmlError(MXmlError::Kind::InputOutput, message.arg(fileName, reason));
 }
 
+constexpr bool isNameStartChar(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
+           || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
+           || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+constexpr bool isNameChar(char32_t c)
+{
+    if (c < 0x80)
+        return isNameStartChar(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return isNameStartChar(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// 1: may start a name, 2: may continue one (ASCII).
+constexpr std::array<std::uint8_t, 128> kAsciiNameChars = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[size_t(c)] = isNameStartChar(char32_t(c)) ? 3 : isNameChar(char32_t(c)) ? 2 : 0;
+    return t;
+}();
+
 // A name or value as NUL-terminated UTF-8, on the stack when it is short:
 // the archive converts every name of every call, so this must not allocate.
 class Utf8Text
@@ -62,6 +89,9 @@ public:
 
     const char *c_str() const { return m_data; }
     size_t size() const { return m_size; }
+    // Known to be an XML name (checked on the way for ASCII text); false
+    // means "not checked", not "invalid".
+    bool knownValidName() const { return m_validName; }
 
 private:
     static constexpr qsizetype bytesPerUnit(QUtf8StringView) { return 1; }
@@ -99,38 +129,34 @@ private:
         }
         return n;
     }
-    static size_t encode(QStringView v, char *d, bool blanks)
+    size_t encode(QStringView v, char *d, bool blanks)
     {
-        size_t n = 0;
-        const qsizetype len = v.size();
+        // Short ASCII texts (most names) inline; the rest by Qt's encoder,
+        // which turns a lone surrogate into U+FFFD.
         const char16_t *p = v.utf16();
-        for (qsizetype i = 0; i < len; ++i) {
-            char32_t c = p[i];
-            if (c < 0x80) {
-                d[n++] = (blanks && c == ' ') ? '_' : char(c);
-                continue;
+        const qsizetype len = v.size();
+        qsizetype i = 0;
+        std::uint8_t nameChars = 3;
+        if (blanks) {
+            for (; i < len && p[i] < 0x80; ++i) {
+                const char c = p[i] == u' ' ? '_' : char(p[i]);
+                nameChars &= kAsciiNameChars[size_t(c)];
+                d[i] = c;
             }
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                if (c < 0xDC00 && i + 1 < len && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
-                    c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
-                    ++i;
-                } else {
-                    c = 0xFFFD; // a lone surrogate has no UTF-8 form
-                }
+        } else {
+            for (; i < len && p[i] < 0x80; ++i) {
+                nameChars &= kAsciiNameChars[p[i]];
+                d[i] = char(p[i]);
             }
-            if (c < 0x800) {
-                d[n++] = char(0xC0 | (c >> 6));
-                d[n++] = char(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                d[n++] = char(0xE0 | (c >> 12));
-                d[n++] = char(0x80 | ((c >> 6) & 0x3F));
-                d[n++] = char(0x80 | (c & 0x3F));
-            } else {
-                d[n++] = char(0xF0 | (c >> 18));
-                d[n++] = char(0x80 | ((c >> 12) & 0x3F));
-                d[n++] = char(0x80 | ((c >> 6) & 0x3F));
-                d[n++] = char(0x80 | (c & 0x3F));
-            }
+        }
+        size_t n = size_t(i);
+        if (i < len) {
+            static thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            n += size_t(encoder.appendToBuffer(d + i, v.sliced(i)) - (d + i));
+            if (blanks)
+                std::replace(d + i, d + n, ' ', '_');
+        } else if (len > 0 && nameChars && (kAsciiNameChars[static_cast<unsigned char>(d[0])] & 1)) {
+            m_validName = true;
         }
         return n;
     }
@@ -139,24 +165,8 @@ private:
     std::string m_big;
     const char *m_data = nullptr;
     size_t m_size = 0;
+    bool m_validName = false;
 };
-
-bool isNameStartChar(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
-    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
-           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
-           || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
-           || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool isNameChar(char32_t c)
-{
-    if (c < 0x80)
-        return isNameStartChar(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    return isNameStartChar(c) || c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
 
 // A valid XML name; the text is UTF-8 as Utf8Text gives it.
 bool isXmlName(const char *s, size_t n)
@@ -164,6 +174,15 @@ bool isXmlName(const char *s, size_t n)
     if (n == 0)
         return false;
     const auto *p = reinterpret_cast<const unsigned char *>(s);
+    if (p[0] < 0x80) {
+        if (!(kAsciiNameChars[p[0]] & 1))
+            return false;
+        size_t k = 1;
+        while (k < n && p[k] < 0x80 && kAsciiNameChars[p[k]])
+            ++k;
+        if (k == n)
+            return true;
+    }
     size_t i = 0;
     bool first = true;
     while (i < n) {
@@ -187,8 +206,167 @@ bool isXmlName(const char *s, size_t n)
 
 void checkName(const Utf8Text &name)
 {
-    if (!isXmlName(name.c_str(), name.size()))
+    if (!name.knownValidName() && !isXmlName(name.c_str(), name.size()))
         throwDom(tr("\"%1\" ist kein gültiger XML-Name.").arg(QString::fromUtf8(name.c_str())));
+}
+
+// Appends the UTF-8 form of one character of v at i (a pair of surrogates
+// counts as one; a lone one becomes U+FFFD) and returns how many units it took.
+int utf8Of(const char16_t *v, qsizetype i, qsizetype len, unsigned char *out, int *size)
+{
+    char32_t c = v[i];
+    int used = 1;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        if (c < 0xDC00 && i + 1 < len && v[i + 1] >= 0xDC00 && v[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (v[i + 1] - 0xDC00);
+            used = 2;
+        } else {
+            c = 0xFFFD;
+        }
+    }
+    if (c < 0x800) {
+        out[0] = (unsigned char)(0xC0 | (c >> 6));
+        out[1] = (unsigned char)(0x80 | (c & 0x3F));
+        *size = 2;
+    } else if (c < 0x10000) {
+        out[0] = (unsigned char)(0xE0 | (c >> 12));
+        out[1] = (unsigned char)(0x80 | ((c >> 6) & 0x3F));
+        out[2] = (unsigned char)(0x80 | (c & 0x3F));
+        *size = 3;
+    } else {
+        out[0] = (unsigned char)(0xF0 | (c >> 18));
+        out[1] = (unsigned char)(0x80 | ((c >> 12) & 0x3F));
+        out[2] = (unsigned char)(0x80 | ((c >> 6) & 0x3F));
+        out[3] = (unsigned char)(0x80 | (c & 0x3F));
+        *size = 4;
+    }
+    return used;
+}
+
+// Whether a node's UTF-8 name equals name (blanks read as "_" when asked),
+// compared in place: readers look names up far more often than they write.
+bool equalsName(const unsigned char *p, QStringView v, bool blanks)
+{
+    const char16_t *s = v.utf16();
+    const qsizetype len = v.size();
+    for (qsizetype i = 0; i < len;) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            const unsigned char e = (blanks && c == ' ') ? '_' : (unsigned char)c;
+            if (e == 0 || *p != e)
+                return false;
+            ++p;
+            ++i;
+            continue;
+        }
+        unsigned char bytes[4];
+        int size = 0;
+        i += utf8Of(s, i, len, bytes, &size);
+        for (int k = 0; k < size; ++k)
+            if (*p++ != bytes[k])
+                return false;
+    }
+    return *p == 0;
+}
+
+bool equalsName(const unsigned char *p, QLatin1StringView v, bool blanks)
+{
+    for (char ch : v) {
+        const auto c = (unsigned char)ch;
+        if (c < 0x80) {
+            const unsigned char e = (blanks && c == ' ') ? '_' : c;
+            if (e == 0 || *p != e)
+                return false;
+            ++p;
+        } else {
+            if (p[0] != (unsigned char)(0xC0 | (c >> 6)) || p[1] != (unsigned char)(0x80 | (c & 0x3F)))
+                return false;
+            p += 2;
+        }
+    }
+    return *p == 0;
+}
+
+bool equalsName(const unsigned char *p, QUtf8StringView v, bool blanks)
+{
+    for (char ch : v) {
+        const unsigned char e = (blanks && ch == ' ') ? '_' : (unsigned char)ch;
+        if (e == 0 || *p != e)
+            return false;
+        ++p;
+    }
+    return *p == 0;
+}
+
+bool nameEquals(const char *utf8, QAnyStringView name, bool blanks)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8);
+    return name.visit([&](auto v) { return equalsName(p, v, blanks); });
+}
+
+// target := the UTF-8 text s, reusing target's buffer when it can.
+void assignUtf8(QString &target, const char *s)
+{
+    const size_t len = std::strlen(s);
+    if (target.size() != qsizetype(len))
+        target.resize(qsizetype(len)); // never more units than bytes
+    char16_t *d = reinterpret_cast<char16_t *>(target.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(s);
+    size_t ascii = 0;
+    for (; ascii + 8 <= len; ascii += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + ascii, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        for (size_t k = 0; k < 8; ++k)
+            d[ascii + k] = p[ascii + k];
+    }
+    for (; ascii < len && p[ascii] < 0x80; ++ascii)
+        d[ascii] = p[ascii];
+    if (ascii == len)
+        return;
+    qsizetype n = qsizetype(ascii);
+    for (size_t i = ascii; i < len;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            d[n++] = b;
+            ++i;
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < len && (p[i + 1] & 0xC0) == 0x80 && b >= 0xC2) {
+            d[n++] = char16_t(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            i += 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < len && (p[i + 1] & 0xC0) == 0x80 && (p[i + 2] & 0xC0) == 0x80) {
+            const char16_t c = char16_t(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F));
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                break;
+            d[n++] = c;
+            i += 3;
+        } else {
+            // four-byte or unusual sequences: let Qt decode the whole text
+            target = QString::fromUtf8(s, qsizetype(len));
+            return;
+        }
+        if (i == len) {
+            if (n != qsizetype(len))
+                target.resize(n);
+            return;
+        }
+    }
+    if (len == 0)
+        return;
+    target = QString::fromUtf8(s, qsizetype(len));
+}
+
+// A cheap fingerprint of a name (length, first and last eight bytes); equal
+// fingerprints are confirmed by a real comparison.
+std::uint32_t nameHash(const char *s, size_t n)
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, s, std::min<size_t>(n, 8));
+    if (n > 8)
+        std::memcpy(&tail, s + n - 8, 8);
+    const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
+    return std::uint32_t(h ^ (h >> 32));
 }
 
 bool hasElementChild(pugi::xml_node node)
@@ -558,9 +736,17 @@ void MXmlArchiveBase::ensureDocument()
         m_docNode = std::make_unique<pugi::xml_document>();
 }
 
+void MXmlArchiveBase::forgetHints()
+{
+    m_freshNode = {};
+    m_hintNode = {};
+    m_hintAttr = pugi::xml_attribute();
+}
+
 bool MXmlArchiveBase::parse(const QString &text, QString *reason)
 {
     ensureDocument();
+    forgetHints();
     const pugi::xml_parse_result result = m_docNode->load_buffer(
         text.utf16(), size_t(text.size()) * sizeof(char16_t), kParseFlags, pugi::encoding_utf16);
     if (!result) {
@@ -623,6 +809,7 @@ bool MXmlArchiveBase::load(QIODevice &stream)
     m_currChildNode = {};
     const QByteArray bytes = stream.readAll();
     ensureDocument();
+    forgetHints();
     const pugi::xml_parse_result result =
         m_docNode->load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
     if (!result) {
@@ -657,6 +844,7 @@ QString MXmlArchiveBase::GetXmlString() const
 
 void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode)
 {
+    forgetHints();
     m_currNode = theNode;
     m_currChildNode = theNode.first_child();
 }
@@ -675,24 +863,19 @@ void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode, QAnyStringView NameofC
 
 void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode, pugi::xml_node position)
 {
+    forgetHints();
     m_currNode = theNode;
     m_currChildNode = position.parent() == theNode ? position : pugi::xml_node();
 }
 
 bool MXmlArchiveBase::nextIsElemOpen(QAnyStringView name) const
 {
-    if (m_currChildNode.type() != pugi::node_element)
-        return false;
-    const Utf8Text n(name);
-    return std::strcmp(m_currChildNode.name(), n.c_str()) == 0;
+    return m_currChildNode.type() == pugi::node_element && nameEquals(m_currChildNode.name(), name, false);
 }
 
 bool MXmlArchiveBase::readElemOpen(QAnyStringView name)
 {
-    if (m_currChildNode.type() != pugi::node_element)
-        return false;
-    const Utf8Text n(name, true);
-    if (std::strcmp(m_currChildNode.name(), n.c_str()) != 0)
+    if (m_currChildNode.type() != pugi::node_element || !nameEquals(m_currChildNode.name(), name, true))
         return false;
     m_currNode = m_currChildNode;
     m_currChildNode = m_currNode.first_child();
@@ -725,6 +908,7 @@ bool MXmlArchiveBase::CleanElem()
 {
     if (!m_currNode)
         return false;
+    forgetHints();
     m_currNode.remove_children();
     m_currChildNode = {};
     return true;
@@ -748,6 +932,9 @@ bool MXmlArchiveBase::writeElemOpen(QAnyStringView name)
         throwDom(tr("Die Schreibposition ist kein Kind des aktuellen Knotens."));
     m_currNode = element;
     m_currChildNode = {};
+    m_freshNode = element;
+    m_freshLast = pugi::xml_attribute();
+    m_freshHashes.clear();
     return true;
 }
 
@@ -757,11 +944,32 @@ bool MXmlArchiveBase::WriteAttrib(QAnyStringView name, const MXmlValue &attribVa
         return false;
     const Utf8Text n(name, true);
     checkName(n);
-    const Utf8Text value(attribValue.text());
-    pugi::xml_attribute attribute = m_currNode.attribute(n.c_str());
-    if (!attribute)
-        attribute = m_currNode.append_attribute(n.c_str());
-    attribute.set_value(value.c_str(), value.size());
+    pugi::xml_attribute attribute;
+    if (m_currNode == m_freshNode && m_currNode.last_attribute() == m_freshLast) {
+        // An element this archive just made holds only the attributes
+        // written since: look a name up by its hash, not by a walk.
+        const std::uint32_t hash = nameHash(n.c_str(), n.size());
+        if (std::find(m_freshHashes.begin(), m_freshHashes.end(), hash) != m_freshHashes.end())
+            attribute = m_currNode.attribute(n.c_str());
+        if (!attribute) {
+            attribute = m_currNode.append_attribute(n.c_str());
+            m_freshHashes.push_back(hash);
+            m_freshLast = attribute;
+        }
+    } else {
+        attribute = m_currNode.attribute(n.c_str());
+        if (!attribute)
+            attribute = m_currNode.append_attribute(n.c_str());
+    }
+    attribValue.text().visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            // UTF-8 already (literals, numbers): no conversion
+            attribute.set_value(view.data(), size_t(view.size()));
+        } else {
+            const Utf8Text value(view);
+            attribute.set_value(value.c_str(), value.size());
+        }
+    });
     return true;
 }
 
@@ -792,10 +1000,12 @@ bool MXmlArchiveBase::writeElemText(QAnyStringView Text, bool Convert, bool AsCD
 {
     if (!m_currNode)
         return false;
-    if (!Convert && AsCData)
+    if (!Convert && AsCData) {
         WriteCDATA(Text);
-    else
+    } else {
+        forgetHints();
         setTextContent(m_currNode, Text);
+    }
     return true;
 }
 
@@ -843,6 +1053,7 @@ void MXmlArchiveBase::encoding(QAnyStringView target, QAnyStringView Data)
     checkName(name);
     pugi::xml_document &doc = *m_docNode;
     if (std::strcmp(name.c_str(), "xml") == 0) {
+        forgetHints();
         // The declaration must come first and exists once.
         for (pugi::xml_node child = doc.first_child(); child;) {
             const pugi::xml_node next = child.next_sibling();
@@ -898,15 +1109,33 @@ bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
 bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert) const
 {
     Q_UNUSED(Convert); // texts come back as texts either way
-    attribValue.clear();
-    if (m_currNode.type() != pugi::node_element)
+    if (m_currNode.type() != pugi::node_element) {
+        attribValue.resize(0);
         return false;
-    const Utf8Text n(name, true);
-    const pugi::xml_attribute attribute = m_currNode.attribute(n.c_str());
-    if (!attribute)
-        return false;
-    attribValue = QString::fromUtf8(attribute.value());
-    return true;
+    }
+    // Readers mostly ask for the attributes in the order they were written:
+    // start after the one found last, then wrap around.
+    pugi::xml_attribute start;
+    if (m_hintNode == m_currNode && m_hintAttr)
+        start = m_hintAttr.next_attribute();
+    for (pugi::xml_attribute a = start; a; a = a.next_attribute()) {
+        if (nameEquals(a.name(), name, true)) {
+            m_hintNode = m_currNode;
+            m_hintAttr = a;
+            assignUtf8(attribValue, a.value());
+            return true;
+        }
+    }
+    for (pugi::xml_attribute a = m_currNode.first_attribute(); a != start; a = a.next_attribute()) {
+        if (nameEquals(a.name(), name, true)) {
+            m_hintNode = m_currNode;
+            m_hintAttr = a;
+            assignUtf8(attribValue, a.value());
+            return true;
+        }
+    }
+    attribValue.resize(0);
+    return false;
 }
 
 bool MXmlArchiveBase::ReadAttrib2(QAnyStringView name, QString &attribValue, bool IsCData)
@@ -1060,13 +1289,48 @@ void MXmlArchiveBase::saveToFile(pugi::xml_node node, const QString &fileName)
         QFile::remove(stale);
 }
 
-QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
+namespace {
+
+// A file's text decoded tolerantly, line breaks as they are in the file.
+QString decodedFileText(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists() || info.size() == 0)
         return {};
-    const QByteArray bytes = readFileBytes(info.absoluteFilePath());
-    return joinLines(decodeTolerantly(bytes).text, true);
+    const QString path = info.absoluteFilePath();
+    if constexpr (kLittleEndianHost) {
+        // UTF-16 LE with its mark, the archive's own format: read it
+        // straight into the text.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throwIo(tr("Die Datei %1 kann nicht geöffnet werden: %2"), path, file.errorString());
+        if (file.peek(2) == QByteArrayView("\xFF\xFE", 2)) {
+            const qint64 units = (file.size() - 2) / 2;
+            QString text(units, Qt::Uninitialized);
+            file.seek(2);
+            if (file.read(reinterpret_cast<char *>(text.data()), units * 2) != units * 2)
+                throwIo(tr("Die Datei %1 kann nicht gelesen werden: %2"), path, file.errorString());
+            return text;
+        }
+    }
+    return decodeTolerantly(readFileBytes(path)).text;
+}
+
+} // namespace
+
+QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
+{
+    return joinLines(decodedFileText(fileName), true);
+}
+
+QString MXmlArchiveBase::ReadXmlFromFile(const QString &fileName)
+{
+    QString text = decodedFileText(fileName);
+    qsizetype blank = 0;
+    while (blank < text.size() && (text[blank] == u'\r' || text[blank] == u'\n'))
+        ++blank;
+    text.remove(0, blank);
+    return text;
 }
 
 QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName, MTextEncoding encoding)

@@ -23,6 +23,7 @@
 #include <pugixml.hpp>
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -46,7 +47,8 @@ QString GeneralFloatText(double value);
 
 // The text of a value written as an attribute, element text or node value:
 // texts as they are, Booleans "True"/"False", integers in decimal, floating
-// values in the general format, GUIDs braced in upper case.
+// values in the general format, GUIDs braced in upper case. A parameter
+// type: it refers to the caller's text and must not outlive the call.
 class MXmlValue
 {
 public:
@@ -209,6 +211,10 @@ protected:
     bool parse(const QString &text, QString *reason);
     // All descendant text and CDATA of a node, joined (a text node: its own).
     static QString TextContent(pugi::xml_node node);
+    // ReadStrFromFile for the parser: the same text without the line-break
+    // normalisation (the parser normalises them) and without empty lines in
+    // front.
+    static QString ReadXmlFromFile(const QString &fileName);
     // XPath evaluated on context (a null context selects nothing).
     static NodeList selectNodes(pugi::xml_node context, const QString &XPathString);
 
@@ -220,4 +226,15 @@ protected:
 
 private:
     bool m_alwaysShowParseErrors = false;
+    // The element made by the last writeElemOpen and the hashes of the
+    // attribute names written to it since (see WriteAttrib).
+    pugi::xml_node m_freshNode;
+    pugi::xml_attribute m_freshLast;
+    std::vector<std::uint32_t> m_freshHashes;
+    // Where ReadAttrib found the last attribute. Both hints are forgotten
+    // whenever the archive removes nodes or moves the cursor by SetCurrNode.
+    mutable pugi::xml_node m_hintNode;
+    mutable pugi::xml_attribute m_hintAttr;
+
+    void forgetHints();
 };

@@ -154,8 +154,10 @@ TEST(Encodings, LenientUtf8KeepsValidSequences)
         EXPECT_EQ(DecodeUtf8Lenient(c.bytes), c.text) << c.bytes.toHex().constData();
 
     bool ok = true;
-    EXPECT_TRUE(DecodeUtf8Strict("\xE4", &ok).isEmpty());
-    EXPECT_FALSE(ok);
+    for (const char *invalid : {"\xE4", "a\xC0\xAF", "\xED\xA0\x80", "\xC3"}) {
+        EXPECT_TRUE(DecodeUtf8Strict(invalid, &ok).isEmpty()) << invalid;
+        EXPECT_FALSE(ok) << invalid;
+    }
     EXPECT_EQ(DecodeUtf8Strict("\xEF\xBB\xBF\xC3\xA4", &ok), u16(u"ä"));
     EXPECT_TRUE(ok);
 }

@@ -668,3 +668,50 @@ TEST(XmlArchiveFiles, TextConversions)
     EXPECT_EQ(MXmlArchive::String2XML(lone), QStringLiteral("a\uFFFDb"));
     EXPECT_EQ(MXmlArchive::AnsiString2XML("\xE4\x80"), QStringLiteral("ä€"));
 }
+
+TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.writeElemOpen(u"e");
+    archive.WriteAttrib(u"a", u"€");
+    archive.WriteAttrib(u"b", QString::fromUtf16(u"\U0001F600 and more text than eight"));
+    archive.WriteAttrib(u"c", u"a long plain ASCII value, longer than a word");
+    archive.WriteAttrib(u"d", u"");
+    // An attribute added through the node itself is still found by name.
+    archive.GetCurrNode().append_attribute("x").set_value("outside");
+    archive.WriteAttrib(u"x", u"replaced");
+    archive.WriteAttrib(u"a", u"ä again");
+    archive.writeElemClose();
+    archive.writeElemOpen(u"f");
+    archive.WriteAttrib(u"b", 2);
+    archive.writeElemClose();
+    EXPECT_EQ(archive.Get_xml().count(QStringLiteral(" x=")), 1);
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    reader.readElemOpen(u"r");
+    ASSERT_TRUE(reader.readElemOpen(u"e"));
+    struct Case {
+        const char16_t *name;
+        QString value;
+    } order[] = {
+        {u"c", QStringLiteral("a long plain ASCII value, longer than a word")},
+        {u"a", QStringLiteral("ä again")},
+        {u"b", QString::fromUtf16(u"\U0001F600 and more text than eight")},
+        {u"b", QString::fromUtf16(u"\U0001F600 and more text than eight")},
+        {u"x", QStringLiteral("replaced")},
+        {u"d", QString()},
+        {u"a", QStringLiteral("ä again")},
+    };
+    QString value = QStringLiteral("some earlier, longer text in the same variable");
+    for (const auto &c : order) {
+        EXPECT_TRUE(reader.ReadAttrib(c.name, value)) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(value, c.value) << QString::fromUtf16(c.name).toStdString();
+    }
+    EXPECT_FALSE(reader.ReadAttrib(u"zz", value));
+    EXPECT_TRUE(value.isEmpty());
+    reader.readElemClose();
+    ASSERT_TRUE(reader.readElemOpen(u"f"));
+    EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_FALSE(reader.ReadAttrib(u"a", value));
+}
