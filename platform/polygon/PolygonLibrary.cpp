@@ -343,19 +343,25 @@ int init3D(const double *x, const double *y, const double *z, const double *nx, 
         job.vertices[i].z = z[i];
     }
 
-    // The plane of polygon 0: its given normal, else the one of its outline.
-    std::array<double, 3> n{nx[0], ny[0], nz[0]};
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    // The plane of polygon 0 comes from its outline; the given normal says
+    // which way it faces (callers pass normals that are not of unit length
+    // or not exactly perpendicular), and stands in when the outline has none.
+    const std::array<double, 3> given{nx[0], ny[0], nz[0]};
     const auto [first, count] = job.polygons[0];
-    if (!(length > 0.0) || !std::isfinite(length)) {
-        n = {0.0, 0.0, 0.0};
-        for (int i = 0; i < count; ++i) {
-            const Vertex &a = job.vertices[first + i];
-            const Vertex &b = job.vertices[first + (i + 1) % count];
-            n[0] += (a.y - b.y) * (a.z + b.z);
-            n[1] += (a.z - b.z) * (a.x + b.x);
-            n[2] += (a.x - b.x) * (a.y + b.y);
-        }
+    std::array<double, 3> n{0.0, 0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+        const Vertex &a = job.vertices[first + i];
+        const Vertex &b = job.vertices[first + (i + 1) % count];
+        n[0] += (a.y - b.y) * (a.z + b.z);
+        n[1] += (a.z - b.z) * (a.x + b.x);
+        n[2] += (a.x - b.x) * (a.y + b.y);
+    }
+    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length > 0.0 && std::isfinite(length)) {
+        if (n[0] * given[0] + n[1] * given[1] + n[2] * given[2] < 0)
+            n = {-n[0], -n[1], -n[2]};
+    } else {
+        n = given;
         length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (!(length > 0.0) || !std::isfinite(length)) {
             deinit();

@@ -10,9 +10,10 @@
 // subject (the outer contour), the others are holes or Boolean operands.
 // Coordinates are multiplied by `scale` for the Boolean operation, which
 // works on integers; corners that come out unchanged keep their exact input
-// coordinates. Triangles come back counter-clockwise in the job's plane (in
-// 3D: counter-clockwise about the normal of polygon 0). Polygons with fewer
-// than three corners are ignored.
+// coordinates. Triangles come back counter-clockwise in the job's plane. In
+// 3D the plane is that of polygon 0's outline and the triangles run
+// counter-clockwise about it, facing the side its given normal points to.
+// Polygons with fewer than three corners are ignored.
 //
 // Boolean operations by Clipper, triangulation by CGAL's constrained
 // Delaunay triangulation; neither library's exceptions leave this layer.
