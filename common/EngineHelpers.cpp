@@ -92,6 +92,23 @@ int parseStrictInt(const QString &text)
     return value;
 }
 
+// A coordinate for the ";"-joined point texts: the shortest text, but never
+// with an exponent, which the lenient part reader would cut off.
+QString pointNumberText(double value)
+{
+    const QString general = FloatToStrGeneral(value, QLocale::c());
+    if (!general.contains(u'E'))
+        return general;
+    QString fixed = QString::number(value, 'f', std::fabs(value) < 1 ? 20 : 0);
+    if (fixed.contains(u'.')) {
+        while (fixed.endsWith(u'0'))
+            fixed.chop(1);
+        if (fixed.endsWith(u'.'))
+            fixed.chop(1);
+    }
+    return fixed == QStringLiteral("-0") ? QStringLiteral("0") : fixed;
+}
+
 MWerteStatus werteStatusFrom(int value)
 {
     if (value < 0 || value > static_cast<int>(MWerteStatus::mwsUndefiniert))
@@ -457,10 +474,8 @@ double RundungStepMilli(int ordinal)
 
 QString MXPunktToStr(const MXPunkt &point)
 {
-    const QLocale c = QLocale::c();
-    QString text = FloatToStrGeneral(point.Punkt.x, c) + u';' + FloatToStrGeneral(point.Punkt.y, c)
-        + u';' + FloatToStrGeneral(point.Punkt.z, c) + u';'
-        + QString::number(static_cast<int>(point.State));
+    QString text = pointNumberText(point.Punkt.x) + u';' + pointNumberText(point.Punkt.y) + u';'
+        + pointNumberText(point.Punkt.z) + u';' + QString::number(static_cast<int>(point.State));
     if (!point.Text.isEmpty())
         text += u';' + point.Text;
     return text;

@@ -103,15 +103,21 @@ bool twMathObject::CheckIfInPolygone(const PointArray &PL, const MPunkt &EinPunk
         return false;
     const double px = EinPunkt.x;
     const double py = EinPunkt.y;
+    // An edge wholly above or below this band can neither come near the
+    // point nor reach the ray: most edges end here.
+    const double bandLow = py - kBoxMargin;
+    const double bandHigh = py + kBoxMargin;
     int crossings = 0;
     bool cornerOnRay = false;
     for (size_t i = 0; i < n; ++i) {
         const MPunkt &a = PL[i];
         const MPunkt &b = PL[i + 1 < n ? i + 1 : 0];
-        const double minX = std::min(a.x, b.x);
-        const double maxX = std::max(a.x, b.x);
         const double minY = std::min(a.y, b.y);
         const double maxY = std::max(a.y, b.y);
+        if (minY > bandHigh || maxY < bandLow)
+            continue;
+        const double minX = std::min(a.x, b.x);
+        const double maxX = std::max(a.x, b.x);
 
         // On the border: near the corner or near the edge.
         if (px >= minX - kBoxMargin && px <= maxX + kBoxMargin && py >= minY - kBoxMargin

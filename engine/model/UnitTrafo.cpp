@@ -24,7 +24,9 @@ const twSettings &settings()
     return current ? *current : defaults;
 }
 
-QString tr(const char *text)
+// The unit and rounding texts are marked for translation where they are
+// listed and translated where they are shown.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("twUnitTrafo", text);
 }
@@ -101,17 +103,21 @@ struct UnitTexts
     const char *volume;
 };
 
+#define QD_UNIT(unit, length, area, volume)                                                        \
+    {MEinheit::unit, QT_TRANSLATE_NOOP("twUnitTrafo", length), QT_TRANSLATE_NOOP("twUnitTrafo", area), \
+     QT_TRANSLATE_NOOP("twUnitTrafo", volume)}
 constexpr UnitTexts kUnitTexts[] = {
-    {MEinheit::mm, "mm", "mm²", "mm³"},
-    {MEinheit::cm, "cm", "cm²", "cm³"},
-    {MEinheit::dm, "dm", "dm²", "dm³"},
-    {MEinheit::m, "m", "m²", "m³"},
-    {MEinheit::km, "km", "km²", "km³"},
-    {MEinheit::inch, "in", "sq in", "cu in"},
-    {MEinheit::foot, "ft", "sq ft", "cu ft"},
-    {MEinheit::yard, "yd", "sq yd", "cu yd"},
-    {MEinheit::mile, "mi", "sq mi", "cu mi"},
+    QD_UNIT(mm, "mm", "mm²", "mm³"),
+    QD_UNIT(cm, "cm", "cm²", "cm³"),
+    QD_UNIT(dm, "dm", "dm²", "dm³"),
+    QD_UNIT(m, "m", "m²", "m³"),
+    QD_UNIT(km, "km", "km²", "km³"),
+    QD_UNIT(inch, "in", "sq in", "cu in"),
+    QD_UNIT(foot, "ft", "sq ft", "cu ft"),
+    QD_UNIT(yard, "yd", "sq yd", "cu yd"),
+    QD_UNIT(mile, "mi", "sq mi", "cu mi"),
 };
+#undef QD_UNIT
 
 const UnitTexts &textsOf(MEinheit unit)
 {
@@ -481,29 +487,31 @@ QString twUnitTrafo::Unit2Str(MEinheit Value)
 {
     if (Value == MEinheit::imperial)
         return QString();
-    return tr(textsOf(Value).length);
+    return translated(textsOf(Value).length);
 }
 
 QString twUnitTrafo::SquareUnit2Str(MEinheit Value)
 {
     if (Value == MEinheit::imperial)
         return QString();
-    return tr(textsOf(Value).area);
+    return translated(textsOf(Value).area);
 }
 
 QString twUnitTrafo::VolumeUnit2Str(MEinheit Value)
 {
     if (Value == MEinheit::imperial)
         return QString();
-    return tr(textsOf(Value).volume);
+    return translated(textsOf(Value).volume);
 }
 
 MEinheit twUnitTrafo::Str2Unit(const QString &Value)
 {
     const QString lower = Value.toLower();
+    auto matches = [&lower](const char *text) {
+        return lower == QString::fromUtf8(text).toLower() || lower == translated(text).toLower();
+    };
     for (const UnitTexts &t : kUnitTexts) {
-        if (lower == tr(t.length).toLower() || lower == tr(t.area).toLower()
-            || lower == tr(t.volume).toLower())
+        if (matches(t.length) || matches(t.area) || matches(t.volume))
             return t.unit;
     }
     if (lower == QStringLiteral("imperial") || lower == QStringLiteral("ft / in"))
@@ -564,8 +572,8 @@ QString twUnitTrafo::Rounding2_res_Str(MRundung Value)
 {
     for (const RoundingTexts &t : kRoundingTexts)
         if (t.rounding == Value)
-            return tr(t.user);
-    return tr("<keine Rundung>");
+            return translated(t.user);
+    return QCoreApplication::translate("twUnitTrafo", "<keine Rundung>");
 }
 
 MRundung twUnitTrafo::_res_Str2Rounding(const QString &Value, KZahlenTyp zt)
@@ -576,7 +584,7 @@ MRundung twUnitTrafo::_res_Str2Rounding(const QString &Value, KZahlenTyp zt)
     if (Value == QStringLiteral("1/4"))
         return inchFractions ? MRundung::rd1_4 : MRundung::rd025;
     for (const RoundingTexts &t : kRoundingTexts)
-        if (Value == tr(t.user))
+        if (Value == translated(t.user))
             return t.rounding;
     return MRundung::rd01;
 }
@@ -658,8 +666,8 @@ QString twUnitTrafo::GetValueRangeStr(double &minval, double &maxval)
     };
     minval = roundRange(minval, false);
     maxval = roundRange(maxval, true);
-    return tr("Wertebereich") + u' ' + FloatToStrFixed(0, minval) + QStringLiteral(" ... ")
-        + FloatToStrFixed(0, maxval);
+    return QCoreApplication::translate("twUnitTrafo", "Wertebereich") + u' ' + FloatToStrFixed(0, minval)
+        + QStringLiteral(" ... ") + FloatToStrFixed(0, maxval);
 }
 
 // ---- parsing ---------------------------------------------------------------------------------

@@ -233,22 +233,23 @@ TEST(EngineHelpersCodes, WeightingsAndRoundingSteps)
 TEST(EngineHelpersPointTexts, ElementPoints)
 {
     MXPunkt point;
-    point.Punkt = MPunktXYZ(1.5, -2, 1e-7);
+    point.Punkt = MPunktXYZ(1.5, -2e20, 1e-7);
     point.State = MStatus::MSTactivePoint;
     point.untereHoehe = 5;
     point.Text = QStringLiteral("a;b");
     const QString text = MXPunktToStr(point);
-    EXPECT_EQ(text, QStringLiteral("1.5;-2;1E-7;4;a;b"));
+    // No exponents: the lenient reader would read "1E-7" as 1.
+    EXPECT_EQ(text, QStringLiteral("1.5;-200000000000000000000;0.0000001;4;a;b"));
     const MXPunkt back = StrToMXPunkt(text);
     EXPECT_DOUBLE_EQ(back.Punkt.x, 1.5);
-    EXPECT_DOUBLE_EQ(back.Punkt.y, -2);
-    EXPECT_DOUBLE_EQ(back.Punkt.z, 1); // the lenient reader stops at the exponent
+    EXPECT_DOUBLE_EQ(back.Punkt.y, -2e20);
+    EXPECT_DOUBLE_EQ(back.Punkt.z, 1e-7);
     EXPECT_EQ(back.State, MStatus::MSTactivePoint);
     EXPECT_EQ(back.Text, QStringLiteral("a;b"));
     EXPECT_EQ(back.untereHoehe, 0.0); // heights are not written
 
     point.Text.clear();
-    point.Punkt.z = 3;
+    point.Punkt = MPunktXYZ(1.5, -2, 3);
     EXPECT_EQ(MXPunktToStr(point), QStringLiteral("1.5;-2;3;4"));
     const MXPunkt lenient = StrToMXPunkt(QStringLiteral("1,5;x;3"));
     EXPECT_DOUBLE_EQ(lenient.Punkt.x, 1.5);

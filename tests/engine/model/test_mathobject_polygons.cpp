@@ -1,9 +1,12 @@
 #include "engine/model/MathObject.h"
 
+#include <polyclipping/clipper.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -91,6 +94,40 @@ TEST(MathObjectPointInPolygon, NearlyHorizontalEdgesStillCross)
     const Points wedge{MPunktXY(0, 0), MPunktXY(10000, 1), MPunktXY(10000, 10), MPunktXY(0, 10)};
     EXPECT_TRUE(M::CheckIfInPolygone(wedge, MPunktXY(5000, 0.6)));
     EXPECT_FALSE(M::CheckIfInPolygone(wedge, MPunktXY(5000, 0.4)));
+}
+
+TEST(MathObjectPointInPolygon, AgreesWithClipperOnRaysThroughCorners)
+{
+    // A jagged star on whole numbers: many corners share a y, and runs of
+    // them form horizontal edges. Points on whole y and half x have their
+    // rays run through those corners; on whole numbers both tests are exact.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> jitter(-3, 3);
+    Points star;
+    ClipperLib::Path path;
+    for (int i = 0; i < 240; ++i) {
+        const double angle = 2 * kPi * i / 240;
+        const double r = (i % 3 == 0 ? 60 : 100) + jitter(random);
+        MPunkt p = MPunktXY(std::round(r * std::cos(angle)), std::round(r * std::sin(angle)));
+        if (i % 7 == 1 && !star.empty())
+            p.y = star.back().y; // a horizontal edge
+        star.push_back(p);
+        path.emplace_back(static_cast<ClipperLib::cInt>(p.x), static_cast<ClipperLib::cInt>(p.y));
+    }
+    // Clipper on doubled coordinates keeps the half steps whole.
+    ClipperLib::Path doubled;
+    for (const auto &c : path)
+        doubled.emplace_back(2 * c.X, 2 * c.Y);
+    std::uniform_int_distribution<int> coordinate(-110, 110);
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const MPunkt q = MPunktXY(coordinate(random) + 0.5, coordinate(random));
+        const int clipper = ClipperLib::PointInPolygon(
+            ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(2 * q.x), static_cast<ClipperLib::cInt>(2 * q.y)), doubled);
+        ASSERT_EQ(M::CheckIfInPolygone(star, q), clipper != 0) << q.x << "," << q.y;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 20000);
 }
 
 TEST(MathObjectPointInPolygon, Variants)
