@@ -1,0 +1,31 @@
+#pragma once
+
+// The engine settings object, reached through GetSettings(). For now it holds
+// the user's unit and rounding per number type; the settings file and the
+// rest of the settings join it later.
+
+#include "common/Enumerations.h"
+
+#include <array>
+
+class twSettings
+{
+public:
+    twSettings();
+
+    CommonStructs::MEinheit GetCurrUnit(CommonStructs::KZahlenTyp numberType) const;
+    CommonStructs::MRundung GetCurrRounding(CommonStructs::KZahlenTyp numberType) const;
+    void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
+    void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
+
+private:
+    static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
+    std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
+    std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
+};
+
+// The one settings object; null before CreateSettings and after FreeSettings.
+twSettings *GetSettings();
+// Creates the settings object (replacing one that exists) and returns it.
+twSettings *CreateSettings();
+void FreeSettings();

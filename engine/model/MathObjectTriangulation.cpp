@@ -1,0 +1,426 @@
+// Triangulation of plane polygons in space (an outer contour with holes)
+// through the polygon library.
+
+#include "engine/model/MathObject.h"
+
+#include "platform/polygon/PolygonLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The turn applied before triangulating, so that planes that are parallel
+// to an axis plane in the model are not in the library's coordinates.
+constexpr double kTurn = 0.3;
+constexpr double kScale = 1000.0;
+
+using MPunktArray = twMathObject::MPunktArray;
+using MDoublePunktArray = twMathObject::MDoublePunktArray;
+using MFlaeche = twMathObject::MFlaeche;
+using MFlaecheExt = twMathObject::MFlaecheExt;
+
+enum class Mode { PlaneXY, PlaneXZ, PlaneYZ, Space };
+
+int holeCornerCount(const MFlaeche &hole)
+{
+    return std::clamp(hole.AnzahlEcken, 0, static_cast<int>(hole.Ecken.size()));
+}
+
+MPunktArray holeCorners(const MFlaeche &hole)
+{
+    return MPunktArray(hole.Ecken.begin(), hole.Ecken.begin() + holeCornerCount(hole));
+}
+
+MDoublePunktArray toTriangles(const TDoubles &x, const TDoubles &y, const TDoubles &z, size_t count)
+{
+    MDoublePunktArray triangles;
+    triangles.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        MPunktArray triangle(3);
+        for (size_t k = 0; k < 3; ++k)
+            triangle[k] = MPunktXYZ(x[3 * i + k], y[3 * i + k], z[3 * i + k]);
+        triangles.push_back(std::move(triangle));
+    }
+    return triangles;
+}
+
+// One library job in space: polygons one after the other with one normal
+// each; triangles (three corners each) come back, empty on failure.
+MDoublePunktArray spaceJob(const std::vector<MPunktArray> &polygons, const MPunkt &normal, bool subtract)
+{
+    TDoubles x;
+    TDoubles y;
+    TDoubles z;
+    TIntegers lengths;
+    for (const MPunktArray &polygon : polygons) {
+        for (const MPunkt &p : polygon) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+            z.push_back(p.z);
+        }
+        lengths.push_back(static_cast<int>(polygon.size()));
+    }
+    if (x.empty())
+        return {};
+    const TDoubles nx(lengths.size(), normal.x);
+    const TDoubles ny(lengths.size(), normal.y);
+    const TDoubles nz(lengths.size(), normal.z);
+    MDoublePunktArray result;
+    if (PolygonLibrary::init3D(x.data(), y.data(), z.data(), nx.data(), ny.data(), nz.data(),
+                               lengths.data(), static_cast<int>(lengths.size()), kScale)
+        != 0)
+        return result;
+    int count = 0;
+    int vertices = 0;
+    int contours = 0;
+    if (subtract)
+        PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &count, &vertices, &contours);
+    else
+        PolygonLibrary::triangulate3D(&count, &vertices, &contours);
+    if (count > 0) {
+        x.assign(3 * count, 0.0);
+        y.assign(3 * count, 0.0);
+        z.assign(3 * count, 0.0);
+        PolygonLibrary::triangles3D(x.data(), y.data(), z.data());
+        result = toTriangles(x, y, z, count);
+    }
+    PolygonLibrary::deinit();
+    return result;
+}
+
+bool boxesOverlap(const MPunktArray &a, const MPunktArray &b)
+{
+    constexpr double margin = 0.01;
+    auto bounds = [](const MPunktArray &points, MPunkt &min, MPunkt &max) {
+        min = max = points.front();
+        for (const MPunkt &p : points) {
+            min = MPunktXYZ(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
+            max = MPunktXYZ(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+        }
+    };
+    MPunkt aMin, aMax, bMin, bMax;
+    bounds(a, aMin, aMax);
+    bounds(b, bMin, bMax);
+    return aMin.x <= bMax.x + margin && bMin.x <= aMax.x + margin && aMin.y <= bMax.y + margin
+        && bMin.y <= aMax.y + margin && aMin.z <= bMax.z + margin && bMin.z <= aMax.z + margin;
+}
+
+// The point in the outline, both seen along the dropped axis (0 x, 1 y, 2 z).
+bool insideAlong(const MPunktArray &outline, const MPunkt &p, int droppedAxis)
+{
+    auto project = [droppedAxis](const MPunkt &q) {
+        switch (droppedAxis) {
+        case 0:
+            return MPunktXY(q.y, q.z);
+        case 1:
+            return MPunktXY(q.x, q.z);
+        default:
+            return MPunktXY(q.x, q.y);
+        }
+    };
+    MPunktArray projected;
+    projected.reserve(outline.size());
+    for (const MPunkt &q : outline)
+        projected.push_back(project(q));
+    return twMathObject::CheckIfInPolygone(projected, project(p));
+}
+
+// A hole of many corners in a horizontal or vertical plane stands in for
+// its enclosing rectangle; false when it is no such box, or when the
+// rectangle would reach out of the outer contour (the ring between the two
+// would then add area outside).
+bool boxForHole(const MPunktArray &outer, const MPunktArray &hole, MPunktArray &rectangle)
+{
+    if (hole.size() <= 4)
+        return false;
+    const MPunkt normal = twMathObject::GetNormal(hole);
+    MPunkt planeNormal = normal;
+    twMathObject::ScaleVector(planeNormal, 1);
+    const bool smallX = std::fabs(planeNormal.x) < 0.001;
+    const bool smallY = std::fabs(planeNormal.y) < 0.001;
+    int droppedAxis = 2;
+    if (smallX && smallY) {
+        MPunkt min = hole.front();
+        MPunkt max = hole.front();
+        for (const MPunkt &p : hole) {
+            min = MPunktXY(std::min(min.x, p.x), std::min(min.y, p.y));
+            max = MPunktXY(std::max(max.x, p.x), std::max(max.y, p.y));
+        }
+        const double z = hole.front().z;
+        rectangle = {MPunktXYZ(min.x, min.y, z), MPunktXYZ(max.x, min.y, z),
+                     MPunktXYZ(max.x, max.y, z), MPunktXYZ(min.x, max.y, z)};
+    } else if (smallX != smallY) {
+        // Only a vertical plane is spanned by its horizontal extent and z.
+        const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+        if (length == 0.0 || std::fabs(normal.z / length) >= 0.001)
+            return false;
+        int i1 = -1;
+        int i2 = -1;
+        // The coordinate along the normal says nothing about the extent.
+        twMathObject::farestPoints(hole, i1, i2, smallY, smallX, false);
+        if (i1 < 0)
+            return false;
+        double zMin = hole.front().z;
+        double zMax = hole.front().z;
+        for (const MPunkt &p : hole) {
+            zMin = std::min(zMin, p.z);
+            zMax = std::max(zMax, p.z);
+        }
+        const MPunkt &a = hole[i1];
+        const MPunkt &b = hole[i2];
+        rectangle = {MPunktXYZ(a.x, a.y, zMin), MPunktXYZ(b.x, b.y, zMin), MPunktXYZ(b.x, b.y, zMax),
+                     MPunktXYZ(a.x, a.y, zMax)};
+        droppedAxis = smallX ? 1 : 0;
+    } else {
+        return false;
+    }
+    return std::all_of(rectangle.begin(), rectangle.end(),
+                       [&](const MPunkt &p) { return insideAlong(outer, p, droppedAxis); });
+}
+
+} // namespace
+
+int twMathObject::TriangulateArea(TDoubles &xcoords, TDoubles &ycoords, TDoubles &zcoords,
+                                  const TIntegers &lengths, MPunkt normal)
+{
+    const size_t total = std::min({xcoords.size(), ycoords.size(), zcoords.size()});
+    xcoords.resize(total);
+    ycoords.resize(total);
+    zcoords.resize(total);
+    for (size_t i = 0; i < total; ++i) {
+        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+        RotateX(p, kTurn);
+        RotateY(p, kTurn);
+        xcoords[i] = p.x;
+        ycoords[i] = p.y;
+        zcoords[i] = p.z;
+    }
+    RotateX(normal, kTurn);
+    RotateY(normal, kTurn);
+    const MPunkt p0 = total > 0 ? MPunktXYZ(xcoords[0], ycoords[0], zcoords[0]) : MPunktNull;
+    ScaleVector(normal, 1);
+
+    Mode mode = Mode::Space;
+    if (normal.x == 0 && normal.y == 0)
+        mode = Mode::PlaneXY;
+    else if (normal.x == 0 && normal.z == 0)
+        mode = Mode::PlaneXZ;
+    else if (normal.y == 0 && normal.z == 0)
+        mode = Mode::PlaneYZ;
+
+    long long corners = 0;
+    for (int length : lengths)
+        corners += std::max(length, 0);
+    const int polygonCount = static_cast<int>(lengths.size());
+
+    int count = 0;
+    bool started = false;
+    if (polygonCount > 0 && corners <= static_cast<long long>(total) && total > 0) {
+        const TDoubles nx(polygonCount, normal.x);
+        const TDoubles ny(polygonCount, normal.y);
+        const TDoubles nz(polygonCount, normal.z);
+        int answer = 1;
+        switch (mode) {
+        case Mode::PlaneXY:
+            answer = PolygonLibrary::init2D(xcoords.data(), ycoords.data(), lengths.data(), polygonCount, kScale);
+            break;
+        case Mode::PlaneXZ:
+            answer = PolygonLibrary::init2D(xcoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
+            break;
+        case Mode::PlaneYZ:
+            answer = PolygonLibrary::init2D(ycoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
+            break;
+        case Mode::Space:
+            answer = PolygonLibrary::init3D(xcoords.data(), ycoords.data(), zcoords.data(), nx.data(),
+                                            ny.data(), nz.data(), lengths.data(), polygonCount, kScale);
+            break;
+        }
+        started = answer == 0;
+        if (started) {
+            int triangles = 0;
+            int vertices = 0;
+            int contours = 0;
+            const bool plane = mode != Mode::Space;
+            if (polygonCount == 1) {
+                if (plane)
+                    PolygonLibrary::triangulate2D(&triangles, &vertices, &contours);
+                else
+                    PolygonLibrary::triangulate3D(&triangles, &vertices, &contours);
+            } else if (plane) {
+                PolygonLibrary::boolean2D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+            } else {
+                PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+            }
+            if (triangles > 0) {
+                const size_t size = 3 * static_cast<size_t>(triangles);
+                xcoords.assign(size, p0.x);
+                ycoords.assign(size, p0.y);
+                zcoords.assign(size, p0.z);
+                switch (mode) {
+                case Mode::PlaneXY:
+                    PolygonLibrary::triangles2D(xcoords.data(), ycoords.data());
+                    break;
+                case Mode::PlaneXZ:
+                    PolygonLibrary::triangles2D(xcoords.data(), zcoords.data());
+                    break;
+                case Mode::PlaneYZ:
+                    PolygonLibrary::triangles2D(ycoords.data(), zcoords.data());
+                    break;
+                case Mode::Space:
+                    PolygonLibrary::triangles3D(xcoords.data(), ycoords.data(), zcoords.data());
+                    break;
+                }
+                count = triangles;
+            }
+        }
+    }
+    if (started)
+        PolygonLibrary::deinit();
+
+    // Back into the model's coordinates, also after a failure.
+    for (size_t i = 0; i < xcoords.size(); ++i) {
+        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+        RotateY(p, -kTurn);
+        RotateX(p, -kTurn);
+        MPunktRoundTo(p, 3);
+        xcoords[i] = p.x;
+        ycoords[i] = p.y;
+        zcoords[i] = p.z;
+    }
+    return count;
+}
+
+void twMathObject::TriangulateArea(const MFlaeche &Area, TDoubles &xcoords, TDoubles &ycoords,
+                                   TDoubles &zcoords)
+{
+    xcoords.clear();
+    ycoords.clear();
+    zcoords.clear();
+    for (const MPunkt &p : Area.Ecken) {
+        xcoords.push_back(p.x);
+        ycoords.push_back(p.y);
+        zcoords.push_back(p.z);
+    }
+    MPunkt normal = GetNormal(Area);
+    ScaleVector(normal, 1);
+    const TIntegers lengths{static_cast<int>(Area.Ecken.size())};
+    if (TriangulateArea(xcoords, ycoords, zcoords, lengths, normal) == 0) {
+        xcoords.clear();
+        ycoords.clear();
+        zcoords.clear();
+    }
+}
+
+void twMathObject::TriangulateArea(const MFlaeche &Area, MDoublePunktArray &pts)
+{
+    TDoubles x;
+    TDoubles y;
+    TDoubles z;
+    TriangulateArea(Area, x, y, z);
+    pts = toTriangles(x, y, z, std::min({x.size(), y.size(), z.size()}) / 3);
+}
+
+void twMathObject::TriangulateAreaWithHoles3D_V2(const MFlaecheExt &Area, MDoublePunktArray &result)
+{
+    result.clear();
+    if (Area.Ecken.size() < 3)
+        return;
+    MPunktArray outer = Area.Ecken;
+    if (MPunktEquals(outer.front(), outer.back()))
+        outer.pop_back();
+    MPunkt normal = GetNormal(Area);
+    ScaleVector(normal, 1);
+
+    std::vector<MPunktArray> polygons{outer};
+    size_t holeCornerTotal = 0;
+    for (const MFlaeche &hole : Area.AreaHoles)
+        holeCornerTotal += holeCornerCount(hole);
+    if (holeCornerTotal > 0)
+        for (const MFlaeche &hole : Area.AreaHoles)
+            polygons.push_back(holeCorners(hole));
+    try {
+        result = spaceJob(polygons, normal, holeCornerTotal > 0);
+    } catch (...) {
+        PolygonLibrary::deinit();
+    }
+}
+
+void twMathObject::TriangulateAreaWithHoles3D_V3(const MFlaecheExt &Area, MDoublePunktArray &result)
+{
+    result.clear();
+    if (Area.Ecken.empty())
+        return;
+    if (Area.AreaHoles.empty()) {
+        MFlaeche outer;
+        outer.Ecken = Area.Ecken;
+        outer.AnzahlEcken = static_cast<int>(Area.Ecken.size());
+        TriangulateArea(outer, result);
+        return;
+    }
+    if (Area.AreaHoles.size() == 1) {
+        TriangulateAreaWithHoles3D_V2(Area, result);
+        return;
+    }
+
+    try {
+        // The first hole, or the rectangle around it, comes out in one go.
+        const MPunktArray firstHole = holeCorners(Area.AreaHoles.front());
+        MPunktArray rectangle;
+        const bool boxed = boxForHole(Area.Ecken, firstHole, rectangle);
+        auto withHole = [](const MPunktArray &outline, const MPunktArray &hole) {
+            MFlaecheExt area;
+            area.Ecken = outline;
+            MFlaeche h;
+            h.Ecken = hole;
+            h.AnzahlEcken = static_cast<int>(hole.size());
+            area.AreaHoles.push_back(h);
+            return area;
+        };
+        TriangulateAreaWithHoles3D_V2(withHole(Area.Ecken, boxed ? rectangle : firstHole), result);
+        if (boxed) {
+            MDoublePunktArray ring;
+            TriangulateAreaWithHoles3D_V2(withHole(rectangle, firstHole), ring);
+            result.insert(result.end(), ring.begin(), ring.end());
+        }
+
+        // Every further hole is cut out of the triangles it reaches.
+        MPunkt normal = GetNormal(Area);
+        ScaleVector(normal, 1);
+        for (size_t h = 1; h < Area.AreaHoles.size(); ++h) {
+            const MPunktArray hole = holeCorners(Area.AreaHoles[h]);
+            if (hole.size() <= 2)
+                continue;
+            MDoublePunktArray cut;
+            for (const MPunktArray &triangle : result) {
+                if (!boxesOverlap(triangle, hole)) {
+                    cut.push_back(triangle);
+                    continue;
+                }
+                const MDoublePunktArray pieces = spaceJob({triangle, hole}, normal, true);
+                cut.insert(cut.end(), pieces.begin(), pieces.end());
+            }
+            result = std::move(cut);
+        }
+    } catch (...) {
+        PolygonLibrary::deinit();
+    }
+
+    // Face like the area: a triangle is reversed when at least two normal
+    // components have opposite signs.
+    const MPunkt areaNormal = GetNormal(Area);
+    size_t reversed = 0;
+    for (const MPunktArray &triangle : result) {
+        const MPunkt n = GetNormal(triangle);
+        const double pairs[3][2] = {{areaNormal.x, n.x}, {areaNormal.y, n.y}, {areaNormal.z, n.z}};
+        int opposite = 0;
+        for (const auto &pair : pairs)
+            if (pair[0] != 0 && pair[1] != 0 && (pair[0] < 0) != (pair[1] < 0))
+                ++opposite;
+        if (opposite >= 2)
+            ++reversed;
+    }
+    if (reversed > result.size() - reversed)
+        for (MPunktArray &triangle : result)
+            std::swap(triangle[1], triangle[2]);
+}

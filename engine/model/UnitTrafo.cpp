@@ -1,0 +1,747 @@
+#include "engine/model/UnitTrafo.h"
+
+#include "common/EngineHelpers.h"
+#include "common/Utilities.h"
+#include "engine/files/Settings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include <cmath>
+#include <exception>
+
+using CommonStructs::KZahlenTyp;
+using CommonStructs::MEinheit;
+using CommonStructs::MRundung;
+
+namespace {
+
+const twSettings &settings()
+{
+    static const twSettings defaults;
+    const twSettings *current = GetSettings();
+    return current ? *current : defaults;
+}
+
+// The unit and rounding texts are marked for translation where they are
+// listed and translated where they are shown.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("twUnitTrafo", text);
+}
+
+bool isLengthKind(KZahlenTyp t)
+{
+    return t == KZahlenTyp::ztLaenge || t == KZahlenTyp::ztAuswertungLaenge || t == KZahlenTyp::ztExport
+        || t == KZahlenTyp::ztLaser;
+}
+
+bool isAreaKind(KZahlenTyp t)
+{
+    return t == KZahlenTyp::ztFlaeche || t == KZahlenTyp::ztAuswertungFlaeche;
+}
+
+bool isVolumeKind(KZahlenTyp t)
+{
+    return t == KZahlenTyp::ztVolumen || t == KZahlenTyp::ztAuswertungVolumen;
+}
+
+// Centimetres per unit; `arce` converts nothing.
+double factorToCm(MEinheit unit)
+{
+    switch (unit) {
+    case MEinheit::mm:
+        return 0.1;
+    case MEinheit::cm:
+        return 1.0;
+    case MEinheit::dm:
+        return 10.0;
+    case MEinheit::m:
+        return 100.0;
+    case MEinheit::km:
+        return 100000.0;
+    case MEinheit::inch:
+    case MEinheit::imperial:
+        return 2.54;
+    case MEinheit::foot:
+        return 30.48;
+    case MEinheit::yard:
+        return 91.44;
+    case MEinheit::mile:
+        return 160934.4;
+    case MEinheit::arce:
+        return 1.0;
+    }
+    return 1.0;
+}
+
+// How many cm (cm², cm³) one user unit of the number type is; 1 for the
+// number types that carry no unit.
+double conversionFactor(KZahlenTyp t)
+{
+    if (isLengthKind(t))
+        return factorToCm(settings().GetCurrUnit(t));
+    if (isAreaKind(t))
+        return std::pow(factorToCm(settings().GetCurrUnit(KZahlenTyp::ztFlaeche)), 2);
+    if (isVolumeKind(t))
+        return std::pow(factorToCm(settings().GetCurrUnit(KZahlenTyp::ztVolumen)), 3);
+    return 1.0;
+}
+
+// Millimetres per unit, for comparing rounding steps across units.
+double factorToMm(MEinheit unit)
+{
+    return unit == MEinheit::arce ? 10.0 : factorToCm(unit) * 10.0;
+}
+
+struct UnitTexts
+{
+    MEinheit unit;
+    const char *length;
+    const char *area;
+    const char *volume;
+};
+
+#define QD_UNIT(unit, length, area, volume)                                                        \
+    {MEinheit::unit, QT_TRANSLATE_NOOP("twUnitTrafo", length), QT_TRANSLATE_NOOP("twUnitTrafo", area), \
+     QT_TRANSLATE_NOOP("twUnitTrafo", volume)}
+constexpr UnitTexts kUnitTexts[] = {
+    QD_UNIT(mm, "mm", "mm²", "mm³"),
+    QD_UNIT(cm, "cm", "cm²", "cm³"),
+    QD_UNIT(dm, "dm", "dm²", "dm³"),
+    QD_UNIT(m, "m", "m²", "m³"),
+    QD_UNIT(km, "km", "km²", "km³"),
+    QD_UNIT(inch, "in", "sq in", "cu in"),
+    QD_UNIT(foot, "ft", "sq ft", "cu ft"),
+    QD_UNIT(yard, "yd", "sq yd", "cu yd"),
+    QD_UNIT(mile, "mi", "sq mi", "cu mi"),
+};
+#undef QD_UNIT
+
+const UnitTexts &textsOf(MEinheit unit)
+{
+    for (const UnitTexts &t : kUnitTexts)
+        if (t.unit == unit)
+            return t;
+    return kUnitTexts[1]; // cm
+}
+
+struct RoundingTexts
+{
+    MRundung rounding;
+    const char *key;
+    const char *user;
+};
+
+constexpr RoundingTexts kRoundingTexts[] = {
+    {MRundung::rd10, "rd10", "10"},
+    {MRundung::rd5, "rd5", "5"},
+    {MRundung::rdfull, "rdfull", QT_TRANSLATE_NOOP("twUnitTrafo", "ganze")},
+    {MRundung::rd05, "rd05", "1/2"},
+    {MRundung::rd025, "rd025", "1/4"},
+    {MRundung::rd01, "rd01", "1/10"},
+    {MRundung::rd001, "rd001", "1/100"},
+    {MRundung::rdNone, "rdNone", QT_TRANSLATE_NOOP("twUnitTrafo", "<keine Rundung>")},
+    {MRundung::rd0001, "rd0001", "1/1000"},
+    {MRundung::rd1_2, "rdNone", "1/2"},
+    {MRundung::rd1_4, "rdNone", "1/4"},
+    {MRundung::rd1_8, "rdNone", "1/8"},
+    {MRundung::rd1_16, "rdNone", "1/16"},
+    {MRundung::rd1_32, "rdNone", "1/32"},
+    {MRundung::rd0005, "rd0005", "1/200"},
+};
+
+// The inch fraction's denominator, 0 for the other roundings.
+int inchDenominator(MRundung rounding)
+{
+    switch (rounding) {
+    case MRundung::rd1_2:
+        return 2;
+    case MRundung::rd1_4:
+        return 4;
+    case MRundung::rd1_8:
+        return 8;
+    case MRundung::rd1_16:
+        return 16;
+    case MRundung::rd1_32:
+        return 32;
+    default:
+        return 0;
+    }
+}
+
+// By repeated subtraction, as the fractions are small.
+int greatestCommonDivisor(int a, int b)
+{
+    while (true) {
+        if (a < 2 || b < 2)
+            return 1;
+        if (a == b)
+            return a;
+        const int difference = std::abs(a - b);
+        b = std::min(a, b);
+        a = difference;
+    }
+}
+
+QString wholeNumber(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
+QString imperialText(double inchesValue, MRundung rounding, bool reduceFraction)
+{
+    const bool negative = inchesValue < 0;
+    const double v = std::fabs(inchesValue);
+    double feet = std::trunc(v / 12);
+    double inches = std::trunc(v - 12 * feet);
+    const double rest = v - 12 * feet - inches;
+    int denominator = inchDenominator(rounding);
+    int numerator = 0;
+    if (denominator > 0) {
+        numerator = static_cast<int>(std::nearbyint(denominator * rest));
+        if (numerator == denominator) {
+            inches += 1;
+            numerator = 0;
+        }
+    }
+    // Inches that reach a foot are carried.
+    if (inches >= 12) {
+        feet += 1;
+        inches -= 12;
+    }
+    if (reduceFraction && numerator != 0) {
+        const int divisor = greatestCommonDivisor(numerator, denominator);
+        numerator /= divisor;
+        denominator /= divisor;
+    }
+
+    QString text;
+    if (feet != 0)
+        text += wholeNumber(feet) + QStringLiteral("' ");
+    if (inches != 0)
+        text += wholeNumber(inches);
+    if (numerator != 0) {
+        if (inches != 0)
+            text += u' ';
+        text += QString::number(numerator) + u'/' + QString::number(denominator);
+    }
+    if (inches != 0 || numerator != 0)
+        text += u'"';
+    if (feet == 0 && inches == 0 && numerator == 0)
+        return QStringLiteral("0\"");
+    return negative ? QStringLiteral("-") + text : text;
+}
+
+QString metricText(double v, MRundung rounding)
+{
+    switch (rounding) {
+    case MRundung::rd10:
+    case MRundung::rd1_2:
+    case MRundung::rd1_4:
+    case MRundung::rd1_8:
+    case MRundung::rd1_16:
+    case MRundung::rd1_32:
+        return FloatToStrGeneral(std::nearbyint(v / 10) * 10);
+    case MRundung::rd5:
+        return FloatToStrGeneral(std::nearbyint(v / 5) * 5);
+    case MRundung::rdfull:
+        return FloatToStrFixed(0, v);
+    case MRundung::rd05:
+        return FloatToStrFixed(1, std::nearbyint(2 * v) / 2);
+    case MRundung::rd025:
+        return FloatToStrFixed(2, std::nearbyint(4 * v) / 4);
+    case MRundung::rd01:
+        return FloatToStrFixed(1, v);
+    case MRundung::rd001:
+        return FloatToStrFixed(2, v);
+    case MRundung::rdNone:
+        return FloatToStrGeneral(v);
+    case MRundung::rd0001:
+        return FloatToStrFixed(3, v);
+    case MRundung::rd0005:
+        return FloatToStrFixed(3, std::nearbyint(200 * v) / 200);
+    }
+    return FloatToStrGeneral(v);
+}
+
+// The inch parts of a feet/inch term: 12 x feet + inches + fraction.
+QString inchTerm(QString term)
+{
+    if (term.isEmpty())
+        return QString();
+    // Mark the start of a fraction's numerator with "|".
+    const qsizetype slash = term.indexOf(u'/');
+    if (slash > 0) {
+        qsizetype start = slash;
+        while (start > 0 && (term[start - 1].isDigit() || term[start - 1] == u'.'))
+            --start;
+        if (start > 0 && term[start - 1] == u' ')
+            term[start - 1] = u'|';
+        else
+            term.insert(start, u'|');
+    }
+    if (term.contains(u' ')) {
+        QStringList parts = term.split(u' ');
+        for (QString &part : parts)
+            part = inchTerm(part);
+        return parts.join(u' ');
+    }
+    const qsizetype apostrophe = term.indexOf(u'\'');
+    const QString feetText = apostrophe >= 0 ? term.left(apostrophe) : QString();
+    const QString rest = apostrophe >= 0 ? term.mid(apostrophe + 1) : term;
+    const qsizetype bar = rest.indexOf(u'|');
+    const QString inchText = bar >= 0 ? rest.left(bar) : rest;
+    double value = 12 * StrToFloatLenient(feetText) + StrToFloatLenient(inchText);
+    if (bar >= 0) {
+        const QString fraction = rest.mid(bar + 1);
+        const qsizetype over = fraction.indexOf(u'/');
+        if (over >= 0) {
+            const double denominator = StrToFloatLenient(fraction.mid(over + 1));
+            if (denominator != 0)
+                value += StrToFloatLenient(fraction.left(over)) / denominator;
+        }
+    }
+    return FloatToStrGeneral(value, QLocale::c());
+}
+
+QString imperialToInch(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'+' || c == u'-')
+            return imperialToInch(text.left(i)) + c + imperialToInch(text.mid(i + 1));
+        if (c == u'"')
+            return imperialToInch(text.left(i)) + u' ' + imperialToInch(text.mid(i + 1));
+    }
+    return inchTerm(text);
+}
+
+} // namespace
+
+// ---- the user's choices --------------------------------------------------------
+
+MEinheit twUnitTrafo::getCurrUnit(KZahlenTyp NumberType)
+{
+    return settings().GetCurrUnit(NumberType);
+}
+
+MRundung twUnitTrafo::getCurrRounding(KZahlenTyp NumberType)
+{
+    return settings().GetCurrRounding(NumberType);
+}
+
+bool twUnitTrafo::isMetric()
+{
+    const MEinheit unit = getCurrUnit(KZahlenTyp::ztLaenge);
+    return unit >= MEinheit::mm && unit <= MEinheit::km;
+}
+
+bool twUnitTrafo::isimperial()
+{
+    return getCurrUnit(KZahlenTyp::ztLaenge) == MEinheit::imperial;
+}
+
+// ---- conversion ---------------------------------------------------------------------
+
+double twUnitTrafo::Curr2System(double Wert, KZahlenTyp Zahlentyp)
+{
+    return Wert * conversionFactor(Zahlentyp);
+}
+
+double twUnitTrafo::System2Curr(double Wert, KZahlenTyp NumberType)
+{
+    return Wert / conversionFactor(NumberType);
+}
+
+QString twUnitTrafo::Curr2SystemStr(double Wert, KZahlenTyp Zahlentyp)
+{
+    return formatRounded(Curr2System(Wert, Zahlentyp), Zahlentyp, false, true);
+}
+
+QString twUnitTrafo::System2CurrStr(double Wert, KZahlenTyp NumberType, bool)
+{
+    return formatRounded(System2Curr(Wert, NumberType), NumberType, false, true);
+}
+
+// ---- rounding --------------------------------------------------------------------------
+
+double twUnitTrafo::RoundDouble(double Value, MRundung aRounding)
+{
+    switch (aRounding) {
+    case MRundung::rd10:
+        return std::nearbyint(Value / 10) * 10;
+    case MRundung::rd5:
+        return std::nearbyint(Value / 5) * 5;
+    case MRundung::rdfull:
+        return std::nearbyint(Value);
+    case MRundung::rd05:
+        return std::nearbyint(2 * Value) / 2;
+    case MRundung::rd025:
+        return std::nearbyint(4 * Value) / 4;
+    case MRundung::rd01:
+        return std::nearbyint(10 * Value) / 10;
+    case MRundung::rd001:
+        return std::nearbyint(100 * Value) / 100;
+    case MRundung::rd0001:
+        return std::nearbyint(1000 * Value) / 1000;
+    case MRundung::rd0005:
+        return std::nearbyint(200 * Value) / 200;
+    default:
+        return Value;
+    }
+}
+
+double twUnitTrafo::RoundDouble(double Value, KZahlenTyp NumberType)
+{
+    return RoundDouble(Value, getCurrRounding(NumberType));
+}
+
+QString twUnitTrafo::RoundStr(double Value, KZahlenTyp NumberType, bool ShortestForm)
+{
+    return formatRounded(Value, NumberType, ShortestForm, false);
+}
+
+QString twUnitTrafo::formatRounded(double Value, KZahlenTyp NumberType, bool ShortestForm,
+                                   bool reduceFraction)
+{
+    const MRundung rounding = getCurrRounding(NumberType);
+    if (getCurrUnit(NumberType) == MEinheit::imperial)
+        return imperialText(Value, rounding, reduceFraction);
+    QString text = metricText(Value, rounding);
+    const QString separator = QLocale().decimalPoint();
+    if (ShortestForm && (text.contains(u'.') || text.contains(u',')) && !text.contains(u'E')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(separator))
+            text.chop(separator.size());
+    }
+    return text;
+}
+
+MRundung twUnitTrafo::GetBestRounding(KZahlenTyp Zahlentyp, MEinheit Einheit)
+{
+    double s = RundungStepMilli(static_cast<int>(getCurrRounding(Zahlentyp)));
+    s *= factorToMm(getCurrUnit(Zahlentyp));
+    s /= factorToMm(Einheit);
+    if (Einheit == MEinheit::imperial) {
+        if (s < 62.5)
+            return MRundung::rd1_32;
+        if (s < 125)
+            return MRundung::rd1_16;
+        if (s < 250)
+            return MRundung::rd1_8;
+        if (s < 500)
+            return MRundung::rd1_4;
+        if (s < 1000)
+            return MRundung::rd1_2;
+        return MRundung::rdfull;
+    }
+    if (s < 5)
+        return MRundung::rd0001;
+    if (s < 10)
+        return MRundung::rd0005;
+    if (s < 100)
+        return MRundung::rd001;
+    if (s < 250)
+        return MRundung::rd01;
+    if (s < 500)
+        return MRundung::rd025;
+    if (s < 1000)
+        return MRundung::rd05;
+    if (s < 5000)
+        return MRundung::rdfull;
+    if (s < 10000)
+        return MRundung::rd5;
+    return MRundung::rd10;
+}
+
+double twUnitTrafo::MinRoundValue(KZahlenTyp NumberType)
+{
+    switch (getCurrRounding(NumberType)) {
+    case MRundung::rd10:
+        return 10;
+    case MRundung::rd5:
+        return 5;
+    case MRundung::rd05:
+        return 0.5;
+    case MRundung::rd025:
+        return 0.25;
+    case MRundung::rd01:
+        return 0.1;
+    case MRundung::rd001:
+        return 0.01;
+    case MRundung::rd0001:
+        return 0.001;
+    case MRundung::rd0005:
+        return 0.005;
+    default:
+        return 1;
+    }
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+QString twUnitTrafo::Unit2Str(MEinheit Value)
+{
+    if (Value == MEinheit::imperial)
+        return QString();
+    return translated(textsOf(Value).length);
+}
+
+QString twUnitTrafo::SquareUnit2Str(MEinheit Value)
+{
+    if (Value == MEinheit::imperial)
+        return QString();
+    return translated(textsOf(Value).area);
+}
+
+QString twUnitTrafo::VolumeUnit2Str(MEinheit Value)
+{
+    if (Value == MEinheit::imperial)
+        return QString();
+    return translated(textsOf(Value).volume);
+}
+
+MEinheit twUnitTrafo::Str2Unit(const QString &Value)
+{
+    const QString lower = Value.toLower();
+    auto matches = [&lower](const char *text) {
+        return lower == QString::fromUtf8(text).toLower() || lower == translated(text).toLower();
+    };
+    for (const UnitTexts &t : kUnitTexts) {
+        if (matches(t.length) || matches(t.area) || matches(t.volume))
+            return t.unit;
+    }
+    if (lower == QStringLiteral("imperial") || lower == QStringLiteral("ft / in"))
+        return MEinheit::imperial;
+    return MEinheit::cm;
+}
+
+QString twUnitTrafo::getCurrUnitString(KZahlenTyp NumberType)
+{
+    if (NumberType >= KZahlenTyp::ztExport)
+        return QString();
+    const MEinheit unit = getCurrUnit(NumberType);
+    if (isAreaKind(NumberType))
+        return SquareUnit2Str(unit);
+    if (isVolumeKind(NumberType))
+        return VolumeUnit2Str(unit);
+    return Unit2Str(unit);
+}
+
+QString twUnitTrafo::CurrUnitStr()
+{
+    return getCurrUnitString(KZahlenTyp::ztLaenge);
+}
+
+QString twUnitTrafo::CurrSquareUnitStr()
+{
+    return getCurrUnitString(KZahlenTyp::ztFlaeche);
+}
+
+QString twUnitTrafo::CurrVolumeUnitStr()
+{
+    return getCurrUnitString(KZahlenTyp::ztVolumen);
+}
+
+QString twUnitTrafo::CurrReportUnitStr()
+{
+    return getCurrUnitString(KZahlenTyp::ztAuswertungLaenge);
+}
+
+QString twUnitTrafo::Rounding2Str(MRundung Value)
+{
+    for (const RoundingTexts &t : kRoundingTexts)
+        if (t.rounding == Value)
+            return QString::fromLatin1(t.key);
+    return QStringLiteral("rdNone");
+}
+
+MRundung twUnitTrafo::Str2Rounding(const QString &Value)
+{
+    // The inch fractions share the key "rdNone", which reads as rdNone.
+    for (const RoundingTexts &t : kRoundingTexts)
+        if (Value == QLatin1String(t.key))
+            return t.rounding;
+    return MRundung::rdNone;
+}
+
+QString twUnitTrafo::Rounding2_res_Str(MRundung Value)
+{
+    for (const RoundingTexts &t : kRoundingTexts)
+        if (t.rounding == Value)
+            return translated(t.user);
+    return QCoreApplication::translate("twUnitTrafo", "<keine Rundung>");
+}
+
+MRundung twUnitTrafo::_res_Str2Rounding(const QString &Value, KZahlenTyp zt)
+{
+    const bool inchFractions = isimperial() && zt == KZahlenTyp::ztLaenge;
+    if (Value == QStringLiteral("1/2"))
+        return inchFractions ? MRundung::rd1_2 : MRundung::rd05;
+    if (Value == QStringLiteral("1/4"))
+        return inchFractions ? MRundung::rd1_4 : MRundung::rd025;
+    for (const RoundingTexts &t : kRoundingTexts)
+        if (Value == translated(t.user))
+            return t.rounding;
+    return MRundung::rd01;
+}
+
+QString twUnitTrafo::Units2String()
+{
+    // The imperial unit has no unit text; its name reads back as the unit.
+    auto unitKey = [](KZahlenTyp t) {
+        const MEinheit unit = getCurrUnit(t);
+        return unit == MEinheit::imperial ? QStringLiteral("imperial") : Unit2Str(unit);
+    };
+    QString text;
+    for (KZahlenTyp t : {KZahlenTyp::ztLaenge, KZahlenTyp::ztAuswertungLaenge, KZahlenTyp::ztFlaeche,
+                         KZahlenTyp::ztVolumen})
+        text += unitKey(t) + u'\n';
+    for (KZahlenTyp t : {KZahlenTyp::ztLaenge, KZahlenTyp::ztAuswertungLaenge, KZahlenTyp::ztFlaeche,
+                         KZahlenTyp::ztVolumen, KZahlenTyp::ztLaser})
+        text += Rounding2Str(getCurrRounding(t)) + u'\n';
+    return text;
+}
+
+void twUnitTrafo::String2Units(const QString &Units)
+{
+    twSettings *target = GetSettings();
+    if (!target)
+        return;
+    QString text = Units;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+
+    if (lines.size() < 8) {
+        target->SetCurrUnit(KZahlenTyp::ztLaenge, MEinheit::cm);
+        target->SetCurrUnit(KZahlenTyp::ztLaser, MEinheit::cm);
+        target->SetCurrUnit(KZahlenTyp::ztAuswertungLaenge, MEinheit::m);
+        target->SetCurrUnit(KZahlenTyp::ztFlaeche, MEinheit::m);
+        target->SetCurrUnit(KZahlenTyp::ztVolumen, MEinheit::m);
+        target->SetCurrRounding(KZahlenTyp::ztLaenge, MRundung::rd01);
+        target->SetCurrRounding(KZahlenTyp::ztAuswertungLaenge, MRundung::rd01);
+        target->SetCurrRounding(KZahlenTyp::ztFlaeche, MRundung::rd001);
+        target->SetCurrRounding(KZahlenTyp::ztVolumen, MRundung::rd001);
+        target->SetCurrRounding(KZahlenTyp::ztLaser, MRundung::rdNone);
+        return;
+    }
+    const KZahlenTyp order[] = {KZahlenTyp::ztLaenge, KZahlenTyp::ztAuswertungLaenge,
+                                KZahlenTyp::ztFlaeche, KZahlenTyp::ztVolumen};
+    for (int i = 0; i < 4; ++i) {
+        target->SetCurrUnit(order[i], Str2Unit(lines[i]));
+        target->SetCurrRounding(order[i], Str2Rounding(lines[4 + i]));
+    }
+    target->SetCurrRounding(KZahlenTyp::ztLaser, lines.size() > 8 ? Str2Rounding(lines[8]) : MRundung::rdNone);
+    target->SetCurrUnit(KZahlenTyp::ztLaser, target->GetCurrUnit(KZahlenTyp::ztLaenge));
+}
+
+QString twUnitTrafo::GetValueRangeStr(double &minval, double &maxval)
+{
+    const double lo = System2Curr(10, KZahlenTyp::ztLaenge);
+    minval = lo <= 0.1 ? 0.1 : lo;
+    const double hi = System2Curr(100000, KZahlenTyp::ztLaenge);
+    maxval = hi >= 1000000 ? 1000000 : hi;
+
+    // Down / up to 1 or 5 times a power of ten.
+    auto roundRange = [](double value, bool up) {
+        int divisions = 0;
+        while (value >= 10) {
+            value /= 10;
+            ++divisions;
+        }
+        value = up ? std::ceil(value) : std::floor(value);
+        if (value > 1 && value < 5)
+            value = up ? 5 : 1;
+        else if (value > 5 && value < 10)
+            value = up ? 10 : 5;
+        for (int i = 0; i < divisions; ++i)
+            value *= 10;
+        return value;
+    };
+    minval = roundRange(minval, false);
+    maxval = roundRange(maxval, true);
+    return QCoreApplication::translate("twUnitTrafo", "Wertebereich") + u' ' + FloatToStrFixed(0, minval)
+        + QStringLiteral(" ... ") + FloatToStrFixed(0, maxval);
+}
+
+// ---- parsing ---------------------------------------------------------------------------------
+
+double twUnitTrafo::StrToDouble(const QString &s, KZahlenTyp ZTyp)
+{
+    if (s.isEmpty())
+        return 0.0;
+    const double value = StrToFloatLenient(s);
+    const int t = static_cast<int>(ZTyp);
+    const bool converted = (t >= static_cast<int>(KZahlenTyp::ztLaenge)
+                            && t <= static_cast<int>(KZahlenTyp::ztAuswertungLaenge))
+        || (t >= static_cast<int>(KZahlenTyp::ztExport) && t <= static_cast<int>(KZahlenTyp::ztGanzzahlig))
+        || ZTyp == KZahlenTyp::ztLaser;
+    return converted ? Curr2System(value, ZTyp) : value;
+}
+
+double twUnitTrafo::CurrStr2System(const QString &s, KZahlenTyp NumberType)
+{
+    try {
+        QString text = s;
+        if (isimperial() && (text.contains(u'"') || text.contains(u'\'') || text.contains(u'/')))
+            text = Imperial2Inch(text);
+        return Curr2System(StrToDouble(text, KZahlenTyp::ztNone), NumberType);
+    } catch (const std::exception &) {
+        return 0.0;
+    }
+}
+
+QString twUnitTrafo::Imperial2Inch(const QString &s)
+{
+    QString text = s;
+    TrimBlanks(text);
+    while (text.contains(QStringLiteral("  ")))
+        text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    text.replace(QStringLiteral("''"), QStringLiteral("\""));
+    text.replace(QStringLiteral(" \""), QStringLiteral("\""));
+    text.replace(QStringLiteral("\" "), QStringLiteral("\""));
+    text.replace(QStringLiteral("' "), QStringLiteral("'"));
+    text.replace(QStringLiteral(" '"), QStringLiteral("'"));
+    text.replace(QStringLiteral("/ "), QStringLiteral("/"));
+    text.replace(QStringLiteral(" /"), QStringLiteral("/"));
+    // Decimals are read as decimals, with either separator.
+    text.replace(u',', u'.');
+    return imperialToInch(text);
+}
+
+void twUnitTrafo::CheckIfCorrect(const QString &TheText, QChar &Key, bool bPositiveOnly)
+{
+    if (Key == u'\b')
+        return;
+    const bool hasSeparator = TheText.contains(u'.') || TheText.contains(u',');
+    if (Key == u'.' || Key == u',') {
+        const QString separator = QLocale().decimalPoint();
+        Key = hasSeparator ? QChar() : separator.at(0);
+        return;
+    }
+    const bool imperial = isimperial();
+    if (imperial && (Key == u'"' || Key == u'\'' || Key == u'/')) {
+        if (TheText.contains(Key))
+            Key = QChar();
+        return;
+    }
+    if (imperial && Key == u' ')
+        return;
+    if (Key == u'-' && bPositiveOnly) {
+        Key = QChar();
+        return;
+    }
+    if (Key == u'+' || Key == u'-') {
+        if (TheText.contains(u'+') || TheText.contains(u'-'))
+            Key = QChar();
+        return;
+    }
+    if (!Key.isDigit() || Key.unicode() > 127)
+        Key = QChar();
+}

@@ -1,0 +1,455 @@
+#include "platform/polygon/PolygonLibrary.h"
+
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+
+#include <polyclipping/clipper.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A corner: its coordinates in the job's plane and as given.
+struct Vertex
+{
+    double u = 0.0;
+    double v = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+struct VertexInfo
+{
+    int index = -1;
+};
+
+struct FaceInfo
+{
+    int nesting = -1;
+};
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
+using FaceBaseWithInfo = CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>;
+using FaceBase = CGAL::Constrained_triangulation_face_base_2<Kernel, FaceBaseWithInfo>;
+using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
+// Exact predicates let crossing constraints (a self-crossing outline) in.
+using Cdt = CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, CGAL::Exact_predicates_tag>;
+
+struct Job
+{
+    bool started = false;
+    bool space = false;
+    double scale = 1000.0;
+    std::vector<Vertex> vertices;
+    std::vector<std::pair<int, int>> polygons; // first vertex, corner count
+    std::array<double, 3> U{};
+    std::array<double, 3> V{};
+    std::array<double, 3> N{};
+    double offset = 0.0; // plane offset along N
+    std::vector<std::array<Vertex, 3>> triangles;
+};
+
+thread_local Job job;
+
+// A corner handed to the triangulation: its coordinates there and the index
+// of the job vertex it stands for.
+struct Corner
+{
+    double cu;
+    double cv;
+    int index;
+};
+using Contour = std::vector<Corner>;
+
+double dot(const std::array<double, 3> &a, double x, double y, double z)
+{
+    return a[0] * x + a[1] * y + a[2] * z;
+}
+
+Vertex fromPlane(double u, double v)
+{
+    Vertex result;
+    result.u = u;
+    result.v = v;
+    if (job.space) {
+        result.x = u * job.U[0] + v * job.V[0] + job.offset * job.N[0];
+        result.y = u * job.U[1] + v * job.V[1] + job.offset * job.N[1];
+        result.z = u * job.U[2] + v * job.V[2] + job.offset * job.N[2];
+    } else {
+        result.x = u;
+        result.y = v;
+    }
+    return result;
+}
+
+void resetCounts(int *triangleCount, int *vertexCount, int *contourCount)
+{
+    if (triangleCount)
+        *triangleCount = 0;
+    if (vertexCount)
+        *vertexCount = 0;
+    if (contourCount)
+        *contourCount = 0;
+}
+
+bool storePolygons(const int *lengths, int polygonCount, double scale)
+{
+    if (!lengths || polygonCount <= 0 || !(scale > 0.0) || !std::isfinite(scale))
+        return false;
+    int first = 0;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (lengths[i] < 0)
+            return false;
+        job.polygons.emplace_back(first, lengths[i]);
+        first += lengths[i];
+    }
+    job.scale = scale;
+    job.vertices.resize(first);
+    return true;
+}
+
+// Regions are numbered by how many contours separate them from the outside;
+// odd numbers are inside.
+void markDomains(Cdt &cdt)
+{
+    for (auto face : cdt.all_face_handles())
+        face->info().nesting = -1;
+    std::vector<Cdt::Edge> border;
+    std::vector<Cdt::Face_handle> queue;
+    auto flood = [&](Cdt::Face_handle start, int level) {
+        if (start->info().nesting != -1)
+            return;
+        queue.clear();
+        queue.push_back(start);
+        start->info().nesting = level;
+        while (!queue.empty()) {
+            const Cdt::Face_handle face = queue.back();
+            queue.pop_back();
+            for (int i = 0; i < 3; ++i) {
+                const Cdt::Face_handle next = face->neighbor(i);
+                if (next->info().nesting != -1)
+                    continue;
+                if (cdt.is_constrained(Cdt::Edge(face, i))) {
+                    border.emplace_back(face, i);
+                } else {
+                    next->info().nesting = level;
+                    queue.push_back(next);
+                }
+            }
+        }
+    };
+    flood(cdt.infinite_face(), 0);
+    for (size_t i = 0; i < border.size(); ++i) {
+        const Cdt::Edge edge = border[i];
+        const Cdt::Face_handle next = edge.first->neighbor(edge.second);
+        if (next->info().nesting == -1)
+            flood(next, edge.first->info().nesting + 1);
+    }
+}
+
+// Triangulates the contours into job.triangles; toPlane turns the
+// triangulation's coordinates into plane coordinates.
+void triangulateContours(const std::vector<Contour> &contours, double toPlane, int *vertexCount)
+{
+    Cdt cdt;
+    Cdt::Face_handle hint;
+    std::vector<Cdt::Vertex_handle> handles;
+    for (const Contour &contour : contours) {
+        if (contour.size() < 3)
+            continue;
+        handles.clear();
+        for (const Corner &corner : contour) {
+            const Cdt::Vertex_handle handle = cdt.insert(Kernel::Point_2(corner.cu, corner.cv), hint);
+            if (handle->info().index < 0)
+                handle->info().index = corner.index;
+            hint = handle->face();
+            handles.push_back(handle);
+        }
+        for (size_t i = 0; i < handles.size(); ++i) {
+            const Cdt::Vertex_handle a = handles[i];
+            const Cdt::Vertex_handle b = handles[(i + 1) % handles.size()];
+            if (a != b)
+                cdt.insert_constraint(a, b);
+        }
+    }
+    if (vertexCount)
+        *vertexCount = static_cast<int>(cdt.number_of_vertices());
+    if (cdt.dimension() < 2)
+        return;
+
+    markDomains(cdt);
+    for (const Cdt::Face_handle face : cdt.finite_face_handles()) {
+        if (face->info().nesting % 2 != 1)
+            continue;
+        std::array<Vertex, 3> triangle;
+        for (int k = 0; k < 3; ++k) {
+            const Cdt::Vertex_handle v = face->vertex(k);
+            const int index = v->info().index;
+            triangle[k] = index >= 0 ? job.vertices[index]
+                                     : fromPlane(v->point().x() * toPlane, v->point().y() * toPlane);
+        }
+        job.triangles.push_back(triangle);
+    }
+}
+
+void triangulateJob(int *triangleCount, int *vertexCount, int *contourCount)
+{
+    resetCounts(triangleCount, vertexCount, contourCount);
+    if (!job.started)
+        return;
+    try {
+        job.triangles.clear();
+        std::vector<Contour> contours;
+        for (const auto &[first, count] : job.polygons) {
+            Contour contour;
+            contour.reserve(count);
+            for (int i = first; i < first + count; ++i)
+                contour.push_back({job.vertices[i].u, job.vertices[i].v, i});
+            contours.push_back(std::move(contour));
+        }
+        triangulateContours(contours, 1.0, vertexCount);
+        if (contourCount)
+            *contourCount = static_cast<int>(contours.size());
+        if (triangleCount)
+            *triangleCount = static_cast<int>(job.triangles.size());
+    } catch (...) {
+        job.triangles.clear();
+        resetCounts(triangleCount, vertexCount, contourCount);
+    }
+}
+
+struct IntPointHash
+{
+    size_t operator()(const ClipperLib::IntPoint &p) const
+    {
+        const auto x = static_cast<std::uint64_t>(p.X);
+        const auto y = static_cast<std::uint64_t>(p.Y);
+        return static_cast<size_t>((x * 0x9E3779B97F4A7C15ULL) ^ (y + 0x632BE59BD9B4E019ULL + (x << 6)));
+    }
+};
+
+ClipperLib::IntPoint toInt(const Vertex &v)
+{
+    return ClipperLib::IntPoint(std::llround(v.u * job.scale), std::llround(v.v * job.scale));
+}
+
+void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contourCount)
+{
+    resetCounts(triangleCount, vertexCount, contourCount);
+    if (!job.started || operation < PolygonLibrary::kIntersection || operation > PolygonLibrary::kXor)
+        return;
+    try {
+        job.triangles.clear();
+        const double limit = 4.0e18;
+        ClipperLib::Clipper clipper;
+        std::unordered_map<ClipperLib::IntPoint, int, IntPointHash> original;
+        original.reserve(job.vertices.size());
+        for (size_t p = 0; p < job.polygons.size(); ++p) {
+            const auto [first, count] = job.polygons[p];
+            if (count < 3)
+                continue;
+            ClipperLib::Path path;
+            path.reserve(count);
+            for (int i = first; i < first + count; ++i) {
+                const Vertex &v = job.vertices[i];
+                if (!(std::fabs(v.u * job.scale) < limit && std::fabs(v.v * job.scale) < limit))
+                    return;
+                path.push_back(toInt(v));
+                original.emplace(path.back(), i);
+            }
+            clipper.AddPath(path, p == 0 ? ClipperLib::ptSubject : ClipperLib::ptClip, true);
+        }
+        ClipperLib::Paths solution;
+        if (!clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution,
+                             ClipperLib::pftNonZero, ClipperLib::pftNonZero))
+            return;
+
+        // Corners that came through unchanged keep their exact coordinates;
+        // new ones (crossings) are made from the integer result.
+        std::vector<Contour> contours;
+        contours.reserve(solution.size());
+        for (const ClipperLib::Path &path : solution) {
+            Contour contour;
+            contour.reserve(path.size());
+            for (const ClipperLib::IntPoint &p : path) {
+                int index = -1;
+                if (const auto found = original.find(p); found != original.end()) {
+                    index = found->second;
+                } else {
+                    job.vertices.push_back(fromPlane(p.X / job.scale, p.Y / job.scale));
+                    index = static_cast<int>(job.vertices.size()) - 1;
+                }
+                contour.push_back({static_cast<double>(p.X), static_cast<double>(p.Y), index});
+            }
+            contours.push_back(std::move(contour));
+        }
+        triangulateContours(contours, 1.0 / job.scale, vertexCount);
+        if (contourCount)
+            *contourCount = static_cast<int>(contours.size());
+        if (triangleCount)
+            *triangleCount = static_cast<int>(job.triangles.size());
+    } catch (...) {
+        job.triangles.clear();
+        resetCounts(triangleCount, vertexCount, contourCount);
+    }
+}
+
+} // namespace
+
+namespace PolygonLibrary {
+
+int init2D(const double *x, const double *y, const int *lengths, int polygonCount, double scale)
+{
+    deinit();
+    if (!x || !y || !storePolygons(lengths, polygonCount, scale)) {
+        deinit();
+        return 1;
+    }
+    for (size_t i = 0; i < job.vertices.size(); ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            deinit();
+            return 1;
+        }
+        job.vertices[i] = Vertex{x[i], y[i], x[i], y[i], 0.0};
+    }
+    job.started = true;
+    return 0;
+}
+
+int init3D(const double *x, const double *y, const double *z, const double *nx, const double *ny,
+           const double *nz, const int *lengths, int polygonCount, double scale)
+{
+    deinit();
+    if (!x || !y || !z || !nx || !ny || !nz || !storePolygons(lengths, polygonCount, scale)) {
+        deinit();
+        return 1;
+    }
+    for (size_t i = 0; i < job.vertices.size(); ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i])) {
+            deinit();
+            return 1;
+        }
+        job.vertices[i].x = x[i];
+        job.vertices[i].y = y[i];
+        job.vertices[i].z = z[i];
+    }
+
+    // The plane of polygon 0 comes from its outline; the given normal says
+    // which way it faces (callers pass normals that are not of unit length
+    // or not exactly perpendicular), and stands in when the outline has none.
+    const std::array<double, 3> given{nx[0], ny[0], nz[0]};
+    const auto [first, count] = job.polygons[0];
+    std::array<double, 3> n{0.0, 0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+        const Vertex &a = job.vertices[first + i];
+        const Vertex &b = job.vertices[first + (i + 1) % count];
+        n[0] += (a.y - b.y) * (a.z + b.z);
+        n[1] += (a.z - b.z) * (a.x + b.x);
+        n[2] += (a.x - b.x) * (a.y + b.y);
+    }
+    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length > 0.0 && std::isfinite(length)) {
+        if (n[0] * given[0] + n[1] * given[1] + n[2] * given[2] < 0)
+            n = {-n[0], -n[1], -n[2]};
+    } else {
+        n = given;
+        length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (!(length > 0.0) || !std::isfinite(length)) {
+            deinit();
+            return 2;
+        }
+    }
+    for (double &c : n)
+        c /= length;
+    job.N = n;
+    // U x V = N, so that counter-clockwise in the plane is counter-clockwise
+    // about the normal.
+    const std::array<double, 3> helper = std::fabs(n[0]) < 0.9 ? std::array<double, 3>{1, 0, 0}
+                                                               : std::array<double, 3>{0, 1, 0};
+    std::array<double, 3> u{helper[1] * n[2] - helper[2] * n[1], helper[2] * n[0] - helper[0] * n[2],
+                            helper[0] * n[1] - helper[1] * n[0]};
+    const double uLength = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    for (double &c : u)
+        c /= uLength;
+    job.U = u;
+    job.V = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+
+    double offset = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const Vertex &v = job.vertices[first + i];
+        offset += dot(job.N, v.x, v.y, v.z);
+    }
+    job.offset = count > 0 ? offset / count : 0.0;
+    for (Vertex &v : job.vertices) {
+        v.u = dot(job.U, v.x, v.y, v.z);
+        v.v = dot(job.V, v.x, v.y, v.z);
+    }
+    job.space = true;
+    job.started = true;
+    return 0;
+}
+
+void triangulate2D(int *triangleCount, int *vertexCount, int *contourCount)
+{
+    triangulateJob(triangleCount, vertexCount, contourCount);
+}
+
+void triangulate3D(int *triangleCount, int *vertexCount, int *contourCount)
+{
+    triangulateJob(triangleCount, vertexCount, contourCount);
+}
+
+void boolean2D(int operation, int *triangleCount, int *vertexCount, int *contourCount)
+{
+    booleanJob(operation, triangleCount, vertexCount, contourCount);
+}
+
+void boolean3D(int operation, int *triangleCount, int *vertexCount, int *contourCount)
+{
+    booleanJob(operation, triangleCount, vertexCount, contourCount);
+}
+
+void triangles2D(double *a, double *b)
+{
+    if (!a || !b)
+        return;
+    size_t i = 0;
+    for (const auto &triangle : job.triangles) {
+        for (const Vertex &v : triangle) {
+            a[i] = v.x;
+            b[i] = v.y;
+            ++i;
+        }
+    }
+}
+
+void triangles3D(double *x, double *y, double *z)
+{
+    if (!x || !y || !z)
+        return;
+    size_t i = 0;
+    for (const auto &triangle : job.triangles) {
+        for (const Vertex &v : triangle) {
+            x[i] = v.x;
+            y[i] = v.y;
+            z[i] = v.z;
+            ++i;
+        }
+    }
+}
+
+void deinit()
+{
+    job = Job{};
+}
+
+} // namespace PolygonLibrary
