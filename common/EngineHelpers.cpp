@@ -1,5 +1,6 @@
 #include "common/EngineHelpers.h"
 
+#include "common/NumberText.h"
 #include "common/Utilities.h"
 
 #include <QFontMetricsF>
@@ -187,33 +188,11 @@ QString FloatToStr2(double value, const QLocale &locale)
 
 QString FloatToStrGeneral(double value, const QLocale &locale)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    if (value == 0.0)
-        return QStringLiteral("0");
+    QString text = GeneralFloatText(value);
     const QString separator = locale.decimalPoint();
-    const Digits15 d = toDigits15(value);
-    std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    QString result = d.negative ? QStringLiteral("-") : QString();
-    const int exponent = d.pointPos - 1;
-    if (d.pointPos > 15 || exponent < -5) {
-        result += QChar(digits[0]);
-        if (digits.size() > 1)
-            result += separator + QString::fromStdString(digits.substr(1));
-        result += QStringLiteral("E") + QString::number(exponent);
-    } else if (d.pointPos <= 0) {
-        result += QStringLiteral("0") + separator + QString(-d.pointPos, u'0')
-            + QString::fromStdString(digits);
-    } else if (d.pointPos >= static_cast<int>(digits.size())) {
-        result += QString::fromStdString(digits) + QString(d.pointPos - digits.size(), u'0');
-    } else {
-        result += QString::fromStdString(digits.substr(0, d.pointPos)) + separator
-            + QString::fromStdString(digits.substr(d.pointPos));
-    }
-    return result;
+    if (separator != u'.')
+        text.replace(u'.', separator);
+    return text;
 }
 
 double StrToFloatSafe(const QString &text)
@@ -798,16 +777,6 @@ MPunkt LensUndistortPoint(const MPunkt &p, const MPunkt &c, double k, int stepLi
 }
 
 // ---- GUIDs ----------------------------------------------------------------------------
-
-void NullGUID(QUuid &guid)
-{
-    guid = QUuid();
-}
-
-bool GUIDsEqual(const QUuid &a, const QUuid &b)
-{
-    return a == b;
-}
 
 void NewGUID(QUuid &guid)
 {

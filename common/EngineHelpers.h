@@ -5,9 +5,10 @@
 // point texts and point arrays, arcs from points, the radial lens model,
 // GUIDs, colour, pen and fill codes, fonts and bitmaps. They hold no state.
 
-#include "common/DrawingRecords.h"
+#include "common/Records.h"
 #include "common/Enumerations.h"
 #include "common/Punkt.h"
+#include "common/Utilities.h"
 
 #include <QColor>
 #include <QFont>
@@ -125,9 +126,11 @@ MPunkt LensInverseChecked(const MPunkt &p, const MPunkt &c, double k);
 MPunkt LensUndistortPoint(const MPunkt &p, const MPunkt &c, double k, int stepLimit,
                           double tolerance, bool &ok);
 
-// ---- GUIDs ------------------------------------------------------------------
-void NullGUID(QUuid &guid);
-bool GUIDsEqual(const QUuid &a, const QUuid &b);
+// ---- GUIDs (NullGUID and SameGUID come from Utilities.h) ----------------------
+inline bool GUIDsEqual(const QUuid &a, const QUuid &b)
+{
+    return SameGUID(a, b);
+}
 void NewGUID(QUuid &guid);
 
 // ---- colours, pen and fill codes --------------------------------------------

@@ -233,6 +233,41 @@ struct MText
     std::uint8_t Transparenz = 0;
 };
 
+// An area: AnzahlEcken says how many corners of Ecken are in use.
+struct MFlaeche
+{
+    MPunktArray Ecken;
+    int AnzahlEcken = 0;
+    double Groesse = 0.0;
+    MFlParams FlParams;
+    MSteuerParam Steuerung;
+};
+
+// An outer contour with its holes.
+struct MFlaecheExt
+{
+    MPunktArray Ecken;
+    std::vector<MFlaeche> AreaHoles;
+};
+
+// A point of an element.
+struct MXPunkt
+{
+    MPunkt Punkt;
+    double untereHoehe = 0.0;
+    double obereHoehe = 0.0;
+    MStatus State = MStatus::MSTnone;
+    QString Text;
+};
+
+// A chain of values with its direction (0 forwards, 1 backwards).
+struct MWertekette
+{
+    std::uint8_t Richtung = 0;
+    QString Kette;
+    MWerteStatus Status = MWerteStatus::mwsUndefiniert;
+};
+
 struct MWinkel
 {
     double Wert = 0.0;

@@ -14,6 +14,7 @@
 // become invalid when the archive loads another text or is destroyed.
 
 #include "common/Escaping.h"
+#include "common/NumberText.h"
 #include "common/XmlError.h"
 
 #include <QAnyStringView>
@@ -38,12 +39,6 @@ namespace stXMLarchive {
 inline bool ShowXMLParseErrors = true;
 } // namespace stXMLarchive
 
-// Numbers in the general format with 15 significant digits, "." as the
-// separator: fixed notation from 0.00001 up to 15 integer digits, otherwise
-// mantissa, "E" and exponent (1E-6, 1.5E20). Writes at most 32 characters
-// (no terminator) and returns how many.
-int FormatGeneralFloat(double value, char *out);
-QString GeneralFloatText(double value);
 
 // The text of a value written as an attribute, element text or node value:
 // texts as they are, Booleans "True"/"False", integers in decimal, floating

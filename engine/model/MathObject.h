@@ -9,7 +9,7 @@
 // polygons, areas, arcs and contours (MathObjectPolygons.cpp), triangulation
 // (MathObjectTriangulation.cpp), rounding texts (MathObjectRounding.cpp).
 
-#include "common/DrawingRecords.h"
+#include "common/Records.h"
 #include "common/Enumerations.h"
 #include "common/Punkt.h"
 
