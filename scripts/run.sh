@@ -8,9 +8,10 @@ bash scripts/build.sh
 
 program=build/bin/quiro-dariz
 if [[ ! -x "$program" ]]; then
-    echo "The base application is not built yet. Built programs and libraries:"
-    find build/bin build/lib -maxdepth 1 -type f \( -perm -u+x -o -name '*.so' \) \
-        ! -name '*_test_*' ! -name 'bench_*' -printf '  %p\n' 2>/dev/null | sort
+    echo "The base application is not built yet. Deliverables built so far:"
+    for built in build/bin/quiro-dariz build/bin/quillform build/bin/lumora build/lib/libtagpeek.so; do
+        [[ -e "$built" ]] && echo "  $built"
+    done
     exit 0
 fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
