@@ -382,3 +382,36 @@ TEST(StructureXml, ReadingMissingAndBrokenValues)
 
     EXPECT_FALSE(xml.readElemOpen(u"Structure"));  // back on the root element
 }
+
+TEST(StructureXml, BothTreesInOneFileBindBackByDefinitionGuid)
+{
+    // A project structure file: the definitions, then the nodes, side by side.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Projekt.xml");
+    {
+        Nodes n;
+        MXmlArchive out = MXmlArchive::OpenForSave(u"root");
+        n.defs->saveToXML(out, true, true);
+        n.root->saveToXML(out);
+        out.saveFile(file);
+    }
+    bool ok = false;
+    MXmlArchive in = MXmlArchive::OpenFile(file, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(in.readElemOpen(u"root"));
+    auto defs = readDef(in, true, true);
+    auto root = readNode(in);
+    EXPECT_TRUE(in.readElemClose());
+
+    QList<MStructure *> nodes;
+    root->getNodes(nodes);
+    for (MStructure *node : nodes)
+        node->Definition = defs->find(node->DefinitionGUID);
+    EXPECT_EQ(root->Type_(), T::project);
+    const MStructure *a = root->find(QString("A"));
+    EXPECT_EQ(a->Type_(), T::building);
+    EXPECT_EQ(a->getType(), "MFH");
+    EXPECT_EQ(a->Definition->state, S::stateFixed);
+    EXPECT_EQ(root->find(QString("A1"))->Definition, nullptr);
+    EXPECT_EQ(root->find(QString("B"))->Definition, a->Definition);
+}
