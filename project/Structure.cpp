@@ -45,6 +45,12 @@ bool hasDefinitionOfType(const MStructure &node, ProjectStructureElemType aType)
     return node.Definition && node.Definition->Type_ == aType;
 }
 
+// Nodes without definition never match.
+bool hasDefinitionEqualTo(const MStructure &node, const MStructureDef *def)
+{
+    return node.Definition && node.Definition->equals(def);
+}
+
 }  // namespace
 
 MStructure::MStructure() : Guid(QUuid::createUuid()) {}
@@ -207,8 +213,7 @@ void MStructure::find(ProjectStructureElemType aType, QList<MStructure *> &aList
 
 MStructure *MStructure::getChild(const MStructureDef *def) const
 {
-    return firstChild(*this,
-                      [def](const MStructure &c) { return c.Definition && c.Definition->equals(def); });
+    return firstChild(*this, [def](const MStructure &c) { return hasDefinitionEqualTo(c, def); });
 }
 
 MStructure *MStructure::getChild(const QString &title, ProjectStructureElemType aType) const
@@ -219,9 +224,8 @@ MStructure *MStructure::getChild(const QString &title, ProjectStructureElemType 
 
 MStructure *MStructure::getChild(const QString &title, const MStructureDef *def) const
 {
-    return firstChild(*this, [&](const MStructure &c) {
-        return c.Title == title && c.Definition && c.Definition->equals(def);
-    });
+    return firstChild(*this,
+                      [&](const MStructure &c) { return c.Title == title && hasDefinitionEqualTo(c, def); });
 }
 
 void MStructure::AddIfInHasDefinition(const QString &aTitle, ProjectStructureElemType aType,
@@ -508,17 +512,13 @@ void MStructure::LoadFromXML(stXMLarchive::MXmlArchive &aXML)
     DefinitionGUID = TextToGUID(aXML.read_CDATA(u"definitionguid"));
     CategoryID = aXML.read_int(u"categoryid");
 
-    if (!aXML.isChildElem(u"StructureChildren"))
-        return;
-    const pugi::xml_node self = aXML.GetCurrNode();
-    aXML.SetCurrNode(self, u"StructureChildren");
-    aXML.readElemOpen(u"StructureChildren");
-    while (aXML.readElemOpen(u"Structure")) {
-        auto child = std::make_unique<MStructure>();
-        child->LoadFromXML(aXML);
-        aXML.readElemClose();
-        child->Parent = this;
-        AddChild(std::move(child));
-    }
-    aXML.SetCurrNode(self);
+    structure_tree::readChildContainer(aXML, u"StructureChildren", [&] {
+        while (aXML.readElemOpen(u"Structure")) {
+            auto child = std::make_unique<MStructure>();
+            child->LoadFromXML(aXML);
+            aXML.readElemClose();
+            child->Parent = this;
+            AddChild(std::move(child));
+        }
+    });
 }

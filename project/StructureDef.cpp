@@ -395,19 +395,15 @@ void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibi
     Info = aXML.read_CDATA(u"info");
     Guid = TextToGUID(aXML.read_CDATA(u"guid"));
 
-    const pugi::xml_node self = aXML.GetCurrNode();
-    if (loadTypes && aXML.isChildElem(u"UserTypes")) {
-        aXML.SetCurrNode(self, u"UserTypes");
-        aXML.readElemOpen(u"UserTypes");
-        UserTypes.clear();
-        QString name;
-        while (aXML.readElemText(u"item", name))
-            UserTypes.addName(name);
-        aXML.SetCurrNode(self);
+    if (loadTypes) {
+        structure_tree::readChildContainer(aXML, u"UserTypes", [&] {
+            UserTypes.clear();
+            QString name;
+            while (aXML.readElemText(u"item", name))
+                UserTypes.addName(name);
+        });
     }
-    if (aXML.isChildElem(u"MStructureDefChildren")) {
-        aXML.SetCurrNode(self, u"MStructureDefChildren");
-        aXML.readElemOpen(u"MStructureDefChildren");
+    structure_tree::readChildContainer(aXML, u"MStructureDefChildren", [&] {
         while (aXML.readElemOpen(u"MStructureDef")) {
             auto child = std::make_unique<MStructureDef>();
             child->LoadFromXML(aXML, loadVisibility, loadTypes);
@@ -415,6 +411,5 @@ void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibi
             child->Parent = this;
             AddChild(std::move(child));
         }
-        aXML.SetCurrNode(self);
-    }
+    });
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// Child-list operations and walks that the definition tree and the node tree
-// share: both own their children in `lChildren` and link up by `Parent`.
+// Child-list operations, walks and XML reading that the definition tree and
+// the node tree share: both own their children in `lChildren` and link up by
+// `Parent`.
 
+#include "common/XmlArchive.h"
+
+#include <QAnyStringView>
 #include <QList>
 
 #include <cstddef>
@@ -71,6 +75,21 @@ template <typename Node, typename Pred> void collectPreOrder(Node *node, const P
         out.append(node);
     for (const auto &child : node->lChildren)
         collectPreOrder(child.get(), pred, out);
+}
+
+// Enters the first child element named `container` of the current element
+// (wherever it stands among the children), lets readItems read from its first
+// child on, and returns to the current element. Nothing without such a child.
+template <typename ReadItems>
+void readChildContainer(stXMLarchive::MXmlArchive &aXML, QAnyStringView container, const ReadItems &readItems)
+{
+    if (!aXML.isChildElem(container))
+        return;
+    const pugi::xml_node self = aXML.GetCurrNode();
+    aXML.SetCurrNode(self, container);
+    aXML.readElemOpen(container);
+    readItems();
+    aXML.SetCurrNode(self);
 }
 
 }  // namespace structure_tree
