@@ -1,5 +1,7 @@
 // The project node tree at 2,000 and 20,000 nodes: building it, finding a node
 // by GUID, numbering, copying and the XML round trip should all grow linearly.
+// The two walks also run at 200,000 nodes, well beyond the CPU caches, where
+// their growth shows apart from cache effects.
 
 #include "project/Structure.h"
 #include "project/StructureDef.h"
@@ -70,7 +72,7 @@ void BM_FindByGuid(benchmark::State &state)
         benchmark::DoNotOptimize(f.root->find(wanted));
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_FindByGuid)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN);
+BENCHMARK(BM_FindByGuid)->Arg(2000)->Arg(20000)->Arg(200000)->Complexity(benchmark::oN);
 
 void BM_NumberLastNode(benchmark::State &state)
 {
@@ -80,7 +82,7 @@ void BM_NumberLastNode(benchmark::State &state)
         benchmark::DoNotOptimize(f.root->getNodebyNr(n - 1));
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_NumberLastNode)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN);
+BENCHMARK(BM_NumberLastNode)->Arg(2000)->Arg(20000)->Arg(200000)->Complexity(benchmark::oN);
 
 void BM_Duplicate(benchmark::State &state)
 {

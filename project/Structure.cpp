@@ -1,5 +1,7 @@
 #include "project/Structure.h"
 
+#include "project/StructureTree.h"
+
 #include "common/Utilities.h"
 #include "common/XmlArchive.h"
 
@@ -11,40 +13,42 @@
 namespace {
 
 template <typename Pred>
-MStructure *findPreOrder(MStructure *node, const Pred &pred)
-{
-    if (pred(*node))
-        return node;
-    for (const auto &child : node->lChildren) {
-        if (MStructure *found = findPreOrder(child.get(), pred))
-            return found;
-    }
-    return nullptr;
-}
-
-template <typename Pred>
 MStructure *firstChild(const MStructure &node, const Pred &pred)
 {
-    for (const auto &child : node.lChildren) {
-        if (pred(*child))
-            return child.get();
-    }
-    return nullptr;
+    return node.GetChildByIndex(structure_tree::firstChildIndex(node, pred));
 }
 
-template <typename Pred>
-int firstChildIndex(const MStructure &node, const Pred &pred)
+template <typename T>
+bool inRange(const QList<T> &list, int i)
 {
-    for (int i = 0; i < node.Count(); ++i) {
-        if (pred(*node.lChildren[static_cast<size_t>(i)]))
-            return i;
-    }
-    return -1;
+    return i >= 0 && i < list.size();
+}
+
+// The record at i; the empty record out of range.
+template <typename T>
+T valueAt(const QList<T> &list, int i)
+{
+    return inRange(list, i) ? list[i] : T();
+}
+
+template <typename T>
+bool setAt(QList<T> &list, int i, const T &value)
+{
+    if (!inRange(list, i))
+        return false;
+    list[i] = value;
+    return true;
 }
 
 bool hasDefinitionOfType(const MStructure &node, ProjectStructureElemType aType)
 {
     return node.Definition && node.Definition->Type_ == aType;
+}
+
+// Nodes without definition never match.
+bool hasDefinitionEqualTo(const MStructure &node, const MStructureDef *def)
+{
+    return node.Definition && node.Definition->equals(def);
 }
 
 }  // namespace
@@ -70,15 +74,12 @@ int MStructure::AddChild(const QString &name, MStructureDef *definition)
 
 int MStructure::AddChild(std::unique_ptr<MStructure> child)
 {
-    lChildren.push_back(std::move(child));
-    return Count() - 1;
+    return structure_tree::appendChild(*this, std::move(child));
 }
 
 MStructure *MStructure::GetChildByIndex(int i) const
 {
-    if (i < 0 || i >= Count())
-        return nullptr;
-    return lChildren[static_cast<size_t>(i)].get();
+    return structure_tree::childAt(*this, i);
 }
 
 bool MStructure::SetChildAt(int i, std::unique_ptr<MStructure> node)
@@ -91,10 +92,7 @@ bool MStructure::SetChildAt(int i, std::unique_ptr<MStructure> node)
 
 bool MStructure::remove(int idx)
 {
-    if (idx < 0 || idx >= Count())
-        return false;
-    lChildren.erase(lChildren.begin() + idx);
-    return true;
+    return structure_tree::eraseChild(*this, idx);
 }
 
 bool MStructure::remove(const QString &name)
@@ -107,16 +105,22 @@ bool MStructure::remove(const QUuid &guid)
     return remove(IndexOfChild(guid));
 }
 
-std::unique_ptr<MStructure> MStructure::removeFromParent()
+// By identity, not by GUID: copies may share GUIDs.
+int MStructure::placeInParent() const
 {
     if (!Parent)
+        return -1;
+    return structure_tree::firstChildIndex(*Parent, [this](const MStructure &c) { return &c == this; });
+}
+
+std::unique_ptr<MStructure> MStructure::removeFromParent()
+{
+    const int idx = placeInParent();
+    if (idx < 0)
         return nullptr;
     auto &siblings = Parent->lChildren;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto &c) { return c.get() == this; });
-    if (it == siblings.end())
-        return nullptr;
-    std::unique_ptr<MStructure> self = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<MStructure> self = std::move(siblings[static_cast<size_t>(idx)]);
+    siblings.erase(siblings.begin() + idx);
     return self;
 }
 
@@ -135,7 +139,7 @@ bool MStructure::moveItem(int fromIdx, int toIdx)
 
 int MStructure::IndexOfChild(const QUuid &aGUID) const
 {
-    return firstChildIndex(*this, [&aGUID](const MStructure &c) { return c.Guid == aGUID; });
+    return structure_tree::firstChildIndex(*this, [&aGUID](const MStructure &c) { return c.Guid == aGUID; });
 }
 
 int MStructure::index() const
@@ -145,15 +149,12 @@ int MStructure::index() const
 
 int MStructure::IdxOf(const QString &title) const
 {
-    return firstChildIndex(*this, [&title](const MStructure &c) { return c.Title == title; });
+    return structure_tree::firstChildIndex(*this, [&title](const MStructure &c) { return c.Title == title; });
 }
 
 int MStructure::Level() const
 {
-    int level = 0;
-    for (const MStructure *p = Parent; p; p = p->Parent)
-        ++level;
-    return level;
+    return structure_tree::level(*this);
 }
 
 QList<MStructure *> MStructure::getChildren() const
@@ -175,9 +176,7 @@ QList<MStructure *> MStructure::getAllChildrenRecursive()
 
 void MStructure::getNodes(QList<MStructure *> &list)
 {
-    list.append(this);
-    for (const auto &child : lChildren)
-        child->getNodes(list);
+    structure_tree::collectPreOrder(this, [](const MStructure &) { return true; }, list);
 }
 
 MStructure *MStructure::getNodebyNr(int nr)
@@ -185,7 +184,7 @@ MStructure *MStructure::getNodebyNr(int nr)
     if (nr < 0)
         return nullptr;
     int counter = 0;
-    return findPreOrder(this, [&counter, nr](const MStructure &) { return counter++ == nr; });
+    return structure_tree::findPreOrder(this, [&counter, nr](const MStructure &) { return counter++ == nr; });
 }
 
 void MStructure::changeGUIDS()
@@ -197,25 +196,24 @@ void MStructure::changeGUIDS()
 
 MStructure *MStructure::find(const QString &nodeTitle)
 {
-    return findPreOrder(this, [&nodeTitle](const MStructure &n) { return n.Title == nodeTitle; });
+    return structure_tree::findPreOrder(this,
+                                        [&nodeTitle](const MStructure &n) { return n.Title == nodeTitle; });
 }
 
 MStructure *MStructure::find(const QUuid &aGuid)
 {
-    return findPreOrder(this, [&aGuid](const MStructure &n) { return n.Guid == aGuid; });
+    return structure_tree::findPreOrder(this, [&aGuid](const MStructure &n) { return n.Guid == aGuid; });
 }
 
 void MStructure::find(ProjectStructureElemType aType, QList<MStructure *> &aList)
 {
-    if (hasDefinitionOfType(*this, aType))
-        aList.append(this);
-    for (const auto &child : lChildren)
-        child->find(aType, aList);
+    structure_tree::collectPreOrder(
+        this, [aType](const MStructure &n) { return hasDefinitionOfType(n, aType); }, aList);
 }
 
 MStructure *MStructure::getChild(const MStructureDef *def) const
 {
-    return firstChild(*this, [def](const MStructure &c) { return c.Definition && c.Definition->equals(def); });
+    return firstChild(*this, [def](const MStructure &c) { return hasDefinitionEqualTo(c, def); });
 }
 
 MStructure *MStructure::getChild(const QString &title, ProjectStructureElemType aType) const
@@ -226,9 +224,8 @@ MStructure *MStructure::getChild(const QString &title, ProjectStructureElemType 
 
 MStructure *MStructure::getChild(const QString &title, const MStructureDef *def) const
 {
-    return firstChild(*this, [&](const MStructure &c) {
-        return c.Title == title && c.Definition && c.Definition->equals(def);
-    });
+    return firstChild(*this,
+                      [&](const MStructure &c) { return c.Title == title && hasDefinitionEqualTo(c, def); });
 }
 
 void MStructure::AddIfInHasDefinition(const QString &aTitle, ProjectStructureElemType aType,
@@ -296,20 +293,17 @@ bool MStructure::HasProperty(const QUuid &guid) const
 
 MProperty MStructure::GetPropertyAt(int i) const
 {
-    return i >= 0 && i < PropertyCount() ? lProperties[i] : MProperty();
+    return valueAt(lProperties, i);
 }
 
 bool MStructure::SetPropertyAt(int i, const MProperty &prop)
 {
-    if (i < 0 || i >= PropertyCount())
-        return false;
-    lProperties[i] = prop;
-    return true;
+    return setAt(lProperties, i, prop);
 }
 
 bool MStructure::removeProperty(int idx)
 {
-    if (idx < 0 || idx >= PropertyCount())
+    if (!inRange(lProperties, idx))
         return false;
     lProperties.removeAt(idx);
     return true;
@@ -373,12 +367,14 @@ int MStructure::GetIntProperty(const QString &caption) const
 
 void MStructure::SetStringProperty(const QString &caption, const QString &text)
 {
-    setEveryWithCaption(lProperties, caption, MPropertyType::propString, [&text](MProperty &p) { p.svalue = text; });
+    setEveryWithCaption(lProperties, caption, MPropertyType::propString,
+                        [&text](MProperty &p) { p.svalue = text; });
 }
 
 void MStructure::SetIntProperty(const QString &caption, int value)
 {
-    setEveryWithCaption(lProperties, caption, MPropertyType::propInteger, [value](MProperty &p) { p.ivalue = value; });
+    setEveryWithCaption(lProperties, caption, MPropertyType::propInteger,
+                        [value](MProperty &p) { p.ivalue = value; });
 }
 
 int MStructure::AddTimeSpan(const MTimeSpan &time)
@@ -389,20 +385,17 @@ int MStructure::AddTimeSpan(const MTimeSpan &time)
 
 MTimeSpan MStructure::GetTimeSpanAt(int i) const
 {
-    return i >= 0 && i < TimeSpanCount() ? lEditTimes[i] : MTimeSpan();
+    return valueAt(lEditTimes, i);
 }
 
 bool MStructure::SetTimeSpanAt(int i, const MTimeSpan &span)
 {
-    if (i < 0 || i >= TimeSpanCount())
-        return false;
-    lEditTimes[i] = span;
-    return true;
+    return setAt(lEditTimes, i, span);
 }
 
 MTimeStamp MStructure::GetTimeStampAt(int i) const
 {
-    return i >= 0 && i < TimeStampCount() ? lTimeStamps[i] : MTimeStamp();
+    return valueAt(lTimeStamps, i);
 }
 
 ProjectStructureElemType MStructure::Type_() const
@@ -447,16 +440,12 @@ void MStructure::ParentsortUpwards(const ProjectStructureElemTypeSet &visibleNod
 // definition whose type is not listed); stops after passing a shown one.
 void MStructure::sortAmongSiblings(const ProjectStructureElemTypeSet &visibleNodes, int step)
 {
-    if (!Parent)
+    int idx = placeInParent();
+    if (idx < 0)
         return;
-    const auto &siblings = Parent->lChildren;
-    const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto &c) { return c.get() == this; });
-    if (self == siblings.end())
-        return;
-    int idx = static_cast<int>(self - siblings.begin());
     while (idx + step >= 0 && idx + step < Parent->Count()) {
         Parent->moveItem(idx, idx + step);
-        const MStructure *passed = Parent->lChildren[static_cast<size_t>(idx)].get();
+        const MStructure *passed = Parent->GetChildByIndex(idx);
         idx += step;
         if (!passed->Definition || visibleNodes.contains(passed->Definition->Type_))
             break;
@@ -523,17 +512,13 @@ void MStructure::LoadFromXML(stXMLarchive::MXmlArchive &aXML)
     DefinitionGUID = TextToGUID(aXML.read_CDATA(u"definitionguid"));
     CategoryID = aXML.read_int(u"categoryid");
 
-    if (!aXML.isChildElem(u"StructureChildren"))
-        return;
-    const pugi::xml_node self = aXML.GetCurrNode();
-    aXML.SetCurrNode(self, u"StructureChildren");
-    aXML.readElemOpen(u"StructureChildren");
-    while (aXML.readElemOpen(u"Structure")) {
-        auto child = std::make_unique<MStructure>();
-        child->LoadFromXML(aXML);
-        aXML.readElemClose();
-        child->Parent = this;
-        AddChild(std::move(child));
-    }
-    aXML.SetCurrNode(self);
+    structure_tree::readChildContainer(aXML, u"StructureChildren", [&] {
+        while (aXML.readElemOpen(u"Structure")) {
+            auto child = std::make_unique<MStructure>();
+            child->LoadFromXML(aXML);
+            aXML.readElemClose();
+            child->Parent = this;
+            AddChild(std::move(child));
+        }
+    });
 }

@@ -99,7 +99,7 @@ public:
     bool remove(const QUuid &guid);
     // Takes the node out of its parent's list and hands it over; its Parent
     // link stays. Empty when there is no parent or it does not list the node.
-    std::unique_ptr<MStructure> removeFromParent();
+    [[nodiscard]] std::unique_ptr<MStructure> removeFromParent();
     bool moveItem(int fromIdx, int toIdx);
     int IndexOfChild(const QUuid &aGUID) const;
     // Index in the parent's child list, by GUID; -1 without parent.
@@ -123,7 +123,8 @@ public:
     MStructure *getChild(const QString &title, ProjectStructureElemType aType) const;
     MStructure *getChild(const QString &title, const MStructureDef *def) const;
     // Post-order: every node whose definition has exactly that title and type.
-    void AddIfInHasDefinition(const QString &aTitle, ProjectStructureElemType aType, QList<MStructure *> &list);
+    void AddIfInHasDefinition(const QString &aTitle, ProjectStructureElemType aType,
+                              QList<MStructure *> &list);
     // Appends the deepest node of the first branch one of whose spans holds
     // dateTime strictly inside; true when one was appended.
     bool AddIfInTimeSpan(const QDateTime &dateTime, QList<MStructure *> &list);
@@ -178,6 +179,8 @@ public:
     void LoadFromXML(stXMLarchive::MXmlArchive &aXML);
 
 private:
+    // Index in the parent's child list; -1 without parent or when not listed.
+    int placeInParent() const;
     void sortAmongSiblings(const ProjectStructureElemTypeSet &visibleNodes, int step);
 
     std::unique_ptr<MStructureDef> m_ownedDefinition;  // set only by Duplicate

@@ -1,11 +1,14 @@
 #include "project/StructureDef.h"
 
+#include "project/StructureTree.h"
+
 #include "common/Utilities.h"
 #include "common/XmlArchive.h"
 
 #include <QCoreApplication>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -78,25 +81,17 @@ const TypeText *findTypeText(const Pred &pred)
     return nullptr;
 }
 
-template <typename Def, typename Pred>
-Def *findPreOrder(Def *def, const Pred &pred)
+// The fields a copy takes over whatever else it copies.
+std::unique_ptr<MStructureDef> copyOwnFields(const MStructureDef &source)
 {
-    if (pred(*def))
-        return def;
-    for (const auto &child : def->lChildren) {
-        if (Def *found = findPreOrder<Def>(child.get(), pred))
-            return found;
-    }
-    return nullptr;
-}
-
-template <typename Pred>
-void collectPreOrder(MStructureDef *def, const Pred &pred, QList<MStructureDef *> &out)
-{
-    if (pred(*def))
-        out.append(def);
-    for (const auto &child : def->lChildren)
-        collectPreOrder(child.get(), pred, out);
+    auto copy = std::make_unique<MStructureDef>();
+    copy->DBIndex = source.DBIndex;
+    copy->Title = source.Title;
+    copy->Info = source.Info;
+    copy->Guid = source.Guid;
+    copy->Type_ = source.Type_;
+    copy->state = source.state;
+    return copy;
 }
 
 }  // namespace
@@ -154,8 +149,7 @@ MStructureDef::~MStructureDef() = default;
 
 int MStructureDef::AddChild(std::unique_ptr<MStructureDef> child)
 {
-    lChildren.push_back(std::move(child));
-    return Count() - 1;
+    return structure_tree::appendChild(*this, std::move(child));
 }
 
 int MStructureDef::AddChild(const QString &title, ProjectStructureElemType type, MStructureState state_,
@@ -166,25 +160,17 @@ int MStructureDef::AddChild(const QString &title, ProjectStructureElemType type,
 
 bool MStructureDef::removeChild(int idx)
 {
-    if (idx < 0 || idx >= Count())
-        return false;
-    lChildren.erase(lChildren.begin() + idx);
-    return true;
+    return structure_tree::eraseChild(*this, idx);
 }
 
 MStructureDef *MStructureDef::GetChildDef(int i) const
 {
-    if (i < 0 || i >= Count())
-        return nullptr;
-    return lChildren[static_cast<size_t>(i)].get();
+    return structure_tree::childAt(*this, i);
 }
 
 int MStructureDef::Level() const
 {
-    int level = 0;
-    for (const MStructureDef *p = Parent; p; p = p->Parent)
-        ++level;
-    return level;
+    return structure_tree::level(*this);
 }
 
 std::unique_ptr<MStructureDef> MStructureDef::Default(int /*depth*/)
@@ -199,77 +185,66 @@ std::unique_ptr<MStructureDef> MStructureDef::Default(int /*depth*/)
 
 MStructureDef *MStructureDef::find(ProjectStructureElemType aType)
 {
-    return findPreOrder(this, [aType](const MStructureDef &d) { return d.Type_ == aType; });
+    return const_cast<MStructureDef *>(std::as_const(*this).find(aType));
 }
 
 const MStructureDef *MStructureDef::find(ProjectStructureElemType aType) const
 {
-    return findPreOrder(this, [aType](const MStructureDef &d) { return d.Type_ == aType; });
+    return structure_tree::findPreOrder(this, [aType](const MStructureDef &d) { return d.Type_ == aType; });
 }
 
 MStructureDef *MStructureDef::find(const QUuid &aGUID)
 {
-    return findPreOrder(this, [&aGUID](const MStructureDef &d) { return d.Guid == aGUID; });
+    return const_cast<MStructureDef *>(std::as_const(*this).find(aGUID));
 }
 
 const MStructureDef *MStructureDef::find(const QUuid &aGUID) const
 {
-    return findPreOrder(this, [&aGUID](const MStructureDef &d) { return d.Guid == aGUID; });
+    return structure_tree::findPreOrder(this, [&aGUID](const MStructureDef &d) { return d.Guid == aGUID; });
 }
 
 MStructureDef *MStructureDef::Search(int dbIndex)
 {
-    return findPreOrder(this, [dbIndex](const MStructureDef &d) { return d.DBIndex == dbIndex; });
+    return structure_tree::findPreOrder(this,
+                                        [dbIndex](const MStructureDef &d) { return d.DBIndex == dbIndex; });
 }
 
 void MStructureDef::getAllDefsFromType(ProjectStructureElemType aType, QList<MStructureDef *> &aList)
 {
-    collectPreOrder(this, [aType](const MStructureDef &d) { return d.Type_ == aType; }, aList);
+    structure_tree::collectPreOrder(
+        this, [aType](const MStructureDef &d) { return d.Type_ == aType; }, aList);
 }
 
 QList<MStructureDef *> MStructureDef::getAsList()
 {
     QList<MStructureDef *> list;
-    collectPreOrder(this, [](const MStructureDef &) { return true; }, list);
+    structure_tree::collectPreOrder(this, [](const MStructureDef &) { return true; }, list);
     return list;
 }
 
 QList<MStructureDef *> MStructureDef::getAsList(const QUuid &aGUID)
 {
     QList<MStructureDef *> list;
-    collectPreOrder(this, [&aGUID](const MStructureDef &d) { return d.Guid == aGUID; }, list);
+    structure_tree::collectPreOrder(this, [&aGUID](const MStructureDef &d) { return d.Guid == aGUID; }, list);
     return list;
 }
 
 int MStructureDef::indexOf(ProjectStructureElemType aType, const QString &aTitle) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        const MStructureDef &c = *lChildren[static_cast<size_t>(i)];
-        if (c.Type_ == aType && c.Title == aTitle)
-            return i;
-    }
-    return -1;
+    return structure_tree::firstChildIndex(
+        *this, [&](const MStructureDef &c) { return c.Type_ == aType && c.Title == aTitle; });
 }
 
 int MStructureDef::indexOf(const QUuid &aGUID) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        if (lChildren[static_cast<size_t>(i)]->Guid == aGUID)
-            return i;
-    }
-    return -1;
+    return structure_tree::firstChildIndex(*this,
+                                           [&aGUID](const MStructureDef &c) { return c.Guid == aGUID; });
 }
 
 std::unique_ptr<MStructureDef> MStructureDef::Duplicate(bool duplicateChildren) const
 {
-    auto copy = std::make_unique<MStructureDef>();
-    copy->DBIndex = DBIndex;
-    copy->Title = Title;
-    copy->Info = Info;
-    copy->Guid = Guid;
-    copy->Type_ = Type_;
+    auto copy = copyOwnFields(*this);
     copy->Parent = Parent;
-    copy->state = state;
     copy->lChildren.reserve(lChildren.size());
     for (const auto &child : lChildren) {
         auto childCopy = child->Duplicate(duplicateChildren);
@@ -282,13 +257,7 @@ std::unique_ptr<MStructureDef> MStructureDef::Duplicate(bool duplicateChildren) 
 
 std::unique_ptr<MStructureDef> MStructureDef::CloneWithoutChildren() const
 {
-    auto copy = std::make_unique<MStructureDef>();
-    copy->DBIndex = DBIndex;
-    copy->Title = Title;
-    copy->Info = Info;
-    copy->Guid = Guid;
-    copy->Type_ = Type_;
-    copy->state = state;
+    auto copy = copyOwnFields(*this);
     copy->UserTypes.Assign(UserTypes);
     return copy;
 }
@@ -426,19 +395,15 @@ void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibi
     Info = aXML.read_CDATA(u"info");
     Guid = TextToGUID(aXML.read_CDATA(u"guid"));
 
-    const pugi::xml_node self = aXML.GetCurrNode();
-    if (loadTypes && aXML.isChildElem(u"UserTypes")) {
-        aXML.SetCurrNode(self, u"UserTypes");
-        aXML.readElemOpen(u"UserTypes");
-        UserTypes.clear();
-        QString name;
-        while (aXML.readElemText(u"item", name))
-            UserTypes.addName(name);
-        aXML.SetCurrNode(self);
+    if (loadTypes) {
+        structure_tree::readChildContainer(aXML, u"UserTypes", [&] {
+            UserTypes.clear();
+            QString name;
+            while (aXML.readElemText(u"item", name))
+                UserTypes.addName(name);
+        });
     }
-    if (aXML.isChildElem(u"MStructureDefChildren")) {
-        aXML.SetCurrNode(self, u"MStructureDefChildren");
-        aXML.readElemOpen(u"MStructureDefChildren");
+    structure_tree::readChildContainer(aXML, u"MStructureDefChildren", [&] {
         while (aXML.readElemOpen(u"MStructureDef")) {
             auto child = std::make_unique<MStructureDef>();
             child->LoadFromXML(aXML, loadVisibility, loadTypes);
@@ -446,6 +411,5 @@ void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibi
             child->Parent = this;
             AddChild(std::move(child));
         }
-        aXML.SetCurrNode(self);
-    }
+    });
 }

@@ -77,13 +77,19 @@ MXmlArchive openText(const QString &text)
     return xml;
 }
 
-MXmlArchive openData(const char *name)
+// An archive read from a file, with the root element entered.
+MXmlArchive openFile(const QString &path)
 {
     bool ok = false;
-    MXmlArchive xml = MXmlArchive::OpenFile(dataFile(name), ok);
-    EXPECT_TRUE(ok) << name;
+    MXmlArchive xml = MXmlArchive::OpenFile(path, ok);
+    EXPECT_TRUE(ok) << path.toStdString();
     EXPECT_TRUE(xml.readElemOpen(u"root"));
     return xml;
+}
+
+MXmlArchive openData(const char *name)
+{
+    return openFile(dataFile(name));
 }
 
 std::unique_ptr<MStructureDef> readDef(MXmlArchive &xml, bool vis, bool types)
@@ -269,10 +275,7 @@ TEST(StructureDefXml, RoundTripThroughAFile)
         defs->saveToXML(out, true, true);
         out.saveFile(file);
     }
-    bool ok = false;
-    MXmlArchive back = MXmlArchive::OpenFile(file, ok);
-    ASSERT_TRUE(ok);
-    ASSERT_TRUE(back.readElemOpen(u"root"));
+    MXmlArchive back = openFile(file);
     auto read = readDef(back, true, true);
     EXPECT_EQ(read->GetChildDef(0)->Info, "a & b <c> ]]> d");
     EXPECT_EQ(typeNames(*read->GetChildDef(0)), QStringList({"EFH", "MFH"}));
@@ -381,4 +384,34 @@ TEST(StructureXml, ReadingMissingAndBrokenValues)
     EXPECT_EQ(og->Count(), 0);
 
     EXPECT_FALSE(xml.readElemOpen(u"Structure"));  // back on the root element
+}
+
+TEST(StructureXml, BothTreesInOneFileBindBackByDefinitionGuid)
+{
+    // A project structure file: the definitions, then the nodes, side by side.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Projekt.xml");
+    {
+        Nodes n;
+        MXmlArchive out = MXmlArchive::OpenForSave(u"root");
+        n.defs->saveToXML(out, true, true);
+        n.root->saveToXML(out);
+        out.saveFile(file);
+    }
+    MXmlArchive in = openFile(file);
+    auto defs = readDef(in, true, true);
+    auto root = readNode(in);
+    EXPECT_TRUE(in.readElemClose());
+
+    QList<MStructure *> nodes;
+    root->getNodes(nodes);
+    for (MStructure *node : nodes)
+        node->Definition = defs->find(node->DefinitionGUID);
+    EXPECT_EQ(root->Type_(), T::project);
+    const MStructure *a = root->find(QString("A"));
+    EXPECT_EQ(a->Type_(), T::building);
+    EXPECT_EQ(a->getType(), "MFH");
+    EXPECT_EQ(a->Definition->state, S::stateFixed);
+    EXPECT_EQ(root->find(QString("A1"))->Definition, nullptr);
+    EXPECT_EQ(root->find(QString("B"))->Definition, a->Definition);
 }

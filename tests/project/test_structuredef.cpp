@@ -1,5 +1,8 @@
 #include "project/StructureDef.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +117,45 @@ TEST(StructureDefTypes, TextsOutsideTheTables)
     MStructureDef odd("t", "", nullptr, static_cast<T>(200), S::stateNormal);
     EXPECT_EQ(odd.GetXMLTag(), QString());
     EXPECT_EQ(odd.GetGUITitle(), QString());
+}
+
+namespace {
+
+// An English UI language for two display texts.
+class EnglishTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) != "MStructureDef")
+            return {};
+        const QString source = QString::fromUtf8(sourceText);
+        if (source == u"Gebäude")
+            return QStringLiteral("Building");
+        if (source == u"Türen")
+            return QStringLiteral("Doors");
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(StructureDefTypes, DisplayTextsFollowTheUiLanguage)
+{
+    EnglishTexts english;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    const MStructureDef house("h", "", nullptr, T::building, S::stateNormal);
+    EXPECT_EQ(house.GetGUITitle(), "Building");
+    EXPECT_EQ(MStructureDef::Typename2String("<door>"), "Doors");
+    EXPECT_EQ(MStructureDef::String2Typename("Building"), "<building>");
+    EXPECT_EQ(MStructureDef::String2Typename(QString::fromUtf8("Gebäude")), QString());
+    EXPECT_EQ(MStructureDef::Typename2String("<room>"), "Raum");  // untranslated: the German default
+    // Type names never change with the language.
+    EXPECT_EQ(house.GetXMLTag(), "building");
+    EXPECT_EQ(MStructureDef::Typename2ProjectStructureElemType("<building>"), T::building);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(house.GetGUITitle(), QString::fromUtf8("Gebäude"));
 }
 
 TEST(StructureDefTypes, KindsOfTypes)

@@ -96,6 +96,23 @@ TEST(TimeManagement, ABreakStartsNewSpansInTheAncestors)
     EXPECT_EQ(spans(t.room2), (std::vector<Span>{{at(10, 30), at(11)}}));
 }
 
+TEST(TimeManagement, TheNodeItselfAlwaysGetsANewSpan)
+{
+    Tree t;
+    MTimeManagement tm(&t.project);
+    tm.Enter(at(10));
+    tm.Leave(t.room1, at(10, 30));
+    tm.Enter(at(10, 30));
+    tm.Leave(t.room1, at(11));
+    tm.Enter(at(11));
+    tm.Leave(t.floor, at(11, 15));  // an ancestor of the last node, worked on itself
+
+    EXPECT_EQ(spans(t.room1), (std::vector<Span>{{at(10), at(10, 30)}, {at(10, 30), at(11)}}));
+    EXPECT_EQ(spans(t.floor), (std::vector<Span>{{at(10), at(11)}, {at(11), at(11, 15)}}));
+    EXPECT_EQ(spans(t.building), (std::vector<Span>{{at(10), at(11, 15)}}));
+    EXPECT_EQ(spans(&t.project), (std::vector<Span>{{at(10), at(11, 15)}}));
+}
+
 TEST(TimeManagement, WorkElsewhereInBetweenStartsANewSpan)
 {
     Tree t;
