@@ -84,6 +84,36 @@ TEST_F(FileUtilitiesTest, SizesBeyondFourGigabytes)
     EXPECT_EQ(FindFileSize(path(QStringLiteral("b?g.bin"))), big);
 }
 
+TEST_F(FileUtilitiesTest, MasksMatchAsTheDirectorySearchDoes)
+{
+    for (const char *name : {"Bild [1].jpg", "Bild 1.jpg", "b.txt", "A.TXT", "c.txt", "noext"})
+        write(QString::fromUtf8(name));
+    struct Case {
+        const char *mask;
+        QStringList names; // in listing order: by name, letter case ignored
+    } cases[] = {
+        {"*.*", {"A.TXT", "b.txt", "Bild 1.jpg", "Bild [1].jpg", "c.txt", "noext"}},
+        {"", {"A.TXT", "b.txt", "Bild 1.jpg", "Bild [1].jpg", "c.txt", "noext"}},
+        {"*.txt", {"A.TXT", "b.txt", "c.txt"}},
+        // Brackets are part of the name, never a set of characters.
+        {"Bild [1]*", {"Bild [1].jpg"}},
+        {"Bild [1].jpg", {"Bild [1].jpg"}},
+        {"Bild ?.jpg", {"Bild 1.jpg"}},
+        {"bild*.JPG", {"Bild 1.jpg", "Bild [1].jpg"}},
+        {"NOEXT", {"noext"}},
+        {"*.png", {}},
+    };
+    for (const auto &c : cases) {
+        QStringList names;
+        for (const QFileInfo &entry : FindEntries(dir_.path(), QString::fromUtf8(c.mask), QDir::Files))
+            names.append(entry.fileName());
+        EXPECT_EQ(names, c.names) << c.mask;
+    }
+    EXPECT_EQ(FindFileSize(path(QStringLiteral("Bild [1]*"))), 0);
+    write(QStringLiteral("Bild [1].jpg"), "12345");
+    EXPECT_EQ(FindFileSize(path(QStringLiteral("Bild [1]*"))), 5);
+}
+
 TEST_F(FileUtilitiesTest, FindFilesRecursiveWalksTheTreeWithAMask)
 {
     write(QStringLiteral("a.jpg"));
