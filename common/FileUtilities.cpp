@@ -446,7 +446,7 @@ QString GetTempFileNameIn(const QString &folder)
 
 QString GetTempFileNameDefault()
 {
-    return GetTempFileNameIn(GetSystemTempFolder());
+    return GetTempFileNameIn(QString());
 }
 
 QString NewTempFileName()
