@@ -1,48 +1,13 @@
 #include "common/FileUtilities.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FileUtilitiesTest : public ::testing::Test
+class FileUtilitiesTest : public TempTreeTest
 {
-protected:
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
-
-    // Writes a file (and its folders) below the temporary folder.
-    QString write(const QString &relative, const QByteArray &content = {}) const
-    {
-        const QString full = path(relative);
-        QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "cannot write " << full.toStdString();
-        file.write(content);
-        return full;
-    }
-
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QString root() const { return dir_.path() + u'/'; }
-
-    // Paths relative to the temporary folder, for readable comparisons.
-    QStringList relative(const QStringList &paths) const
-    {
-        QStringList result;
-        for (const QString &p : paths)
-            result.append(p.startsWith(root()) ? p.mid(root().size()) : p);
-        return result;
-    }
-
-    QTemporaryDir dir_;
 };
 
 } // namespace
