@@ -300,16 +300,8 @@ TEST_F(FileUtilitiesTest, TemporaryFileNamesAreNewEmptyAndPrivate)
     const QString b = GetTempFileNameIn(dir_.path());
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NE(a, b);
-    for (const QString &name : {a, b}) {
-        const QFileInfo info(name);
-        EXPECT_TRUE(info.isFile());
-        EXPECT_EQ(info.size(), 0);
-        EXPECT_TRUE(info.fileName().startsWith(u'$'));
-        EXPECT_EQ(info.suffix(), QStringLiteral("tmp"));
-        EXPECT_EQ(info.absolutePath(), QFileInfo(dir_.path()).absoluteFilePath());
-        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-                  QFile::Permissions());
-    }
+    expectNewTempFile(a, dir_.path());
+    expectNewTempFile(b, dir_.path());
     EXPECT_TRUE(GetTempFileNameIn(path(QStringLiteral("no/such"))).isEmpty());
 
     const QString inTemp = NewTempFileName();

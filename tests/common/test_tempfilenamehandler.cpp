@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                             | QFile::ReadOther | QFile::WriteOther
-                                             | QFile::ExeOther;
-
 // Each test gets a temporary area of its own (TMPDIR) and, beside it, a
 // folder that lies outside that area.
 class TempFilenameHandlerTest : public TempTreeTest
@@ -39,14 +35,8 @@ TEST_F(TempFilenameHandlerTest, TempFilesAreNewEmptyPrivateAndGoTogether)
     const QString b = handler.CreateTempFileName();
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NE(a, b);
-    for (const QString &name : {a, b}) {
-        const QFileInfo info(name);
-        EXPECT_TRUE(info.isFile());
-        EXPECT_EQ(info.size(), 0);
-        EXPECT_TRUE(info.fileName().startsWith(u'$'));
-        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(area_));
-        EXPECT_EQ(info.permissions() & kGroupOrOther, QFile::Permissions());
-    }
+    expectNewTempFile(a, area_);
+    expectNewTempFile(b, area_);
     EXPECT_EQ(handler.tempFilenames(), (QStringList{a, b}));
 
     handler.delTempFiles();

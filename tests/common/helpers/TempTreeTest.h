@@ -43,6 +43,23 @@ protected:
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
     }
 
+    // A temporary file as handed out: new, empty, "$....tmp" in folder, and
+    // closed to group and others.
+    static void expectNewTempFile(const QString &name, const QString &folder)
+    {
+        const QFileInfo info(name);
+        EXPECT_TRUE(info.isFile()) << name.toStdString();
+        EXPECT_EQ(info.size(), 0) << name.toStdString();
+        EXPECT_TRUE(info.fileName().startsWith(u'$')) << name.toStdString();
+        EXPECT_EQ(info.suffix(), QStringLiteral("tmp")) << name.toStdString();
+        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+        EXPECT_EQ(info.permissions() & kGroupOrOther, QFile::Permissions()) << name.toStdString();
+    }
+
+    static constexpr QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup
+                                                        | QFile::ExeGroup | QFile::ReadOther
+                                                        | QFile::WriteOther | QFile::ExeOther;
+
     // The paths relative to the folder, for readable comparisons.
     QStringList relative(const QStringList &paths) const
     {
