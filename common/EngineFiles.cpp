@@ -2,6 +2,7 @@
 
 #include "common/EngineHooks.h"
 #include "common/FilerClass.h"
+#include "common/ProgramFolders.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,17 +15,12 @@ QString BackslashStr()
 
 QString JoinPathSimple(const QString &folder, const QString &name)
 {
-    QString path = NormalizeSeparators(folder);
-    if (!path.isEmpty() && !path.endsWith(u'/'))
-        path += u'/';
-    return ExpandFileName(path + NormalizeSeparators(name));
+    return folder.isEmpty() ? ExpandFileName(name) : CombinePath(folder, name);
 }
 
 void ListFilesByMask(QStringList &list, const QString &folder, const QString &mask)
 {
-    QString base = NormalizeSeparators(folder);
-    if (!base.endsWith(u'/'))
-        base += u'/';
+    const QString base = WithTrailingSeparator(NormalizeSeparators(folder));
     const QFileInfoList matches = FindEntries(
         base, mask, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : matches)
@@ -38,7 +34,7 @@ void ListFilesByMask(QStringList &list, const QString &folder, const QString &ma
 
 QString GetStartPicturePath()
 {
-    return GetProgramFolder() + QStringLiteral("../data/images/start.jpg");
+    return GetImagesFolder() + QStringLiteral("start.jpg");
 }
 
 bool IsStartPicturePath(const QString &path)

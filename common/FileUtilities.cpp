@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -20,11 +21,6 @@ bool hasWildcard(const QString &name)
     return name.contains(u'*') || name.contains(u'?');
 }
 
-QString withSeparator(const QString &folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 // Splits a normalised path into its folder (with "/", or empty) and name.
 std::pair<QString, QString> splitPath(const QString &path)
 {
@@ -36,6 +32,24 @@ std::pair<QString, QString> splitPath(const QString &path)
 bool isExistingFile(const QFileInfo &info)
 {
     return info.exists() && !info.isDir();
+}
+
+// A mask of the directory search as an expression: "*" any run, "?" one
+// character, everything else literal (brackets too), letter case ignored.
+QRegularExpression maskExpression(const QString &mask)
+{
+    QString pattern;
+    for (const QChar c : mask) {
+        if (c == u'*')
+            pattern += QStringLiteral(".*");
+        else if (c == u'?')
+            pattern += u'.';
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::CaseInsensitiveOption
+                                  | QRegularExpression::DotMatchesEverythingOption);
 }
 
 QFileInfoList subfolders(const QString &folder)
@@ -93,7 +107,7 @@ bool pathTaken(const QString &path)
 QString collisionName(const QString &path)
 {
     const QFileInfo info(path);
-    const QString folder = withSeparator(info.path());
+    const QString folder = WithTrailingSeparator(info.path());
     QString base = info.fileName();
     QString ext;
     if (!info.isDir()) {
@@ -144,8 +158,8 @@ bool isInside(const QString &path, const QFileInfo &folder)
 {
     const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString canonical = folder.canonicalFilePath();
-    return cleaned.startsWith(withSeparator(QDir::cleanPath(folder.absoluteFilePath())))
-           || (!canonical.isEmpty() && cleaned.startsWith(withSeparator(canonical)));
+    return cleaned.startsWith(WithTrailingSeparator(QDir::cleanPath(folder.absoluteFilePath())))
+           || (!canonical.isEmpty() && cleaned.startsWith(WithTrailingSeparator(canonical)));
 }
 
 bool copyEntry(const QFileInfo &source, QString target, bool renameOnCollision)
@@ -165,7 +179,7 @@ bool copyEntry(const QFileInfo &source, QString target, bool renameOnCollision)
         source.filePath(), QStringLiteral("*"),
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &child : children)
-        ok = copyEntry(child, withSeparator(target) + child.fileName(), false) && ok;
+        ok = copyEntry(child, WithTrailingSeparator(target) + child.fileName(), false) && ok;
     return ok;
 }
 
@@ -175,7 +189,7 @@ bool copyAllInto(const QFileInfoList &sources, const QString &folder, bool renam
         return false;
     bool ok = true;
     for (const QFileInfo &source : sources)
-        ok = copyEntry(source, withSeparator(folder) + source.fileName(), renameOnCollision) && ok;
+        ok = copyEntry(source, WithTrailingSeparator(folder) + source.fileName(), renameOnCollision) && ok;
     return ok;
 }
 
@@ -199,14 +213,31 @@ QString ExpandFileName(const QString &path)
     return full;
 }
 
+QString WithTrailingSeparator(const QString &path)
+{
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+bool IsExistingFile(const QString &path)
+{
+    return isExistingFile(QFileInfo(NormalizeSeparators(path)));
+}
+
 QFileInfoList FindEntries(const QString &folder, const QString &mask, QDir::Filters filters)
 {
     QDir dir(NormalizeSeparators(folder));
-    const QString filter = (mask.isEmpty() || mask == u"*.*") ? QStringLiteral("*") : mask;
-    dir.setNameFilters({filter});
     dir.setFilter(filters);
-    dir.setSorting(QDir::Name);
-    return dir.entryInfoList();
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList all = dir.entryInfoList();
+    if (mask.isEmpty() || mask == u"*.*" || mask == u"*")
+        return all;
+    // Qt's own name filters would read "[...]" as a set of characters.
+    const QRegularExpression expression = maskExpression(mask);
+    QFileInfoList matching;
+    for (const QFileInfo &entry : all)
+        if (expression.match(entry.fileName()).hasMatch())
+            matching.append(entry);
+    return matching;
 }
 
 bool ShellCopyFiles(const QString &source, const QString &destination, bool renameOnCollision)
@@ -256,7 +287,7 @@ bool DeleteFolderFiles(const QString &folder)
 
 void FindFilesRecursive(QStringList &list, const QString &folder, const QString &mask)
 {
-    const QString base = withSeparator(NormalizeSeparators(folder));
+    const QString base = WithTrailingSeparator(NormalizeSeparators(folder));
     const QFileInfoList files = FindEntries(base, mask, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &file : files)
         if (!file.isDir())
@@ -267,7 +298,7 @@ void FindFilesRecursive(QStringList &list, const QString &folder, const QString 
 
 void FindFoldersRecursive(QStringList &list, const QString &folder)
 {
-    const QString base = withSeparator(NormalizeSeparators(folder));
+    const QString base = WithTrailingSeparator(NormalizeSeparators(folder));
     if (QFileInfo(base).isDir())
         list.append(base);
     for (const QFileInfo &dir : subfolders(base)) {
@@ -315,7 +346,7 @@ QString CombinePath(const QString &folder, const QString &name)
 {
     if (folder.isEmpty())
         return name;
-    return ExpandFileName(withSeparator(NormalizeSeparators(folder)) + NormalizeSeparators(name));
+    return ExpandFileName(WithTrailingSeparator(NormalizeSeparators(folder)) + NormalizeSeparators(name));
 }
 
 QString FilenameWithoutExt(const QString &path)
@@ -404,7 +435,7 @@ QString GetTempFileNameIn(const QString &folder)
     QString where = NormalizeSeparators(folder);
     if (where.isEmpty())
         where = GetSystemTempFolder();
-    QTemporaryFile file(withSeparator(where) + QStringLiteral("$XXXXXX.tmp"));
+    QTemporaryFile file(WithTrailingSeparator(where) + QStringLiteral("$XXXXXX.tmp"));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
@@ -415,7 +446,7 @@ QString GetTempFileNameIn(const QString &folder)
 
 QString GetTempFileNameDefault()
 {
-    return GetTempFileNameIn(GetSystemTempFolder());
+    return GetTempFileNameIn(QString());
 }
 
 QString NewTempFileName()

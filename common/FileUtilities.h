@@ -20,8 +20,16 @@ QString NormalizeSeparators(const QString &path);
 // The full, cleaned path; a trailing separator stays.
 QString ExpandFileName(const QString &path);
 
-// The entries of folder that match mask (Windows-style, see above) and the
-// filters, sorted by name. Symbolic links are listed, never entered.
+// The path with a "/" at its end (added when missing).
+QString WithTrailingSeparator(const QString &path);
+
+// True for an existing entry that is not a folder: a file in the sense of the
+// directory search.
+bool IsExistingFile(const QString &path);
+
+// The entries of folder that match mask (see above: "*" any run, "?" one
+// character, all else literal) and the filters, sorted by name without
+// regard to letter case. Symbolic links are listed, never entered.
 QFileInfoList FindEntries(const QString &folder, const QString &mask, QDir::Filters filters);
 
 // Copies a file, a folder tree or the matches of a mask ("C:\a\*.jpg") in

@@ -31,15 +31,23 @@ QString withoutExtension(const QString &path)
     return dot < 0 ? path : path.left(dot);
 }
 
-bool fileExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
-
 QString withLeadingDot(const QString &extension)
 {
     return extension.startsWith(u'.') ? extension : u'.' + extension;
+}
+
+// The first of stem + first, stem + (first + 1), ... + extension that is not
+// taken.
+template <typename Taken>
+QString firstFreeNumbered(const QString &path, int first, const Taken &taken)
+{
+    const QString stem = withoutExtension(path);
+    const QString ext = extensionOf(path);
+    for (int n = first;; ++n) {
+        const QString candidate = stem + QString::number(n) + ext;
+        if (!taken(candidate))
+            return candidate;
+    }
 }
 
 } // namespace
@@ -99,7 +107,7 @@ void twFilerClass::AnalyseFilename(QString &fileName, int &index)
     if (hash < 0 || hash < stem.lastIndexOf(u'/'))
         return;
     const QString candidate = stem.left(hash) + extensionOf(path);
-    if (!fileExists(candidate))
+    if (!IsExistingFile(candidate))
         return;
     bool ok = false;
     const int number = stem.mid(hash + 1).toInt(&ok);
@@ -118,38 +126,22 @@ QString twFilerClass::FileNameshortedString(const QString &text, int characters)
 QString twFilerClass::UnifiedFilename(const QString &fileName)
 {
     const QString path = NormalizeSeparators(fileName);
-    if (!fileExists(path))
-        return fileName;
-    const QString stem = withoutExtension(path);
-    const QString ext = extensionOf(path);
-    for (int n = 1;; ++n) {
-        const QString candidate = stem + QString::number(n) + ext;
-        if (!fileExists(candidate))
-            return candidate;
-    }
+    return IsExistingFile(path) ? firstFreeNumbered(path, 1, IsExistingFile) : fileName;
 }
 
 QString twFilerClass::GetUnifiedFileName(const QString &fileName,
                                          const QStringList &alternateExtensions)
 {
     const auto taken = [&](const QString &candidate) {
-        if (fileExists(candidate))
+        if (IsExistingFile(candidate))
             return true;
         for (const QString &alternate : alternateExtensions)
-            if (fileExists(withoutExtension(candidate) + withLeadingDot(alternate)))
+            if (IsExistingFile(withoutExtension(candidate) + withLeadingDot(alternate)))
                 return true;
         return false;
     };
     const QString path = NormalizeSeparators(fileName);
-    if (!taken(path))
-        return fileName;
-    const QString stem = withoutExtension(path);
-    const QString ext = extensionOf(path);
-    for (int n = 0;; ++n) {
-        const QString candidate = stem + QString::number(n) + ext;
-        if (!taken(candidate))
-            return candidate;
-    }
+    return taken(path) ? firstFreeNumbered(path, 0, taken) : fileName;
 }
 
 bool twFilerClass::CanOpenFile(QString &fileName)
@@ -199,8 +191,7 @@ QString twFilerClass::GetPrjDataPath()
     const QString project = NormalizeSeparators(EngineCurrentFileName());
     QString path;
     if (!project.isEmpty()) {
-        const QString folder = QFileInfo(project).path();
-        path = (folder.endsWith(u'/') ? folder : folder + u'/') + FilenameWithoutExt(project)
+        path = WithTrailingSeparator(QFileInfo(project).path()) + FilenameWithoutExt(project)
                + u' ' + QCoreApplication::translate("twFilerClass", "Dateien") + u'/';
     } else {
         path = GetProgramFolder() + QStringLiteral("tmp/");

@@ -2,24 +2,18 @@
 
 #include "common/EngineHooks.h"
 #include "common/FileUtilities.h"
+#include "common/FilerClass.h"
 #include "common/SpecialFolders.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
-
-bool fileExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
 
 // The path, telling the caller whether the file is there.
 QString answer(const QString &path, bool *exists)
 {
     if (exists)
-        *exists = fileExists(path);
+        *exists = IsExistingFile(path);
     return path;
 }
 
@@ -27,7 +21,7 @@ QString answer(const QString &path, bool *exists)
 QString commonOrProgram(const QString &name, bool *exists)
 {
     const QString common = GetCommonDataFolder(true) + name;
-    if (fileExists(common))
+    if (IsExistingFile(common))
         return answer(common, exists);
     return answer(GetProgramFolderWithSlash() + name, exists);
 }
@@ -37,11 +31,6 @@ QString examplesName()
     const QString language = EngineLanguageCode();
     const QString name = QStringLiteral("examples.ini");
     return language.isEmpty() ? name : language + u'_' + name;
-}
-
-QString withoutLeadingDot(const QString &extension)
-{
-    return extension.startsWith(u'.') ? extension.mid(1) : extension;
 }
 
 } // namespace
@@ -61,8 +50,7 @@ QString GetPersonalFolder()
 
 QString GetProgramFolderWithSlash()
 {
-    const QString folder = GetProgramFolder();
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    return WithTrailingSeparator(GetProgramFolder());
 }
 
 QString GetDataFolder()
@@ -145,7 +133,7 @@ QString GetExamplesIniPath(bool *exists)
         documents + QStringLiteral("ENG_examples.ini"),
     };
     for (const QString &candidate : candidates)
-        if (fileExists(candidate))
+        if (IsExistingFile(candidate))
             return answer(candidate, exists);
     return answer(candidates[std::size(candidates) - 1], exists);
 }
@@ -155,9 +143,8 @@ QString GetCleanDatabasePath()
     const QString name = QStringLiteral("PMclean.mdb");
     const QString templates = GetEngineStartValues().templateDatabaseFolder;
     if (!templates.isEmpty()) {
-        const QString folder = NormalizeSeparators(templates);
-        const QString path = (folder.endsWith(u'/') ? folder : folder + u'/') + name;
-        if (fileExists(path))
+        const QString path = WithTrailingSeparator(NormalizeSeparators(templates)) + name;
+        if (IsExistingFile(path))
             return path;
     }
     return GetProgramFolder() + name;
@@ -165,14 +152,14 @@ QString GetCleanDatabasePath()
 
 bool IsProjectFileExtension(const QString &extension)
 {
-    const QString wanted = withoutLeadingDot(extension).toLower();
+    const QString wanted = twFilerClass::clearExtensionFromPoint(extension).toLower();
     if (wanted.isEmpty())
         return false;
     const EngineStartValues &values = GetEngineStartValues();
-    if (wanted == withoutLeadingDot(values.databaseExtension).toLower())
+    if (wanted == twFilerClass::clearExtensionFromPoint(values.databaseExtension).toLower())
         return true;
     for (const QString &further : values.furtherProjectExtensions)
-        if (wanted == withoutLeadingDot(further).toLower())
+        if (wanted == twFilerClass::clearExtensionFromPoint(further).toLower())
             return true;
     return false;
 }

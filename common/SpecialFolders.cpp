@@ -15,11 +15,6 @@ QString withoutTrailingSeparator(QString path)
     return path;
 }
 
-QString withTrailingSeparator(const QString &path)
-{
-    return path.endsWith(u'/') ? path : path + u'/';
-}
-
 // The override of the environment variable, otherwise the fallback.
 QString folder(const char *variable, QStandardPaths::StandardLocation fallback)
 {
@@ -55,7 +50,7 @@ QString GetSystemTempFolder()
         path = QDir::tempPath();
     if (path.isEmpty())
         path = QStringLiteral("/tmp");
-    return withTrailingSeparator(QDir::cleanPath(NormalizeSeparators(path)));
+    return WithTrailingSeparator(QDir::cleanPath(NormalizeSeparators(path)));
 }
 
 QString GetProgramFolder()
@@ -63,5 +58,5 @@ QString GetProgramFolder()
     QString path = qEnvironmentVariable("QD_PROGRAM_DIR");
     if (path.isEmpty())
         path = QCoreApplication::applicationDirPath();
-    return withTrailingSeparator(NormalizeSeparators(path));
+    return WithTrailingSeparator(NormalizeSeparators(path));
 }

@@ -39,7 +39,7 @@ twTempFilenameHandler::~twTempFilenameHandler()
 
 QString twTempFilenameHandler::CreateTempFileName(const QString &where)
 {
-    const QString name = GetTempFileNameIn(where.isEmpty() ? GetSystemTempFolder() : where);
+    const QString name = GetTempFileNameIn(where);
     if (name.isEmpty())
         return name;
     created_.insert(locationOf(name));

@@ -1,23 +1,30 @@
 #include "common/WidgetUtilities.h"
 
-#include <QAbstractSlider>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 
 namespace {
 
-// The widgets whose enabled state the engine switches.
+// A plain frame: labels, lists, text editors and scroll areas derive from
+// QFrame too, and are no panels.
+bool isPanel(const QObject *component)
+{
+    return component && component->metaObject() == &QFrame::staticMetaObject;
+}
+
+// The widgets whose enabled state the engine reads and switches.
 bool isSwitchable(const QObject *component)
 {
-    return qobject_cast<const QToolButton *>(component)
-           || qobject_cast<const QAbstractSlider *>(component)
-           || qobject_cast<const QFrame *>(component) || qobject_cast<const QComboBox *>(component);
+    return qobject_cast<const QToolButton *>(component) || qobject_cast<const QSlider *>(component)
+           || isPanel(component) || qobject_cast<const QComboBox *>(component);
 }
 
 void release(QToolButton *button)
@@ -100,7 +107,8 @@ void SetComponentEnabled(QObject *component, bool apply, bool enabled)
         if (!enabled)
             action->setChecked(false);
         action->setEnabled(enabled);
-    } else if (isSwitchable(component) || qobject_cast<QRadioButton *>(component)) {
+    } else if (isSwitchable(component) || qobject_cast<QRadioButton *>(component)
+               || qobject_cast<QLabel *>(component)) {
         static_cast<QWidget *>(component)->setEnabled(enabled);
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QObject;
 class QWidget;
 
 // Not flat, glyph above the caption, caption in dark blue (0x00, 0x37, 0x7B)
@@ -23,22 +24,21 @@ void PlaceToolButton(int column, int row, QAbstractButton *button, const QString
 
 // Enabling and disabling the controls of the engine's user interface.
 // "Speed buttons" are tool buttons, "menu items" actions, "track bars"
-// sliders, "panels" and "images" frames (labels among them).
-
-class QObject;
+// sliders, "panels" plain frames (QFrame itself, none of its subclasses) and
+// "images" labels.
 
 // Nothing without a list; otherwise appends control, then every control it
 // contains, each followed by its own.
 void CollectControls(QWidget *control, QList<QWidget *> *list);
 
-// The enabled state of a tool button, slider, frame, combo box or action;
+// The enabled state of a tool button, slider, panel, combo box or action;
 // false for anything else.
 bool GetComponentEnabled(const QObject *component);
 
 // Nothing unless apply. A tool button is released before it is disabled and
 // an action unchecked; then the enabled state is set on tool buttons,
-// actions, sliders, frames, combo boxes and radio buttons; other components
-// stay as they are.
+// actions, sliders, panels, combo boxes, radio buttons and images; other
+// components stay as they are.
 void SetComponentEnabled(QObject *component, bool apply, bool enabled);
 
 // With apply and enabled false: a tool button that is down is released, a

@@ -49,7 +49,7 @@ void appendUtf8(std::string &out, char32_t c)
 
 // File names are 8-bit on Linux and Qt encodes them as UTF-8; a lone
 // surrogate becomes U+FFFD as it would there.
-std::string utf16ToLocal8Bit(const std::u16string &text)
+std::string utf16ToUtf8(const std::u16string &text)
 {
     std::string out;
     out.reserve(text.size());
@@ -252,7 +252,7 @@ extern "C" void EXIFData(const char16_t *FileName, const char16_t *Field, char16
         return;
     try {
         const std::optional<std::string> answer
-            = readField(utf16ToLocal8Bit(toUtf16Text(FileName)), lowerAscii(toUtf16Text(Field)));
+            = readField(utf16ToUtf8(toUtf16Text(FileName)), lowerAscii(toUtf16Text(Field)));
         if (!answer)
             return;
         char16_t *text = copyToMalloc(utf8ToUtf16(*answer));

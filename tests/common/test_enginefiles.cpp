@@ -1,50 +1,16 @@
 #include "common/EngineFiles.h"
 #include "common/EngineHooks.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class EngineFilesTest : public ::testing::Test
+class EngineFilesTest : public TempTreeTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    void TearDown() override
-    {
-        qunsetenv("QD_PROGRAM_DIR");
-        qunsetenv("QD_REGISTRY_FILE");
-        ResetEngineStartValues();
-    }
-
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
-
-    QString write(const QString &relative, const QByteArray &content = "x") const
-    {
-        const QString full = path(relative);
-        QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "cannot write " << full.toStdString();
-        file.write(content);
-        return full;
-    }
-
-    QStringList relative(const QStringList &paths) const
-    {
-        QStringList result;
-        const QString root = dir_.path() + u'/';
-        for (const QString &p : paths)
-            result.append(p.startsWith(root) ? p.mid(root.size()) : p);
-        return result;
-    }
-
-    QTemporaryDir dir_;
+    void TearDown() override { ResetEngineStartValues(); }
 };
 
 } // namespace
@@ -102,7 +68,7 @@ TEST_F(EngineFilesTest, ListFilesByMaskListsFilesAndFoldersEverywhere)
 
 TEST_F(EngineFilesTest, StartPictureComparedWithoutLetterCase)
 {
-    qputenv("QD_PROGRAM_DIR", path(QStringLiteral("Quiro/Bin")).toLocal8Bit());
+    const EnvGuard program("QD_PROGRAM_DIR", path(QStringLiteral("Quiro/Bin")));
     const QString start = GetStartPicturePath();
     EXPECT_EQ(start, path(QStringLiteral("Quiro/Bin/../data/images/start.jpg")));
     // The path to open keeps its letters.
@@ -129,7 +95,7 @@ TEST_F(EngineFilesTest, StartPictureComparedWithoutLetterCase)
 
 TEST_F(EngineFilesTest, ContainsProgramParentFolder)
 {
-    qputenv("QD_PROGRAM_DIR", QByteArray("/opt/Quiro/bin"));
+    const EnvGuard program("QD_PROGRAM_DIR", QStringLiteral("/opt/Quiro/bin"));
     struct Case {
         const char *text;
         bool contains;
@@ -164,7 +130,7 @@ TEST_F(EngineFilesTest, BasePathFromTheRegistryFile)
                               "base_path=\n"
                               "[SOFTWARE\\Tarnwick-software\\Ohne]\n"
                               "anderes=1\n");
-    qputenv("QD_REGISTRY_FILE", ini.toLocal8Bit());
+    const EnvGuard registry("QD_REGISTRY_FILE", ini);
 
     QString base = QStringLiteral("unverändert");
     EXPECT_FALSE(GetBasePathFromRegistry(base)); // no key before engine start
@@ -187,7 +153,7 @@ TEST_F(EngineFilesTest, BasePathFromTheRegistryFile)
         EXPECT_EQ(value, QString::fromUtf8(c.path)) << c.key.toStdString();
     }
 
-    qputenv("QD_REGISTRY_FILE", path(QStringLiteral("fehlt.ini")).toLocal8Bit());
+    const EnvGuard missing("QD_REGISTRY_FILE", path(QStringLiteral("fehlt.ini")));
     GetEngineStartValues().registryKey = QString::fromUtf16(kEngineRegistryKey);
     EXPECT_FALSE(GetBasePathFromRegistry(base));
 }

@@ -1,11 +1,7 @@
 #include "common/EngineHooks.h"
 #include "common/FilerClass.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,28 +9,19 @@
 
 namespace {
 
-class FilerClassTest : public ::testing::Test
+class FilerClassTest : public TempTreeTest
 {
 protected:
-    void TearDown() override
+    void TearDown() override { ResetEngineStartValues(); }
+
+    // A file of that size (sparse where the file system allows).
+    QString writeSized(const QString &relative, qint64 size) const
     {
-        ResetEngineStartValues();
-        qunsetenv("QD_PROGRAM_DIR");
+        const QString file = write(relative);
+        if (!QFile::resize(file, size))
+            ADD_FAILURE() << "cannot resize " << file.toStdString();
+        return file;
     }
-
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
-
-    QString write(const QString &relative, qint64 size = 1) const
-    {
-        const QString full = path(relative);
-        QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-            ADD_FAILURE() << "cannot write " << full.toStdString();
-        return full;
-    }
-
-    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -214,7 +201,7 @@ TEST_F(FilerClassTest, GetAllFilesListsNamesOfFilesOnly)
 
 TEST_F(FilerClassTest, ProjectDataPathFollowsTheCurrentProjectFile)
 {
-    qputenv("QD_PROGRAM_DIR", path(QStringLiteral("bin")).toLocal8Bit());
+    const EnvGuard program("QD_PROGRAM_DIR", path(QStringLiteral("bin")));
     EXPECT_EQ(twFilerClass::GetPrjDataPath(), path(QStringLiteral("bin/tmp/")));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("bin/tmp"))).isDir());
 
@@ -239,7 +226,7 @@ TEST_F(FilerClassTest, GetSFileSizeTexts)
         {5LL * 1024 * 1024 * 1024, "5120 MB"}, // beyond 32 bits
     };
     for (const auto &c : cases) {
-        const QString file = write(QStringLiteral("groesse.bin"), c.size);
+        const QString file = writeSized(QStringLiteral("groesse.bin"), c.size);
         QString text = QStringLiteral("alt");
         EXPECT_EQ(twFilerClass::GetSFileSize(text, file), 0);
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.size;

@@ -1,48 +1,13 @@
 #include "common/FileUtilities.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FileUtilitiesTest : public ::testing::Test
+class FileUtilitiesTest : public TempTreeTest
 {
-protected:
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
-
-    // Writes a file (and its folders) below the temporary folder.
-    QString write(const QString &relative, const QByteArray &content = {}) const
-    {
-        const QString full = path(relative);
-        QDir().mkpath(QFileInfo(full).path());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "cannot write " << full.toStdString();
-        file.write(content);
-        return full;
-    }
-
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QString root() const { return dir_.path() + u'/'; }
-
-    // Paths relative to the temporary folder, for readable comparisons.
-    QStringList relative(const QStringList &paths) const
-    {
-        QStringList result;
-        for (const QString &p : paths)
-            result.append(p.startsWith(root()) ? p.mid(root().size()) : p);
-        return result;
-    }
-
-    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -82,6 +47,36 @@ TEST_F(FileUtilitiesTest, SizesBeyondFourGigabytes)
     EXPECT_EQ(GetFileSize64(file.fileName()), big);
     EXPECT_EQ(GetFileSizeStrict(file.fileName()), big);
     EXPECT_EQ(FindFileSize(path(QStringLiteral("b?g.bin"))), big);
+}
+
+TEST_F(FileUtilitiesTest, MasksMatchAsTheDirectorySearchDoes)
+{
+    for (const char *name : {"Bild [1].jpg", "Bild 1.jpg", "b.txt", "A.TXT", "c.txt", "noext"})
+        write(QString::fromUtf8(name));
+    struct Case {
+        const char *mask;
+        QStringList names; // in listing order: by name, letter case ignored
+    } cases[] = {
+        {"*.*", {"A.TXT", "b.txt", "Bild 1.jpg", "Bild [1].jpg", "c.txt", "noext"}},
+        {"", {"A.TXT", "b.txt", "Bild 1.jpg", "Bild [1].jpg", "c.txt", "noext"}},
+        {"*.txt", {"A.TXT", "b.txt", "c.txt"}},
+        // Brackets are part of the name, never a set of characters.
+        {"Bild [1]*", {"Bild [1].jpg"}},
+        {"Bild [1].jpg", {"Bild [1].jpg"}},
+        {"Bild ?.jpg", {"Bild 1.jpg"}},
+        {"bild*.JPG", {"Bild 1.jpg", "Bild [1].jpg"}},
+        {"NOEXT", {"noext"}},
+        {"*.png", {}},
+    };
+    for (const auto &c : cases) {
+        QStringList names;
+        for (const QFileInfo &entry : FindEntries(dir_.path(), QString::fromUtf8(c.mask), QDir::Files))
+            names.append(entry.fileName());
+        EXPECT_EQ(names, c.names) << c.mask;
+    }
+    EXPECT_EQ(FindFileSize(path(QStringLiteral("Bild [1]*"))), 0);
+    write(QStringLiteral("Bild [1].jpg"), "12345");
+    EXPECT_EQ(FindFileSize(path(QStringLiteral("Bild [1]*"))), 5);
 }
 
 TEST_F(FileUtilitiesTest, FindFilesRecursiveWalksTheTreeWithAMask)
@@ -305,16 +300,8 @@ TEST_F(FileUtilitiesTest, TemporaryFileNamesAreNewEmptyAndPrivate)
     const QString b = GetTempFileNameIn(dir_.path());
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NE(a, b);
-    for (const QString &name : {a, b}) {
-        const QFileInfo info(name);
-        EXPECT_TRUE(info.isFile());
-        EXPECT_EQ(info.size(), 0);
-        EXPECT_TRUE(info.fileName().startsWith(u'$'));
-        EXPECT_EQ(info.suffix(), QStringLiteral("tmp"));
-        EXPECT_EQ(info.absolutePath(), QFileInfo(dir_.path()).absoluteFilePath());
-        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-                  QFile::Permissions());
-    }
+    expectNewTempFile(a, dir_.path());
+    expectNewTempFile(b, dir_.path());
     EXPECT_TRUE(GetTempFileNameIn(path(QStringLiteral("no/such"))).isEmpty());
 
     const QString inTemp = NewTempFileName();

@@ -1,11 +1,7 @@
 #include "common/EngineHooks.h"
 #include "common/ProgramFolders.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,39 +9,25 @@ namespace {
 
 // The program in <tmp>/bin, the all-users data in <tmp>/alle, the user's
 // documents in <tmp>/docs.
-class ProgramFoldersTest : public ::testing::Test
+class ProgramFoldersTest : public TempTreeTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        TempTreeTest::SetUp();
         QDir().mkpath(path(QStringLiteral("bin")));
-        qputenv("QD_PROGRAM_DIR", path(QStringLiteral("bin")).toLocal8Bit());
-        qputenv("QD_COMMON_APPDATA_DIR", path(QStringLiteral("alle")).toLocal8Bit());
-        qputenv("QD_DOCUMENTS_DIR", path(QStringLiteral("docs")).toLocal8Bit());
     }
-    void TearDown() override
-    {
-        qunsetenv("QD_PROGRAM_DIR");
-        qunsetenv("QD_COMMON_APPDATA_DIR");
-        qunsetenv("QD_DOCUMENTS_DIR");
-        ResetEngineStartValues();
-    }
+    void TearDown() override { ResetEngineStartValues(); }
 
-    QString path(const QString &relative) const { return dir_.filePath(relative); }
     QString common() const { return path(QStringLiteral("alle/Tarnwick-software/Quiro/2013/")); }
     QString program() const { return path(QStringLiteral("bin/")); }
     QString documents() const { return program() + QStringLiteral("../project documents/"); }
 
-    static void touch(const QString &file)
-    {
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "cannot write " << file.toStdString();
-    }
+    static void touch(const QString &file) { writeFile(file); }
 
-    QTemporaryDir dir_;
+    const EnvGuard program_{"QD_PROGRAM_DIR", path(QStringLiteral("bin"))};
+    const EnvGuard commonData_{"QD_COMMON_APPDATA_DIR", path(QStringLiteral("alle"))};
+    const EnvGuard documents_{"QD_DOCUMENTS_DIR", path(QStringLiteral("docs"))};
 };
 
 } // namespace

@@ -1,52 +1,29 @@
 #include "common/TempFilenameHandler.h"
+#include "helpers/TempTreeTest.h"
 #include "support/QtTestSupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr QFile::Permissions kGroupOrOther = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                             | QFile::ReadOther | QFile::WriteOther
-                                             | QFile::ExeOther;
-
 // Each test gets a temporary area of its own (TMPDIR) and, beside it, a
 // folder that lies outside that area.
-class TempFilenameHandlerTest : public ::testing::Test
+class TempFilenameHandlerTest : public TempTreeTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(base_.isValid());
-        area_ = base_.filePath(QStringLiteral("tmp"));
-        outside_ = base_.filePath(QStringLiteral("outside"));
+        TempTreeTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(area_));
         ASSERT_TRUE(QDir().mkpath(outside_));
-        previousTmp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", area_.toLocal8Bit());
         ASSERT_EQ(QDir::cleanPath(QDir::tempPath()), QDir::cleanPath(area_));
     }
-    void TearDown() override { qputenv("TMPDIR", previousTmp_); }
 
-    static QString write(const QString &file, const QByteArray &content = "x")
-    {
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "cannot write " << file.toStdString();
-        f.write(content);
-        return file;
-    }
-
-    QTemporaryDir base_;
-    QString area_;
-    QString outside_;
-    QByteArray previousTmp_;
+    const QString area_ = path(QStringLiteral("tmp"));
+    const QString outside_ = path(QStringLiteral("outside"));
+    const EnvGuard tmpdir_{"TMPDIR", area_};
 };
 
 } // namespace
@@ -58,14 +35,8 @@ TEST_F(TempFilenameHandlerTest, TempFilesAreNewEmptyPrivateAndGoTogether)
     const QString b = handler.CreateTempFileName();
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NE(a, b);
-    for (const QString &name : {a, b}) {
-        const QFileInfo info(name);
-        EXPECT_TRUE(info.isFile());
-        EXPECT_EQ(info.size(), 0);
-        EXPECT_TRUE(info.fileName().startsWith(u'$'));
-        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(area_));
-        EXPECT_EQ(info.permissions() & kGroupOrOther, QFile::Permissions());
-    }
+    expectNewTempFile(a, area_);
+    expectNewTempFile(b, area_);
     EXPECT_EQ(handler.tempFilenames(), (QStringList{a, b}));
 
     handler.delTempFiles();
@@ -83,7 +54,7 @@ TEST_F(TempFilenameHandlerTest, TempFileInAGivenFolderIsItsOwn)
     handler.delTempFiles();
     EXPECT_FALSE(QFile::exists(name));
 
-    EXPECT_TRUE(handler.CreateTempFileName(base_.filePath(QStringLiteral("no/such"))).isEmpty());
+    EXPECT_TRUE(handler.CreateTempFileName(path(QStringLiteral("no/such"))).isEmpty());
     EXPECT_TRUE(handler.tempFilenames().isEmpty());
 }
 
@@ -105,9 +76,9 @@ TEST_F(TempFilenameHandlerTest, TempFoldersArePrivateUniqueAndRemovedWhole)
     EXPECT_EQ(names.size(), 20);
 
     const QString work = *names.begin();
-    write(work + QStringLiteral("/a.txt"));
-    write(work + QStringLiteral("/sub/deeper/b.txt"));
-    write(work + QStringLiteral("/.hidden/c"));
+    writeFile(work + QStringLiteral("/a.txt"));
+    writeFile(work + QStringLiteral("/sub/deeper/b.txt"));
+    writeFile(work + QStringLiteral("/.hidden/c"));
     handler.delTempFiles();
     for (const QString &folder : names)
         EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
@@ -117,7 +88,7 @@ TEST_F(TempFilenameHandlerTest, TempFoldersArePrivateUniqueAndRemovedWhole)
 TEST_F(TempFilenameHandlerTest, CreateTempFolderCreatesAMissingTemporaryFolder)
 {
     const QString deeper = area_ + QStringLiteral("/neu/tiefer");
-    qputenv("TMPDIR", deeper.toLocal8Bit());
+    const EnvGuard tmpdir("TMPDIR", deeper);
     twTempFilenameHandler handler;
     const QString folder = handler.CreateTempFolder();
     ASSERT_FALSE(folder.isEmpty());
@@ -145,8 +116,8 @@ TEST_F(TempFilenameHandlerTest, SwitchedOffDeletesNothingUntilSwitchedOn)
 TEST_F(TempFilenameHandlerTest, UnregisterRemovesOnlyTheFirstEqualEntry)
 {
     twTempFilenameHandler handler;
-    const QString file = write(area_ + QStringLiteral("/plugin-start.xml"));
-    const QString other = write(area_ + QStringLiteral("/result.xml"));
+    const QString file = writeFile(area_ + QStringLiteral("/plugin-start.xml"));
+    const QString other = writeFile(area_ + QStringLiteral("/result.xml"));
     handler.registerFile(file);
     handler.registerFile(other);
     handler.registerFile(file);
@@ -164,21 +135,21 @@ TEST_F(TempFilenameHandlerTest, DeletesOnlyInsideItsOwnArea)
 {
     // Outside the area: a project folder, a file, a path that climbs out.
     const QString project = outside_ + QStringLiteral("/Projekt");
-    write(project + QStringLiteral("/daten.db"), "wertvoll");
-    const QString outsideFile = write(outside_ + QStringLiteral("/notiz.txt"));
+    writeFile(project + QStringLiteral("/daten.db"), "wertvoll");
+    const QString outsideFile = writeFile(outside_ + QStringLiteral("/notiz.txt"));
     // Inside: a folder and a file registered by others, a link to the
     // project folder, a stored name with backslashes.
     const QString work = area_ + QStringLiteral("/arbeitsordner");
-    write(work + QStringLiteral("/sub/x.tmp"));
+    writeFile(work + QStringLiteral("/sub/x.tmp"));
     const QString link = area_ + QStringLiteral("/link");
     ASSERT_TRUE(QFile::link(project, link));
-    const QString stored = write(area_ + QStringLiteral("/gespeichert.tmp"));
+    const QString stored = writeFile(area_ + QStringLiteral("/gespeichert.tmp"));
 
     twTempFilenameHandler handler;
     for (const QString &name :
          {project, outsideFile, area_ + QStringLiteral("/../outside/Projekt"), area_,
           QString(area_ + u'/'), work, link, QString(stored).replace(u'/', u'\\'),
-          base_.filePath(QStringLiteral("missing"))})
+          path(QStringLiteral("missing"))})
         handler.registerFile(name);
     handler.delTempFiles();
 

@@ -46,9 +46,19 @@ TEST(Utilities, StrToFloatLenient)
         {"--5", 0.0},
         {"1.2.3", 1.2},
         {".5", 0.5},
+        {"7.", 7.0},
+        {"-.", 0.0},
+        {"1,000.5", 1.0}, // no thousands separators: the second separator ends it
+        {" 12", 0.0},     // reading starts at the first character
     };
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(StrToFloatLenient(QString::fromUtf8(c.text)), c.value) << c.text;
+    // The same with either decimal separator in the user's locale.
+    for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const LocaleGuard guard{locale};
+        for (const auto &c : cases)
+            EXPECT_DOUBLE_EQ(StrToFloatLenient(QString::fromUtf8(c.text)), c.value)
+                << c.text << " " << locale.name().toStdString();
+    }
 }
 
 TEST(Utilities, FormatFileSizeUnitsChoosesTheUnitBySize)

@@ -3,10 +3,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -68,7 +74,41 @@ TEST(WidgetUtilities, CollectControlsWalksTheTreeParentsFirst)
     CollectControls(&form, nullptr); // ignored
 }
 
-TEST(WidgetUtilities, EnablingAndReleasingControls)
+TEST(WidgetUtilities, OnlyTheEngineKindsAreSwitched)
+{
+    QWidget form;
+    struct Case {
+        const char *kind;
+        QWidget *widget;
+        bool read;     // GetComponentEnabled answers its state
+        bool switched; // SetComponentEnabled changes it
+    } cases[] = {
+        {"panel", new QFrame(&form), true, true},
+        {"slider", new QSlider(&form), true, true},
+        {"combo box", new QComboBox(&form), true, true},
+        {"radio button", new QRadioButton(&form), false, true},
+        {"image", new QLabel(&form), false, true},
+        // Widgets built on QFrame or QAbstractSlider that are none of these.
+        {"push button", new QPushButton(&form), false, false},
+        {"list", new QListWidget(&form), false, false},
+        {"text editor", new QTextEdit(&form), false, false},
+        {"scroll area", new QScrollArea(&form), false, false},
+        {"scroll bar", new QScrollBar(&form), false, false},
+        {"group box", new QGroupBox(&form), false, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(GetComponentEnabled(c.widget), c.read) << c.kind;
+        SetComponentEnabled(c.widget, true, false);
+        EXPECT_EQ(c.widget->isEnabled(), !c.switched) << c.kind;
+        EXPECT_FALSE(GetComponentEnabled(c.widget)) << c.kind;
+        SetComponentEnabled(c.widget, true, true);
+        EXPECT_TRUE(c.widget->isEnabled()) << c.kind;
+    }
+    EXPECT_FALSE(GetComponentEnabled(nullptr));
+    SetComponentEnabled(nullptr, true, false); // ignored
+}
+
+TEST(WidgetUtilities, EnablingAndReleasingToolButtonsAndActions)
 {
     QWidget form;
     auto *tool = new QToolButton(&form);
@@ -77,35 +117,25 @@ TEST(WidgetUtilities, EnablingAndReleasingControls)
     QAction action(QStringLiteral("Raster"));
     action.setCheckable(true);
     action.setChecked(true);
-    auto *slider = new QSlider(&form);
-    auto *combo = new QComboBox(&form);
-    auto *radio = new QRadioButton(&form);
-    auto *push = new QPushButton(&form);
 
     // Nothing happens without apply.
     SetComponentEnabled(tool, false, false);
     EXPECT_TRUE(tool->isEnabled());
     EXPECT_TRUE(tool->isChecked());
 
-    for (QObject *c : std::initializer_list<QObject *>{tool, &action, slider, combo, radio, push})
-        SetComponentEnabled(c, true, false);
+    SetComponentEnabled(tool, true, false);
+    SetComponentEnabled(&action, true, false);
     EXPECT_FALSE(tool->isEnabled());
     EXPECT_FALSE(tool->isChecked()); // released before it was disabled
     EXPECT_FALSE(action.isEnabled());
     EXPECT_FALSE(action.isChecked());
-    EXPECT_FALSE(slider->isEnabled());
-    EXPECT_FALSE(combo->isEnabled());
-    EXPECT_FALSE(radio->isEnabled());
-    EXPECT_TRUE(push->isEnabled()); // not one of the switched kinds
 
     EXPECT_FALSE(GetComponentEnabled(tool));
     EXPECT_FALSE(GetComponentEnabled(&action));
-    EXPECT_FALSE(GetComponentEnabled(push)); // unknown kinds answer false
     SetComponentEnabled(tool, true, true);
     SetComponentEnabled(&action, true, true);
     EXPECT_TRUE(GetComponentEnabled(tool));
     EXPECT_TRUE(GetComponentEnabled(&action));
-    EXPECT_FALSE(GetComponentEnabled(nullptr));
 
     // Releasing: only for a disabled state, only with apply.
     tool->setChecked(true);

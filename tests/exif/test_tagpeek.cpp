@@ -96,6 +96,14 @@ qsizetype exifSegmentEnd(const QByteArray &jpeg)
     return 0;
 }
 
+QByteArray noise(std::mt19937 &random, int size)
+{
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = static_cast<char>(random());
+    return bytes;
+}
+
 // Call after testing::internal::CaptureStderr().
 void expectNothingPrinted()
 {
@@ -289,10 +297,7 @@ TEST(Tagpeek, RandomBytesGiveNoAnswer)
 
     testing::internal::CaptureStderr();
     for (int size : {1, 2, 7, 64, 512, 4096, 65536}) {
-        QByteArray bytes(size, '\0');
-        for (char &b : bytes)
-            b = static_cast<char>(random());
-        writeFile(path, bytes);
+        writeFile(path, noise(random, size));
         for (const char *field : kFields)
             EXPECT_FALSE(ask(path, QString::fromLatin1(field)).answered) << "size " << size << " " << field;
     }
@@ -307,22 +312,16 @@ TEST(Tagpeek, DamagedExifBlocksNeitherCrashNorPrint)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("damaged"));
     std::mt19937 random(7);
-    auto noise = [&random](int size) {
-        QByteArray bytes(size, '\0');
-        for (char &b : bytes)
-            b = static_cast<char>(random());
-        return bytes;
-    };
 
     QList<QByteArray> files;
     for (int i = 0; i < 20; ++i) {
-        const QByteArray tiffBody = QByteArray("II*\0\x08\0\0\0", 8) + noise(200 + i * 10);
+        const QByteArray tiffBody = QByteArray("II*\0\x08\0\0\0", 8) + noise(random, 200 + i * 10);
         QByteArray app1 = QByteArray("Exif\0\0", 6) + tiffBody;
         const int length = app1.size() + 2;
         files << QByteArray("\xFF\xD8\xFF\xE1", 4) + char(length >> 8) + char(length & 0xFF) + app1
                      + QByteArray("\xFF\xD9", 2);
         files << tiffBody;
-        files << QByteArray("MM\0*\0\0\0\x08", 8) + noise(300);
+        files << QByteArray("MM\0*\0\0\0\x08", 8) + noise(random, 300);
     }
     for (const char *source : {"exif.jpg", "exif.tif"}) {
         const QByteArray original = readFile(dataFile(source));
