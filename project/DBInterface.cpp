@@ -57,7 +57,7 @@ void TDBInterface::SetConnection(const QString &file)
     TDBTarget target;
     target.Kind = current.DatabaseType;
     target.File = file;
-    target.Server = current.Server;
+    target.Server = current.Server();
     m_connection.SetTarget(target);
 }
 

@@ -283,7 +283,9 @@ TEST_P(DbProjects, DatabaseErrorsReachTheCaller)
         // A server database that does not exist.
         const MProjectHeader h = env->newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
         db().GetProjects();
-        GetDBSettings()->Server.Database = QStringLiteral("qdtest_missing_database");
+        MServerDatabaseSettings missing = GetDBSettings()->Server();
+        missing.Database = QStringLiteral("qdtest_missing_database");
+        GetDBSettings()->SetServer(missing);
         EXPECT_THROW(db().OpenProject(h.Guid), EDBError);
         EXPECT_FALSE(db().IsProjectOpen());
         EXPECT_THROW(db().DeleteProject(h), EDBError);
