@@ -68,36 +68,36 @@ void TDBConnection::Connect()
     Disconnect();
     if (m_target.Kind == MDatabaseType::dbFirebird)
         throw EDBError(tr("Für diese Datenbankart gibt es keine Verbindung."));
-
     const TDBDialect &dialect = Dialect();
-    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.DriverName(), m_name);
-    if (dialect.Engine() == MDBEngine::SQLite) {
-        // SQLite would create a missing file; a database that has gone away
-        // must fail instead.
-        const QFileInfo info(m_target.File);
-        if (m_target.File.isEmpty() || !info.isFile()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_name);
-            throw EDBError(tr("Die Datenbank \"%1\" wurde nicht gefunden.").arg(m_target.File));
+    const QFileInfo file(m_target.File);
+    // SQLite would create a missing file; a database that has gone away
+    // must fail instead.
+    if (dialect.Engine() == MDBEngine::SQLite && (m_target.File.isEmpty() || !file.isFile()))
+        throw EDBError(tr("Die Datenbank \"%1\" wurde nicht gefunden.").arg(m_target.File));
+
+    QString message;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect.DriverName(), m_name);
+        if (dialect.Engine() == MDBEngine::SQLite) {
+            db.setDatabaseName(file.absoluteFilePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SQLiteBusyTimeoutMs));
+        } else {
+            // No password here: the client library reads it from the password
+            // file or the environment.
+            db.setHostName(m_target.Server.Host);
+            db.setPort(m_target.Server.Port);
+            db.setDatabaseName(m_target.Server.Database);
+            db.setUserName(m_target.Server.User);
+            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         }
-        db.setDatabaseName(info.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SQLiteBusyTimeoutMs));
-    } else {
-        // No password here: the client library reads it from the password
-        // file or the environment.
-        db.setHostName(m_target.Server.Host);
-        db.setPort(m_target.Server.Port);
-        db.setDatabaseName(m_target.Server.Database);
-        db.setUserName(m_target.Server.User);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        m_connected = db.open();
+        if (!m_connected)
+            message = errorText(db.lastError());
     }
-    if (!db.open()) {
-        const QString message = errorText(db.lastError());
-        db = QSqlDatabase();
+    if (!m_connected) {
         QSqlDatabase::removeDatabase(m_name);
         throw EDBError(message);
     }
-    m_connected = true;
 }
 
 void TDBConnection::Disconnect()
@@ -144,7 +144,7 @@ QSqlQuery runQuery(const QString &connectionName, bool connected, const QString 
                    const TDBParams &params)
 {
     if (!connected)
-        throw EDBError(QCoreApplication::translate("TDBConnection", "Keine Verbindung zur Datenbank."));
+        throw EDBError(tr("Keine Verbindung zur Datenbank."));
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.setForwardOnly(true);
     if (params.isEmpty()) {

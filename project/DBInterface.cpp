@@ -6,7 +6,7 @@
 
 #include "common/SpecialFolders.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,7 +57,7 @@ void TDBInterface::SetConnection(const QString &file)
     TDBTarget target;
     target.Kind = current.DatabaseType;
     target.File = file;
-    target.Server = current.Server;
+    target.Server = current.Server();
     m_connection.SetTarget(target);
 }
 
@@ -71,18 +71,32 @@ bool TDBInterface::IsProjectOpen() const
     return LOpenProjectDBIndex != -1 && m_connection.Connected();
 }
 
+const DBSchema::MColumnDef &TDBInterface::schemaColumn(QLatin1StringView table, QLatin1StringView column)
+{
+    // Names become part of a statement: only those of the schema pass.
+    const DBSchema::MColumnDef *def = DBSchema::FindColumn(table, column);
+    if (!def) {
+        throw EDBError(QCoreApplication::translate("TDBInterface", "Unbekannte Spalte %1.%2")
+                           .arg(QString(table), QString(column)));
+    }
+    return *def;
+}
+
+std::optional<QVariant> TDBInterface::singleValue(const QList<QSqlRecord> &rows)
+{
+    if (rows.isEmpty() || rows.first().count() != 1)
+        return std::nullopt;
+    return rows.first().value(0);
+}
+
 int TDBInterface::GetMaxID(QLatin1StringView table, QLatin1StringView column)
 {
-    // Names become part of the statement: only those of the schema pass.
-    if (!DBSchema::HasColumn(table, column))
-        throw EDBError(QStringLiteral("Unknown column %1.%2").arg(QString(table), QString(column)));
+    schemaColumn(table, column);
     if (!IsProjectOpen())
         return 0;
-    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT max(") + QString(column)
-                                                       + QStringLiteral(") FROM ") + QString(table));
-    if (rows.isEmpty() || rows.first().count() != 1)
-        return 0;
-    return rows.first().value(0).toInt();
+    const QString sql =
+        QStringLiteral("SELECT max(") + QString(column) + QStringLiteral(") FROM ") + QString(table);
+    return singleValue(m_connection.Select(sql)).value_or(0).toInt();
 }
 
 int TDBInterface::GetMaxFileID()
@@ -94,10 +108,9 @@ int TDBInterface::GetMaxProjectID()
 {
     if (!m_connection.Connected())
         return 0;
-    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT max(id) FROM Quiro_Projects"));
-    if (rows.isEmpty() || rows.first().count() != 1)
-        return 0;
-    return rows.first().value(0).toInt();
+    return singleValue(m_connection.Select(QStringLiteral("SELECT max(id) FROM Quiro_Projects")))
+        .value_or(0)
+        .toInt();
 }
 
 void TDBInterface::CreateTables(int level)
@@ -137,43 +150,40 @@ bool TDBInterface::ColumnExists(QLatin1StringView table, QLatin1StringView colum
 
 void TDBInterface::AddMissingColumn(QLatin1StringView table, QLatin1StringView column)
 {
-    const DBSchema::MColumnDef *def = DBSchema::FindColumn(table, column);
-    if (!def)
-        throw EDBError(QStringLiteral("Unknown column %1.%2").arg(QString(table), QString(column)));
-    m_connection.Execute(m_connection.Dialect().AddColumn(table, *def));
+    m_connection.Execute(m_connection.Dialect().AddColumn(table, schemaColumn(table, column)));
 }
 
-bool TDBInterface::upgradeNeeded()
+TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()
 {
-    if (!TableExists(DBSchema::Applications) || !TableExists(DBSchema::NodeDefs))
-        return true;
+    UpgradePlan plan;
+    if (!TableExists(DBSchema::Applications))
+        plan.tableLevel = 1;
+    else if (!TableExists(DBSchema::NodeDefs))
+        plan.tableLevel = 2;
     for (const DBSchema::MUpgradeColumn &step : DBSchema::UpgradeColumns()) {
         if (!ColumnExists(step.table, step.column))
-            return true;
+            plan.columns.append(step);
     }
-    return false;
+    return plan;
 }
 
 bool TDBInterface::UpgradeTables()
 {
     if (!TableExists(DBSchema::Projects))
         return false;
-    if (!upgradeNeeded())
+    if (plannedUpgrade().IsEmpty())
         return true;
 
-    // All or nothing: a failing step leaves the database as it was.
-    TDBTransaction transaction(m_connection);
-    if (!TableExists(DBSchema::Applications))
-        CreateTables(1);
-    else if (!TableExists(DBSchema::NodeDefs))
-        CreateTables(2);
+    // All or nothing: a failing step leaves the database as it was. Planned
+    // again under the lock, as another process may have upgraded meanwhile.
+    TDBTransaction transaction(m_connection, {DBSchema::Projects});
+    const UpgradePlan plan = plannedUpgrade();
+    if (plan.tableLevel)
+        CreateTables(*plan.tableLevel);
     bool editorAdded = false;
-    for (const DBSchema::MUpgradeColumn &step : DBSchema::UpgradeColumns()) {
-        if (ColumnExists(step.table, step.column))
-            continue;
+    for (const DBSchema::MUpgradeColumn &step : plan.columns) {
         AddMissingColumn(step.table, step.column);
-        if (step.table == DBSchema::Projects && step.column == QLatin1StringView("editor"))
-            editorAdded = true;
+        editorAdded |= step.table == DBSchema::Projects && step.column == QLatin1StringView("editor");
     }
     transaction.Commit();
     if (editorAdded)

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 enum class MDBError : std::uint8_t {
     errNone,
@@ -101,9 +102,26 @@ private:
     // Brings a project database up to date in one transaction. False, with
     // nothing changed, when the database is no project database.
     bool UpgradeTables();
-    bool upgradeNeeded();
+    // What an upgrade of the connected database has to add.
+    struct UpgradePlan {
+        std::optional<int> tableLevel; // for CreateTables
+        QList<DBSchema::MUpgradeColumn> columns;
+        bool IsEmpty() const { return !tableLevel && columns.isEmpty(); }
+    };
+    UpgradePlan plannedUpgrade();
+    // The schema's column of that name; throws for any other name.
+    static const DBSchema::MColumnDef &schemaColumn(QLatin1StringView table, QLatin1StringView column);
+    // The only field of the first row, when there is such a row.
+    static std::optional<QVariant> singleValue(const QList<QSqlRecord> &rows);
 
     void readProjectRows(const QString &database, MProjectHeaderList &result);
+    // Connects to one database, upgrades it, reads its rows, disconnects.
+    void listDatabase(const QString &database, MProjectHeaderList &result);
+    // The UPDATE of the open project's row (with the size sum when asked);
+    // the number of rows changed.
+    int writeProjectRow(MProjectHeader &data, bool RecalcSize);
+    // Opens the listed project with that row id and database file.
+    void reopenProject(qint32 index, const QString &database);
     MDBError openProjectWhere(const std::function<bool(const MProjectHeader &)> &match);
     QString serverDatabasePath() const;
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <type_traits>
+
 namespace {
 
 // Whether two database paths name the same project database (file name,
@@ -15,6 +17,30 @@ namespace {
 bool sameDatabaseFile(const QString &a, const QString &b)
 {
     return DatabaseFileKey(a) == DatabaseFileKey(b);
+}
+
+// Runs work and then restore, also when work throws. An error of restore
+// after a failed work is dropped: the first error is the one the caller
+// needs to see.
+template <typename Work, typename Restore>
+auto withRestore(Work work, Restore restore)
+{
+    try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            restore();
+        } else {
+            auto result = work();
+            restore();
+            return result;
+        }
+    } catch (...) {
+        try {
+            restore();
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
 }
 
 } // namespace
@@ -47,6 +73,21 @@ void TDBInterface::readProjectRows(const QString &database, MProjectHeaderList &
     }
 }
 
+void TDBInterface::listDatabase(const QString &database, MProjectHeaderList &result)
+{
+    SetConnection(database);
+    m_connection.Connect();
+    withRestore(
+        [&]() {
+            mustFixProjectName = false;
+            // A database without project tables (a fresh server database,
+            // another program's file) lists nothing.
+            if (UpgradeTables())
+                readProjectRows(database, result);
+        },
+        [&]() { m_connection.Disconnect(); });
+}
+
 MProjectHeaderList TDBInterface::GetProjects()
 {
     MProjectHeaderList result;
@@ -58,23 +99,9 @@ MProjectHeaderList TDBInterface::GetProjects()
         LProjectPath = defaultProjectPath();
 
     if (settings().IsServerKind()) {
-        const QString database = serverDatabasePath();
-        SetConnection(database);
-        m_connection.Connect();
-        try {
-            // A server database without project tables yet lists nothing; an
-            // older one is brought up to date first, so its rows can be read.
-            mustFixProjectName = false;
-            if (UpgradeTables())
-                readProjectRows(database, result);
-        } catch (...) {
-            m_connection.Disconnect();
-            throw;
-        }
-        m_connection.Disconnect();
+        listDatabase(serverDatabasePath(), result);
         return result;
     }
-
     const QString extension = settings().GetDatabaseExtension();
     if (extension.isEmpty())
         return result;
@@ -83,18 +110,12 @@ MProjectHeaderList TDBInterface::GetProjects()
             .entryInfoList({QStringLiteral("*") + extension}, QDir::Files | QDir::Hidden | QDir::System,
                            QDir::Name);
     for (const QFileInfo &entry : entries) {
-        const QString database = joinPath(LProjectPath, entry.fileName());
         // One file that is no project database, damaged or locked must not
         // stop the listing; it is skipped and left as it is.
         try {
-            SetConnection(database);
-            m_connection.Connect();
-            mustFixProjectName = false;
-            if (UpgradeTables())
-                readProjectRows(database, result);
+            listDatabase(joinPath(LProjectPath, entry.fileName()), result);
         } catch (const std::exception &) {
         }
-        m_connection.Disconnect();
     }
     return result;
 }
@@ -228,70 +249,65 @@ MDBError TDBInterface::AddProject(const QString &Name, const QString &Editor, co
     return MDBError::errNone;
 }
 
+int TDBInterface::writeProjectRow(MProjectHeader &data, bool RecalcSize)
+{
+    if (RecalcSize) {
+        const QString sql = QStringLiteral("SELECT SUM(filesize) FROM Quiro_Files WHERE project_ref = :pprjid");
+        const TDBParams byProject = {{QStringLiteral(":pprjid"), LOpenProjectDBIndex}};
+        // The sum over no files is NULL, which reads as 0.
+        if (const auto sum = singleValue(m_connection.Select(sql, byProject)))
+            data.SizeInBytes = DBInt64FromValue(*sum);
+    }
+    QString sql = QStringLiteral("UPDATE Quiro_Projects SET project_name = :pname, editor = :peditor, "
+                                 "created = :pcreated, modified = :pmodified, ");
+    if (RecalcSize)
+        sql += QStringLiteral("filesize = :psize, ");
+    sql += QStringLiteral("marker = :pmarker WHERE pguid = :pguid");
+    TDBParams params = {{QStringLiteral(":pname"), DBTextValue(data.PName)},
+                        {QStringLiteral(":peditor"), DBTextValue(data.Editor)},
+                        {QStringLiteral(":pcreated"), DBDateValue(data.CreationDate)},
+                        {QStringLiteral(":pmodified"), DBDateValue(data.ModificationDate)},
+                        {QStringLiteral(":pmarker"), DBTextValue(data.Marker)},
+                        {QStringLiteral(":pguid"), GUIDToString(data.Guid)}};
+    if (RecalcSize)
+        params.append({QStringLiteral(":psize"), data.SizeInBytes});
+    return m_connection.Execute(sql, params);
+}
+
+void TDBInterface::reopenProject(qint32 index, const QString &database)
+{
+    if (!LProjectList)
+        return;
+    for (const MProjectHeader &header : LProjectList->Items()) {
+        if (header.DBIndex == index && header.Database == database) {
+            const MProjectHeader previous = header;
+            OpenProject(previous.Guid, previous.Database);
+            return;
+        }
+    }
+}
+
 MDBError TDBInterface::UpdateProject(MProjectHeader &data, bool RecalcSize)
 {
     // Within a file kind every project has row id 1: the database file
     // tells which project is meant.
-    const bool alreadyOpen = IsProjectOpen() && data.DBIndex == LOpenProjectDBIndex
-        && sameDatabaseFile(data.Database, LCurrDatabase);
+    if (IsProjectOpen() && data.DBIndex == LOpenProjectDBIndex
+        && sameDatabaseFile(data.Database, LCurrDatabase))
+        return writeProjectRow(data, RecalcSize) <= 0 ? MDBError::errNothingDone : MDBError::errNone;
+
     const bool wasOpen = IsProjectOpen();
     const qint32 previousIndex = LOpenProjectDBIndex;
     const QString previousDatabase = LCurrDatabase;
-
-    auto restore = [&]() {
-        if (alreadyOpen)
-            return;
+    if (wasOpen)
         CloseProject();
-        if (!wasOpen || !LProjectList)
-            return;
-        for (const MProjectHeader &header : LProjectList->Items()) {
-            if (header.DBIndex == previousIndex && header.Database == previousDatabase) {
-                const MProjectHeader previous = header;
-                OpenProject(previous.Guid, previous.Database);
-                return;
-            }
-        }
-    };
-
-    if (!alreadyOpen) {
-        if (wasOpen)
-            CloseProject();
-        if (OpenProject(data.Guid, data.Database) != MDBError::errNone || !IsProjectOpen())
-            return MDBError::errNoDBOpenend;
-    }
-
-    int changed = 0;
-    try {
-        if (RecalcSize) {
-            const QList<QSqlRecord> rows =
-                m_connection.Select(QStringLiteral("SELECT SUM(filesize) FROM Quiro_Files WHERE project_ref = :pprjid"),
-                                    {{QStringLiteral(":pprjid"), LOpenProjectDBIndex}});
-            if (!rows.isEmpty() && rows.first().count() == 1)
-                data.SizeInBytes = DBInt64FromValue(rows.first().value(0));
-        }
-        QString sql = QStringLiteral("UPDATE Quiro_Projects SET project_name = :pname, editor = :peditor, "
-                                     "created = :pcreated, modified = :pmodified, ");
-        if (RecalcSize)
-            sql += QStringLiteral("filesize = :psize, ");
-        sql += QStringLiteral("marker = :pmarker WHERE pguid = :pguid");
-        TDBParams params = {{QStringLiteral(":pname"), DBTextValue(data.PName)},
-                            {QStringLiteral(":peditor"), DBTextValue(data.Editor)},
-                            {QStringLiteral(":pcreated"), DBDateValue(data.CreationDate)},
-                            {QStringLiteral(":pmodified"), DBDateValue(data.ModificationDate)},
-                            {QStringLiteral(":pmarker"), DBTextValue(data.Marker)},
-                            {QStringLiteral(":pguid"), GUIDToString(data.Guid)}};
-        if (RecalcSize)
-            params.append({QStringLiteral(":psize"), data.SizeInBytes});
-        changed = m_connection.Execute(sql, params);
-    } catch (...) {
-        try {
-            restore();
-        } catch (const std::exception &) {
-            // The first error is the one the caller needs to see.
-        }
-        throw;
-    }
-    restore();
+    if (OpenProject(data.Guid, data.Database) != MDBError::errNone || !IsProjectOpen())
+        return MDBError::errNoDBOpenend;
+    const int changed = withRestore([&]() { return writeProjectRow(data, RecalcSize); },
+                                    [&]() {
+                                        CloseProject();
+                                        if (wasOpen)
+                                            reopenProject(previousIndex, previousDatabase);
+                                    });
     return changed <= 0 ? MDBError::errNothingDone : MDBError::errNone;
 }
 
@@ -299,27 +315,19 @@ MDBError TDBInterface::DeleteProject(const MProjectHeader &header)
 {
     const bool wasConnected = m_connection.Connected();
     const TDBTarget previous = m_connection.Target();
-    auto restore = [&]() {
-        m_connection.Disconnect();
-        m_connection.SetTarget(previous);
-        if (wasConnected)
-            m_connection.Connect();
-    };
-
     m_connection.Disconnect();
     SetConnection(header.Database);
-    int deleted = 0;
-    try {
-        m_connection.Connect();
-        deleted = m_connection.Execute(QStringLiteral("DELETE FROM Quiro_Projects WHERE id = :pid"),
-                                       {{QStringLiteral(":pid"), header.DBIndex}});
-    } catch (...) {
-        try {
-            restore();
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
-    restore();
+    const int deleted = withRestore(
+        [&]() {
+            m_connection.Connect();
+            return m_connection.Execute(QStringLiteral("DELETE FROM Quiro_Projects WHERE id = :pid"),
+                                        {{QStringLiteral(":pid"), header.DBIndex}});
+        },
+        [&]() {
+            m_connection.Disconnect();
+            m_connection.SetTarget(previous);
+            if (wasConnected)
+                m_connection.Connect();
+        });
     return deleted <= 0 ? MDBError::errDBAccessError : MDBError::errNone;
 }

@@ -116,30 +116,17 @@ const QList<MTableDef> &Tables()
     return tables;
 }
 
-const MTableDef *FindTable(QLatin1StringView name)
-{
-    for (const MTableDef &table : Tables()) {
-        if (table.name == name)
-            return &table;
-    }
-    return nullptr;
-}
-
 const MColumnDef *FindColumn(QLatin1StringView table, QLatin1StringView column)
 {
-    const MTableDef *def = FindTable(table);
-    if (!def)
-        return nullptr;
-    for (const MColumnDef &col : def->columns) {
-        if (col.name == column)
-            return &col;
+    for (const MTableDef &def : Tables()) {
+        if (def.name != table)
+            continue;
+        for (const MColumnDef &col : def.columns) {
+            if (col.name == column)
+                return &col;
+        }
     }
     return nullptr;
-}
-
-bool HasColumn(QLatin1StringView table, QLatin1StringView column)
-{
-    return FindColumn(table, column) != nullptr;
 }
 
 const QList<MUpgradeColumn> &UpgradeColumns()

@@ -44,10 +44,7 @@ inline constexpr QLatin1StringView NodeTypes{"Quiro_NodeTypes"};
 
 // The eleven tables in creation order.
 const QList<MTableDef> &Tables();
-// The table of that name (exact), or null.
-const MTableDef *FindTable(QLatin1StringView name);
-// Whether the table has that column (exact names).
-bool HasColumn(QLatin1StringView table, QLatin1StringView column);
+// The column of that table (exact names), or null.
 const MColumnDef *FindColumn(QLatin1StringView table, QLatin1StringView column);
 
 // A column that an older database may lack, added when it is opened.

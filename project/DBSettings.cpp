@@ -32,19 +32,24 @@ MServerDatabaseSettings loadServerSettings()
 } // namespace
 
 TDBSettings::TDBSettings()
-    : Server(loadServerSettings())
 {
     LConnectionStringAccess =
         QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s1;Jet OLEDB:Engine Type=5");
     LConnectionStringSQLCompact =
         QStringLiteral("Provider=Microsoft.SQLSERVER.CE.OLEDB.3.5;Data Source=%s1;");
-    // The password never stands here; see MServerDatabaseSettings.
-    LConnectionStringSQLExpress = QStringLiteral("Data Source=%1:%2/%3;Persist Security Info=True;User ID=%4")
-                                      .arg(Server.Host)
-                                      .arg(Server.Port)
-                                      .arg(Server.Database, Server.User);
     LConnectionStringLocalDB =
         QStringLiteral("Data Source=Server=(localdb)\\MSSQLLocalDB;AttachDbFileName=%s1;");
+    SetServer(loadServerSettings());
+}
+
+void TDBSettings::SetServer(const MServerDatabaseSettings &server)
+{
+    m_server = server;
+    // The password never stands here; see MServerDatabaseSettings.
+    LConnectionStringSQLExpress = QStringLiteral("Data Source=%1:%2/%3;Persist Security Info=True;User ID=%4")
+                                      .arg(server.Host)
+                                      .arg(server.Port)
+                                      .arg(server.Database, server.User);
 }
 
 QString TDBSettings::GetConnectionString() const
@@ -66,6 +71,9 @@ QString TDBSettings::GetConnectionString() const
 
 QString TDBSettings::GetConnectionString(const QString &Filename) const
 {
+    // Server settings are no template: a "%s1" in them is text.
+    if (IsServerKind())
+        return GetConnectionString();
     return ReplaceParams(GetConnectionString(), Filename);
 }
 

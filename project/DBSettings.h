@@ -33,12 +33,16 @@ public:
     TDBSettings();
 
     MDatabaseType DatabaseType = MDatabaseType::dbMSAccess;
-    MServerDatabaseSettings Server;
+
+    const MServerDatabaseSettings &Server() const { return m_server; }
+    // Also rewrites the server kind's connection string.
+    void SetServer(const MServerDatabaseSettings &server);
 
     // The template of the current kind; empty for Firebird.
     QString GetConnectionString() const;
     QString ConnectionString() const { return GetConnectionString(); }
-    // The template with "%s1" replaced by the database file's full path.
+    // The template with "%s1" replaced by the database file's full path; the
+    // server string as it stands.
     QString GetConnectionString(const QString &Filename) const;
     QString GetProvider() const;
     // ".mdb", ".sdf", ".mdf" for the file kinds, empty for the others.
@@ -52,6 +56,7 @@ public:
     static QString ServerGroup() { return QStringLiteral("ServerDatabase"); }
 
 private:
+    MServerDatabaseSettings m_server;
     QString LConnectionStringAccess;
     QString LConnectionStringSQLCompact;
     QString LConnectionStringSQLExpress;

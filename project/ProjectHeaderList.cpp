@@ -2,11 +2,13 @@
 
 #include "common/FileUtilities.h"
 
+#include <algorithm>
+
 QString DatabaseFileKey(const QString &path)
 {
     // Stored paths may carry either separator.
     QString name = path;
-    const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (slash >= 0)
         name = name.mid(slash + 1);
     return name.toLower();

@@ -9,7 +9,7 @@
 class MProjectHeaderList
 {
 public:
-    // Removes the entry at idx. ("delete" of the original is a keyword here.)
+    // Removes the entry at idx (named Delete: "delete" is a keyword).
     void Delete(int idx);
     // Removes the first entry with that GUID whose database file name
     // (without folder, in lower case) is that of Filename.

@@ -7,11 +7,41 @@
 #include "project/DBInterface.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
+
+namespace {
+
+// The exit status: 0 when all were added.
+int addProjects(const QString &folder, int count, const QString &prefix)
+{
+    TDBInterface db;
+    db.SetProjectPath(folder);
+    const MProjectHeaderList listed = db.GetProjects();
+    if (listed.Count() == 0 || db.OpenProject(listed[0].Guid, listed[0].Database) != MDBError::errNone) {
+        std::cerr << "no project to open\n";
+        return 3;
+    }
+    std::cout << "ready" << std::endl;
+    std::string go;
+    std::getline(std::cin, go);
+    for (int i = 0; i < count; ++i) {
+        MProjectHeader header;
+        const MDBError result = db.AddProject(prefix + QString::number(i), QString(), QString(),
+                                              QDateTime::currentDateTime(), QDateTime::currentDateTime(),
+                                              QUuid::createUuid(), header);
+        if (result != MDBError::errNone) {
+            std::cerr << "AddProject gave " << static_cast<int>(result) << "\n";
+            return 4;
+        }
+        std::cout << header.DBIndex << "\n";
+    }
+    std::cout.flush();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,33 +54,9 @@ int main(int argc, char **argv)
     TDBSettings *settings = CreateDBSettings();
     settings->DatabaseType =
         args[1] == QLatin1String("server") ? MDatabaseType::dbMSSQLExpress : MDatabaseType::dbMSAccess;
-    const int count = args[3].toInt();
-
     int status = 0;
     try {
-        TDBInterface db;
-        db.SetProjectPath(args[2]);
-        const MProjectHeaderList listed = db.GetProjects();
-        if (listed.Count() == 0 || db.OpenProject(listed[0].Guid, listed[0].Database) != MDBError::errNone) {
-            std::cerr << "no project to open\n";
-            return 3;
-        }
-        std::cout << "ready" << std::endl;
-        std::string go;
-        std::getline(std::cin, go);
-        for (int i = 0; i < count; ++i) {
-            MProjectHeader header;
-            const MDBError result = db.AddProject(args[4] + QString::number(i), QString(), QString(),
-                                                  QDateTime::currentDateTime(), QDateTime::currentDateTime(),
-                                                  QUuid::createUuid(), header);
-            if (result != MDBError::errNone) {
-                std::cerr << "AddProject gave " << static_cast<int>(result) << "\n";
-                status = 4;
-                break;
-            }
-            std::cout << header.DBIndex << "\n";
-        }
-        std::cout.flush();
+        status = addProjects(args[2], args[3].toInt(), args[4]);
     } catch (const EDBError &error) {
         std::cerr << error.what() << "\n";
         status = 5;

@@ -4,6 +4,7 @@
 #include "helpers/DbFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,47 +37,55 @@ TEST(DBInterface, NothingIsOpenAtFirst)
     EXPECT_THROW(db.GetMaxID(QLatin1StringView("sqlite_master"), QLatin1StringView("id")), EDBError);
 }
 
-TEST(DBInterface, FirebirdHasNoConnection)
+// An interface object on a temporary project folder, for one database kind.
+class DbKind : public ::testing::Test
 {
-    QTemporaryDir folder;
-    TDBSettings *settings = CreateDBSettings();
-    settings->DatabaseType = MDatabaseType::dbFirebird;
+protected:
+    void useKind(MDatabaseType kind)
     {
-        TDBInterface db;
-        db.SetProjectPath(folder.path());
-        // No extension, so nothing to list; creating fails to connect.
-        EXPECT_EQ(db.GetProjects().Count(), 0);
-        MProjectHeader header;
-        EXPECT_THROW(db.NewProjectFile(folder.filePath(QStringLiteral("a.fdb")), QStringLiteral("A"), QString(),
-                                       QString(), QDateTime(), QDateTime(), QUuid::createUuid(), header),
-                     EDBError);
+        CreateDBSettings()->DatabaseType = kind;
+        db = std::make_unique<TDBInterface>();
+        db->SetProjectPath(folder.path());
     }
-    FreeDBSettings();
+    void TearDown() override
+    {
+        db.reset();
+        FreeDBSettings();
+    }
+    MDBError newProjectFile(const QString &name, MProjectHeader &header)
+    {
+        return db->NewProjectFile(folder.filePath(name), QStringLiteral("A"), QString(), QString(), QDateTime(),
+                                  QDateTime(), QUuid::createUuid(), header);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TDBInterface> db;
+};
+
+TEST_F(DbKind, FirebirdHasNoConnection)
+{
+    useKind(MDatabaseType::dbFirebird);
+    // No extension, so nothing to list; creating fails to connect.
+    EXPECT_EQ(db->GetProjects().Count(), 0);
+    MProjectHeader header;
+    EXPECT_THROW(newProjectFile(QStringLiteral("a.fdb"), header), EDBError);
 }
 
-TEST(DBInterface, OtherFileKindsUseTheirExtension)
+TEST_F(DbKind, OtherFileKindsUseTheirExtension)
 {
-    QTemporaryDir folder;
-    TDBSettings *settings = CreateDBSettings();
-    settings->DatabaseType = MDatabaseType::dbMSSQLCompact;
-    {
-        TDBInterface db;
-        db.SetProjectPath(folder.path());
-        // Only the default kind creates a missing file.
-        MProjectHeader header;
-        EXPECT_THROW(db.NewProjectFile(folder.filePath(QStringLiteral("a.sdf")), QStringLiteral("A"), QString(),
-                                       QString(), QDateTime(), QDateTime(), QUuid::createUuid(), header),
-                     EDBError);
-        TDBConnection::CreateDatabaseFile(folder.filePath(QStringLiteral("a.sdf")));
-        ASSERT_EQ(db.NewProjectFile(folder.filePath(QStringLiteral("a.sdf")), QStringLiteral("A"), QString(),
-                                    QString(), QDateTime(), QDateTime(), QUuid::createUuid(), header),
-                  MDBError::errNone);
-        const MProjectHeaderList listed = db.GetProjects();
-        ASSERT_EQ(listed.Count(), 1);
-        EXPECT_EQ(listed[0].PName, QLatin1String("A"));
-        EXPECT_FALSE(listed[0].CreationDate.isValid());
-    }
-    FreeDBSettings();
+    useKind(MDatabaseType::dbMSSQLCompact);
+    // Only the default kind creates a missing file.
+    MProjectHeader header;
+    EXPECT_THROW(newProjectFile(QStringLiteral("a.sdf"), header), EDBError);
+    TDBConnection::CreateDatabaseFile(folder.filePath(QStringLiteral("a.sdf")));
+    ASSERT_EQ(newProjectFile(QStringLiteral("a.sdf"), header), MDBError::errNone);
+    // A project database named with the default kind's extension is not one
+    // of this kind.
+    ASSERT_TRUE(QFile::copy(header.Database, folder.filePath(QStringLiteral("b.mdb"))));
+    const MProjectHeaderList listed = db->GetProjects();
+    ASSERT_EQ(listed.Count(), 1);
+    EXPECT_EQ(listed[0].PName, QLatin1String("A"));
+    EXPECT_FALSE(listed[0].CreationDate.isValid());
 }
 
 class DbServer : public ::testing::Test

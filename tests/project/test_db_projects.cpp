@@ -92,6 +92,12 @@ TEST_P(DbProjects, AddedProjectsTakeTheNextIdAndJoinTheList)
     EXPECT_EQ(third.DBIndex, 3);
     EXPECT_EQ(second.Database, first.Database);
     EXPECT_EQ(second.Editor, QLatin1String("Bob"));
+    // A GUID that is there already (a copied project) still gives the new
+    // row's id, not that of the first row with the GUID.
+    MProjectHeader copy;
+    ASSERT_EQ(db().AddProject(QStringLiteral("A copy"), QString(), QString(), created, created, first.Guid, copy),
+              MDBError::errNone);
+    EXPECT_EQ(copy.DBIndex, 4);
     // The list of the interface knows them without a new listing.
     db().CloseProject();
     EXPECT_EQ(db().OpenProject(third.Guid), MDBError::errNone);
@@ -99,7 +105,7 @@ TEST_P(DbProjects, AddedProjectsTakeTheNextIdAndJoinTheList)
 
     env->recreateInterface();
     const MProjectHeaderList listed = db().GetProjects();
-    ASSERT_EQ(listed.Count(), 3);
+    ASSERT_EQ(listed.Count(), 4);
     EXPECT_EQ(find(listed, third.Guid)->DBIndex, 3);
     EXPECT_EQ(find(listed, second.Guid)->PName, QLatin1String("B"));
 }
@@ -175,6 +181,13 @@ struct ResultCase {
     MDBError expected;
 };
 
+// AddProject of a fixed project; only its result counts.
+MDBError addAny(TDBInterface &db)
+{
+    MProjectHeader header;
+    return db.AddProject(QStringLiteral("X"), QString(), QString(), created, created, QUuid::createUuid(), header);
+}
+
 TEST_P(DbProjects, ResultsOfEveryOperation)
 {
     const auto skipInserts = [](DbTestEnv &env, const MProjectHeader &header) {
@@ -203,6 +216,22 @@ TEST_P(DbProjects, ResultsOfEveryOperation)
              return env.db().OpenProject(h.Guid);
          },
          MDBError::errNone},
+        {"OpenProject by GUID and file name",
+         [](DbTestEnv &env) {
+             const MProjectHeader h = env.newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
+             return env.db().OpenProject(h.Guid, h.Database);
+         },
+         MDBError::errNone},
+        {"OpenProject of a database that lost its project table",
+         [](DbTestEnv &env) {
+             const MProjectHeader h = env.newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
+             env.db().GetProjects();
+             env.raw(h)->exec(QStringLiteral("DROP TABLE Quiro_Projects"));
+             const MDBError result = env.db().OpenProject(h.Guid);
+             EXPECT_FALSE(env.db().IsProjectOpen());
+             return result;
+         },
+         MDBError::errNoDBOpenend},
         {"OpenProject of an unknown GUID",
          [](DbTestEnv &env) {
              env.newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
@@ -216,21 +245,21 @@ TEST_P(DbProjects, ResultsOfEveryOperation)
          },
          MDBError::errNoDBOpenend},
         {"CloseProject with none open", [](DbTestEnv &env) { return env.db().CloseProject(); }, MDBError::errNone},
-        {"AddProject without a connection",
-         [](DbTestEnv &env) {
-             MProjectHeader h;
-             return env.db().AddProject(QStringLiteral("X"), QString(), QString(), created, created,
-                                        QUuid::createUuid(), h);
-         },
+        {"AddProject without a connection", [](DbTestEnv &env) { return addAny(env.db()); },
          MDBError::errNoDBOpenend},
+        {"AddProject",
+         [](DbTestEnv &env) {
+             const MProjectHeader h = env.newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
+             EXPECT_EQ(env.db().OpenProject(h.Guid), MDBError::errNone);
+             return addAny(env.db());
+         },
+         MDBError::errNone},
         {"AddProject whose row the database drops",
          [&](DbTestEnv &env) {
              const MProjectHeader h = env.newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
              skipInserts(env, h);
              EXPECT_EQ(env.db().OpenProject(h.Guid), MDBError::errNone);
-             MProjectHeader added;
-             return env.db().AddProject(QStringLiteral("X"), QString(), QString(), created, created,
-                                        QUuid::createUuid(), added);
+             return addAny(env.db());
          },
          MDBError::errDBAccessError},
         {"UpdateProject",
@@ -283,7 +312,9 @@ TEST_P(DbProjects, DatabaseErrorsReachTheCaller)
         // A server database that does not exist.
         const MProjectHeader h = env->newProject(QStringLiteral("a.mdb"), QStringLiteral("A"));
         db().GetProjects();
-        GetDBSettings()->Server.Database = QStringLiteral("qdtest_missing_database");
+        MServerDatabaseSettings missing = GetDBSettings()->Server();
+        missing.Database = QStringLiteral("qdtest_missing_database");
+        GetDBSettings()->SetServer(missing);
         EXPECT_THROW(db().OpenProject(h.Guid), EDBError);
         EXPECT_FALSE(db().IsProjectOpen());
         EXPECT_THROW(db().DeleteProject(h), EDBError);

@@ -65,14 +65,58 @@ TEST_P(DbSchema, NewDatabaseHasExactlyTheElevenTablesInColumnOrder)
     for (const auto &[table, columns] : expectedTables())
         EXPECT_EQ(raw->columns(table), columns) << table.toStdString();
     EXPECT_EQ(raw->scalar(QStringLiteral("SELECT id FROM Quiro_Projects")).toInt(), 1);
-    // Sizes beyond 32 bits fit.
-    raw->exec(QStringLiteral("UPDATE Quiro_Projects SET filesize = 6000000000"));
-    EXPECT_EQ(raw->scalar(QStringLiteral("SELECT filesize FROM Quiro_Projects")).toLongLong(), 6'000'000'000LL);
 
     if (!isServer()) {
         QFile file(header.Database);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(16), QByteArray("SQLite format 3\0", 16));
+    }
+}
+
+TEST_P(DbSchema, ColumnsHoldWhatTheirKindOfColumnHolds)
+{
+    const QVariant size = qint64(6'000'000'000LL);
+    const QVariant memo = QString(QString(1000, QLatin1Char('x')) + QStringLiteral("ä"));
+    const QVariant blob = QByteArray("\0\x01\xff picture\0", 12);
+    struct Case {
+        const char *table;
+        const char *column;
+        QVariant value;
+    };
+    const Case cases[] = {
+        // Sizes beyond 32 bits.
+        {"Quiro_Projects", "filesize", size},
+        {"Quiro_Files", "filesize", size},
+        {"Quiro_Files", "fileoriginalsize", size},
+        // Memo columns take texts longer than 255 characters.
+        {"Quiro_Projects", "marker", memo},
+        {"Quiro_Files", "caption", memo},
+        {"Quiro_Files", "exif", memo},
+        {"Quiro_Nodes", "info", memo},
+        {"Quiro_Node_Strings", "val", memo},
+        {"Quiro_FileAssignments", "comment", memo},
+        {"Quiro_TimeStamps", "info", memo},
+        // Picture contents as bytes, zero bytes included.
+        {"Quiro_Files", "content", blob},
+        {"Quiro_Files", "content_thumb", blob},
+        {"Quiro_Files", "content_small", blob},
+    };
+    const MProjectHeader header = env->newProject(QStringLiteral("a.mdb"), QStringLiteral("Alpha"));
+    db().CloseProject();
+    auto raw = env->raw(header);
+    int id = 100;
+    for (const Case &c : cases) {
+        const QString table = QLatin1String(c.table);
+        const QString column = QLatin1String(c.column);
+        SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+        ++id;
+        raw->exec(QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, ?)").arg(table, column), {id, c.value});
+        const QVariant read =
+            raw->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(column, table).arg(id));
+        if (c.value.metaType() == QMetaType::fromType<QByteArray>())
+            EXPECT_EQ(read.toByteArray(), c.value.toByteArray());
+        else
+            EXPECT_EQ(read.toString(), c.value.toString());
     }
 }
 

@@ -48,7 +48,7 @@ TEST(DBSettings, ServerStringComesFromTheInstallationAndHoldsNoPassword)
         ini.beginGroup(TDBSettings::ServerGroup());
         ini.setValue(QStringLiteral("Host"), QStringLiteral("db.example"));
         ini.setValue(QStringLiteral("Port"), 6543);
-        ini.setValue(QStringLiteral("Database"), QStringLiteral("quiro_all"));
+        ini.setValue(QStringLiteral("Database"), QStringLiteral("quiro_%s1"));
         ini.setValue(QStringLiteral("User"), QStringLiteral("anna"));
         ini.setValue(QStringLiteral("Password"), QStringLiteral("geheim"));
         ini.endGroup();
@@ -56,18 +56,26 @@ TEST(DBSettings, ServerStringComesFromTheInstallationAndHoldsNoPassword)
     TDBSettings settings;
     settings.DatabaseType = MDatabaseType::dbMSSQLExpress;
     const QString text = settings.GetConnectionString();
-    EXPECT_EQ(text, QStringLiteral("Data Source=db.example:6543/quiro_all;Persist Security Info=True;User ID=anna"));
-    // The file name has no place in the server string.
+    EXPECT_EQ(text, QStringLiteral("Data Source=db.example:6543/quiro_%s1;Persist Security Info=True;User ID=anna"));
+    // The file name has no place in the server string, not even where a
+    // setting happens to hold the marker.
     EXPECT_EQ(settings.GetConnectionString(QStringLiteral("/p/a.mdb")), text);
+    EXPECT_EQ(settings.GetProvider(), QLatin1String("Microsoft.Jet.OLEDB.4.0"));
     EXPECT_FALSE(text.contains(QLatin1String("geheim")));
-    EXPECT_EQ(settings.Server.Port, 6543);
+    EXPECT_EQ(settings.Server().Port, 6543);
     EXPECT_TRUE(settings.GetDatabaseExtension().isEmpty());
+
+    // Changed settings are the ones the string shows.
+    MServerDatabaseSettings other = settings.Server();
+    other.Host = QStringLiteral("db2.example");
+    settings.SetServer(other);
+    EXPECT_TRUE(settings.GetConnectionString().startsWith(QLatin1String("Data Source=db2.example:6543/")));
 
     QSettings(TDBSettings::SettingsFile(), QSettings::IniFormat).remove(TDBSettings::ServerGroup());
     const TDBSettings defaults;
-    EXPECT_EQ(defaults.Server.Host, QLatin1String("localhost"));
-    EXPECT_EQ(defaults.Server.Port, 5432);
-    EXPECT_EQ(defaults.Server.User, QLatin1String("user"));
+    EXPECT_EQ(defaults.Server().Host, QLatin1String("localhost"));
+    EXPECT_EQ(defaults.Server().Port, 5432);
+    EXPECT_EQ(defaults.Server().User, QLatin1String("user"));
 }
 
 TEST(DBSettings, ProcessWideObjectIsCreatedAndFreed)

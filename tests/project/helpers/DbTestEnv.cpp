@@ -91,10 +91,19 @@ bool RawDb::tryExec(const QString &sql)
     return query.exec(sql);
 }
 
-void RawDb::exec(const QString &sql)
+void RawDb::exec(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QSqlDatabase::database(m_name, false));
-    EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    bool ok = true;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ok = ok && query.exec();
+    }
+    EXPECT_TRUE(ok) << sql.toStdString() << ": " << query.lastError().text().toStdString();
 }
 
 void RawDb::execAll(const QStringList &statements)

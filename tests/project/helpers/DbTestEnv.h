@@ -45,8 +45,9 @@ public:
     ~RawDb();
 
     TestEngine engine() const { return m_engine; }
-    // Runs statements, failing the test on an error.
-    void exec(const QString &sql);
+    // Runs statements, failing the test on an error; values bind to "?" in
+    // order.
+    void exec(const QString &sql, const QVariantList &values = {});
     void execAll(const QStringList &statements);
     // Runs a statement; false on an error.
     bool tryExec(const QString &sql);
