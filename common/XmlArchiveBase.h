@@ -129,10 +129,10 @@ public:
     bool getNode(const QString &XPathString, pugi::xml_node &theNode) const;
     bool getNodeList(const QString &XPathString, NodeList &theNodeList) const;
 
-    // Files. Saving writes the byte-order mark FF FE, the text as UTF-16 LE
-    // and CR LF, atomically: a failed save throws MXmlError (InputOutput)
-    // and leaves the old file as it was. A stale file of the name with "_"
-    // appended is removed.
+    // Files. Saving writes the node's text and CR LF in EncodingType (UTF-16
+    // LE with its mark FF FE) atomically: a failed save throws MXmlError
+    // (InputOutput) and leaves the old file as it was. A stale file of the
+    // name with "_" appended is removed.
     void saveFile(const QString &name);
     void saveToFile(pugi::xml_node node, const QString &fileName);
     // Mark, UTF-8, system code page, then recovery of damaged UTF-8; line
@@ -181,7 +181,7 @@ protected:
 private:
     bool m_alwaysShowParseErrors = false;
     // The element made by the last writeElemOpen and the hashes of the
-    // attribute names written to it since (see WriteAttrib).
+    // attribute names written to it since (see attributeToWrite).
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
     std::vector<std::uint32_t> m_freshHashes;
