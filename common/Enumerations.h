@@ -5,6 +5,8 @@
 // stay as they are. Every enumeration and every set of up to eight members
 // takes one byte.
 
+#include <array>
+#include <bit>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +14,8 @@
 
 namespace CommonStructs {
 
-// A set over an enumeration (ordinals below N), like the sets the files and
-// records of the suite store.
+// A set over an enumeration (ordinals below N), one bit per member in
+// ceil(N / 8) bytes, like the sets the files and records of the suite store.
 template <typename E, std::size_t N>
 class MEnumSet
 {
@@ -25,26 +27,39 @@ public:
             insert(e);
     }
 
-    bool contains(E e) const { return index(e) < N && m_bits.test(index(e)); }
+    bool contains(E e) const { return index(e) < N && (m_bytes[index(e) / 8] & mask(e)); }
     void insert(E e)
     {
         if (index(e) < N)
-            m_bits.set(index(e));
+            m_bytes[index(e) / 8] |= mask(e);
     }
     void remove(E e)
     {
         if (index(e) < N)
-            m_bits.reset(index(e));
+            m_bytes[index(e) / 8] &= std::uint8_t(~mask(e));
     }
-    bool isEmpty() const { return m_bits.none(); }
-    std::size_t count() const { return m_bits.count(); }
-    const std::bitset<N> &bits() const { return m_bits; }
+    bool isEmpty() const { return count() == 0; }
+    std::size_t count() const
+    {
+        std::size_t n = 0;
+        for (std::uint8_t byte : m_bytes)
+            n += std::size_t(std::popcount(byte));
+        return n;
+    }
+    std::bitset<N> bits() const
+    {
+        std::bitset<N> result;
+        for (std::size_t i = 0; i < N; ++i)
+            result[i] = (m_bytes[i / 8] >> (i % 8)) & 1;
+        return result;
+    }
 
     friend bool operator==(const MEnumSet &, const MEnumSet &) = default;
 
 private:
     static std::size_t index(E e) { return static_cast<std::size_t>(e); }
-    std::bitset<N> m_bits;
+    static std::uint8_t mask(E e) { return std::uint8_t(1u << (index(e) % 8)); }
+    std::array<std::uint8_t, (N + 7) / 8> m_bytes{};
 };
 
 enum class MFileType : std::uint8_t {

@@ -77,7 +77,7 @@ QString kvo(int number)
     return QStringLiteral("&KVO#%1;").arg(number);
 }
 
-QList<MEscapeTable::Pair> specialCharPairs()
+QList<MEscapePair> buildSpecialCharPairs()
 {
     // Entities 1..22: a character's UTF-8 bytes as read through Windows-1252.
     static const char16_t *const mojibake[] = {
@@ -94,7 +94,7 @@ QList<MEscapeTable::Pair> specialCharPairs()
         210, 211, 212, 217, 218, 219, 224, 226, 230, 231, 232, 233, 234, 235,
         236, 237, 238, 239, 242, 243, 244, 249, 250, 251, 255, 338, 339, 376,
     };
-    QList<MEscapeTable::Pair> pairs;
+    QList<MEscapePair> pairs;
     pairs.reserve(64);
     int number = 1;
     for (const char16_t *text : mojibake)
@@ -104,13 +104,10 @@ QList<MEscapeTable::Pair> specialCharPairs()
     return pairs;
 }
 
-QString replaceAll(QString text, const QList<MEscapeTable::Pair> &pairs, bool forward)
+QString replaceAll(QString text, bool forward)
 {
-    for (const auto &[plain, entity] : pairs) {
-        const QString &from = forward ? plain : entity;
-        if (!from.isEmpty())
-            text.replace(from, forward ? entity : plain);
-    }
+    for (const auto &[plain, entity] : SpecialCharPairs())
+        text.replace(forward ? plain : entity, forward ? entity : plain);
     return text;
 }
 
@@ -173,54 +170,20 @@ QString DecodeUtf8Lenient(QByteArrayView bytes)
     return text;
 }
 
-MEscapeTable::MEscapeTable(QList<Pair> pairs) : m_pairs(std::move(pairs)) {}
-
-const MEscapeTable &MEscapeTable::specialChars()
+const QList<MEscapePair> &SpecialCharPairs()
 {
-    static const MEscapeTable table(specialCharPairs());
-    return table;
-}
-
-MEscapeTable MEscapeTable::fromFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xFF\xFE"))
-        bytes.remove(0, 2);
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
-    const QString text = decoder.decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QList<Pair> pairs;
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-        pairs.append({lines[i], lines[i + 1]});
-    return MEscapeTable(std::move(pairs));
-}
-
-QString MEscapeTable::escape(QString text) const
-{
-    return replaceAll(std::move(text), m_pairs, true);
-}
-
-QString MEscapeTable::unescape(QString text) const
-{
-    return replaceAll(std::move(text), m_pairs, false);
+    static const QList<MEscapePair> pairs = buildSpecialCharPairs();
+    return pairs;
 }
 
 QString EscapeSpecialChars(const QString &text)
 {
-    return MEscapeTable::specialChars().escape(text);
+    return replaceAll(text, true);
 }
 
 QString UnescapeSpecialChars(const QString &text)
 {
-    return MEscapeTable::specialChars().unescape(text);
+    return replaceAll(text, false);
 }
 
 MTextEncoding DetectFileEncoding(const QString &fileName)

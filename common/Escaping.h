@@ -36,29 +36,10 @@ QString DecodeUtf8Strict(QByteArrayView bytes, bool *ok);
 // sequence gives its character, every other byte its Windows-1252 character.
 QString DecodeUtf8Lenient(QByteArrayView bytes);
 
-// An ordered list of (text, entity) pairs, applied pair by pair in order.
-class MEscapeTable
-{
-public:
-    using Pair = std::pair<QString, QString>;
-
-    MEscapeTable() = default;
-    explicit MEscapeTable(QList<Pair> pairs);
-
-    // The 64 pairs of the suite ("&KVO#1;" ... "&KVO#376;"), built once.
-    static const MEscapeTable &specialChars();
-    // A table from a UTF-16 LE text file: line 1, 3, 5 ... a text, the line
-    // after it its entity. A file that cannot be read gives an empty table.
-    static MEscapeTable fromFile(const QString &fileName);
-
-    QString escape(QString text) const;
-    QString unescape(QString text) const;
-
-    const QList<Pair> &pairs() const { return m_pairs; }
-
-private:
-    QList<Pair> m_pairs;
-};
+// The 64 pairs (table text, entity) of the escaping, "&KVO#1;" ...
+// "&KVO#376;", in table order; built on first use.
+using MEscapePair = std::pair<QString, QString>;
+const QList<MEscapePair> &SpecialCharPairs();
 
 // Every table text replaced by its entity, pair by pair in table order.
 QString EscapeSpecialChars(const QString &text);

@@ -3,6 +3,7 @@
 #include "common/XmlArchive.h"
 
 #include <iterator>
+#include <utility>
 
 namespace CommonStructs {
 
@@ -13,30 +14,33 @@ constexpr const char16_t *kFileTypeNames[] = {
 };
 
 constexpr const char16_t *kSpeechElement = u"SpeechEngineParameters";
-constexpr const char16_t *kSpeechFlags[] = {
-    u"SpeechEngineParametersEnabled",
-    u"SpeechEngineParametersLaserMeasurement",
-    u"SpeechEngineParametersCalculationResult",
-    u"SpeechEngineParametersNameOfSelectedInputControl",
-    u"SpeechEngineParametersValueOfCurrentEditControl",
-    u"SpeechEngineParametersValueWhenLeavingEditControl",
+constexpr std::pair<const char16_t *, bool SpeechEngineParametersP::*> kSpeechFlags[] = {
+    {u"SpeechEngineParametersEnabled", &SpeechEngineParametersP::enabled},
+    {u"SpeechEngineParametersLaserMeasurement", &SpeechEngineParametersP::LaserMeasurement},
+    {u"SpeechEngineParametersCalculationResult", &SpeechEngineParametersP::CalculationResult},
+    {u"SpeechEngineParametersNameOfSelectedInputControl", &SpeechEngineParametersP::NameOfSelectedInputControl},
+    {u"SpeechEngineParametersValueOfCurrentEditControl", &SpeechEngineParametersP::ValueOfCurrentEditControl},
+    {u"SpeechEngineParametersValueWhenLeavingEditControl", &SpeechEngineParametersP::ValueWhenLeavingEditControl},
 };
 constexpr const char16_t *kSpeechSpeaker = u"SpeechEngineParametersSpeaker";
-constexpr const char16_t *kSpeechNumbers[] = {
-    u"SpeechEngineParametersVolume",
-    u"SpeechEngineParametersPitch",
-    u"SpeechEngineParametersSpeed",
+constexpr std::pair<const char16_t *, int SpeechEngineParametersP::*> kSpeechNumbers[] = {
+    {u"SpeechEngineParametersVolume", &SpeechEngineParametersP::Volume},
+    {u"SpeechEngineParametersPitch", &SpeechEngineParametersP::Pitch},
+    {u"SpeechEngineParametersSpeed", &SpeechEngineParametersP::Speed},
 };
 
-std::array<bool *, 6> flagsOf(SpeechEngineParametersP &p)
+// field := the converted text of the child; a missing child or one that
+// does not convert leaves the field as it is.
+template <typename T, typename Convert>
+void readChild(stXMLarchive::MXmlArchive &archive, const char16_t *name, T &field, Convert convert)
 {
-    return {&p.enabled, &p.LaserMeasurement, &p.CalculationResult, &p.NameOfSelectedInputControl,
-            &p.ValueOfCurrentEditControl, &p.ValueWhenLeavingEditControl};
-}
-
-std::array<int *, 3> numbersOf(SpeechEngineParametersP &p)
-{
-    return {&p.Volume, &p.Pitch, &p.Speed};
+    QString text;
+    bool ok = false;
+    if (!archive.read_CDATA(name, 0, text))
+        return;
+    const T value = convert(text, &ok);
+    if (ok)
+        field = value;
 }
 
 } // namespace
@@ -81,15 +85,12 @@ void SpeechParametersDefault(SpeechEngineParametersP &params)
 
 void SpeechParametersSave(const SpeechEngineParametersP &params, stXMLarchive::MXmlArchive &archive)
 {
-    SpeechEngineParametersP p = params;
     archive.writeElemOpen(kSpeechElement);
-    const auto flags = flagsOf(p);
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        archive.write_bool(kSpeechFlags[i], *flags[i]);
-    archive.write_CDATA(kSpeechSpeaker, p.Speaker);
-    const auto numbers = numbersOf(p);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        archive.write_int(kSpeechNumbers[i], *numbers[i]);
+    for (const auto &[name, flag] : kSpeechFlags)
+        archive.write_bool(name, params.*flag);
+    archive.write_CDATA(kSpeechSpeaker, params.Speaker);
+    for (const auto &[name, number] : kSpeechNumbers)
+        archive.write_int(name, params.*number);
     archive.writeElemClose();
 }
 
@@ -101,28 +102,14 @@ void SpeechParametersLoad(SpeechEngineParametersP &params, stXMLarchive::MXmlArc
     const pugi::xml_node formerNode = archive.GetCurrNode();
     const pugi::xml_node formerPosition = archive.GetCurrChildNode();
     archive.SetCurrNode(nodes.front());
-
-    QString text;
-    bool ok = false;
-    const auto flags = flagsOf(params);
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        if (!archive.read_CDATA(kSpeechFlags[i], 0, text))
-            continue;
-        const bool value = MXmlArchiveBase::TextToBool(text, &ok);
-        if (ok)
-            *flags[i] = value;
-    }
-    if (archive.read_CDATA(kSpeechSpeaker, 0, text))
-        params.Speaker = text;
-    const auto numbers = numbersOf(params);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (!archive.read_CDATA(kSpeechNumbers[i], 0, text))
-            continue;
-        const int value = MXmlArchiveBase::TextToInt(text, &ok);
-        if (ok)
-            *numbers[i] = value;
-    }
-
+    for (const auto &[name, flag] : kSpeechFlags)
+        readChild(archive, name, params.*flag, &MXmlArchiveBase::TextToBool);
+    readChild(archive, kSpeechSpeaker, params.Speaker, [](QStringView text, bool *ok) {
+        *ok = true;
+        return text.toString();
+    });
+    for (const auto &[name, number] : kSpeechNumbers)
+        readChild(archive, name, params.*number, &MXmlArchiveBase::TextToInt);
     // Back to where the caller was, position included.
     archive.SetCurrNode(formerNode, formerPosition);
 }

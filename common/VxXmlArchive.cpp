@@ -1,8 +1,5 @@
 #include "common/VxXmlArchive.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 namespace vxstXMLarchive {
 
 MXmlArchive::MXmlArchive() : MXmlArchiveBase(true) {}
@@ -73,13 +70,6 @@ bool MXmlArchive::readInteger(QAnyStringView Tag, int &Value) const
         return true;
     Value = 0;
     return false;
-}
-
-const MEscapeTable &MXmlArchive::SpecialCharTable()
-{
-    static const MEscapeTable table = MEscapeTable::fromFile(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../data/FEC.dat")));
-    return table;
 }
 
 } // namespace vxstXMLarchive

@@ -37,11 +37,6 @@ public:
     bool readDouble(QAnyStringView Tag, double &Value) const;
     bool readString(QAnyStringView Tag, QString &Value) const;
     bool readInteger(QAnyStringView Tag, int &Value) const;
-
-    // The engine's own replacement table: "FEC.dat" in the program's data
-    // folder (UTF-16 LE, a text line followed by its entity line), loaded on
-    // first use; empty without the file.
-    static const MEscapeTable &SpecialCharTable();
 };
 
 } // namespace vxstXMLarchive

@@ -1,8 +1,9 @@
 #include "common/XmlArchive.h"
 
-#include <QFileInfo>
+#include "common/XmlFileText.h"
+#include "common/XmlUtf8.h"
 
-#include <cstring>
+#include <QFileInfo>
 
 namespace stXMLarchive {
 
@@ -20,15 +21,15 @@ MXmlArchive MXmlArchive::OpenFile(const QString &fileName, bool &erg)
     MXmlArchive archive;
     erg = false;
     if (QFileInfo::exists(fileName))
-        erg = archive.LoadDomNode0(ReadXmlFromFile(fileName), false);
+        erg = archive.LoadDomNode0(XmlFileText::readForParser(fileName), false);
     return archive;
 }
 
 bool MXmlArchive::isChildElem(QAnyStringView nodename) const
 {
-    const QByteArray name = nodename.toString().toUtf8();
+    const XmlUtf8::Text name(nodename);
     for (pugi::xml_node child = m_currNode.first_child(); child; child = child.next_sibling())
-        if (std::strcmp(child.name(), name.constData()) == 0)
+        if (HasNodeName(child, name.c_str()))
             return true;
     return false;
 }
@@ -48,10 +49,10 @@ bool MXmlArchive::getCurrNodeCDataAttrib(QString &attribValue) const
 
 pugi::xml_node MXmlArchive::cdataChild(QAnyStringView nn, int nr) const
 {
-    const QByteArray name = nn.toString().toLower().toUtf8();
+    const XmlUtf8::Text name(nn.toString().toLower());
     int found = 0;
     for (pugi::xml_node child = m_currNode.first_child(); child; child = child.next_sibling())
-        if (std::strcmp(child.name(), name.constData()) == 0 && found++ == nr)
+        if (HasNodeName(child, name.c_str()) && found++ == nr)
             return child;
     return {};
 }

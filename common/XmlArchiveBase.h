@@ -11,26 +11,29 @@
 // position or answers false and leaves everything as it was.
 //
 // Node handles are pugi::xml_node. They belong to the archive's document and
-// become invalid when the archive loads another text or is destroyed.
+// become invalid when the archive loads another text or is destroyed. The
+// archive remembers where it found and wrote the last attribute of the
+// current element, so callers must not remove attributes through a handle.
 
 #include "common/Escaping.h"
-#include "common/NumberText.h"
 #include "common/XmlError.h"
+#include "common/XmlValue.h"
 
 #include <QAnyStringView>
 #include <QString>
-#include <QUuid>
 
 #include <pugixml.hpp>
 
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 class QIODevice;
+
+namespace XmlUtf8 {
+class Text;
+}
 
 namespace stXMLarchive {
 // Whether parse errors of the base application's archive reach the parse
@@ -39,50 +42,6 @@ namespace stXMLarchive {
 inline bool ShowXMLParseErrors = true;
 } // namespace stXMLarchive
 
-
-// The text of a value written as an attribute, element text or node value:
-// texts as they are, Booleans "True"/"False", integers in decimal, floating
-// values in the general format, GUIDs braced in upper case. A parameter
-// type: it refers to the caller's text and must not outlive the call.
-class MXmlValue
-{
-public:
-    template <typename S>
-        requires(!std::is_arithmetic_v<S> && std::is_constructible_v<QAnyStringView, const S &>)
-    MXmlValue(const S &text) : m_text(text)
-    {
-    }
-    template <std::same_as<bool> B>
-    MXmlValue(B value) : m_text(value ? "True" : "False")
-    {
-    }
-    template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::is_same_v<I, char>)
-    MXmlValue(I value)
-    {
-        setInteger(static_cast<long long>(value));
-    }
-    template <std::floating_point F>
-    MXmlValue(F value)
-    {
-        m_size = FormatGeneralFloat(static_cast<double>(value), m_buffer);
-        m_own = true;
-    }
-    MXmlValue(const QUuid &guid);
-
-    QAnyStringView text() const
-    {
-        return m_own ? QAnyStringView(m_buffer, m_size) : m_text;
-    }
-
-private:
-    void setInteger(long long value);
-
-    QAnyStringView m_text;
-    char m_buffer[40] = {};
-    int m_size = 0;
-    bool m_own = false;
-};
 
 class MXmlArchiveBase
 {
@@ -170,10 +129,10 @@ public:
     bool getNode(const QString &XPathString, pugi::xml_node &theNode) const;
     bool getNodeList(const QString &XPathString, NodeList &theNodeList) const;
 
-    // Files. Saving writes the byte-order mark FF FE, the text as UTF-16 LE
-    // and CR LF, atomically: a failed save throws MXmlError (InputOutput)
-    // and leaves the old file as it was. A stale file of the name with "_"
-    // appended is removed.
+    // Files. Saving writes the node's text and CR LF in EncodingType (UTF-16
+    // LE with its mark FF FE) atomically: a failed save throws MXmlError
+    // (InputOutput) and leaves the old file as it was. A stale file of the
+    // name with "_" appended is removed.
     void saveFile(const QString &name);
     void saveToFile(pugi::xml_node node, const QString &fileName);
     // Mark, UTF-8, system code page, then recovery of damaged UTF-8; line
@@ -194,7 +153,8 @@ public:
     static QString AnsiString2XML(QByteArrayView s);
     static QString XML2String(const QString &s) { return s; }
 
-    // Text conversions of the typed readers; ok false when the text is none.
+    // Text conversions of the typed readers (in XmlValue.cpp); ok false
+    // when the text is none.
     static bool TextToBool(QStringView text, bool *ok);
     static int TextToInt(QStringView text, bool *ok);
     static double TextToDouble(QStringView text);
@@ -206,10 +166,9 @@ protected:
     bool parse(const QString &text, QString *reason);
     // All descendant text and CDATA of a node, joined (a text node: its own).
     static QString TextContent(pugi::xml_node node);
-    // ReadStrFromFile for the parser: the same text without the line-break
-    // normalisation (the parser normalises them) and without empty lines in
-    // front.
-    static QString ReadXmlFromFile(const QString &fileName);
+    // Whether the node's name, as the DOM names nodes ("#text",
+    // "#cdata-section", "#comment" for those), is the UTF-8 text name.
+    static bool HasNodeName(pugi::xml_node node, const char *name);
     // XPath evaluated on context (a null context selects nothing).
     static NodeList selectNodes(pugi::xml_node context, const QString &XPathString);
 
@@ -222,7 +181,7 @@ protected:
 private:
     bool m_alwaysShowParseErrors = false;
     // The element made by the last writeElemOpen and the hashes of the
-    // attribute names written to it since (see WriteAttrib).
+    // attribute names written to it since (see attributeToWrite).
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
     std::vector<std::uint32_t> m_freshHashes;
@@ -232,4 +191,8 @@ private:
     mutable pugi::xml_attribute m_hintAttr;
 
     void forgetHints();
+    pugi::xml_node documentNode() const;
+    // The attribute of the current element that a write of name sets,
+    // appended when it is not there yet.
+    pugi::xml_attribute attributeToWrite(const XmlUtf8::Text &name);
 };

@@ -17,7 +17,7 @@ QString u16(const char16_t *text)
 
 TEST(Escaping, TableHasTheSuitesSixtyFourPairs)
 {
-    const auto &pairs = MEscapeTable::specialChars().pairs();
+    const auto &pairs = SpecialCharPairs();
     ASSERT_EQ(pairs.size(), 64);
     // Entities 1..22 stand for the UTF-8 bytes of these characters read as Windows-1252.
     const char16_t sources[] = u"äöüÄÖÜµß´²³§°¯¼½¾€–„“‰";
@@ -60,29 +60,12 @@ TEST(Escaping, EscapeAndUnescape)
 
     // Every table text survives the round trip, also next to each other.
     QString all;
-    for (const auto &[text, entity] : MEscapeTable::specialChars().pairs())
+    for (const auto &[text, entity] : SpecialCharPairs())
         all += text + QLatin1Char('|');
     const QString escaped = EscapeSpecialChars(all);
     for (QChar c : escaped)
         EXPECT_LT(c.unicode(), 0x80);
     EXPECT_EQ(UnescapeSpecialChars(escaped), all);
-}
-
-TEST(Escaping, TableFromFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("FEC.dat"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const QString content = u16(u"\uFEFFä\r\n&A;\r\nß\r\n&B;\r\nodd\r\n");
-    f.write(reinterpret_cast<const char *>(content.utf16()), content.size() * 2);
-    f.close();
-    const MEscapeTable table = MEscapeTable::fromFile(path);
-    ASSERT_EQ(table.pairs().size(), 2);
-    EXPECT_EQ(table.escape(u16(u"Maß und ä")), QStringLiteral("Ma&B; und &A;"));
-    EXPECT_EQ(table.unescape(QStringLiteral("&A;&B;")), u16(u"äß"));
-    EXPECT_TRUE(MEscapeTable::fromFile(dir.filePath(QStringLiteral("none.dat"))).pairs().isEmpty());
-    EXPECT_EQ(MEscapeTable().escape(QStringLiteral("x")), QStringLiteral("x"));
 }
 
 TEST(Encodings, ByteOrderMarks)

@@ -45,6 +45,11 @@ TEST(Records, EnumSets)
     EXPECT_TRUE(commands.contains(IEVect_vx10Command::vx10_Falzausgleich));
     EXPECT_EQ(commands.count(), 1u);
     EXPECT_TRUE(MFileTypes().isEmpty());
+    EXPECT_TRUE(commands.bits().test(78));
+    EXPECT_EQ(commands.bits().count(), 1u);
+    // Stored as one bit per member, like the files store them.
+    static_assert(sizeof(MFangTypen) == 1 && sizeof(MFlaechenstilHoleReferenceCheckSet) == 1);
+    static_assert(sizeof(IEVect_vx10CommandSet) == 10);
 }
 
 TEST(Records, FileTypeNames)

@@ -84,11 +84,13 @@ TEST(XmlArchiveNames, BlanksBecomeUnderscores)
 
     MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
     ASSERT_TRUE(reader.readElemOpen(u"root"));
+    // nextIsElemOpen compares the name as given, without the replacement.
+    EXPECT_FALSE(reader.nextIsElemOpen(u"a b"));
+    EXPECT_TRUE(reader.nextIsElemOpen(u"a_b"));
     ASSERT_TRUE(reader.readElemOpen(QStringLiteral("a b")));
     QString value;
     EXPECT_TRUE(reader.ReadAttrib("x y", value));
     EXPECT_EQ(value, QStringLiteral("5"));
-    // nextIsElemOpen compares the name as given, without the replacement.
     EXPECT_TRUE(reader.readElemClose());
 }
 
@@ -161,6 +163,11 @@ TEST(XmlArchiveCursor, CommentAtPositionBlocksUntilMovedPast)
     EXPECT_FALSE(archive.readElemOpen(u"c")); // the processing instruction
     archive.SetCurrNode(archive.GetCurrNode(), u"nothere");
     EXPECT_TRUE(archive.nextIsElemOpen(u"a")); // falls back to the first child
+    // Nodes other than elements go by the DOM's names.
+    archive.SetCurrNode(archive.GetCurrNode(), u"#comment");
+    EXPECT_EQ(archive.GetCurrChildNode().type(), pugi::node_comment);
+    archive.SetCurrNode(archive.GetCurrNode(), u"");
+    EXPECT_TRUE(archive.nextIsElemOpen(u"a"));
 }
 
 TEST(XmlArchiveCursor, WritesInsertBeforeThePosition)
@@ -204,10 +211,13 @@ TEST(XmlArchiveCursor, WritingWithoutOpenElementChangesNothing)
 
 TEST(XmlArchiveCursor, CleanElemAndChildQueries)
 {
-    MXmlArchive archive = parsed("<root keep=\"1\"><a/><b>t</b></root>");
+    MXmlArchive archive = parsed("<root keep=\"1\">text<a/><b>t</b></root>");
     ASSERT_TRUE(archive.readElemOpen(u"root"));
     EXPECT_TRUE(archive.isChildElem(u"b"));
     EXPECT_FALSE(archive.isChildElem(u"B"));
+    EXPECT_FALSE(archive.isChildElem(u"")); // the text node has a name of its own
+    EXPECT_TRUE(archive.isChildElem(u"#text"));
+    EXPECT_TRUE(archive.read_CDATA(u"").isEmpty());
     EXPECT_TRUE(archive.CleanElem());
     EXPECT_FALSE(archive.nextElemAvailable());
     EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root keep=\"1\"/>"));
@@ -511,6 +521,14 @@ TEST(XmlArchiveFiles, SaveReplacesAtomicallyAndRemovesStaleCopy)
     EXPECT_FALSE(QFile::exists(path + QLatin1Char('_')));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.xml")});
 
+    // Another node is saved alone, the same way.
+    archive.writeElemOpen(u"child");
+    archive.saveBool(u"b", true);
+    const QString part = dir.filePath(QStringLiteral("part.xml"));
+    archive.saveToFile(archive.GetCurrNode(), part);
+    EXPECT_EQ(fileBytes(part), utf16le(u"<child b=\"True\"/>\r\n"));
+    EXPECT_EQ(archive.GetXmlString(), QStringLiteral("<child b=\"True\"/>"));
+
     // A null node writes nothing.
     archive.saveToFile(pugi::xml_node(), dir.filePath(QStringLiteral("none.xml")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.xml"))));
@@ -583,6 +601,21 @@ TEST(XmlArchiveFiles, DamagedUtf8KeepsItsValidText)
     QString value;
     archive.ReadAttrib(u"a", value);
     EXPECT_EQ(value, QStringLiteral("Größe"));
+}
+
+TEST(XmlArchiveFiles, TruncatedUtf16KeepsItsWholeCharacters)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.xml"));
+    writeBytes(path, utf16le(u"<r a=\"\u00E4\"/>\r\n") + QByteArray("\x20", 1));
+    bool erg = false;
+    MXmlArchive archive = MXmlArchive::OpenFile(path, erg);
+    ASSERT_TRUE(erg);
+    ASSERT_TRUE(archive.readElemOpen(u"r"));
+    QString value;
+    EXPECT_TRUE(archive.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, QStringLiteral("ä"));
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(path), QStringLiteral("<r a=\"ä\"/>\r\n"));
 }
 
 TEST(XmlArchiveFiles, ParseErrorsReachTheHandlerOnce)
