@@ -6,6 +6,7 @@
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,113 @@ using MFlaeche = twMathObject::MFlaeche;
 using MFlaecheExt = twMathObject::MFlaecheExt;
 
 enum class Mode { PlaneXY, PlaneXZ, PlaneYZ, Space };
+
+// The three parallel coordinate arrays of the triangulation core.
+struct CoordinateArrays
+{
+    TDoubles &x;
+    TDoubles &y;
+    TDoubles &z;
+
+    void resize(size_t size)
+    {
+        x.resize(size);
+        y.resize(size);
+        z.resize(size);
+    }
+    template <typename Turn>
+    void turn(Turn turnPoint)
+    {
+        for (size_t i = 0; i < x.size(); ++i) {
+            MPunkt p = MPunktXYZ(x[i], y[i], z[i]);
+            turnPoint(p);
+            x[i] = p.x;
+            y[i] = p.y;
+            z[i] = p.z;
+        }
+    }
+    // The two arrays a plane job works on, and the one that stays constant.
+    std::array<TDoubles *, 3> ordered(Mode mode)
+    {
+        switch (mode) {
+        case Mode::PlaneXZ:
+            return {&x, &z, &y};
+        case Mode::PlaneYZ:
+            return {&y, &z, &x};
+        default:
+            return {&x, &y, &z};
+        }
+    }
+};
+
+// Exact comparisons: only a normal that the turn made axis-parallel.
+Mode modeOf(const MPunkt &normal)
+{
+    if (normal.x == 0 && normal.y == 0)
+        return Mode::PlaneXY;
+    if (normal.x == 0 && normal.z == 0)
+        return Mode::PlaneXZ;
+    if (normal.y == 0 && normal.z == 0)
+        return Mode::PlaneYZ;
+    return Mode::Space;
+}
+
+int startJob(CoordinateArrays &arrays, Mode mode, const TIntegers &lengths, const MPunkt &normal)
+{
+    const int polygons = static_cast<int>(lengths.size());
+    if (mode == Mode::Space) {
+        const TDoubles nx(polygons, normal.x);
+        const TDoubles ny(polygons, normal.y);
+        const TDoubles nz(polygons, normal.z);
+        return PolygonLibrary::init3D(arrays.x.data(), arrays.y.data(), arrays.z.data(), nx.data(),
+                                      ny.data(), nz.data(), lengths.data(), polygons, kScale);
+    }
+    const auto plane = arrays.ordered(mode);
+    return PolygonLibrary::init2D(plane[0]->data(), plane[1]->data(), lengths.data(), polygons, kScale);
+}
+
+// One polygon is triangulated as it is; further ones are holes cut out of it.
+int triangleCount(Mode mode, size_t polygons)
+{
+    int triangles = 0;
+    int vertices = 0;
+    int contours = 0;
+    const bool plane = mode != Mode::Space;
+    if (polygons == 1 && plane)
+        PolygonLibrary::triangulate2D(&triangles, &vertices, &contours);
+    else if (polygons == 1)
+        PolygonLibrary::triangulate3D(&triangles, &vertices, &contours);
+    else if (plane)
+        PolygonLibrary::boolean2D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+    else
+        PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+    return triangles;
+}
+
+// The library job of the core on the turned corners; the arrays receive the
+// triangle corners. A plane job fills the constant coordinate from the first
+// corner.
+int planeJob(CoordinateArrays &arrays, const TIntegers &lengths, const MPunkt &normal)
+{
+    const Mode mode = modeOf(normal);
+    const MPunkt p0 = MPunktXYZ(arrays.x[0], arrays.y[0], arrays.z[0]);
+    if (startJob(arrays, mode, lengths, normal) != 0)
+        return 0;
+    const int count = triangleCount(mode, lengths.size());
+    if (count <= 0)
+        return 0;
+    const size_t size = 3 * static_cast<size_t>(count);
+    arrays.x.assign(size, p0.x);
+    arrays.y.assign(size, p0.y);
+    arrays.z.assign(size, p0.z);
+    if (mode == Mode::Space) {
+        PolygonLibrary::triangles3D(arrays.x.data(), arrays.y.data(), arrays.z.data());
+    } else {
+        const auto plane = arrays.ordered(mode);
+        PolygonLibrary::triangles2D(plane[0]->data(), plane[1]->data());
+    }
+    return count;
+}
 
 int holeCornerCount(const MFlaeche &hole)
 {
@@ -185,109 +293,35 @@ int twMathObject::TriangulateArea(TDoubles &xcoords, TDoubles &ycoords, TDoubles
                                   const TIntegers &lengths, MPunkt normal)
 {
     const size_t total = std::min({xcoords.size(), ycoords.size(), zcoords.size()});
-    xcoords.resize(total);
-    ycoords.resize(total);
-    zcoords.resize(total);
-    for (size_t i = 0; i < total; ++i) {
-        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+    CoordinateArrays arrays{xcoords, ycoords, zcoords};
+    arrays.resize(total);
+    arrays.turn([](MPunkt &p) {
         RotateX(p, kTurn);
         RotateY(p, kTurn);
-        xcoords[i] = p.x;
-        ycoords[i] = p.y;
-        zcoords[i] = p.z;
-    }
+    });
     RotateX(normal, kTurn);
     RotateY(normal, kTurn);
-    const MPunkt p0 = total > 0 ? MPunktXYZ(xcoords[0], ycoords[0], zcoords[0]) : MPunktNull;
     ScaleVector(normal, 1);
-
-    Mode mode = Mode::Space;
-    if (normal.x == 0 && normal.y == 0)
-        mode = Mode::PlaneXY;
-    else if (normal.x == 0 && normal.z == 0)
-        mode = Mode::PlaneXZ;
-    else if (normal.y == 0 && normal.z == 0)
-        mode = Mode::PlaneYZ;
 
     long long corners = 0;
     for (int length : lengths)
         corners += std::max(length, 0);
-    const int polygonCount = static_cast<int>(lengths.size());
-
     int count = 0;
-    bool started = false;
-    if (polygonCount > 0 && corners <= static_cast<long long>(total) && total > 0) {
-        const TDoubles nx(polygonCount, normal.x);
-        const TDoubles ny(polygonCount, normal.y);
-        const TDoubles nz(polygonCount, normal.z);
-        int answer = 1;
-        switch (mode) {
-        case Mode::PlaneXY:
-            answer = PolygonLibrary::init2D(xcoords.data(), ycoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::PlaneXZ:
-            answer = PolygonLibrary::init2D(xcoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::PlaneYZ:
-            answer = PolygonLibrary::init2D(ycoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::Space:
-            answer = PolygonLibrary::init3D(xcoords.data(), ycoords.data(), zcoords.data(), nx.data(),
-                                            ny.data(), nz.data(), lengths.data(), polygonCount, kScale);
-            break;
+    if (!lengths.empty() && total > 0 && corners <= static_cast<long long>(total)) {
+        try {
+            count = planeJob(arrays, lengths, normal);
+        } catch (...) {
+            count = 0;
         }
-        started = answer == 0;
-        if (started) {
-            int triangles = 0;
-            int vertices = 0;
-            int contours = 0;
-            const bool plane = mode != Mode::Space;
-            if (polygonCount == 1) {
-                if (plane)
-                    PolygonLibrary::triangulate2D(&triangles, &vertices, &contours);
-                else
-                    PolygonLibrary::triangulate3D(&triangles, &vertices, &contours);
-            } else if (plane) {
-                PolygonLibrary::boolean2D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
-            } else {
-                PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
-            }
-            if (triangles > 0) {
-                const size_t size = 3 * static_cast<size_t>(triangles);
-                xcoords.assign(size, p0.x);
-                ycoords.assign(size, p0.y);
-                zcoords.assign(size, p0.z);
-                switch (mode) {
-                case Mode::PlaneXY:
-                    PolygonLibrary::triangles2D(xcoords.data(), ycoords.data());
-                    break;
-                case Mode::PlaneXZ:
-                    PolygonLibrary::triangles2D(xcoords.data(), zcoords.data());
-                    break;
-                case Mode::PlaneYZ:
-                    PolygonLibrary::triangles2D(ycoords.data(), zcoords.data());
-                    break;
-                case Mode::Space:
-                    PolygonLibrary::triangles3D(xcoords.data(), ycoords.data(), zcoords.data());
-                    break;
-                }
-                count = triangles;
-            }
-        }
-    }
-    if (started)
         PolygonLibrary::deinit();
+    }
 
     // Back into the model's coordinates, also after a failure.
-    for (size_t i = 0; i < xcoords.size(); ++i) {
-        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+    arrays.turn([](MPunkt &p) {
         RotateY(p, -kTurn);
         RotateX(p, -kTurn);
         MPunktRoundTo(p, 3);
-        xcoords[i] = p.x;
-        ycoords[i] = p.y;
-        zcoords[i] = p.z;
-    }
+    });
     return count;
 }
 
