@@ -1,6 +1,7 @@
 #include "engine/model/UnitTrafo.h"
 
-#include "common/EngineHelpers.h"
+#include "common/EngineNumbers.h"
+#include "common/EngineTexts.h"
 #include "common/Utilities.h"
 #include "engine/files/Settings.h"
 
