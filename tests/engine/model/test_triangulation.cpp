@@ -286,6 +286,11 @@ TEST(Triangulation, WithHolesV3)
     const Points square = floor.polygon({{12, 12}, {16, 12}, {16, 16}, {12, 16}});
     const Points triangle = floor.polygon({{2, 14}, {6, 14}, {4, 18}});
     const Points wallOuter = kTilted.polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    // The same round hole and square in an upright wall along x.
+    const Plane wall{MPunktXYZ(0, 5, 0), MPunktXYZ(1, 0, 0), MPunktXYZ(0, 0, 1)};
+    Points roundInWall;
+    for (const MPunkt &p : round)
+        roundInWall.push_back(wall.at(p.x, p.y));
 
     struct Case {
         const char *what;
@@ -296,6 +301,10 @@ TEST(Triangulation, WithHolesV3)
         {"one hole", withHoles(outer, {square}), 400 - 16},
         {"round first hole and more", withHoles(outer, {round, square, triangle}), 400 - roundArea - 16 - 8},
         {"first hole near the edge", withHoles(outer, {nearEdge, square}), -1},
+        {"upright wall, round first hole",
+         withHoles(wall.polygon({{0, 0}, {20, 0}, {20, 20}, {0, 20}}),
+                   {roundInWall, wall.polygon({{12, 12}, {16, 12}, {16, 16}, {12, 16}})}),
+         400 - roundArea - 16},
         {"tilted, several holes",
          withHoles(wallOuter, {kTilted.polygon({{1, 1}, {3, 1}, {3, 3}, {1, 3}}),
                                kTilted.polygon({{5, 5}, {7, 5}, {7, 7}, {5, 7}}),
@@ -330,11 +339,13 @@ TEST(Triangulation, WithHolesV3)
     // A clockwise outline: the triangles face like it.
     Points clockwise = outer;
     std::reverse(clockwise.begin(), clockwise.end());
-    Triangles triangles;
-    M::TriangulateAreaWithHoles3D_V3(withHoles(clockwise, {square, triangle}), triangles);
-    EXPECT_NEAR(area(triangles), 400 - 16 - 8, 0.05);
-    for (const Points &t : triangles)
-        EXPECT_LT(triangleNormal(t).z, 0);
+    for (const Points &first : {square, round}) {
+        Triangles triangles;
+        M::TriangulateAreaWithHoles3D_V3(withHoles(clockwise, {first, triangle}), triangles);
+        EXPECT_NEAR(area(triangles), 400 - shoelace(first) - 8, 0.05);
+        for (const Points &t : triangles)
+            EXPECT_LT(triangleNormal(t).z, 0); // the ring around a round hole too
+    }
 }
 
 TEST(Triangulation, CoreTakesThePlaneModeOnlyForAnAxisParallelTurnedNormal)
