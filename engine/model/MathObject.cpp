@@ -32,6 +32,26 @@ MPunkt normalised3D(const MPunkt &v)
     return MPunktXYZ(v.x / length, v.y / length, v.z / length);
 }
 
+// The directions that need no arctangent: equal points (0), a vertical
+// direction (π/2 up, 3π/2 down) and a slope that does not divide out, which
+// would raise an arithmetic error (0).
+bool directionWithoutSlope(const MPunkt &from, const MPunkt &to, double &angle)
+{
+    if (twMathObject::equal(from, to)) {
+        angle = 0.0;
+        return true;
+    }
+    if (from.x == to.x) {
+        angle = to.y > from.y ? kPi / 2 : 3 * kPi / 2;
+        return true;
+    }
+    if (!std::isfinite((to.y - from.y) / (to.x - from.x))) {
+        angle = 0.0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- points and vectors ------------------------------------------------------
@@ -133,16 +153,12 @@ bool twMathObject::GetDirection(const MPunkt &, const MLinie &)
 
 double twMathObject::TwoPointAngle(const MPunkt &Punkt1, const MPunkt &Punkt2)
 {
-    if (equal(Punkt1, Punkt2))
-        return 0.0;
-    if (Punkt1.x == Punkt2.x)
-        return Punkt2.y > Punkt1.y ? kPi / 2 : 3 * kPi / 2;
+    double angle = 0.0;
+    if (directionWithoutSlope(Punkt1, Punkt2, angle))
+        return angle;
     const double dx = Punkt2.x - Punkt1.x;
     const double dy = Punkt2.y - Punkt1.y;
-    const double quotient = dy / dx;
-    if (!std::isfinite(quotient))
-        return 0.0;
-    const double t = std::atan(quotient);
+    const double t = std::atan(dy / dx);
     if (dx < 0)
         return t + kPi;
     if (dy < 0)
@@ -152,12 +168,10 @@ double twMathObject::TwoPointAngle(const MPunkt &Punkt1, const MPunkt &Punkt2)
 
 double twMathObject::TwoPointAngleSigned(const MPunkt &Punkt1, const MPunkt &Punkt2)
 {
-    if (equal(Punkt1, Punkt2))
-        return 0.0;
-    if (Punkt1.x == Punkt2.x)
-        return Punkt2.y > Punkt1.y ? kPi / 2 : 3 * kPi / 2;
-    const double quotient = (Punkt2.y - Punkt1.y) / (Punkt2.x - Punkt1.x);
-    return std::isfinite(quotient) ? std::atan(quotient) : 0.0;
+    double angle = 0.0;
+    if (directionWithoutSlope(Punkt1, Punkt2, angle))
+        return angle;
+    return std::atan((Punkt2.y - Punkt1.y) / (Punkt2.x - Punkt1.x));
 }
 
 double twMathObject::GetAngle(const MPunkt &PunktO, const MPunkt &Punkt1, const MPunkt &Punkt2)

@@ -76,6 +76,12 @@ int cornerCrossings(const twMathObject::PointArray &pl, const MPunkt &p)
     return crossings;
 }
 
+// What would raise an arithmetic error (a zero span) gives no area.
+double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
 twMathObject::PointArray arcPoints(const twMathObject::MBogen &b)
 {
     if (!b.isCircle)
@@ -399,7 +405,7 @@ double twMathObject::GetBogenFlaeche(double Breite, double Hoehe)
     if (m.y > 0)
         w = 2 * kPi - w;
     const double r = MPunktLength(m);
-    return (r * r * w - Breite * (r - Hoehe)) / 2;
+    return finiteOrZero((r * r * w - Breite * (r - Hoehe)) / 2);
 }
 
 double twMathObject::GetSpitzbogenFlaeche(double Breite, double Hoehe)
@@ -407,7 +413,7 @@ double twMathObject::GetSpitzbogenFlaeche(double Breite, double Hoehe)
     const MPunkt o = MPunktXY(Hoehe * Hoehe / Breite + Breite / 4, 0);
     const double w = GetWinkel(o, MPunktXY(Breite / 2, Hoehe), MPunktNull);
     const double r = MPunktLength(o);
-    return (w - std::sin(w)) * r * r + Hoehe * Breite / 2;
+    return finiteOrZero((w - std::sin(w)) * r * r + Hoehe * Breite / 2);
 }
 
 twMathObject::PointArray twMathObject::GetParallelContour2D(const PointArray &pts, double Offset,

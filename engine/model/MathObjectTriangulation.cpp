@@ -6,6 +6,7 @@
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,113 @@ using MFlaeche = twMathObject::MFlaeche;
 using MFlaecheExt = twMathObject::MFlaecheExt;
 
 enum class Mode { PlaneXY, PlaneXZ, PlaneYZ, Space };
+
+// The three parallel coordinate arrays of the triangulation core.
+struct CoordinateArrays
+{
+    TDoubles &x;
+    TDoubles &y;
+    TDoubles &z;
+
+    void resize(size_t size)
+    {
+        x.resize(size);
+        y.resize(size);
+        z.resize(size);
+    }
+    template <typename Turn>
+    void turn(Turn turnPoint)
+    {
+        for (size_t i = 0; i < x.size(); ++i) {
+            MPunkt p = MPunktXYZ(x[i], y[i], z[i]);
+            turnPoint(p);
+            x[i] = p.x;
+            y[i] = p.y;
+            z[i] = p.z;
+        }
+    }
+    // The two arrays a plane job works on, and the one that stays constant.
+    std::array<TDoubles *, 3> ordered(Mode mode)
+    {
+        switch (mode) {
+        case Mode::PlaneXZ:
+            return {&x, &z, &y};
+        case Mode::PlaneYZ:
+            return {&y, &z, &x};
+        default:
+            return {&x, &y, &z};
+        }
+    }
+};
+
+// Exact comparisons: only a normal that the turn made axis-parallel.
+Mode modeOf(const MPunkt &normal)
+{
+    if (normal.x == 0 && normal.y == 0)
+        return Mode::PlaneXY;
+    if (normal.x == 0 && normal.z == 0)
+        return Mode::PlaneXZ;
+    if (normal.y == 0 && normal.z == 0)
+        return Mode::PlaneYZ;
+    return Mode::Space;
+}
+
+int startJob(CoordinateArrays &arrays, Mode mode, const TIntegers &lengths, const MPunkt &normal)
+{
+    const int polygons = static_cast<int>(lengths.size());
+    if (mode == Mode::Space) {
+        const TDoubles nx(polygons, normal.x);
+        const TDoubles ny(polygons, normal.y);
+        const TDoubles nz(polygons, normal.z);
+        return PolygonLibrary::init3D(arrays.x.data(), arrays.y.data(), arrays.z.data(), nx.data(),
+                                      ny.data(), nz.data(), lengths.data(), polygons, kScale);
+    }
+    const auto plane = arrays.ordered(mode);
+    return PolygonLibrary::init2D(plane[0]->data(), plane[1]->data(), lengths.data(), polygons, kScale);
+}
+
+// One polygon is triangulated as it is; further ones are holes cut out of it.
+int triangleCount(Mode mode, size_t polygons)
+{
+    int triangles = 0;
+    int vertices = 0;
+    int contours = 0;
+    const bool plane = mode != Mode::Space;
+    if (polygons == 1 && plane)
+        PolygonLibrary::triangulate2D(&triangles, &vertices, &contours);
+    else if (polygons == 1)
+        PolygonLibrary::triangulate3D(&triangles, &vertices, &contours);
+    else if (plane)
+        PolygonLibrary::boolean2D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+    else
+        PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
+    return triangles;
+}
+
+// The library job of the core on the turned corners; the arrays receive the
+// triangle corners. A plane job fills the constant coordinate from the first
+// corner.
+int planeJob(CoordinateArrays &arrays, const TIntegers &lengths, const MPunkt &normal)
+{
+    const Mode mode = modeOf(normal);
+    const MPunkt p0 = MPunktXYZ(arrays.x[0], arrays.y[0], arrays.z[0]);
+    if (startJob(arrays, mode, lengths, normal) != 0)
+        return 0;
+    const int count = triangleCount(mode, lengths.size());
+    if (count <= 0)
+        return 0;
+    const size_t size = 3 * static_cast<size_t>(count);
+    arrays.x.assign(size, p0.x);
+    arrays.y.assign(size, p0.y);
+    arrays.z.assign(size, p0.z);
+    if (mode == Mode::Space) {
+        PolygonLibrary::triangles3D(arrays.x.data(), arrays.y.data(), arrays.z.data());
+    } else {
+        const auto plane = arrays.ordered(mode);
+        PolygonLibrary::triangles2D(plane[0]->data(), plane[1]->data());
+    }
+    return count;
+}
 
 int holeCornerCount(const MFlaeche &hole)
 {
@@ -126,10 +234,47 @@ bool insideAlong(const MPunktArray &outline, const MPunkt &p, int droppedAxis)
     return twMathObject::CheckIfInPolygone(projected, project(p));
 }
 
+// The axis-parallel box around a hole in a horizontal plane.
+MPunktArray horizontalBox(const MPunktArray &hole)
+{
+    MPunkt min = hole.front();
+    MPunkt max = hole.front();
+    for (const MPunkt &p : hole) {
+        min = MPunktXY(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = MPunktXY(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    const double z = hole.front().z;
+    return {MPunktXYZ(min.x, min.y, z), MPunktXYZ(max.x, min.y, z), MPunktXYZ(max.x, max.y, z),
+            MPunktXYZ(min.x, max.y, z)};
+}
+
+// The box around a hole in a vertical plane along x (alongX) or y: from the
+// two corners farthest apart in that direction, up from the lowest z to the
+// highest.
+MPunktArray verticalBox(const MPunktArray &hole, bool alongX)
+{
+    int i1 = -1;
+    int i2 = -1;
+    twMathObject::farestPoints(hole, i1, i2, !alongX, alongX, false);
+    if (i1 < 0)
+        return {};
+    double zMin = hole.front().z;
+    double zMax = hole.front().z;
+    for (const MPunkt &p : hole) {
+        zMin = std::min(zMin, p.z);
+        zMax = std::max(zMax, p.z);
+    }
+    const MPunkt &a = hole[i1];
+    const MPunkt &b = hole[i2];
+    return {MPunktXYZ(a.x, a.y, zMin), MPunktXYZ(b.x, b.y, zMin), MPunktXYZ(b.x, b.y, zMax),
+            MPunktXYZ(a.x, a.y, zMax)};
+}
+
 // A hole of many corners in a horizontal or vertical plane stands in for
 // its enclosing rectangle; false when it is no such box, or when the
 // rectangle would reach out of the outer contour (the ring between the two
-// would then add area outside).
+// would then add area outside). A tilted plane has no such box: the
+// rectangle up from the lowest z would leave the plane.
 bool boxForHole(const MPunktArray &outer, const MPunktArray &hole, MPunktArray &rectangle)
 {
     if (hole.size() <= 4)
@@ -139,44 +284,88 @@ bool boxForHole(const MPunktArray &outer, const MPunktArray &hole, MPunktArray &
     twMathObject::ScaleVector(planeNormal, 1);
     const bool smallX = std::fabs(planeNormal.x) < 0.001;
     const bool smallY = std::fabs(planeNormal.y) < 0.001;
+    const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
     int droppedAxis = 2;
     if (smallX && smallY) {
-        MPunkt min = hole.front();
-        MPunkt max = hole.front();
-        for (const MPunkt &p : hole) {
-            min = MPunktXY(std::min(min.x, p.x), std::min(min.y, p.y));
-            max = MPunktXY(std::max(max.x, p.x), std::max(max.y, p.y));
-        }
-        const double z = hole.front().z;
-        rectangle = {MPunktXYZ(min.x, min.y, z), MPunktXYZ(max.x, min.y, z),
-                     MPunktXYZ(max.x, max.y, z), MPunktXYZ(min.x, max.y, z)};
-    } else if (smallX != smallY) {
-        // Only a vertical plane is spanned by its horizontal extent and z.
-        const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
-        if (length == 0.0 || std::fabs(normal.z / length) >= 0.001)
-            return false;
-        int i1 = -1;
-        int i2 = -1;
-        // The coordinate along the normal says nothing about the extent.
-        twMathObject::farestPoints(hole, i1, i2, smallY, smallX, false);
-        if (i1 < 0)
-            return false;
-        double zMin = hole.front().z;
-        double zMax = hole.front().z;
-        for (const MPunkt &p : hole) {
-            zMin = std::min(zMin, p.z);
-            zMax = std::max(zMax, p.z);
-        }
-        const MPunkt &a = hole[i1];
-        const MPunkt &b = hole[i2];
-        rectangle = {MPunktXYZ(a.x, a.y, zMin), MPunktXYZ(b.x, b.y, zMin), MPunktXYZ(b.x, b.y, zMax),
-                     MPunktXYZ(a.x, a.y, zMax)};
+        rectangle = horizontalBox(hole);
+    } else if (smallX != smallY && length > 0 && std::fabs(normal.z / length) < 0.001) {
+        // A normal along y: the plane runs along x, and y says nothing.
+        rectangle = verticalBox(hole, smallX);
         droppedAxis = smallX ? 1 : 0;
     } else {
         return false;
     }
-    return std::all_of(rectangle.begin(), rectangle.end(),
-                       [&](const MPunkt &p) { return insideAlong(outer, p, droppedAxis); });
+    return !rectangle.empty() && std::all_of(rectangle.begin(), rectangle.end(), [&](const MPunkt &p) {
+        return insideAlong(outer, p, droppedAxis);
+    });
+}
+
+twMathObject::MFlaecheExt outlineWithHole(const MPunktArray &outline, const MPunktArray &hole)
+{
+    MFlaecheExt area;
+    area.Ecken = outline;
+    MFlaeche h;
+    h.Ecken = hole;
+    h.AnzahlEcken = static_cast<int>(hole.size());
+    area.AreaHoles.push_back(h);
+    return area;
+}
+
+// The outline without the first hole; a hole that stands in for its box is
+// cut as the box, and the ring between box and hole is added.
+MDoublePunktArray withoutFirstHole(const MFlaecheExt &area)
+{
+    const MPunktArray hole = holeCorners(area.AreaHoles.front());
+    MPunktArray rectangle;
+    const bool boxed = boxForHole(area.Ecken, hole, rectangle);
+    // The ring takes its facing from the rectangle: it runs like the outline.
+    const MPunkt outlineNormal = twMathObject::GetNormal(area.Ecken);
+    const MPunkt boxNormal = twMathObject::GetNormal(rectangle);
+    if (outlineNormal.x * boxNormal.x + outlineNormal.y * boxNormal.y + outlineNormal.z * boxNormal.z < 0)
+        std::reverse(rectangle.begin(), rectangle.end());
+    MDoublePunktArray result;
+    twMathObject::TriangulateAreaWithHoles3D_V2(outlineWithHole(area.Ecken, boxed ? rectangle : hole), result);
+    if (boxed) {
+        MDoublePunktArray ring;
+        twMathObject::TriangulateAreaWithHoles3D_V2(outlineWithHole(rectangle, hole), ring);
+        result.insert(result.end(), ring.begin(), ring.end());
+    }
+    return result;
+}
+
+// The hole cut out of every triangle it reaches.
+MDoublePunktArray cutOut(const MDoublePunktArray &triangles, const MPunktArray &hole, const MPunkt &normal)
+{
+    MDoublePunktArray cut;
+    for (const MPunktArray &triangle : triangles) {
+        if (!boxesOverlap(triangle, hole)) {
+            cut.push_back(triangle);
+            continue;
+        }
+        const MDoublePunktArray pieces = spaceJob({triangle, hole}, normal, true);
+        cut.insert(cut.end(), pieces.begin(), pieces.end());
+    }
+    return cut;
+}
+
+// A triangle faces away from the area when at least two normal components
+// have opposite signs; when those are the more, all triangles turn round.
+void faceLike(MDoublePunktArray &triangles, const MPunkt &areaNormal)
+{
+    size_t reversed = 0;
+    for (const MPunktArray &triangle : triangles) {
+        const MPunkt n = twMathObject::GetNormal(triangle);
+        const double pairs[3][2] = {{areaNormal.x, n.x}, {areaNormal.y, n.y}, {areaNormal.z, n.z}};
+        int opposite = 0;
+        for (const auto &pair : pairs)
+            if (pair[0] != 0 && pair[1] != 0 && (pair[0] < 0) != (pair[1] < 0))
+                ++opposite;
+        if (opposite >= 2)
+            ++reversed;
+    }
+    if (reversed > triangles.size() - reversed)
+        for (MPunktArray &triangle : triangles)
+            std::swap(triangle[1], triangle[2]);
 }
 
 } // namespace
@@ -185,109 +374,35 @@ int twMathObject::TriangulateArea(TDoubles &xcoords, TDoubles &ycoords, TDoubles
                                   const TIntegers &lengths, MPunkt normal)
 {
     const size_t total = std::min({xcoords.size(), ycoords.size(), zcoords.size()});
-    xcoords.resize(total);
-    ycoords.resize(total);
-    zcoords.resize(total);
-    for (size_t i = 0; i < total; ++i) {
-        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+    CoordinateArrays arrays{xcoords, ycoords, zcoords};
+    arrays.resize(total);
+    arrays.turn([](MPunkt &p) {
         RotateX(p, kTurn);
         RotateY(p, kTurn);
-        xcoords[i] = p.x;
-        ycoords[i] = p.y;
-        zcoords[i] = p.z;
-    }
+    });
     RotateX(normal, kTurn);
     RotateY(normal, kTurn);
-    const MPunkt p0 = total > 0 ? MPunktXYZ(xcoords[0], ycoords[0], zcoords[0]) : MPunktNull;
     ScaleVector(normal, 1);
-
-    Mode mode = Mode::Space;
-    if (normal.x == 0 && normal.y == 0)
-        mode = Mode::PlaneXY;
-    else if (normal.x == 0 && normal.z == 0)
-        mode = Mode::PlaneXZ;
-    else if (normal.y == 0 && normal.z == 0)
-        mode = Mode::PlaneYZ;
 
     long long corners = 0;
     for (int length : lengths)
         corners += std::max(length, 0);
-    const int polygonCount = static_cast<int>(lengths.size());
-
     int count = 0;
-    bool started = false;
-    if (polygonCount > 0 && corners <= static_cast<long long>(total) && total > 0) {
-        const TDoubles nx(polygonCount, normal.x);
-        const TDoubles ny(polygonCount, normal.y);
-        const TDoubles nz(polygonCount, normal.z);
-        int answer = 1;
-        switch (mode) {
-        case Mode::PlaneXY:
-            answer = PolygonLibrary::init2D(xcoords.data(), ycoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::PlaneXZ:
-            answer = PolygonLibrary::init2D(xcoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::PlaneYZ:
-            answer = PolygonLibrary::init2D(ycoords.data(), zcoords.data(), lengths.data(), polygonCount, kScale);
-            break;
-        case Mode::Space:
-            answer = PolygonLibrary::init3D(xcoords.data(), ycoords.data(), zcoords.data(), nx.data(),
-                                            ny.data(), nz.data(), lengths.data(), polygonCount, kScale);
-            break;
+    if (!lengths.empty() && total > 0 && corners <= static_cast<long long>(total)) {
+        try {
+            count = planeJob(arrays, lengths, normal);
+        } catch (...) {
+            count = 0;
         }
-        started = answer == 0;
-        if (started) {
-            int triangles = 0;
-            int vertices = 0;
-            int contours = 0;
-            const bool plane = mode != Mode::Space;
-            if (polygonCount == 1) {
-                if (plane)
-                    PolygonLibrary::triangulate2D(&triangles, &vertices, &contours);
-                else
-                    PolygonLibrary::triangulate3D(&triangles, &vertices, &contours);
-            } else if (plane) {
-                PolygonLibrary::boolean2D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
-            } else {
-                PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &triangles, &vertices, &contours);
-            }
-            if (triangles > 0) {
-                const size_t size = 3 * static_cast<size_t>(triangles);
-                xcoords.assign(size, p0.x);
-                ycoords.assign(size, p0.y);
-                zcoords.assign(size, p0.z);
-                switch (mode) {
-                case Mode::PlaneXY:
-                    PolygonLibrary::triangles2D(xcoords.data(), ycoords.data());
-                    break;
-                case Mode::PlaneXZ:
-                    PolygonLibrary::triangles2D(xcoords.data(), zcoords.data());
-                    break;
-                case Mode::PlaneYZ:
-                    PolygonLibrary::triangles2D(ycoords.data(), zcoords.data());
-                    break;
-                case Mode::Space:
-                    PolygonLibrary::triangles3D(xcoords.data(), ycoords.data(), zcoords.data());
-                    break;
-                }
-                count = triangles;
-            }
-        }
-    }
-    if (started)
         PolygonLibrary::deinit();
+    }
 
     // Back into the model's coordinates, also after a failure.
-    for (size_t i = 0; i < xcoords.size(); ++i) {
-        MPunkt p = MPunktXYZ(xcoords[i], ycoords[i], zcoords[i]);
+    arrays.turn([](MPunkt &p) {
         RotateY(p, -kTurn);
         RotateX(p, -kTurn);
         MPunktRoundTo(p, 3);
-        xcoords[i] = p.x;
-        ycoords[i] = p.y;
-        zcoords[i] = p.z;
-    }
+    });
     return count;
 }
 
@@ -362,65 +477,17 @@ void twMathObject::TriangulateAreaWithHoles3D_V3(const MFlaecheExt &Area, MDoubl
         TriangulateAreaWithHoles3D_V2(Area, result);
         return;
     }
-
     try {
-        // The first hole, or the rectangle around it, comes out in one go.
-        const MPunktArray firstHole = holeCorners(Area.AreaHoles.front());
-        MPunktArray rectangle;
-        const bool boxed = boxForHole(Area.Ecken, firstHole, rectangle);
-        auto withHole = [](const MPunktArray &outline, const MPunktArray &hole) {
-            MFlaecheExt area;
-            area.Ecken = outline;
-            MFlaeche h;
-            h.Ecken = hole;
-            h.AnzahlEcken = static_cast<int>(hole.size());
-            area.AreaHoles.push_back(h);
-            return area;
-        };
-        TriangulateAreaWithHoles3D_V2(withHole(Area.Ecken, boxed ? rectangle : firstHole), result);
-        if (boxed) {
-            MDoublePunktArray ring;
-            TriangulateAreaWithHoles3D_V2(withHole(rectangle, firstHole), ring);
-            result.insert(result.end(), ring.begin(), ring.end());
-        }
-
-        // Every further hole is cut out of the triangles it reaches.
+        result = withoutFirstHole(Area);
         MPunkt normal = GetNormal(Area);
         ScaleVector(normal, 1);
         for (size_t h = 1; h < Area.AreaHoles.size(); ++h) {
             const MPunktArray hole = holeCorners(Area.AreaHoles[h]);
-            if (hole.size() <= 2)
-                continue;
-            MDoublePunktArray cut;
-            for (const MPunktArray &triangle : result) {
-                if (!boxesOverlap(triangle, hole)) {
-                    cut.push_back(triangle);
-                    continue;
-                }
-                const MDoublePunktArray pieces = spaceJob({triangle, hole}, normal, true);
-                cut.insert(cut.end(), pieces.begin(), pieces.end());
-            }
-            result = std::move(cut);
+            if (hole.size() > 2)
+                result = cutOut(result, hole, normal);
         }
     } catch (...) {
         PolygonLibrary::deinit();
     }
-
-    // Face like the area: a triangle is reversed when at least two normal
-    // components have opposite signs.
-    const MPunkt areaNormal = GetNormal(Area);
-    size_t reversed = 0;
-    for (const MPunktArray &triangle : result) {
-        const MPunkt n = GetNormal(triangle);
-        const double pairs[3][2] = {{areaNormal.x, n.x}, {areaNormal.y, n.y}, {areaNormal.z, n.z}};
-        int opposite = 0;
-        for (const auto &pair : pairs)
-            if (pair[0] != 0 && pair[1] != 0 && (pair[0] < 0) != (pair[1] < 0))
-                ++opposite;
-        if (opposite >= 2)
-            ++reversed;
-    }
-    if (reversed > result.size() - reversed)
-        for (MPunktArray &triangle : result)
-            std::swap(triangle[1], triangle[2]);
+    faceLike(result, GetNormal(Area));
 }

@@ -1,6 +1,7 @@
 #include "engine/model/UnitTrafo.h"
 
-#include "common/EngineHelpers.h"
+#include "common/EngineNumbers.h"
+#include "common/EngineTexts.h"
 #include "common/Utilities.h"
 #include "engine/files/Settings.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <exception>
+#include <span>
 
 using CommonStructs::KZahlenTyp;
 using CommonStructs::MEinheit;
@@ -76,17 +78,24 @@ double factorToCm(MEinheit unit)
     return 1.0;
 }
 
-// How many cm (cm², cm³) one user unit of the number type is; 1 for the
-// number types that carry no unit.
-double conversionFactor(KZahlenTyp t)
+// The factor of the unit that converts a number type, and how often it
+// applies: once for lengths, twice for areas, three times for volumes, never
+// for the number types that carry no unit.
+struct Conversion
+{
+    double factor = 1.0;
+    int power = 0;
+};
+
+Conversion conversionOf(KZahlenTyp t)
 {
     if (isLengthKind(t))
-        return factorToCm(settings().GetCurrUnit(t));
+        return {factorToCm(settings().GetCurrUnit(t)), 1};
     if (isAreaKind(t))
-        return std::pow(factorToCm(settings().GetCurrUnit(KZahlenTyp::ztFlaeche)), 2);
+        return {factorToCm(settings().GetCurrUnit(KZahlenTyp::ztFlaeche)), 2};
     if (isVolumeKind(t))
-        return std::pow(factorToCm(settings().GetCurrUnit(KZahlenTyp::ztVolumen)), 3);
-    return 1.0;
+        return {factorToCm(settings().GetCurrUnit(KZahlenTyp::ztVolumen)), 3};
+    return {};
 }
 
 // Millimetres per unit, for comparing rounding steps across units.
@@ -190,48 +199,63 @@ QString wholeNumber(double value)
     return QString::number(value, 'f', 0);
 }
 
-QString imperialText(double inchesValue, MRundung rounding, bool reduceFraction)
+// A length in inches as whole feet, whole inches and a fraction of an inch.
+struct FeetAndInches
 {
-    const bool negative = inchesValue < 0;
-    const double v = std::fabs(inchesValue);
-    double feet = std::trunc(v / 12);
-    double inches = std::trunc(v - 12 * feet);
-    const double rest = v - 12 * feet - inches;
-    int denominator = inchDenominator(rounding);
+    double feet = 0;
+    double inches = 0;
     int numerator = 0;
-    if (denominator > 0) {
-        numerator = static_cast<int>(std::nearbyint(denominator * rest));
-        if (numerator == denominator) {
-            inches += 1;
-            numerator = 0;
+    int denominator = 0;
+};
+
+FeetAndInches splitInches(double v, MRundung rounding, bool reduceFraction)
+{
+    FeetAndInches parts;
+    parts.feet = std::trunc(v / 12);
+    parts.inches = std::trunc(v - 12 * parts.feet);
+    parts.denominator = inchDenominator(rounding);
+    if (parts.denominator > 0) {
+        const double rest = v - 12 * parts.feet - parts.inches;
+        parts.numerator = static_cast<int>(std::nearbyint(parts.denominator * rest));
+        if (parts.numerator == parts.denominator) {
+            parts.inches += 1;
+            parts.numerator = 0;
         }
     }
     // Inches that reach a foot are carried.
-    if (inches >= 12) {
-        feet += 1;
-        inches -= 12;
+    if (parts.inches >= 12) {
+        parts.feet += 1;
+        parts.inches -= 12;
     }
-    if (reduceFraction && numerator != 0) {
-        const int divisor = greatestCommonDivisor(numerator, denominator);
-        numerator /= divisor;
-        denominator /= divisor;
+    if (reduceFraction && parts.numerator != 0) {
+        const int divisor = greatestCommonDivisor(parts.numerator, parts.denominator);
+        parts.numerator /= divisor;
+        parts.denominator /= divisor;
     }
+    return parts;
+}
 
-    QString text;
-    if (feet != 0)
-        text += wholeNumber(feet) + QStringLiteral("' ");
-    if (inches != 0)
-        text += wholeNumber(inches);
-    if (numerator != 0) {
-        if (inches != 0)
-            text += u' ';
-        text += QString::number(numerator) + u'/' + QString::number(denominator);
-    }
-    if (inches != 0 || numerator != 0)
-        text += u'"';
-    if (feet == 0 && inches == 0 && numerator == 0)
+QString imperialText(double inchesValue, MRundung rounding, bool reduceFraction)
+{
+    if (!std::isfinite(inchesValue))
+        return FloatToStrGeneral(inchesValue);
+    // The sign goes in front; the parts are those of the magnitude.
+    const FeetAndInches parts = splitInches(std::fabs(inchesValue), rounding, reduceFraction);
+    if (parts.feet == 0 && parts.inches == 0 && parts.numerator == 0)
         return QStringLiteral("0\"");
-    return negative ? QStringLiteral("-") + text : text;
+    QString text = inchesValue < 0 ? QStringLiteral("-") : QString();
+    if (parts.feet != 0)
+        text += wholeNumber(parts.feet) + QStringLiteral("' ");
+    if (parts.inches != 0)
+        text += wholeNumber(parts.inches);
+    if (parts.numerator != 0) {
+        if (parts.inches != 0)
+            text += u' ';
+        text += QString::number(parts.numerator) + u'/' + QString::number(parts.denominator);
+    }
+    if (parts.inches != 0 || parts.numerator != 0)
+        text += u'"';
+    return text;
 }
 
 QString metricText(double v, MRundung rounding)
@@ -347,12 +371,18 @@ bool twUnitTrafo::isimperial()
 
 double twUnitTrafo::Curr2System(double Wert, KZahlenTyp Zahlentyp)
 {
-    return Wert * conversionFactor(Zahlentyp);
+    const Conversion conversion = conversionOf(Zahlentyp);
+    for (int i = 0; i < conversion.power; ++i)
+        Wert *= conversion.factor;
+    return Wert;
 }
 
 double twUnitTrafo::System2Curr(double Wert, KZahlenTyp NumberType)
 {
-    return Wert / conversionFactor(NumberType);
+    const Conversion conversion = conversionOf(NumberType);
+    for (int i = 0; i < conversion.power; ++i)
+        Wert /= conversion.factor;
+    return Wert;
 }
 
 QString twUnitTrafo::Curr2SystemStr(double Wert, KZahlenTyp Zahlentyp)
@@ -422,63 +452,39 @@ QString twUnitTrafo::formatRounded(double Value, KZahlenTyp NumberType, bool Sho
 
 MRundung twUnitTrafo::GetBestRounding(KZahlenTyp Zahlentyp, MEinheit Einheit)
 {
+    struct Threshold
+    {
+        double below;
+        MRundung rounding;
+    };
+    static constexpr Threshold kImperial[] = {
+        {62.5, MRundung::rd1_32}, {125, MRundung::rd1_16}, {250, MRundung::rd1_8},
+        {500, MRundung::rd1_4},   {1000, MRundung::rd1_2},
+    };
+    static constexpr Threshold kOthers[] = {
+        {5, MRundung::rd0001},  {10, MRundung::rd0005},  {100, MRundung::rd001},
+        {250, MRundung::rd01},  {500, MRundung::rd025},  {1000, MRundung::rd05},
+        {5000, MRundung::rdfull}, {10000, MRundung::rd5},
+    };
+    // The user's step in thousandths of a millimetre, then of the unit asked.
     double s = RundungStepMilli(static_cast<int>(getCurrRounding(Zahlentyp)));
     s *= factorToMm(getCurrUnit(Zahlentyp));
     s /= factorToMm(Einheit);
-    if (Einheit == MEinheit::imperial) {
-        if (s < 62.5)
-            return MRundung::rd1_32;
-        if (s < 125)
-            return MRundung::rd1_16;
-        if (s < 250)
-            return MRundung::rd1_8;
-        if (s < 500)
-            return MRundung::rd1_4;
-        if (s < 1000)
-            return MRundung::rd1_2;
-        return MRundung::rdfull;
-    }
-    if (s < 5)
-        return MRundung::rd0001;
-    if (s < 10)
-        return MRundung::rd0005;
-    if (s < 100)
-        return MRundung::rd001;
-    if (s < 250)
-        return MRundung::rd01;
-    if (s < 500)
-        return MRundung::rd025;
-    if (s < 1000)
-        return MRundung::rd05;
-    if (s < 5000)
-        return MRundung::rdfull;
-    if (s < 10000)
-        return MRundung::rd5;
-    return MRundung::rd10;
+    const bool imperial = Einheit == MEinheit::imperial;
+    const std::span<const Threshold> thresholds = imperial ? std::span<const Threshold>(kImperial)
+                                                              : std::span<const Threshold>(kOthers);
+    for (const Threshold &t : thresholds)
+        if (s < t.below)
+            return t.rounding;
+    return imperial ? MRundung::rdfull : MRundung::rd10;
 }
 
 double twUnitTrafo::MinRoundValue(KZahlenTyp NumberType)
 {
-    switch (getCurrRounding(NumberType)) {
-    case MRundung::rd10:
-        return 10;
-    case MRundung::rd5:
-        return 5;
-    case MRundung::rd05:
-        return 0.5;
-    case MRundung::rd025:
-        return 0.25;
-    case MRundung::rd01:
-        return 0.1;
-    case MRundung::rd001:
-        return 0.01;
-    case MRundung::rd0001:
-        return 0.001;
-    case MRundung::rd0005:
-        return 0.005;
-    default:
+    const MRundung rounding = getCurrRounding(NumberType);
+    if (rounding == MRundung::rdNone || inchDenominator(rounding) > 0)
         return 1;
-    }
+    return RundungStepMilli(static_cast<int>(rounding)) / 1000;
 }
 
 // ---- texts ---------------------------------------------------------------------------------

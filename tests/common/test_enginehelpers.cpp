@@ -43,8 +43,7 @@ TEST(EngineHelpersNumberTexts, FixedFormatRoundsAfterFifteenDigits)
     };
     for (const auto &t : cases)
         EXPECT_EQ(FloatToStrFixed(t.decimals, t.value, c), QString::fromUtf8(t.text)) << t.value;
-    EXPECT_EQ(FloatToStr2(3.14159, c), QStringLiteral("3.14"));
-    EXPECT_EQ(FloatToStr2(3.14159, QLocale(QLocale::German)), QStringLiteral("3,14"));
+    EXPECT_EQ(FloatToStrFixed(2, 3.14159, QLocale(QLocale::German)), QStringLiteral("3,14"));
 }
 
 TEST(EngineHelpersNumberTexts, GeneralFormatHasFifteenDigits)
@@ -207,8 +206,10 @@ TEST(EngineHelpersTexts, Splitting)
         EXPECT_EQ(SplitText(QString::fromUtf8(c.text), u',', c.trim, c.quotes), c.parts) << c.text;
     EXPECT_EQ(SplitNonEmpty(QStringLiteral("a,, b , ,"), u','), (QStringList{"a", "b"}));
     EXPECT_EQ(JoinWithSeparator({"a", "", "b"}, QStringLiteral(";")), QStringLiteral(";a;b"));
-    EXPECT_EQ(FormatPlaceholders(QStringLiteral("%S1 and %s2 and %s1, %s3"), {"x", "y"}),
-              QStringLiteral("x and y and x, %s3"));
+    // A marker without its text goes; text brought in is not scanned again.
+    EXPECT_EQ(FormatPlaceholders(QStringLiteral("%S1 and %s2 and %s1, %s3"), QStringLiteral("x"),
+                                 QStringLiteral("%s1")),
+              QStringLiteral("x and %s1 and x, "));
 }
 
 TEST(EngineHelpersCodes, WeightingsAndRoundingSteps)
@@ -248,7 +249,12 @@ TEST(EngineHelpersPointTexts, ElementPoints)
     EXPECT_EQ(back.Text, QStringLiteral("a;b"));
     EXPECT_EQ(back.untereHoehe, 0.0); // heights are not written
 
+    // All 15 digits of the general format stay, the exponent goes.
     point.Text.clear();
+    point.Punkt = MPunktXYZ(1.23456789012345e-7, 1.5e15, -0.000001);
+    EXPECT_EQ(MXPunktToStr(point), QStringLiteral("0.000000123456789012345;1500000000000000;-0.000001;4"));
+    EXPECT_DOUBLE_EQ(StrToMXPunkt(MXPunktToStr(point)).Punkt.x, 1.23456789012345e-7);
+
     point.Punkt = MPunktXYZ(1.5, -2, 3);
     EXPECT_EQ(MXPunktToStr(point), QStringLiteral("1.5;-2;3;4"));
     const MXPunkt lenient = StrToMXPunkt(QStringLiteral("1,5;x;3"));
@@ -541,4 +547,59 @@ TEST(EngineHelpersMisc, PatternRectangles)
     const QImage cross = draw(6);
     EXPECT_EQ(cross.pixelColor(5, 10), QColor(Qt::red));
     EXPECT_EQ(cross.pixelColor(10, 5), QColor(Qt::red));
+
+    // Diagonals from every 2·spacing along the top of the inner box (2..17),
+    // clipped to it: the falling one from (8, 2) passes (5, 5) and would
+    // leave the box at (1, 9); the rising one ending at (8, 17) passes (5, 14).
+    const QImage falling = draw(4);
+    EXPECT_EQ(falling.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(falling.pixelColor(1, 9), QColor(Qt::white));
+    EXPECT_EQ(falling.pixelColor(5, 14), QColor(Qt::white));
+    const QImage rising = draw(5);
+    EXPECT_EQ(rising.pixelColor(5, 14), QColor(Qt::red));
+    EXPECT_EQ(rising.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(draw(7).pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST(EngineHelpersDrawing, DefaultParameters)
+{
+    CommonStructs::MLinie line;
+    line.p1 = MPunktXY(3, 4);
+    line.Params.Stil = Qt::DotLine;
+    line.Params.Wichtung = 0.25;
+    line.Steuerung.Layer = 7;
+    InitLinie(line);
+    EXPECT_EQ(line.p1.x + line.p1.y, 0.0);
+    EXPECT_EQ(line.Params.Breite, 1);
+    EXPECT_EQ(line.Params.Stil, Qt::SolidLine);
+    EXPECT_EQ(line.Params.Fuellfarbe, 0xFFFFFF);
+    EXPECT_EQ(line.Params.Wichtung, 1.0);
+    EXPECT_TRUE(line.Params.mitGrundLinie);
+    EXPECT_EQ(line.Params.Typ, CommonStructs::MRaumElemente::reLinie); // a line, with
+    EXPECT_TRUE(line.Params.checkBounds);                              // the bounds check
+    EXPECT_EQ(line.Steuerung.Layer, 0);
+    EXPECT_TRUE(line.Steuerung.Fang.contains(CommonStructs::MFangTyp::catNone));
+
+    MBogen arc;
+    arc.P4 = MPunktXY(1, 1);
+    arc.MP = MPunktXY(5, 5);
+    arc.radius = 5;
+    arc.PRef = {MPunktXY(2, 2)};
+    InitBogen(arc);
+    EXPECT_EQ(arc.P4.x, 0.0);
+    EXPECT_TRUE(arc.Konstant);
+    EXPECT_TRUE(arc.PRef.empty());
+    EXPECT_EQ(arc.Params.Typ, CommonStructs::MRaumElemente::rePunkt);
+    EXPECT_FALSE(arc.Params.checkBounds);
+    EXPECT_EQ(arc.MP.x, 5.0); // the centre and radius stay
+    EXPECT_EQ(arc.radius, 5.0);
+
+    CommonStructs::MRechteck rectangle;
+    rectangle.p2 = MPunktXY(9, 9);
+    rectangle.Params.Breite = 4;
+    rectangle.Params.Fuellfarbe = 42;
+    InitRechteck(rectangle);
+    EXPECT_EQ(rectangle.p2.x, 0.0);
+    EXPECT_EQ(rectangle.Params.Breite, 1);
+    EXPECT_EQ(rectangle.Params.Fuellfarbe, 42); // not part of a rectangle's defaults
 }

@@ -315,6 +315,9 @@ TEST(MathObjectAreas, SegmentAndPointedArch)
 
     // The equilateral pointed arch: arcs of radius equal to the span.
     EXPECT_NEAR(M::GetSpitzbogenFlaeche(2, std::sqrt(3.0)), 4 * kPi / 3 - std::sqrt(3.0), 1e-12);
+    // A zero span divides by zero: no area rather than NaN.
+    EXPECT_EQ(M::GetSpitzbogenFlaeche(0, 1), 0.0);
+    EXPECT_EQ(M::GetBogenFlaeche(std::nan(""), 1), 0.0);
 }
 
 TEST(MathObjectContours, ParallelContours)
@@ -433,6 +436,11 @@ TEST(MathObjectShapes, SortRectEndsWithTheFourthRightOfTheFirst)
         for (const MPunkt &corner : input)
             EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](const MPunkt &q) { return M::equal(q, corner); }));
     }
+    // A corner that compares with nothing would turn the corners forever.
+    const MPunkt nowhere = MPunktXY(std::nan(""), std::nan(""));
+    std::array<MPunkt, 4> odd{nowhere, nowhere, nowhere, nowhere};
+    M::SortRect(odd[0], odd[1], odd[2], odd[3]);
+
     std::array<MPunkt, 4> p = inputs[1];
     M::SortRect(p[0], p[1], p[2], p[3]);
     expectPoint(p[0], 0, 0);

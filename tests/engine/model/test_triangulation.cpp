@@ -286,6 +286,11 @@ TEST(Triangulation, WithHolesV3)
     const Points square = floor.polygon({{12, 12}, {16, 12}, {16, 16}, {12, 16}});
     const Points triangle = floor.polygon({{2, 14}, {6, 14}, {4, 18}});
     const Points wallOuter = kTilted.polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    // The same round hole and square in an upright wall along x.
+    const Plane wall{MPunktXYZ(0, 5, 0), MPunktXYZ(1, 0, 0), MPunktXYZ(0, 0, 1)};
+    Points roundInWall;
+    for (const MPunkt &p : round)
+        roundInWall.push_back(wall.at(p.x, p.y));
 
     struct Case {
         const char *what;
@@ -296,6 +301,10 @@ TEST(Triangulation, WithHolesV3)
         {"one hole", withHoles(outer, {square}), 400 - 16},
         {"round first hole and more", withHoles(outer, {round, square, triangle}), 400 - roundArea - 16 - 8},
         {"first hole near the edge", withHoles(outer, {nearEdge, square}), -1},
+        {"upright wall, round first hole",
+         withHoles(wall.polygon({{0, 0}, {20, 0}, {20, 20}, {0, 20}}),
+                   {roundInWall, wall.polygon({{12, 12}, {16, 12}, {16, 16}, {12, 16}})}),
+         400 - roundArea - 16},
         {"tilted, several holes",
          withHoles(wallOuter, {kTilted.polygon({{1, 1}, {3, 1}, {3, 3}, {1, 3}}),
                                kTilted.polygon({{5, 5}, {7, 5}, {7, 7}, {5, 7}}),
@@ -330,9 +339,66 @@ TEST(Triangulation, WithHolesV3)
     // A clockwise outline: the triangles face like it.
     Points clockwise = outer;
     std::reverse(clockwise.begin(), clockwise.end());
-    Triangles triangles;
-    M::TriangulateAreaWithHoles3D_V3(withHoles(clockwise, {square, triangle}), triangles);
-    EXPECT_NEAR(area(triangles), 400 - 16 - 8, 0.05);
-    for (const Points &t : triangles)
-        EXPECT_LT(triangleNormal(t).z, 0);
+    for (const Points &first : {square, round}) {
+        Triangles triangles;
+        M::TriangulateAreaWithHoles3D_V3(withHoles(clockwise, {first, triangle}), triangles);
+        EXPECT_NEAR(area(triangles), 400 - shoelace(first) - 8, 0.05);
+        for (const Points &t : triangles)
+            EXPECT_LT(triangleNormal(t).z, 0); // the ring around a round hole too
+    }
+}
+
+TEST(Triangulation, CoreTakesThePlaneModeOnlyForAnAxisParallelTurnedNormal)
+{
+    // A normal that the turns of 0.3 rad about x and then y make exactly
+    // parallel to z: y = sin, z = cos cancel in the first turn, and x is
+    // searched so that the second turn cancels too.
+    const double c = std::cos(0.3);
+    const double s = std::sin(0.3);
+    MPunkt normal = MPunktXYZ(-(s * s + c * c) * s / c, s, c);
+    auto turnedX = [](MPunkt n) {
+        M::RotateX(n, 0.3);
+        M::RotateY(n, 0.3);
+        return n;
+    };
+    for (int step = 0; step < 1000 && turnedX(normal).x != 0.0; ++step)
+        normal.x = std::nextafter(normal.x, turnedX(normal).x > 0 ? -1.0 : 1.0);
+    ASSERT_EQ(turnedX(normal).x, 0.0);
+    ASSERT_EQ(turnedX(normal).y, 0.0);
+
+    // A square across that plane with its third corner lifted off it: the
+    // plane mode puts every corner on the plane of the first, the space mode
+    // keeps the corners as they are.
+    MPunkt unit = normal;
+    const double length = std::sqrt(dot(unit, unit));
+    unit = MPunktXYZ(unit.x / length, unit.y / length, unit.z / length);
+    MPunkt e1 = MPunktCross(unit, MPunktXYZ(1, 0, 0));
+    const double e1Length = std::sqrt(dot(e1, e1));
+    e1 = MPunktXYZ(e1.x / e1Length, e1.y / e1Length, e1.z / e1Length);
+    const Plane plane{MPunktXYZ(3, -2, 7), e1, MPunktCross(unit, e1)};
+    const Points square = plane.polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    MPunkt lifted = square[2];
+    lifted = MPunktXYZ(lifted.x + 0.5 * unit.x, lifted.y + 0.5 * unit.y, lifted.z + 0.5 * unit.z);
+
+    struct Case {
+        const char *what;
+        MPunkt normal;
+        MPunkt third; // where the lifted corner comes back
+    } cases[] = {
+        {"plane mode", normal, square[2]},
+        {"space mode", MPunktXYZ(normal.x + 1e-9, normal.y, normal.z), lifted},
+    };
+    for (const auto &c : cases) {
+        TDoubles x, y, z;
+        for (const MPunkt &p : {square[0], square[1], lifted, square[3]}) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+            z.push_back(p.z);
+        }
+        ASSERT_EQ(M::TriangulateArea(x, y, z, {4}, c.normal), 2) << c.what;
+        bool found = false;
+        for (size_t i = 0; i < x.size(); ++i)
+            found = found || M::GetDistance3d(MPunktXYZ(x[i], y[i], z[i]), c.third) < 2e-3;
+        EXPECT_TRUE(found) << c.what;
+    }
 }

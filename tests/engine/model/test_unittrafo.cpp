@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using CommonStructs::KZahlenTyp;
@@ -176,6 +178,10 @@ TEST_F(UnitTrafoTest, ImperialTexts)
         EXPECT_EQ(U::RoundStr(c.inches, KZahlenTyp::ztLaenge, true), QString::fromUtf8(c.unitText)) << c.inches;
         EXPECT_EQ(twMathObject::RoundStr(c.inches, KZahlenTyp::ztLaenge), QString::fromUtf8(c.mathText)) << c.inches;
     }
+    // A value that is no number has no feet or inches.
+    use(KZahlenTyp::ztLaenge, MEinheit::imperial, MRundung::rd1_8);
+    EXPECT_EQ(U::RoundStr(std::nan(""), KZahlenTyp::ztLaenge, false), QStringLiteral("NAN"));
+    EXPECT_EQ(U::RoundStr(-INFINITY, KZahlenTyp::ztLaenge, false), QStringLiteral("-INF"));
     // From system centimetres: 161.29 cm are 63.5 inches.
     use(KZahlenTyp::ztLaenge, MEinheit::imperial, MRundung::rd1_4);
     EXPECT_EQ(U::System2CurrStr(161.29, KZahlenTyp::ztLaenge, false), QStringLiteral("5' 3 1/2\""));
