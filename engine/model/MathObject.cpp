@@ -32,6 +32,16 @@ MPunkt normalised3D(const MPunkt &v)
     return MPunktXYZ(v.x / length, v.y / length, v.z / length);
 }
 
+// The centre of the points' bounding box, in the plane.
+MPunkt boxCentre(std::initializer_list<MPunkt> points)
+{
+    auto byX = [](const MPunkt &a, const MPunkt &b) { return a.x < b.x; };
+    auto byY = [](const MPunkt &a, const MPunkt &b) { return a.y < b.y; };
+    const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), byX);
+    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), byY);
+    return MPunktXY((minX->x + maxX->x) / 2, (minY->y + maxY->y) / 2);
+}
+
 // The directions that need no arctangent: equal points (0), a vertical
 // direction (π/2 up, 3π/2 down) and a slope that does not divide out, which
 // would raise an arithmetic error (0).
@@ -323,15 +333,8 @@ bool twMathObject::GeradenSchnittpunkt(const MPunkt &Gerade1P1, const MPunkt &Ge
     while (a < -kPi / 2)
         a += kPi;
     if (std::fabs(a) <= kParallelAngle) {
-        if (DefaultPoint) {
-            Schnittpunkt = MPunktXY(DefaultPoint->x, DefaultPoint->y);
-        } else {
-            const double minX = std::min({Gerade1P1.x, Gerade1P2.x, Gerade2P1.x, Gerade2P2.x});
-            const double maxX = std::max({Gerade1P1.x, Gerade1P2.x, Gerade2P1.x, Gerade2P2.x});
-            const double minY = std::min({Gerade1P1.y, Gerade1P2.y, Gerade2P1.y, Gerade2P2.y});
-            const double maxY = std::max({Gerade1P1.y, Gerade1P2.y, Gerade2P1.y, Gerade2P2.y});
-            Schnittpunkt = MPunktXY((minX + maxX) / 2, (minY + maxY) / 2);
-        }
+        Schnittpunkt = DefaultPoint ? MPunktXY(DefaultPoint->x, DefaultPoint->y)
+                                    : boxCentre({Gerade1P1, Gerade1P2, Gerade2P1, Gerade2P2});
         return false;
     }
 
