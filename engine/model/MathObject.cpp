@@ -32,6 +32,17 @@ MPunkt normalised3D(const MPunkt &v)
     return MPunktXYZ(v.x / length, v.y / length, v.z / length);
 }
 
+// Turns (a, b) counter-clockwise in their plane: the right-handed turn
+// about the third axis.
+void turnPair(double &a, double &b, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double turnedA = a * c - b * s;
+    b = a * s + b * c;
+    a = turnedA;
+}
+
 // The centre of the points' bounding box, in the plane.
 MPunkt boxCentre(std::initializer_list<MPunkt> points)
 {
@@ -276,32 +287,17 @@ void twMathObject::Rotate(MBogen &Arc, const MPunkt &Dariz, double Winkel)
 
 void twMathObject::RotateX(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double y = Point.y * c - Point.z * s;
-    const double z = Point.y * s + Point.z * c;
-    Point.y = y;
-    Point.z = z;
+    turnPair(Point.y, Point.z, angle);
 }
 
 void twMathObject::RotateY(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = Point.x * c + Point.z * s;
-    const double z = -Point.x * s + Point.z * c;
-    Point.x = x;
-    Point.z = z;
+    turnPair(Point.z, Point.x, angle);
 }
 
 void twMathObject::RotateZ(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = Point.x * c - Point.y * s;
-    const double y = Point.x * s + Point.y * c;
-    Point.x = x;
-    Point.y = y;
+    turnPair(Point.x, Point.y, angle);
 }
 
 void twMathObject::Mirror(MPunkt &Point, const MPunkt &MirrP1, const MPunkt &MirrP2)

@@ -49,33 +49,40 @@ bool isVolumeKind(KZahlenTyp t)
     return t == KZahlenTyp::ztVolumen || t == KZahlenTyp::ztAuswertungVolumen;
 }
 
-// Centimetres per unit; `arce` converts nothing.
+// Centimetres and millimetres per unit; `arce` converts nothing and counts
+// as cm; `imperial` values are inches.
+struct UnitSize
+{
+    MEinheit unit;
+    double cm;
+    double mm;
+};
+
+constexpr UnitSize kUnitSizes[] = {
+    {MEinheit::mm, 0.1, 1},
+    {MEinheit::cm, 1, 10},
+    {MEinheit::dm, 10, 100},
+    {MEinheit::m, 100, 1000},
+    {MEinheit::km, 100000, 1000000},
+    {MEinheit::inch, 2.54, 25.4},
+    {MEinheit::foot, 30.48, 304.8},
+    {MEinheit::yard, 91.44, 914.4},
+    {MEinheit::mile, 160934.4, 1609344},
+    {MEinheit::arce, 1, 10},
+    {MEinheit::imperial, 2.54, 25.4},
+};
+
+const UnitSize &sizeOf(MEinheit unit)
+{
+    for (const UnitSize &size : kUnitSizes)
+        if (size.unit == unit)
+            return size;
+    return kUnitSizes[1]; // cm
+}
+
 double factorToCm(MEinheit unit)
 {
-    switch (unit) {
-    case MEinheit::mm:
-        return 0.1;
-    case MEinheit::cm:
-        return 1.0;
-    case MEinheit::dm:
-        return 10.0;
-    case MEinheit::m:
-        return 100.0;
-    case MEinheit::km:
-        return 100000.0;
-    case MEinheit::inch:
-    case MEinheit::imperial:
-        return 2.54;
-    case MEinheit::foot:
-        return 30.48;
-    case MEinheit::yard:
-        return 91.44;
-    case MEinheit::mile:
-        return 160934.4;
-    case MEinheit::arce:
-        return 1.0;
-    }
-    return 1.0;
+    return sizeOf(unit).cm;
 }
 
 // The factor of the unit that converts a number type, and how often it
@@ -96,35 +103,6 @@ Conversion conversionOf(KZahlenTyp t)
     if (isVolumeKind(t))
         return {factorToCm(settings().GetCurrUnit(KZahlenTyp::ztVolumen)), 3};
     return {};
-}
-
-// Millimetres per unit, for comparing rounding steps across units; `arce`
-// counts as cm.
-double factorToMm(MEinheit unit)
-{
-    switch (unit) {
-    case MEinheit::mm:
-        return 1.0;
-    case MEinheit::dm:
-        return 100.0;
-    case MEinheit::m:
-        return 1000.0;
-    case MEinheit::km:
-        return 1000000.0;
-    case MEinheit::inch:
-    case MEinheit::imperial:
-        return 25.4;
-    case MEinheit::foot:
-        return 304.8;
-    case MEinheit::yard:
-        return 914.4;
-    case MEinheit::mile:
-        return 1609344.0;
-    case MEinheit::cm:
-    case MEinheit::arce:
-        break;
-    }
-    return 10.0;
 }
 
 struct UnitTexts
@@ -491,7 +469,7 @@ MRundung twUnitTrafo::GetBestRounding(KZahlenTyp Zahlentyp, MEinheit Einheit)
     // The user's step in thousandths of the unit asked, by one ratio of the
     // units, so that the same unit leaves the step exactly as it is.
     const double s = RundungStepMilli(static_cast<int>(getCurrRounding(Zahlentyp)))
-        * (factorToMm(getCurrUnit(Zahlentyp)) / factorToMm(Einheit));
+        * (sizeOf(getCurrUnit(Zahlentyp)).mm / sizeOf(Einheit).mm);
     const bool imperial = Einheit == MEinheit::imperial;
     const std::span<const Threshold> thresholds = imperial ? std::span<const Threshold>(kImperial)
                                                               : std::span<const Threshold>(kOthers);
