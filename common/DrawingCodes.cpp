@@ -13,16 +13,15 @@ struct CodedStyle
 };
 
 constexpr CodedStyle<Qt::BrushStyle> kPatterns[] = {
-    {0, Qt::SolidPattern}, {1, Qt::BDiagPattern},     {2, Qt::FDiagPattern}, {3, Qt::CrossPattern},
-    {4, Qt::DiagCrossPattern}, {5, Qt::HorPattern}, {6, Qt::VerPattern},   {7, Qt::NoBrush},
+    {0, Qt::SolidPattern}, {1, Qt::BDiagPattern}, {2, Qt::FDiagPattern}, {3, Qt::CrossPattern},
+    {4, Qt::DiagCrossPattern}, {5, Qt::HorPattern}, {6, Qt::VerPattern}, {7, Qt::NoBrush},
 };
 
 // Qt has no inside frame (drawn solid) nor alternate pixels (drawn dotted);
 // the first code of a style is the one written.
 constexpr CodedStyle<Qt::PenStyle> kPens[] = {
-    {0, Qt::SolidLine},      {1, Qt::DashLine}, {2, Qt::DotLine},  {3, Qt::DashDotLine},
-    {4, Qt::DashDotDotLine}, {5, Qt::NoPen},    {6, Qt::SolidLine}, {7, Qt::CustomDashLine},
-    {8, Qt::DotLine},
+    {0, Qt::SolidLine}, {1, Qt::DashLine}, {2, Qt::DotLine}, {3, Qt::DashDotLine}, {4, Qt::DashDotDotLine},
+    {5, Qt::NoPen}, {6, Qt::SolidLine}, {7, Qt::CustomDashLine}, {8, Qt::DotLine},
 };
 
 template <typename Style, size_t N>

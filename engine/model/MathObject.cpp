@@ -32,6 +32,27 @@ MPunkt normalised3D(const MPunkt &v)
     return MPunktXYZ(v.x / length, v.y / length, v.z / length);
 }
 
+// Turns (a, b) counter-clockwise in their plane: the right-handed turn
+// about the third axis.
+void turnPair(double &a, double &b, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double turnedA = a * c - b * s;
+    b = a * s + b * c;
+    a = turnedA;
+}
+
+// The centre of the points' bounding box, in the plane.
+MPunkt boxCentre(std::initializer_list<MPunkt> points)
+{
+    auto byX = [](const MPunkt &a, const MPunkt &b) { return a.x < b.x; };
+    auto byY = [](const MPunkt &a, const MPunkt &b) { return a.y < b.y; };
+    const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), byX);
+    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), byY);
+    return MPunktXY((minX->x + maxX->x) / 2, (minY->y + maxY->y) / 2);
+}
+
 // The directions that need no arctangent: equal points (0), a vertical
 // direction (π/2 up, 3π/2 down) and a slope that does not divide out, which
 // would raise an arithmetic error (0).
@@ -266,32 +287,17 @@ void twMathObject::Rotate(MBogen &Arc, const MPunkt &Dariz, double Winkel)
 
 void twMathObject::RotateX(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double y = Point.y * c - Point.z * s;
-    const double z = Point.y * s + Point.z * c;
-    Point.y = y;
-    Point.z = z;
+    turnPair(Point.y, Point.z, angle);
 }
 
 void twMathObject::RotateY(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = Point.x * c + Point.z * s;
-    const double z = -Point.x * s + Point.z * c;
-    Point.x = x;
-    Point.z = z;
+    turnPair(Point.z, Point.x, angle);
 }
 
 void twMathObject::RotateZ(MPunkt &Point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const double x = Point.x * c - Point.y * s;
-    const double y = Point.x * s + Point.y * c;
-    Point.x = x;
-    Point.y = y;
+    turnPair(Point.x, Point.y, angle);
 }
 
 void twMathObject::Mirror(MPunkt &Point, const MPunkt &MirrP1, const MPunkt &MirrP2)
@@ -323,15 +329,8 @@ bool twMathObject::GeradenSchnittpunkt(const MPunkt &Gerade1P1, const MPunkt &Ge
     while (a < -kPi / 2)
         a += kPi;
     if (std::fabs(a) <= kParallelAngle) {
-        if (DefaultPoint) {
-            Schnittpunkt = MPunktXY(DefaultPoint->x, DefaultPoint->y);
-        } else {
-            const double minX = std::min({Gerade1P1.x, Gerade1P2.x, Gerade2P1.x, Gerade2P2.x});
-            const double maxX = std::max({Gerade1P1.x, Gerade1P2.x, Gerade2P1.x, Gerade2P2.x});
-            const double minY = std::min({Gerade1P1.y, Gerade1P2.y, Gerade2P1.y, Gerade2P2.y});
-            const double maxY = std::max({Gerade1P1.y, Gerade1P2.y, Gerade2P1.y, Gerade2P2.y});
-            Schnittpunkt = MPunktXY((minX + maxX) / 2, (minY + maxY) / 2);
-        }
+        Schnittpunkt = DefaultPoint ? MPunktXY(DefaultPoint->x, DefaultPoint->y)
+                                    : boxCentre({Gerade1P1, Gerade1P2, Gerade2P1, Gerade2P2});
         return false;
     }
 

@@ -9,9 +9,10 @@
 // polygons, areas, arcs and contours (MathObjectPolygons.cpp), triangulation
 // (MathObjectTriangulation.cpp), rounding texts (MathObjectRounding.cpp).
 
-#include "common/Records.h"
+#include "common/EngineNumbers.h"
 #include "common/Enumerations.h"
 #include "common/Punkt.h"
+#include "common/Records.h"
 
 #include <QPoint>
 #include <QString>
@@ -34,7 +35,7 @@ public:
     using PointArray = CommonStructs::MPunktArray;
 
     // The "far" sentinel of the distance routines.
-    static constexpr double kFar = 1.7e308;
+    static constexpr double kFar = kFarSentinel;
 
     twMathObject() = delete;
 

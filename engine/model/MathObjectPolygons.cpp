@@ -38,6 +38,27 @@ MPunkt unit3(const MPunkt &v)
     return MPunktXYZ(v.x / length, v.y / length, v.z / length);
 }
 
+// Within kBorder of the corner a or of the edge a-b. Only edges whose box,
+// widened by kBoxMargin, holds the point can be that near.
+bool onBorder(const MPunkt &a, const MPunkt &b, const MPunkt &p)
+{
+    if (p.x < std::min(a.x, b.x) - kBoxMargin || p.x > std::max(a.x, b.x) + kBoxMargin
+        || p.y < std::min(a.y, b.y) - kBoxMargin || p.y > std::max(a.y, b.y) + kBoxMargin)
+        return false;
+    return twMathObject::GetDistance(a, p) <= kBorder || twMathObject::GetDistance(p, segment(a, b)) <= kBorder;
+}
+
+// The edge crosses the ray from p towards -x between its ends, which lie
+// off the ray on opposite sides. The crossing is computed directly: an edge
+// flatter than the parallel angle of the line crossing still divides the
+// plane.
+bool crossesRayLeft(const MPunkt &a, const MPunkt &b, const MPunkt &p)
+{
+    if (std::fabs(b.y - p.y) <= kOnRay || std::min(a.x, b.x) >= p.x || (a.y < p.y) == (b.y < p.y))
+        return false;
+    return a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y) < p.x;
+}
+
 // Corners lying on the ray count once per run of such corners, when the
 // outline goes on across the ray (the corners before and after the run lie
 // on opposite sides of it).
@@ -98,6 +119,35 @@ twMathObject::PointArray arcPoints(const twMathObject::MBogen &b)
     return points;
 }
 
+using Segment = std::pair<MPunkt, MPunkt>;
+
+// Each segment moved by Offset to its left (a negative Offset: its right).
+std::vector<Segment> offsetSegments(const twMathObject::PointArray &pts, double Offset)
+{
+    std::vector<Segment> segments(pts.size() - 1);
+    for (size_t k = 0; k + 1 < pts.size(); ++k) {
+        MPunkt d = twMathObject::GetVector(pts[k], pts[k + 1]);
+        twMathObject::Rotate(d, MPunktNull, kPi / 2);
+        twMathObject::ScaleVector(d, Offset);
+        segments[k] = {MPunktAdd(pts[k], d), MPunktAdd(pts[k + 1], d)};
+    }
+    return segments;
+}
+
+// Whether two segments of the line that are not neighbours cross.
+bool crossesItself(const twMathObject::PointArray &line)
+{
+    for (size_t j = 1; j < line.size(); ++j) {
+        for (size_t i = j + 2; i < line.size(); ++i) {
+            MPunkt s;
+            if (twMathObject::StreckenSchnittpunkt_and_not_Endpoint(line[j - 1], line[j], line[i - 1],
+                                                                    line[i], s))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- point in polygon ----------------------------------------------------------
@@ -107,43 +157,20 @@ bool twMathObject::CheckIfInPolygone(const PointArray &PL, const MPunkt &EinPunk
     const size_t n = PL.size();
     if (n == 0)
         return false;
-    const double px = EinPunkt.x;
-    const double py = EinPunkt.y;
-    // An edge wholly above or below this band can neither come near the
-    // point nor reach the ray: most edges end here.
-    const double bandLow = py - kBoxMargin;
-    const double bandHigh = py + kBoxMargin;
     int crossings = 0;
     bool cornerOnRay = false;
     for (size_t i = 0; i < n; ++i) {
         const MPunkt &a = PL[i];
         const MPunkt &b = PL[i + 1 < n ? i + 1 : 0];
-        const double minY = std::min(a.y, b.y);
-        const double maxY = std::max(a.y, b.y);
-        if (minY > bandHigh || maxY < bandLow)
+        // An edge wholly above or below this band can neither come near the
+        // point nor reach the ray: most edges end here.
+        if (std::min(a.y, b.y) > EinPunkt.y + kBoxMargin || std::max(a.y, b.y) < EinPunkt.y - kBoxMargin)
             continue;
-        const double minX = std::min(a.x, b.x);
-        const double maxX = std::max(a.x, b.x);
-
-        // On the border: near the corner or near the edge.
-        if (px >= minX - kBoxMargin && px <= maxX + kBoxMargin && py >= minY - kBoxMargin
-            && py <= maxY + kBoxMargin) {
-            if (GetDistance(a, EinPunkt) <= kBorder || GetDistance(EinPunkt, segment(a, b)) <= kBorder)
-                return true;
-        }
-
-        // The ray towards -x: edges reaching the point's x from the left
-        // whose ends lie on opposite sides of it.
-        const bool aOn = std::fabs(a.y - py) <= kOnRay;
-        const bool bOn = std::fabs(b.y - py) <= kOnRay;
-        if (aOn) {
+        if (onBorder(a, b, EinPunkt))
+            return true;
+        if (std::fabs(a.y - EinPunkt.y) <= kOnRay)
             cornerOnRay = true;
-            continue;
-        }
-        if (bOn || minX >= px || (a.y < py) == (b.y < py))
-            continue;
-        const double crossX = a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y);
-        if (crossX < px)
+        else if (crossesRayLeft(a, b, EinPunkt))
             ++crossings;
     }
     if (cornerOnRay)
@@ -423,45 +450,24 @@ twMathObject::PointArray twMathObject::GetParallelContour2D(const PointArray &pt
     if (Offset == 0.0 || n < 2)
         return {};
     const bool closed = MPunktEquals(pts.front(), pts.back());
-
-    const size_t segments = n - 1;
-    std::vector<std::pair<MPunkt, MPunkt>> offsetSegments(segments);
-    for (size_t k = 0; k < segments; ++k) {
-        MPunkt d = GetVector(pts[k], pts[k + 1]);
-        Rotate(d, MPunktNull, kPi / 2);
-        ScaleVector(d, Offset);
-        offsetSegments[k] = {MPunktAdd(pts[k], d), MPunktAdd(pts[k + 1], d)};
-    }
+    const std::vector<Segment> offsets = offsetSegments(pts, Offset);
+    const size_t segments = offsets.size();
 
     PointArray result(n);
     for (size_t j = 0; j < n; ++j) {
-        if (!closed && j == 0) {
-            result[j] = offsetSegments.front().first;
-        } else if (!closed && j == n - 1) {
-            result[j] = offsetSegments.back().second;
-        } else {
-            const auto &current = offsetSegments[j % segments];
-            const auto &previous = offsetSegments[(j + segments - 1) % segments];
-            if (MPunktEquals(current.first, current.second)) {
-                result[j] = current.first;
-            } else {
-                // Parallel neighbours leave the centre of their box here.
-                GeradenSchnittpunkt(previous.first, previous.second, current.first, current.second,
-                                    result[j]);
-            }
-        }
+        const Segment &current = offsets[j % segments];
+        const Segment &previous = offsets[(j + segments - 1) % segments];
+        if (!closed && j == 0)
+            result[j] = offsets.front().first;
+        else if (!closed && j == n - 1)
+            result[j] = offsets.back().second;
+        else if (MPunktEquals(current.first, current.second))
+            result[j] = current.first;
+        else // parallel neighbours leave the centre of their box here
+            GeradenSchnittpunkt(previous.first, previous.second, current.first, current.second, result[j]);
     }
-
-    if (doCheck) {
-        for (size_t j = 1; j < n; ++j) {
-            for (size_t i = j + 2; i < n; ++i) {
-                MPunkt s;
-                if (StreckenSchnittpunkt_and_not_Endpoint(result[j - 1], result[j], result[i - 1],
-                                                          result[i], s))
-                    return {};
-            }
-        }
-    }
+    if (doCheck && crossesItself(result))
+        return {};
     return result;
 }
 

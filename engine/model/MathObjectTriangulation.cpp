@@ -11,8 +11,9 @@
 
 namespace {
 
-// The turn applied before triangulating, so that planes that are parallel
-// to an axis plane in the model are not in the library's coordinates.
+// The core turns the corners by this about x and then y before the library
+// sees them, and back afterwards: a plane lying along an axis plane of the
+// model does not reach the library as one.
 constexpr double kTurn = 0.3;
 constexpr double kScale = 1000.0;
 
@@ -108,7 +109,7 @@ int triangleCount(Mode mode, size_t polygons)
 // The library job of the core on the turned corners; the arrays receive the
 // triangle corners. A plane job fills the constant coordinate from the first
 // corner.
-int planeJob(CoordinateArrays &arrays, const TIntegers &lengths, const MPunkt &normal)
+int coreJob(CoordinateArrays &arrays, const TIntegers &lengths, const MPunkt &normal)
 {
     const Mode mode = modeOf(normal);
     const MPunkt p0 = MPunktXYZ(arrays.x[0], arrays.y[0], arrays.z[0]);
@@ -390,7 +391,7 @@ int twMathObject::TriangulateArea(TDoubles &xcoords, TDoubles &ycoords, TDoubles
     int count = 0;
     if (!lengths.empty() && total > 0 && corners <= static_cast<long long>(total)) {
         try {
-            count = planeJob(arrays, lengths, normal);
+            count = coreJob(arrays, lengths, normal);
         } catch (...) {
             count = 0;
         }

@@ -49,33 +49,40 @@ bool isVolumeKind(KZahlenTyp t)
     return t == KZahlenTyp::ztVolumen || t == KZahlenTyp::ztAuswertungVolumen;
 }
 
-// Centimetres per unit; `arce` converts nothing.
+// Centimetres and millimetres per unit; `arce` converts nothing and counts
+// as cm; `imperial` values are inches.
+struct UnitSize
+{
+    MEinheit unit;
+    double cm;
+    double mm;
+};
+
+constexpr UnitSize kUnitSizes[] = {
+    {MEinheit::mm, 0.1, 1},
+    {MEinheit::cm, 1, 10},
+    {MEinheit::dm, 10, 100},
+    {MEinheit::m, 100, 1000},
+    {MEinheit::km, 100000, 1000000},
+    {MEinheit::inch, 2.54, 25.4},
+    {MEinheit::foot, 30.48, 304.8},
+    {MEinheit::yard, 91.44, 914.4},
+    {MEinheit::mile, 160934.4, 1609344},
+    {MEinheit::arce, 1, 10},
+    {MEinheit::imperial, 2.54, 25.4},
+};
+
+const UnitSize &sizeOf(MEinheit unit)
+{
+    for (const UnitSize &size : kUnitSizes)
+        if (size.unit == unit)
+            return size;
+    return kUnitSizes[1]; // cm
+}
+
 double factorToCm(MEinheit unit)
 {
-    switch (unit) {
-    case MEinheit::mm:
-        return 0.1;
-    case MEinheit::cm:
-        return 1.0;
-    case MEinheit::dm:
-        return 10.0;
-    case MEinheit::m:
-        return 100.0;
-    case MEinheit::km:
-        return 100000.0;
-    case MEinheit::inch:
-    case MEinheit::imperial:
-        return 2.54;
-    case MEinheit::foot:
-        return 30.48;
-    case MEinheit::yard:
-        return 91.44;
-    case MEinheit::mile:
-        return 160934.4;
-    case MEinheit::arce:
-        return 1.0;
-    }
-    return 1.0;
+    return sizeOf(unit).cm;
 }
 
 // The factor of the unit that converts a number type, and how often it
@@ -96,12 +103,6 @@ Conversion conversionOf(KZahlenTyp t)
     if (isVolumeKind(t))
         return {factorToCm(settings().GetCurrUnit(KZahlenTyp::ztVolumen)), 3};
     return {};
-}
-
-// Millimetres per unit, for comparing rounding steps across units.
-double factorToMm(MEinheit unit)
-{
-    return unit == MEinheit::arce ? 10.0 : factorToCm(unit) * 10.0;
 }
 
 struct UnitTexts
@@ -258,24 +259,21 @@ QString imperialText(double inchesValue, MRundung rounding, bool reduceFraction)
     return text;
 }
 
+// Steps above 1 and the inch fractions give the general format; the others
+// a fixed number of decimals, rounded to the step first where the step is
+// no power of ten.
 QString metricText(double v, MRundung rounding)
 {
+    auto rounded = [v](MRundung r) { return twUnitTrafo::RoundDouble(v, r); };
     switch (rounding) {
-    case MRundung::rd10:
-    case MRundung::rd1_2:
-    case MRundung::rd1_4:
-    case MRundung::rd1_8:
-    case MRundung::rd1_16:
-    case MRundung::rd1_32:
-        return FloatToStrGeneral(std::nearbyint(v / 10) * 10);
     case MRundung::rd5:
-        return FloatToStrGeneral(std::nearbyint(v / 5) * 5);
+        return FloatToStrGeneral(rounded(MRundung::rd5));
     case MRundung::rdfull:
         return FloatToStrFixed(0, v);
     case MRundung::rd05:
-        return FloatToStrFixed(1, std::nearbyint(2 * v) / 2);
+        return FloatToStrFixed(1, rounded(MRundung::rd05));
     case MRundung::rd025:
-        return FloatToStrFixed(2, std::nearbyint(4 * v) / 4);
+        return FloatToStrFixed(2, rounded(MRundung::rd025));
     case MRundung::rd01:
         return FloatToStrFixed(1, v);
     case MRundung::rd001:
@@ -285,9 +283,10 @@ QString metricText(double v, MRundung rounding)
     case MRundung::rd0001:
         return FloatToStrFixed(3, v);
     case MRundung::rd0005:
-        return FloatToStrFixed(3, std::nearbyint(200 * v) / 200);
+        return FloatToStrFixed(3, rounded(MRundung::rd0005));
+    default: // rd10 and the inch fractions
+        return FloatToStrGeneral(rounded(MRundung::rd10));
     }
-    return FloatToStrGeneral(v);
 }
 
 // The inch parts of a feet/inch term: 12 x feet + inches + fraction.
@@ -327,7 +326,8 @@ QString inchTerm(QString term)
                 value += StrToFloatLenient(fraction.left(over)) / denominator;
         }
     }
-    return FloatToStrGeneral(value, QLocale::c());
+    // In full: the caller's lenient reading would stop at an exponent.
+    return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString imperialToInch(const QString &text)
@@ -466,10 +466,10 @@ MRundung twUnitTrafo::GetBestRounding(KZahlenTyp Zahlentyp, MEinheit Einheit)
         {250, MRundung::rd01},  {500, MRundung::rd025},  {1000, MRundung::rd05},
         {5000, MRundung::rdfull}, {10000, MRundung::rd5},
     };
-    // The user's step in thousandths of a millimetre, then of the unit asked.
-    double s = RundungStepMilli(static_cast<int>(getCurrRounding(Zahlentyp)));
-    s *= factorToMm(getCurrUnit(Zahlentyp));
-    s /= factorToMm(Einheit);
+    // The user's step in thousandths of the unit asked, by one ratio of the
+    // units, so that the same unit leaves the step exactly as it is.
+    const double s = RundungStepMilli(static_cast<int>(getCurrRounding(Zahlentyp)))
+        * (sizeOf(getCurrUnit(Zahlentyp)).mm / sizeOf(Einheit).mm);
     const bool imperial = Einheit == MEinheit::imperial;
     const std::span<const Threshold> thresholds = imperial ? std::span<const Threshold>(kImperial)
                                                               : std::span<const Threshold>(kOthers);

@@ -201,6 +201,16 @@ void triangulateContours(const std::vector<Contour> &contours, double toPlane, i
     }
 }
 
+void triangulateCounted(const std::vector<Contour> &contours, double toPlane, int *triangleCount,
+                        int *vertexCount, int *contourCount)
+{
+    triangulateContours(contours, toPlane, vertexCount);
+    if (contourCount)
+        *contourCount = static_cast<int>(contours.size());
+    if (triangleCount)
+        *triangleCount = static_cast<int>(job.triangles.size());
+}
+
 void triangulateJob(int *triangleCount, int *vertexCount, int *contourCount)
 {
     resetCounts(triangleCount, vertexCount, contourCount);
@@ -216,11 +226,7 @@ void triangulateJob(int *triangleCount, int *vertexCount, int *contourCount)
                 contour.push_back({job.vertices[i].u, job.vertices[i].v, i});
             contours.push_back(std::move(contour));
         }
-        triangulateContours(contours, 1.0, vertexCount);
-        if (contourCount)
-            *contourCount = static_cast<int>(contours.size());
-        if (triangleCount)
-            *triangleCount = static_cast<int>(job.triangles.size());
+        triangulateCounted(contours, 1.0, triangleCount, vertexCount, contourCount);
     } catch (...) {
         job.triangles.clear();
         resetCounts(triangleCount, vertexCount, contourCount);
@@ -242,6 +248,57 @@ ClipperLib::IntPoint toInt(const Vertex &v)
     return ClipperLib::IntPoint(std::llround(v.u * job.scale), std::llround(v.v * job.scale));
 }
 
+// Corners of the Boolean's input by their integer point, so that corners
+// that come through unchanged keep their exact coordinates.
+using CornerIndex = std::unordered_map<ClipperLib::IntPoint, int, IntPointHash>;
+
+// Polygon 0 as the subject, the others as clips; false when a corner is too
+// large for the integer coordinates.
+bool addPaths(ClipperLib::Clipper &clipper, CornerIndex &original)
+{
+    constexpr double limit = 4.0e18;
+    for (size_t p = 0; p < job.polygons.size(); ++p) {
+        const auto [first, count] = job.polygons[p];
+        if (count < 3)
+            continue;
+        ClipperLib::Path path;
+        path.reserve(count);
+        for (int i = first; i < first + count; ++i) {
+            const Vertex &v = job.vertices[i];
+            if (!(std::fabs(v.u * job.scale) < limit && std::fabs(v.v * job.scale) < limit))
+                return false;
+            path.push_back(toInt(v));
+            original.emplace(path.back(), i);
+        }
+        clipper.AddPath(path, p == 0 ? ClipperLib::ptSubject : ClipperLib::ptClip, true);
+    }
+    return true;
+}
+
+// The solution's contours in integer coordinates; new corners (crossings)
+// become job vertices made from the integer result.
+std::vector<Contour> solutionContours(const ClipperLib::Paths &solution, const CornerIndex &original)
+{
+    std::vector<Contour> contours;
+    contours.reserve(solution.size());
+    for (const ClipperLib::Path &path : solution) {
+        Contour contour;
+        contour.reserve(path.size());
+        for (const ClipperLib::IntPoint &p : path) {
+            int index = -1;
+            if (const auto found = original.find(p); found != original.end()) {
+                index = found->second;
+            } else {
+                job.vertices.push_back(fromPlane(p.X / job.scale, p.Y / job.scale));
+                index = static_cast<int>(job.vertices.size()) - 1;
+            }
+            contour.push_back({static_cast<double>(p.X), static_cast<double>(p.Y), index});
+        }
+        contours.push_back(std::move(contour));
+    }
+    return contours;
+}
+
 void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contourCount)
 {
     resetCounts(triangleCount, vertexCount, contourCount);
@@ -249,57 +306,80 @@ void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contou
         return;
     try {
         job.triangles.clear();
-        const double limit = 4.0e18;
         ClipperLib::Clipper clipper;
-        std::unordered_map<ClipperLib::IntPoint, int, IntPointHash> original;
+        CornerIndex original;
         original.reserve(job.vertices.size());
-        for (size_t p = 0; p < job.polygons.size(); ++p) {
-            const auto [first, count] = job.polygons[p];
-            if (count < 3)
-                continue;
-            ClipperLib::Path path;
-            path.reserve(count);
-            for (int i = first; i < first + count; ++i) {
-                const Vertex &v = job.vertices[i];
-                if (!(std::fabs(v.u * job.scale) < limit && std::fabs(v.v * job.scale) < limit))
-                    return;
-                path.push_back(toInt(v));
-                original.emplace(path.back(), i);
-            }
-            clipper.AddPath(path, p == 0 ? ClipperLib::ptSubject : ClipperLib::ptClip, true);
-        }
         ClipperLib::Paths solution;
-        if (!clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution,
-                             ClipperLib::pftNonZero, ClipperLib::pftNonZero))
+        if (!addPaths(clipper, original)
+            || !clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution, ClipperLib::pftNonZero,
+                                ClipperLib::pftNonZero))
             return;
-
-        // Corners that came through unchanged keep their exact coordinates;
-        // new ones (crossings) are made from the integer result.
-        std::vector<Contour> contours;
-        contours.reserve(solution.size());
-        for (const ClipperLib::Path &path : solution) {
-            Contour contour;
-            contour.reserve(path.size());
-            for (const ClipperLib::IntPoint &p : path) {
-                int index = -1;
-                if (const auto found = original.find(p); found != original.end()) {
-                    index = found->second;
-                } else {
-                    job.vertices.push_back(fromPlane(p.X / job.scale, p.Y / job.scale));
-                    index = static_cast<int>(job.vertices.size()) - 1;
-                }
-                contour.push_back({static_cast<double>(p.X), static_cast<double>(p.Y), index});
-            }
-            contours.push_back(std::move(contour));
-        }
-        triangulateContours(contours, 1.0 / job.scale, vertexCount);
-        if (contourCount)
-            *contourCount = static_cast<int>(contours.size());
-        if (triangleCount)
-            *triangleCount = static_cast<int>(job.triangles.size());
+        triangulateCounted(solutionContours(solution, original), 1.0 / job.scale, triangleCount, vertexCount,
+                           contourCount);
     } catch (...) {
         job.triangles.clear();
         resetCounts(triangleCount, vertexCount, contourCount);
+    }
+}
+
+// The unit normal of polygon 0's outline (Newell), turned to the side the
+// given normal points to; the given one stands in when the outline has none
+// (callers pass normals that are not of unit length or not exactly
+// perpendicular). False when neither has a direction.
+bool outlineNormal(const std::array<double, 3> &given, std::array<double, 3> &n)
+{
+    const auto [first, count] = job.polygons[0];
+    n = {0.0, 0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+        const Vertex &a = job.vertices[first + i];
+        const Vertex &b = job.vertices[first + (i + 1) % count];
+        n[0] += (a.y - b.y) * (a.z + b.z);
+        n[1] += (a.z - b.z) * (a.x + b.x);
+        n[2] += (a.x - b.x) * (a.y + b.y);
+    }
+    double length = std::sqrt(dot(n, n[0], n[1], n[2]));
+    if (length > 0.0 && std::isfinite(length)) {
+        if (dot(n, given[0], given[1], given[2]) < 0)
+            n = {-n[0], -n[1], -n[2]};
+    } else {
+        n = given;
+        length = std::sqrt(dot(n, n[0], n[1], n[2]));
+        if (!(length > 0.0) || !std::isfinite(length))
+            return false;
+    }
+    for (double &c : n)
+        c /= length;
+    return true;
+}
+
+std::array<double, 3> cross(const std::array<double, 3> &a, const std::array<double, 3> &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The job's plane: axes U, V with U x V = N, so that counter-clockwise in
+// the plane is counter-clockwise about the normal; its offset along N is
+// the mean of polygon 0's corners. Every vertex gets its plane coordinates.
+void setPlane(const std::array<double, 3> &n)
+{
+    job.N = n;
+    const std::array<double, 3> helper = std::fabs(n[0]) < 0.9 ? std::array<double, 3>{1, 0, 0}
+                                                               : std::array<double, 3>{0, 1, 0};
+    std::array<double, 3> u = cross(helper, n);
+    const double uLength = std::sqrt(dot(u, u[0], u[1], u[2]));
+    for (double &c : u)
+        c /= uLength;
+    job.U = u;
+    job.V = cross(n, u);
+
+    const auto [first, count] = job.polygons[0];
+    double offset = 0.0;
+    for (int i = 0; i < count; ++i)
+        offset += dot(job.N, job.vertices[first + i].x, job.vertices[first + i].y, job.vertices[first + i].z);
+    job.offset = count > 0 ? offset / count : 0.0;
+    for (Vertex &v : job.vertices) {
+        v.u = dot(job.U, v.x, v.y, v.z);
+        v.v = dot(job.V, v.x, v.y, v.z);
     }
 }
 
@@ -342,57 +422,12 @@ int init3D(const double *x, const double *y, const double *z, const double *nx, 
         job.vertices[i].y = y[i];
         job.vertices[i].z = z[i];
     }
-
-    // The plane of polygon 0 comes from its outline; the given normal says
-    // which way it faces (callers pass normals that are not of unit length
-    // or not exactly perpendicular), and stands in when the outline has none.
-    const std::array<double, 3> given{nx[0], ny[0], nz[0]};
-    const auto [first, count] = job.polygons[0];
-    std::array<double, 3> n{0.0, 0.0, 0.0};
-    for (int i = 0; i < count; ++i) {
-        const Vertex &a = job.vertices[first + i];
-        const Vertex &b = job.vertices[first + (i + 1) % count];
-        n[0] += (a.y - b.y) * (a.z + b.z);
-        n[1] += (a.z - b.z) * (a.x + b.x);
-        n[2] += (a.x - b.x) * (a.y + b.y);
+    std::array<double, 3> n{};
+    if (!outlineNormal({nx[0], ny[0], nz[0]}, n)) {
+        deinit();
+        return 2;
     }
-    double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (length > 0.0 && std::isfinite(length)) {
-        if (n[0] * given[0] + n[1] * given[1] + n[2] * given[2] < 0)
-            n = {-n[0], -n[1], -n[2]};
-    } else {
-        n = given;
-        length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        if (!(length > 0.0) || !std::isfinite(length)) {
-            deinit();
-            return 2;
-        }
-    }
-    for (double &c : n)
-        c /= length;
-    job.N = n;
-    // U x V = N, so that counter-clockwise in the plane is counter-clockwise
-    // about the normal.
-    const std::array<double, 3> helper = std::fabs(n[0]) < 0.9 ? std::array<double, 3>{1, 0, 0}
-                                                               : std::array<double, 3>{0, 1, 0};
-    std::array<double, 3> u{helper[1] * n[2] - helper[2] * n[1], helper[2] * n[0] - helper[0] * n[2],
-                            helper[0] * n[1] - helper[1] * n[0]};
-    const double uLength = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-    for (double &c : u)
-        c /= uLength;
-    job.U = u;
-    job.V = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
-
-    double offset = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const Vertex &v = job.vertices[first + i];
-        offset += dot(job.N, v.x, v.y, v.z);
-    }
-    job.offset = count > 0 ? offset / count : 0.0;
-    for (Vertex &v : job.vertices) {
-        v.u = dot(job.U, v.x, v.y, v.z);
-        v.v = dot(job.V, v.x, v.y, v.z);
-    }
+    setPlane(n);
     job.space = true;
     job.started = true;
     return 0;

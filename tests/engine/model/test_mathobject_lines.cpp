@@ -456,3 +456,37 @@ TEST(MathObjectCircles, TwoCircles)
     EXPECT_FALSE(ab || bb);
     EXPECT_FALSE(M::KreisKreisSchnitt(MPunktXY(0, 0), 1, MPunktXY(0, 0), 2, a, b, ab, bb)); // concentric
 }
+
+TEST(MathObjectFailures, ArithmeticErrorsGiveZeroOrFalse)
+{
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const MPunkt points[] = {MPunktXY(nan, 1), MPunktXY(1, nan), MPunktXY(1, inf), MPunktXY(1e-300, 1e300)};
+    for (const MPunkt &odd : points) {
+        EXPECT_EQ(M::TwoPointAngle(MPunktNull, odd), 0.0) << odd.x << "," << odd.y;
+        EXPECT_EQ(M::TwoPointAngleSigned(MPunktNull, odd), 0.0) << odd.x << "," << odd.y;
+        EXPECT_EQ(M::GetAngle(MPunktNull, MPunktXY(1, 0), odd), 0.0) << odd.x << "," << odd.y;
+        EXPECT_FALSE(std::isnan(M::GetWinkel(MPunktNull, MPunktXY(1, 0), odd))) << odd.x << "," << odd.y;
+        EXPECT_FALSE(std::isnan(M::GetHalfAngle(MPunktNull, MPunktXY(1, 0), odd))) << odd.x << "," << odd.y;
+    }
+    for (const MPunkt &odd : {MPunktXY(nan, 1), MPunktXY(inf, 1), MPunktXY(1, -inf)}) {
+        MPunkt s = MPunktXY(9, 9);
+        EXPECT_FALSE(M::GeradenSchnittpunkt(MPunktNull, odd, MPunktXY(0, 1), MPunktXY(1, 0), s));
+        expectPoint(s, 0, 0);
+        EXPECT_FALSE(M::StreckenSchnittpunkt(MPunktNull, odd, MPunktXY(0, 1), MPunktXY(1, 0), s));
+        EXPECT_EQ(M::AngleBetween(line(0, 0, odd.x, odd.y), line(0, 1, 1, 0)), 0.0);
+        MPunkt a;
+        MPunkt b;
+        bool ab = true;
+        bool bb = true;
+        EXPECT_FALSE(M::KreisKreisSchnitt(MPunktNull, 5, odd, 5, a, b, ab, bb));
+        EXPECT_FALSE(ab || bb);
+    }
+    double x1 = 0;
+    double x2 = 0;
+    bool b1 = true;
+    bool b2 = true;
+    EXPECT_FALSE(M::pqformel(nan, 1, x1, x2, b1, b2));
+    EXPECT_FALSE(b1 || b2);
+    EXPECT_FALSE(M::pqformel(inf, 1, x1, x2, b1, b2));
+}

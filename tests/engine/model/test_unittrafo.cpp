@@ -422,6 +422,7 @@ TEST_F(UnitTrafoTest, ParsingFeetAndInches)
         {"5'", 60},
         {"-5'3\"", -63},
         {"10000'", 120000},    // written in full, not with an exponent
+        {"0.000001\"", 0.000001},
         {"2' 1/0", 24},        // a zero denominator adds nothing
         {"42", 42},
     };
