@@ -1,5 +1,7 @@
 #include "common/Utilities.h"
 
+#include "common/EngineNumbers.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -114,7 +116,8 @@ QString ReplaceParams(const QString &text, const QString &s1, const QString &s2,
 
 QString FloatToStr2(double value)
 {
-    return displayLocale().toString(value, 'f', 2);
+    // Rounded at 15 significant digits first, so 1.005 gives "1.01".
+    return FloatToStrFixed(2, value, displayLocale());
 }
 
 double StrToFloatLenient(const QString &text)

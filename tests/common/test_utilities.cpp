@@ -123,6 +123,8 @@ TEST(Utilities, FloatToStr2FollowsTheLocaleWithoutGrouping)
     }
     const LocaleGuard english{QLocale(QLocale::English, QLocale::UnitedStates)};
     EXPECT_EQ(FloatToStr2(1234.5), QStringLiteral("1234.50"));
+    EXPECT_EQ(FloatToStr2(1.005), QStringLiteral("1.01"));
+    EXPECT_EQ(FloatToStr2(-2.675), QStringLiteral("-2.68"));
 }
 
 TEST(Utilities, ReplaceParams)
