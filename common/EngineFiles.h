@@ -6,7 +6,7 @@
 // IsWindowsNT are the routines of the headers included here.
 
 #include "common/FileUtilities.h"
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 #include "common/SystemUtilities.h"
 
 #include <QString>

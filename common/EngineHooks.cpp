@@ -1,6 +1,6 @@
 #include "common/EngineHooks.h"
 
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 EngineStartValues &GetEngineStartValues()
 {

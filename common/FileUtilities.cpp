@@ -1,6 +1,6 @@
 #include "common/FileUtilities.h"
 
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

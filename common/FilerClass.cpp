@@ -2,7 +2,7 @@
 
 #include "common/EngineHooks.h"
 #include "common/FileUtilities.h"
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

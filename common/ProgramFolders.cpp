@@ -3,7 +3,7 @@
 #include "common/EngineHooks.h"
 #include "common/FileUtilities.h"
 #include "common/FilerClass.h"
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 #include <QDir>
 

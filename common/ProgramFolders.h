@@ -5,7 +5,7 @@
 // program. Folders end in "/". Routines that name a data file also answer,
 // through exists, whether it is there.
 //
-// The program folder and the all-users data folder come from SpecialFolders.h
+// The program folder and the all-users data folder come from ShellFolders.h
 // (and its environment overrides); the language, the current project file and
 // the database values come from EngineHooks.h.
 

@@ -1,7 +1,7 @@
 #include "common/TempFilenameHandler.h"
 
 #include "common/FileUtilities.h"
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 #include <QDir>
 #include <QFile>

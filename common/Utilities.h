@@ -7,7 +7,7 @@
 // module-wide state. The other routines of the same module live by concern:
 //   FileUtilities.h    files, folders, sizes, temporary names, pictures
 //   SystemUtilities.h  programs, shell, processes, versions, registry
-//   SpecialFolders.h   the user's and all-users folders, the program folder
+//   ShellFolders.h   the user's and all-users folders, the program folder
 //   WidgetUtilities.h  tool-button styling
 //   Dialogs.h          folder and file dialogs
 //   ExifInfo.h         EXIF fields through Tagpeek

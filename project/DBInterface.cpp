@@ -4,7 +4,7 @@
 
 #include "project/DBInterface.h"
 
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

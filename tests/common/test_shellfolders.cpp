@@ -1,4 +1,4 @@
-#include "common/SpecialFolders.h"
+#include "common/ShellFolders.h"
 #include "support/QtTestSupport.h"
 
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(SpecialFolders, EnvironmentOverridesEachFolder)
+TEST(ShellFolders, EnvironmentOverridesEachFolder)
 {
     struct Case {
         const char *variable;
@@ -27,7 +27,7 @@ TEST(SpecialFolders, EnvironmentOverridesEachFolder)
     }
 }
 
-TEST(SpecialFolders, DefaultsComeFromTheStandardPaths)
+TEST(ShellFolders, DefaultsComeFromTheStandardPaths)
 {
     const EnvGuard a("QD_COMMON_APPDATA_DIR", QString());
     const EnvGuard b("QD_DOCUMENTS_DIR", QString());
@@ -39,7 +39,7 @@ TEST(SpecialFolders, DefaultsComeFromTheStandardPaths)
     EXPECT_EQ(GetProgramFolder(), QCoreApplication::applicationDirPath() + u'/');
 }
 
-TEST(SpecialFolders, TemporaryFolderFollowsTmpdir)
+TEST(ShellFolders, TemporaryFolderFollowsTmpdir)
 {
     const QString temp = GetSystemTempFolder();
     EXPECT_TRUE(temp.endsWith(u'/'));
