@@ -3,10 +3,10 @@
 // The two walks also run at 200,000 nodes, well beyond the CPU caches, where
 // their growth shows apart from cache effects.
 
-#include "project/Structure.h"
-#include "project/StructureDef.h"
+#include "project/tree/Structure.h"
+#include "project/tree/StructureDef.h"
 
-#include "common/XmlArchive.h"
+#include "common/xml/XmlArchive.h"
 
 #include <benchmark/benchmark.h>
 

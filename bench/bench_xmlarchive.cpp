@@ -1,7 +1,7 @@
 // The XML archive against pugixml alone: 50,000 elements with 10 attributes
 // each, built, saved as UTF-16 LE with its mark, opened and read back.
 
-#include "common/XmlArchive.h"
+#include "common/xml/XmlArchive.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -18,18 +18,27 @@ function(qd_add_library target kind)
 endfunction()
 
 # qd_add_tests(<folder under tests/> LIBS <lib>... [LABELS <label>...])
-# One test program per test_*.cpp file in the folder, registered with CTest
-# test by test; *.cpp files in the folder's helpers/ join every program there.
+# One test program per test_*.cpp file in the folder and its sub-folders,
+# registered with CTest test by test; *.cpp files in the folder's helpers/
+# join every program there, and "helpers/..." includes resolve from any depth.
 function(qd_add_tests folder)
     cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
     set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
-    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/test_*.cpp)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/test_*.cpp)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/helpers/*.cpp)
     string(REPLACE "/" "_" prefix ${folder})
     foreach(source ${test_sources})
         get_filename_component(name ${source} NAME_WE)
-        set(target ${prefix}_${name})
+        get_filename_component(source_dir ${source} DIRECTORY)
+        file(RELATIVE_PATH sub ${dir} ${source_dir})
+        set(target ${prefix})
+        if(sub)
+            string(REPLACE "/" "_" sub ${sub})
+            string(APPEND target _${sub})
+        endif()
+        string(APPEND target _${name})
         add_executable(${target} ${source} ${helper_sources})
+        target_include_directories(${target} PRIVATE ${dir})
         target_link_libraries(${target} PRIVATE qd_test_main ${ARG_LIBS})
         target_compile_definitions(${target} PRIVATE
             QD_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")

@@ -4,7 +4,7 @@
 // calibration gives the fields their meaning; they are declared here so that
 // the records that store them and the view list can hold them.
 
-#include "common/Punkt.h"
+#include "common/records/Punkt.h"
 
 #include <QString>
 #include <QUuid>

@@ -4,7 +4,7 @@
 // the user's unit and rounding per number type; the settings file and the
 // rest of the settings join it later.
 
-#include "common/Enumerations.h"
+#include "common/records/Enumerations.h"
 
 #include <array>
 

@@ -9,10 +9,10 @@
 // polygons, areas, arcs and contours (MathObjectPolygons.cpp), triangulation
 // (MathObjectTriangulation.cpp), rounding texts (MathObjectRounding.cpp).
 
-#include "common/EngineNumbers.h"
-#include "common/Enumerations.h"
-#include "common/Punkt.h"
-#include "common/Records.h"
+#include "common/enginehelpers/EngineNumbers.h"
+#include "common/records/Enumerations.h"
+#include "common/records/Punkt.h"
+#include "common/records/Records.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "engine/model/UnitTrafo.h"
 
-#include "common/EngineNumbers.h"
-#include "common/EngineTexts.h"
-#include "common/Utilities.h"
+#include "common/enginehelpers/EngineNumbers.h"
+#include "common/enginehelpers/EngineTexts.h"
+#include "common/system/Utilities.h"
 #include "engine/files/Settings.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 // The user's choices come from the engine settings; without a settings
 // object the defaults of a new user apply.
 
-#include "common/Enumerations.h"
+#include "common/records/Enumerations.h"
 
 #include <QChar>
 #include <QString>

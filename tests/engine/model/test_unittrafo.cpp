@@ -1,4 +1,4 @@
-#include "common/Utilities.h"
+#include "common/system/Utilities.h"
 #include "engine/files/Settings.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"

@@ -6,7 +6,7 @@
 // reaches the same databases past the code under test, to build fixtures and
 // read the catalogue.
 
-#include "project/DBInterface.h"
+#include "project/db/DBInterface.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,0 +1,75 @@
+#include "common/enginehelpers/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+int FormatGeneralFloat(double value, char *out)
+{
+    auto put = [out](const char *text) {
+        const int n = int(std::strlen(text));
+        std::memcpy(out, text, size_t(n));
+        return n;
+    };
+    if (std::isnan(value))
+        return put("NAN");
+    if (std::isinf(value))
+        return put(value > 0 ? "INF" : "-INF");
+    if (value == 0)
+        return put("0");
+
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    const char *p = sci;
+    int n = 0;
+    if (*p == '-')
+        out[n++] = *p++;
+    char digits[15];
+    int count = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exponent);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i)
+                out[n++] = i < count ? digits[i] : '0';
+            if (count > exponent + 1) {
+                out[n++] = '.';
+                for (int i = exponent + 1; i < count; ++i)
+                    out[n++] = digits[i];
+            }
+        } else {
+            out[n++] = '0';
+            out[n++] = '.';
+            for (int i = 0; i < -exponent - 1; ++i)
+                out[n++] = '0';
+            for (int i = 0; i < count; ++i)
+                out[n++] = digits[i];
+        }
+        return n;
+    }
+    out[n++] = digits[0];
+    if (count > 1) {
+        out[n++] = '.';
+        for (int i = 1; i < count; ++i)
+            out[n++] = digits[i];
+    }
+    out[n++] = 'E';
+    if (exponent < 0)
+        out[n++] = '-';
+    const auto er = std::to_chars(out + n, out + n + 8, std::abs(exponent));
+    return int(er.ptr - out);
+}
+
+QString GeneralFloatText(double value)
+{
+    char buffer[40];
+    const int n = FormatGeneralFloat(value, buffer);
+    return QString::fromLatin1(buffer, n);
+}

@@ -1,0 +1,118 @@
+#include "common/enginehelpers/PointTexts.h"
+
+#include "common/enginehelpers/EngineNumbers.h"
+#include "common/enginehelpers/NumberText.h"
+#include "common/system/Utilities.h"
+
+#include <cmath>
+#include <stdexcept>
+
+using CommonStructs::MStatus;
+using CommonStructs::MWerteStatus;
+using CommonStructs::MWertekette;
+using CommonStructs::MWinkel;
+using CommonStructs::MXPunkt;
+
+namespace {
+
+// The general format's digits with the point moved instead of an exponent,
+// which the lenient part reader would cut off ("1E-7" would read back as 1).
+QString pointNumberText(double value)
+{
+    const QString general = GeneralFloatText(value);
+    const qsizetype e = general.indexOf(u'E');
+    if (e < 0 || !std::isfinite(value))
+        return general;
+    const bool negative = general.startsWith(u'-');
+    QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.remove(u'.');
+    // One digit stands before the mantissa's point.
+    const int integerDigits = 1 + general.mid(e + 1).toInt();
+    QString text;
+    if (integerDigits <= 0)
+        text = QStringLiteral("0.") + QString(-integerDigits, u'0') + digits;
+    else if (integerDigits >= digits.size())
+        text = digits + QString(integerDigits - digits.size(), u'0');
+    else
+        text = digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
+    return negative ? u'-' + text : text;
+}
+
+int parseStrictInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("not an integer: " + text.toStdString());
+    return value;
+}
+
+MWerteStatus werteStatusFrom(int value)
+{
+    if (value < 0 || value > static_cast<int>(MWerteStatus::mwsUndefiniert))
+        throw std::invalid_argument("value state out of range");
+    return static_cast<MWerteStatus>(value);
+}
+
+} // namespace
+
+QString MXPunktToStr(const MXPunkt &point)
+{
+    QString text = pointNumberText(point.Punkt.x) + u';' + pointNumberText(point.Punkt.y) + u';'
+        + pointNumberText(point.Punkt.z) + u';' + QString::number(static_cast<int>(point.State));
+    if (!point.Text.isEmpty())
+        text += u';' + point.Text;
+    return text;
+}
+
+MXPunkt StrToMXPunkt(const QString &text)
+{
+    MXPunkt result;
+    qsizetype pos = 0;
+    // Text up to the next ";" (or the end), read leniently.
+    auto nextValue = [&]() {
+        if (pos > text.size())
+            return 0.0;
+        qsizetype end = text.indexOf(u';', pos);
+        if (end < 0)
+            end = text.size();
+        const double value = StrToFloatLenient(text.mid(pos, end - pos));
+        pos = end + 1;
+        return value;
+    };
+    result.Punkt.x = nextValue();
+    result.Punkt.y = nextValue();
+    result.Punkt.z = nextValue();
+    const double state = std::nearbyint(nextValue());
+    if (state >= 0 && state <= static_cast<int>(MStatus::MSThidden))
+        result.State = static_cast<MStatus>(static_cast<int>(state));
+    if (pos <= text.size())
+        result.Text = text.mid(pos);
+    return result;
+}
+
+void StrToWertekette(const QString &text, MWertekette &chain)
+{
+    chain.Status = MWerteStatus::mwsUndefiniert;
+    if (text.isEmpty())
+        return;
+    const bool backwards = text.startsWith(u'-');
+    chain.Richtung = backwards ? 1 : 0;
+    chain.Kette = backwards ? text.mid(1) : text;
+    const qsizetype semicolon = text.indexOf(u';');
+    if (semicolon >= 0)
+        chain.Status = werteStatusFrom(parseStrictInt(text.mid(semicolon + 1)));
+}
+
+void StrToMWinkel(const QString &text, MWinkel &angle)
+{
+    angle.Status = MWerteStatus::mwsUndefiniert;
+    const qsizetype semicolon = text.indexOf(u';');
+    if (semicolon < 0)
+        return;
+    double value = 0.0;
+    if (!TryStrToFloatSafe(text.left(semicolon), value))
+        throw std::invalid_argument("not a number: " + text.left(semicolon).toStdString());
+    angle.Wert = value;
+    angle.Status = werteStatusFrom(parseStrictInt(text.mid(semicolon + 1)));
+}

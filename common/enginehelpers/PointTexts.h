@@ -1,0 +1,21 @@
+#pragma once
+
+// The ";"-joined texts of element points, value chains and angles.
+
+#include "common/records/Records.h"
+
+#include <QString>
+
+// x;y;z;State and, when there is one, ";" + Text. Coordinates in the
+// general format's 15 digits but without an exponent; heights are not
+// written.
+QString MXPunktToStr(const CommonStructs::MXPunkt &point);
+// Reads x, y, z and State leniently (0 for a part that is no number);
+// Text is the rest after the fourth ";".
+CommonStructs::MXPunkt StrToMXPunkt(const QString &text);
+// Status 3 (undefined); a leading "-" means backwards. Throws
+// std::invalid_argument when the status after ";" is no valid number.
+void StrToWertekette(const QString &text, CommonStructs::MWertekette &chain);
+// Status 3 without ";". Throws std::invalid_argument when the value or the
+// status is no valid number.
+void StrToMWinkel(const QString &text, CommonStructs::MWinkel &angle);

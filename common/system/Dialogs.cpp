@@ -1,0 +1,162 @@
+#include "common/system/Dialogs.h"
+
+#include "common/files/FileUtilities.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString qtPatterns(const QString &mask)
+{
+    QStringList patterns = mask.split(u';', Qt::SkipEmptyParts);
+    for (QString &pattern : patterns) {
+        pattern = pattern.trimmed();
+        if (pattern == u"*.*")
+            pattern = QStringLiteral("*");
+    }
+    return patterns.join(u' ');
+}
+
+// The folder the dialog opens at: that of the file name when it exists.
+QString startFolder(const QString &fileName, const QString &initialFolder)
+{
+    const QString file = NormalizeSeparators(fileName);
+    if (file.contains(u'/')) {
+        const QFileInfo info(file);
+        if (QFileInfo(info.path()).isDir())
+            return info.path();
+    }
+    return NormalizeSeparators(initialFolder);
+}
+
+} // namespace
+
+QString SelectFolder(const QString &startFolder, QWidget *parent)
+{
+    return QFileDialog::getExistingDirectory(parent, QString(), NormalizeSeparators(startFolder));
+}
+
+int SplitFilterPairs(const QString &filter, QStringList &names, QStringList &masks)
+{
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        (i % 2 == 0 ? names : masks).append(parts[i]);
+    return static_cast<int>(std::min(names.size(), masks.size()));
+}
+
+QStringList FilterToNameFilters(const QString &filter)
+{
+    QStringList names;
+    QStringList masks;
+    const int count = filter.isEmpty() ? 0 : SplitFilterPairs(filter, names, masks);
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result.append(names[i] + QStringLiteral(" (") + qtPatterns(masks[i]) + u')');
+    return result;
+}
+
+QString DefaultSuffixOfMask(const QString &mask)
+{
+    const QString first = mask.section(u';', 0, 0).trimmed();
+    const qsizetype dot = first.indexOf(u'.');
+    if (dot < 0)
+        return {};
+    const QString suffix = first.mid(dot + 1);
+    return suffix.contains(u'*') || suffix.contains(u'?') ? QString() : suffix;
+}
+
+std::unique_ptr<QFileDialog> PrepareFileDialog(FileDialogKind kind, const QString &filter,
+                                               const QString &defaultExtension,
+                                               const QString &title, QWidget *owner,
+                                               const QString &fileName,
+                                               const QString &initialFolder,
+                                               bool overwritePrompt, int typeIndex)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner, title);
+    const bool save = kind == FileDialogKind::Save;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, save && !overwritePrompt);
+    dialog->setDefaultSuffix(defaultExtension.startsWith(u'.') ? defaultExtension.mid(1)
+                                                                : defaultExtension);
+
+    const QStringList nameFilters = FilterToNameFilters(filter);
+    if (!nameFilters.isEmpty())
+        dialog->setNameFilters(nameFilters);
+    const QString folder = startFolder(fileName, initialFolder);
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog->selectFile(QFileInfo(NormalizeSeparators(fileName)).fileName());
+
+    if (save) {
+        QStringList names;
+        QStringList masks;
+        SplitFilterPairs(filter, names, masks);
+        QFileDialog *raw = dialog.get();
+        // The default extension follows the chosen file type.
+        QObject::connect(raw, &QFileDialog::filterSelected, raw,
+                         [raw, nameFilters, masks](const QString &chosen) {
+                             const qsizetype index = nameFilters.indexOf(chosen);
+                             if (index >= 0 && index < masks.size())
+                                 raw->setDefaultSuffix(DefaultSuffixOfMask(masks[index]));
+                         });
+        if (typeIndex >= 1 && typeIndex <= nameFilters.size() && typeIndex <= masks.size()) {
+            dialog->selectNameFilter(nameFilters[typeIndex - 1]);
+            dialog->setDefaultSuffix(DefaultSuffixOfMask(masks[typeIndex - 1]));
+        }
+    }
+    return dialog;
+}
+
+bool ShowOpenFileDialog(const QString &filter, const QString &defaultExtension,
+                        const QString &title, QWidget *owner, QString &fileName,
+                        const QString &initialFolder)
+{
+    auto dialog = PrepareFileDialog(FileDialogKind::Open, filter, defaultExtension, title, owner,
+                                    fileName, initialFolder);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    fileName = dialog->selectedFiles().first();
+    return true;
+}
+
+bool ShowSaveFileDialog(const QString &filter, const QString &defaultExtension,
+                        const QString &title, bool overwritePrompt, QWidget *owner,
+                        QString &fileName, const QString &initialFolder)
+{
+    int chosen = 0;
+    return ShowSaveFileDialogEx(filter, defaultExtension, title, overwritePrompt, owner, fileName,
+                                initialFolder, -1, chosen);
+}
+
+bool ShowSaveFileDialogEx(const QString &filter, const QString &defaultExtension,
+                          const QString &title, bool overwritePrompt, QWidget *owner,
+                          QString &fileName, const QString &initialFolder, int typeIndex,
+                          int &chosenTypeIndex)
+{
+    auto dialog = PrepareFileDialog(FileDialogKind::Save, filter, defaultExtension, title, owner,
+                                    fileName, initialFolder, overwritePrompt, typeIndex);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    fileName = dialog->selectedFiles().first();
+    chosenTypeIndex = static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
+    return true;
+}
+
+bool BrowseForFolder(const QString &title, const QString &rootFolder, QString &folder,
+                     bool editBox, bool includeFiles, bool newFolderButton, QWidget *owner)
+{
+    Q_UNUSED(editBox);
+    QFileDialog dialog(owner, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, !includeFiles);
+    dialog.setOption(QFileDialog::ReadOnly, !newFolderButton);
+    const QString current = NormalizeSeparators(folder);
+    dialog.setDirectory(QFileInfo(current).isDir() ? current : NormalizeSeparators(rootFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    folder = dialog.selectedFiles().first();
+    return true;
+}

@@ -1,0 +1,234 @@
+#include "common/system/Utilities.h"
+
+#include "common/enginehelpers/EngineNumbers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+QString &languageCode()
+{
+    static QString code = QStringLiteral("DEU");
+    return code;
+}
+
+// The default locale without thousands separators.
+QLocale displayLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Rounded to hundredths, halves to even, in the shortest fixed notation.
+QString hundredthsText(double value)
+{
+    const double rounded = std::nearbyint(value * 100.0) / 100.0;
+    return displayLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+QString sizeText(qint64 size, double divisor, const QString &unit)
+{
+    return hundredthsText(static_cast<double>(size) / divisor) + u' ' + unit;
+}
+
+constexpr double kKB = 1024.0;
+constexpr double kMB = 1024.0 * 1024.0;
+constexpr double kGB = 1024.0 * 1024.0 * 1024.0;
+
+QString foldAsciiLower(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return folded;
+}
+
+} // namespace
+
+QString GetLanguageCode()
+{
+    return languageCode();
+}
+
+void SetLanguageCode(const QString &code)
+{
+    languageCode() = code;
+}
+
+QString FormatFileSize(const QString &byteUnit, const QString &kbUnit, const QString &mbUnit,
+                       const QString &gbUnit, const QString &wantedUnit, qint64 size)
+{
+    Q_UNUSED(gbUnit);
+    if (wantedUnit == byteUnit)
+        return QString::number(size) + u' ' + wantedUnit;
+    if (wantedUnit == kbUnit)
+        return sizeText(size, kKB, wantedUnit);
+    if (wantedUnit == mbUnit)
+        return sizeText(size, kMB, wantedUnit);
+    return sizeText(size, kGB, wantedUnit);
+}
+
+QString FormatFileSizeUnits(const QString &byteUnit, const QString &kbUnit, const QString &mbUnit,
+                            const QString &gbUnit, qint64 size, QString &chosenUnit)
+{
+    if (size < 1024) {
+        chosenUnit = byteUnit;
+        return QString::number(size) + u' ' + chosenUnit;
+    }
+    if (size < 1024LL * 1024) {
+        chosenUnit = kbUnit;
+        return sizeText(size, kKB, chosenUnit);
+    }
+    if (size < 1024LL * 1024 * 1024) {
+        chosenUnit = mbUnit;
+        return sizeText(size, kMB, chosenUnit);
+    }
+    chosenUnit = gbUnit;
+    return sizeText(size, kGB, chosenUnit);
+}
+
+QString ReplaceParams(const QString &text, const QString &s1, const QString &s2, const QString &s3,
+                      const QString &s4, const QString &s5, const QString &s6, const QString &s7)
+{
+    const std::array<const QString *, 7> args = {&s1, &s2, &s3, &s4, &s5, &s6, &s7};
+    QString result;
+    result.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (text[i] == u'%' && i + 2 < n && (text[i + 1] == u's' || text[i + 1] == u'S')
+            && text[i + 2] >= u'1' && text[i + 2] <= u'7') {
+            result += *args[text[i + 2].unicode() - u'1'];
+            i += 3;
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+QString FloatToStr2(double value)
+{
+    // Rounded at 15 significant digits first, so 1.005 gives "1.01".
+    return FloatToStrFixed(2, value, displayLocale());
+}
+
+double StrToFloatLenient(const QString &text)
+{
+    QString collected;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+
+    while (i < n && (isDigit(text[i]) || text[i] == u'-' || text[i] == u'+'))
+        collected += text[i++];
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        collected += u'.';
+        ++i;
+    }
+    while (i < n && isDigit(text[i]))
+        collected += text[i++];
+
+    if (collected.endsWith(u'.'))
+        collected.chop(1);
+    if (collected.isEmpty())
+        return 0.0;
+
+    bool ok = false;
+    const double value = QLocale::c().toDouble(collected, &ok);
+    return ok ? value : 0.0;
+}
+
+QString ReverseText(const QString &text)
+{
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype i = text.size(); i > 0;) {
+        --i;
+        if (i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+            reversed += text[i - 1];
+            reversed += text[i];
+            --i;
+        } else {
+            reversed += text[i];
+        }
+    }
+    return reversed;
+}
+
+QString MonthName(int month)
+{
+    static const char *const names[12] = {
+        QT_TRANSLATE_NOOP("Utilities", "Januar"),    QT_TRANSLATE_NOOP("Utilities", "Februar"),
+        QT_TRANSLATE_NOOP("Utilities", "März"),      QT_TRANSLATE_NOOP("Utilities", "April"),
+        QT_TRANSLATE_NOOP("Utilities", "Mai"),       QT_TRANSLATE_NOOP("Utilities", "Juni"),
+        QT_TRANSLATE_NOOP("Utilities", "Juli"),      QT_TRANSLATE_NOOP("Utilities", "August"),
+        QT_TRANSLATE_NOOP("Utilities", "September"), QT_TRANSLATE_NOOP("Utilities", "Oktober"),
+        QT_TRANSLATE_NOOP("Utilities", "November"),  QT_TRANSLATE_NOOP("Utilities", "Dezember"),
+    };
+    const int index = std::clamp(month, 1, 12) - 1;
+    return QCoreApplication::translate("Utilities", names[index]);
+}
+
+int MonthFromName(const QString &text)
+{
+    QString compact = text;
+    compact.remove(u' ');
+    const QString wanted = foldAsciiLower(compact);
+    for (int month = 1; month <= 12; ++month)
+        if (foldAsciiLower(MonthName(month)) == wanted)
+            return month;
+    bool ok = false;
+    const int value = compact.toInt(&ok);
+    return ok ? value : -1;
+}
+
+void NullGUID(QUuid &guid)
+{
+    guid = QUuid();
+}
+
+bool SameGUID(const QUuid &a, const QUuid &b)
+{
+    return a == b;
+}
+
+QString GUIDToString(const QUuid &guid)
+{
+    return guid.toString(QUuid::WithBraces).toUpper();
+}
+
+QUuid TextToGUID(const QString &text)
+{
+    if (!text.startsWith(u'{') || !text.endsWith(u'}'))
+        return QUuid();
+    return QUuid::fromString(text);
+}
+
+void LogMessage(const QString &text)
+{
+    Q_UNUSED(text);
+}
+
+bool FTPDownloadFile(const QString &host, const QString &remoteFile, const QString &user,
+                     const QString &password, int timeoutMs, const DownloadProgress &progress,
+                     bool overwrite, const QString &localFile)
+{
+    Q_UNUSED(host);
+    Q_UNUSED(remoteFile);
+    Q_UNUSED(user);
+    Q_UNUSED(password);
+    Q_UNUSED(timeoutMs);
+    Q_UNUSED(progress);
+    Q_UNUSED(overwrite);
+    Q_UNUSED(localFile);
+    // No download is offered: the switch that would allow one is never set.
+    return false;
+}

@@ -1,0 +1,779 @@
+#include "common/xml/XmlArchiveBase.h"
+
+#include "common/xml/XmlFileText.h"
+#include "common/xml/XmlUtf8.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Comments, processing instructions, the declaration and the doctype are
+// kept (a comment at the position stops readElemOpen); whitespace-only text
+// is dropped. pugixml expands no entities and loads no DTD.
+constexpr unsigned kParseFlags = pugi::parse_full;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MXmlArchive", text);
+}
+
+[[noreturn]] void throwDom(const QString &message)
+{
+    throw MXmlError(MXmlError::Kind::Dom, message);
+}
+
+bool isTextNode(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool hasElementChild(pugi::xml_node node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return true;
+    return false;
+}
+
+void collectText(pugi::xml_node node, std::string &out)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (isTextNode(child))
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            collectText(child, out);
+    }
+}
+
+// Text and CDATA may only go below an element.
+void checkTextParent(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_element)
+        throwDom(tr("Dieser Knoten kann keinen Text enthalten."));
+}
+
+void appendText(pugi::xml_node parent, pugi::xml_node_type type, QAnyStringView text)
+{
+    const XmlUtf8::Text value(text);
+    parent.append_child(type).set_value(value.c_str(), value.size());
+}
+
+void setTextContent(pugi::xml_node node, QAnyStringView text)
+{
+    switch (node.type()) {
+    case pugi::node_element:
+        node.remove_children();
+        if (!text.isEmpty())
+            appendText(node, pugi::node_pcdata, text);
+        return;
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi: {
+        const XmlUtf8::Text value(text);
+        node.set_value(value.c_str(), value.size());
+        return;
+    }
+    default:
+        throwDom(tr("Der Text dieses Knotens kann nicht gesetzt werden."));
+    }
+}
+
+// The declaration never names an encoding in memory: the text is UTF-16
+// there, and files get their encoding from the archive.
+void stripDeclarationEncoding(pugi::xml_document &doc)
+{
+    for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_declaration)
+            child.remove_attribute("encoding");
+}
+
+// A new declaration from pseudo-attributes such as version="1.0"; the
+// encoding is left out as above. The declaration comes first and once.
+void setDeclaration(pugi::xml_document &doc, const QString &data)
+{
+    for (pugi::xml_node child = doc.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_declaration)
+            doc.remove_child(child);
+        child = next;
+    }
+    pugi::xml_node declaration = doc.prepend_child(pugi::node_declaration);
+    static const QRegularExpression pseudoAttribute(
+        QStringLiteral(R"re(([A-Za-z_][\w.:-]*)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"));
+    for (auto it = pseudoAttribute.globalMatch(data); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("encoding"))
+            continue;
+        const XmlUtf8::Text name(m.captured(1));
+        const XmlUtf8::Text value(m.capturedLength(2) ? m.captured(2) : m.captured(3));
+        declaration.append_attribute(name.c_str()).set_value(value.c_str(), value.size());
+    }
+}
+
+QString describe(const pugi::xml_parse_result &result)
+{
+    return tr("%1 (Position %2)").arg(QString::fromUtf8(result.description())).arg(result.offset);
+}
+
+// pugixml writes whole UTF-16 code units per call.
+struct Utf16Writer : pugi::xml_writer
+{
+    QString text;
+    void write(const void *data, size_t size) override
+    {
+        text.append(reinterpret_cast<const QChar *>(data), qsizetype(size / sizeof(char16_t)));
+    }
+};
+
+QString serialize(pugi::xml_node node)
+{
+    Utf16Writer writer;
+    node.print(writer, PUGIXML_TEXT(""), pugi::format_raw, pugi::encoding_utf16);
+    return writer.text;
+}
+
+MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
+{
+    static MXmlArchiveBase::ParseErrorHandler handler;
+    return handler;
+}
+
+// The first attribute from `from` up to (not including) `to` named name,
+// blanks read as "_".
+pugi::xml_attribute findAttribute(pugi::xml_attribute from, pugi::xml_attribute to, QAnyStringView name)
+{
+    for (pugi::xml_attribute a = from; a != to; a = a.next_attribute())
+        if (XmlUtf8::nameEquals(a.name(), name, true))
+            return a;
+    return {};
+}
+
+// A typed reader: the attribute's text converted; MXmlError (Conversion)
+// with the error text when the conversion fails. A missing attribute
+// leaves value as it is.
+template <typename T, typename Convert>
+bool readConverted(const MXmlArchiveBase &archive, QAnyStringView tag, T &value, Convert convert,
+                   const char *error)
+{
+    QString text;
+    if (!archive.ReadAttrib(tag, text))
+        return false;
+    bool ok = false;
+    const T converted = convert(text, &ok);
+    if (!ok)
+        throw MXmlError(MXmlError::Kind::Conversion, tr(error).arg(text));
+    value = converted;
+    return true;
+}
+
+} // namespace
+
+// ------------------------------------------------------------- life cycle
+
+MXmlArchiveBase::MXmlArchiveBase(bool alwaysShowParseErrors)
+    : m_alwaysShowParseErrors(alwaysShowParseErrors)
+{
+}
+
+MXmlArchiveBase::MXmlArchiveBase(MXmlArchiveBase &&) noexcept = default;
+MXmlArchiveBase &MXmlArchiveBase::operator=(MXmlArchiveBase &&) noexcept = default;
+MXmlArchiveBase::~MXmlArchiveBase() = default;
+
+MXmlArchiveBase::ParseErrorHandler MXmlArchiveBase::setParseErrorHandler(ParseErrorHandler handler)
+{
+    ParseErrorHandler previous = std::move(parseErrorHandler());
+    parseErrorHandler() = std::move(handler);
+    return previous;
+}
+
+void MXmlArchiveBase::DocError(const QString &reason) const
+{
+    if (!m_alwaysShowParseErrors && !stXMLarchive::ShowXMLParseErrors)
+        return;
+    if (const ParseErrorHandler &handler = parseErrorHandler())
+        handler(reason);
+    else
+        qWarning().noquote() << "XML:" << reason;
+}
+
+void MXmlArchiveBase::ensureDocument()
+{
+    if (!m_docNode)
+        m_docNode = std::make_unique<pugi::xml_document>();
+}
+
+void MXmlArchiveBase::forgetHints()
+{
+    m_freshNode = {};
+    m_hintNode = {};
+    m_hintAttr = pugi::xml_attribute();
+}
+
+QString MXmlArchiveBase::TextContent(pugi::xml_node node)
+{
+    if (isTextNode(node))
+        return QString::fromUtf8(node.value());
+    const pugi::xml_node first = node.first_child();
+    if (!first)
+        return {};
+    if (isTextNode(first) && !first.next_sibling())
+        return QString::fromUtf8(first.value());
+    std::string joined;
+    collectText(node, joined);
+    return QString::fromUtf8(joined.data(), qsizetype(joined.size()));
+}
+
+bool MXmlArchiveBase::HasNodeName(pugi::xml_node node, const char *name)
+{
+    const char *own = node.name();
+    switch (node.type()) {
+    case pugi::node_pcdata:
+        own = "#text";
+        break;
+    case pugi::node_cdata:
+        own = "#cdata-section";
+        break;
+    case pugi::node_comment:
+        own = "#comment";
+        break;
+    default:
+        break;
+    }
+    return *own != '\0' && std::strcmp(own, name) == 0;
+}
+
+// ---------------------------------------------------------------- loading
+
+bool MXmlArchiveBase::parse(const QString &text, QString *reason)
+{
+    ensureDocument();
+    forgetHints();
+    const pugi::xml_parse_result result = m_docNode->load_buffer(
+        text.utf16(), size_t(text.size()) * sizeof(char16_t), kParseFlags, pugi::encoding_utf16);
+    if (!result) {
+        if (reason)
+            *reason = describe(result);
+        m_docNode->reset(); // a failed load leaves no half tree behind
+        return false;
+    }
+    stripDeclarationEncoding(*m_docNode);
+    return true;
+}
+
+bool MXmlArchiveBase::LoadDomNode0(const QString &node, bool SkipDTDErrors)
+{
+    m_currNode = {};
+    m_currChildNode = {};
+    QString reason;
+    if (!parse(node, &reason)) {
+        if (SkipDTDErrors)
+            return true; // no root: every later readElemOpen fails
+        DocError(reason);
+        return false;
+    }
+    m_currChildNode = m_docNode->document_element();
+    return true;
+}
+
+bool MXmlArchiveBase::LoadDomNode(const QString &node)
+{
+    m_currNode = {};
+    m_currChildNode = {};
+    QString reason;
+    if (!parse(node, &reason)) {
+        DocError(reason);
+        return false;
+    }
+    m_currNode = m_docNode->document_element();
+    return true;
+}
+
+bool MXmlArchiveBase::load(const QString &fileName)
+{
+    QString path = fileName;
+    const QUrl url(fileName);
+    if (url.scheme().size() > 1) { // one letter is a drive, not a scheme
+        if (!url.isLocalFile())
+            return false;
+        path = url.toLocalFile();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return load(file);
+}
+
+bool MXmlArchiveBase::load(QIODevice &stream)
+{
+    m_currNode = {};
+    m_currChildNode = {};
+    const QByteArray bytes = stream.readAll();
+    ensureDocument();
+    forgetHints();
+    const pugi::xml_parse_result result =
+        m_docNode->load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
+    if (!result) {
+        m_docNode->reset();
+        return false;
+    }
+    stripDeclarationEncoding(*m_docNode);
+    return true;
+}
+
+bool MXmlArchiveBase::Set_xml(const QString &xml)
+{
+    return LoadDomNode0(xml, false);
+}
+
+QString MXmlArchiveBase::Get_xml() const
+{
+    return m_docNode ? serialize(*m_docNode) : QString();
+}
+
+QString MXmlArchiveBase::ToString() const
+{
+    return Get_xml();
+}
+
+QString MXmlArchiveBase::GetXmlString() const
+{
+    return m_xmlStr;
+}
+
+// ----------------------------------------------------------------- cursor
+
+void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode)
+{
+    forgetHints();
+    m_currNode = theNode;
+    m_currChildNode = theNode.first_child();
+}
+
+void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode, QAnyStringView NameofChildNode)
+{
+    SetCurrNode(theNode);
+    const XmlUtf8::Text name(NameofChildNode);
+    for (pugi::xml_node child = m_currChildNode; child; child = child.next_sibling()) {
+        if (HasNodeName(child, name.c_str())) {
+            m_currChildNode = child;
+            return;
+        }
+    }
+}
+
+void MXmlArchiveBase::SetCurrNode(pugi::xml_node theNode, pugi::xml_node position)
+{
+    forgetHints();
+    m_currNode = theNode;
+    m_currChildNode = position.parent() == theNode ? position : pugi::xml_node();
+}
+
+bool MXmlArchiveBase::nextIsElemOpen(QAnyStringView name) const
+{
+    return m_currChildNode.type() == pugi::node_element
+           && XmlUtf8::nameEquals(m_currChildNode.name(), name, false);
+}
+
+bool MXmlArchiveBase::readElemOpen(QAnyStringView name)
+{
+    if (m_currChildNode.type() != pugi::node_element
+        || !XmlUtf8::nameEquals(m_currChildNode.name(), name, true))
+        return false;
+    m_currNode = m_currChildNode;
+    m_currChildNode = m_currNode.first_child();
+    return true;
+}
+
+bool MXmlArchiveBase::readElemClose()
+{
+    if (!m_currNode)
+        return false;
+    m_currChildNode = m_currNode.next_sibling();
+    m_currNode = m_currNode.parent();
+    return true;
+}
+
+bool MXmlArchiveBase::writeElemClose()
+{
+    return readElemClose();
+}
+
+bool MXmlArchiveBase::skipNextElem()
+{
+    if (m_currChildNode.type() != pugi::node_element)
+        return false;
+    m_currChildNode = m_currChildNode.next_sibling();
+    return true;
+}
+
+bool MXmlArchiveBase::CleanElem()
+{
+    if (!m_currNode)
+        return false;
+    forgetHints();
+    m_currNode.remove_children();
+    m_currChildNode = {};
+    return true;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool MXmlArchiveBase::writeElemOpen(QAnyStringView name)
+{
+    if (!m_docNode || !m_currNode)
+        return false;
+    const XmlUtf8::Text n(name, true);
+    XmlUtf8::checkName(n);
+    if (m_currNode.type() == pugi::node_document && hasElementChild(m_currNode))
+        throwDom(tr("Ein XML-Dokument kann nur ein Wurzelelement haben."));
+    if (m_currNode.type() != pugi::node_element && m_currNode.type() != pugi::node_document)
+        throwDom(tr("Dieser Knoten kann keine Elemente enthalten."));
+    const pugi::xml_node element = m_currChildNode ? m_currNode.insert_child_before(n.c_str(), m_currChildNode)
+                                                   : m_currNode.append_child(n.c_str());
+    if (!element)
+        throwDom(tr("Die Schreibposition ist kein Kind des aktuellen Knotens."));
+    m_currNode = element;
+    m_currChildNode = {};
+    m_freshNode = element;
+    m_freshLast = pugi::xml_attribute();
+    m_freshHashes.clear();
+    return true;
+}
+
+pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
+{
+    if (m_currNode != m_freshNode || m_currNode.last_attribute() != m_freshLast) {
+        const pugi::xml_attribute existing = m_currNode.attribute(name.c_str());
+        return existing ? existing : m_currNode.append_attribute(name.c_str());
+    }
+    // An element this archive just made holds only the attributes written
+    // since: look a name up by its fingerprint, not by a walk.
+    const std::uint32_t hash = XmlUtf8::nameHash(name.c_str(), name.size());
+    if (std::find(m_freshHashes.begin(), m_freshHashes.end(), hash) != m_freshHashes.end())
+        if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
+            return existing;
+    m_freshHashes.push_back(hash);
+    m_freshLast = m_currNode.append_attribute(name.c_str());
+    return m_freshLast;
+}
+
+bool MXmlArchiveBase::WriteAttrib(QAnyStringView name, const MXmlValue &attribValue)
+{
+    if (!m_docNode || m_currNode.type() != pugi::node_element)
+        return false;
+    const XmlUtf8::Text n(name, true);
+    XmlUtf8::checkName(n);
+    pugi::xml_attribute attribute = attributeToWrite(n);
+    attribValue.text().visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            // UTF-8 already (literals, numbers): no conversion
+            attribute.set_value(view.data(), size_t(view.size()));
+        } else {
+            const XmlUtf8::Text value(view);
+            attribute.set_value(value.c_str(), value.size());
+        }
+    });
+    return true;
+}
+
+void MXmlArchiveBase::WriteCDATA(QAnyStringView Data)
+{
+    if (!m_currNode)
+        return;
+    checkTextParent(m_currNode);
+    appendText(m_currNode, pugi::node_cdata, Data);
+}
+
+void MXmlArchiveBase::moretext(QAnyStringView Text)
+{
+    if (!m_currNode)
+        return;
+    checkTextParent(m_currNode);
+    appendText(m_currNode, pugi::node_pcdata, Text);
+}
+
+bool MXmlArchiveBase::writeElemText(QAnyStringView Text)
+{
+    return writeElemText(Text, true, false);
+}
+
+bool MXmlArchiveBase::writeElemText(QAnyStringView Text, bool Convert, bool AsCData)
+{
+    if (!m_currNode)
+        return false;
+    if (!Convert && AsCData) {
+        WriteCDATA(Text);
+    } else {
+        forgetHints();
+        setTextContent(m_currNode, Text);
+    }
+    return true;
+}
+
+bool MXmlArchiveBase::writesomething(const MXmlValue &something)
+{
+    if (!m_currNode)
+        return false;
+    if (m_currNode.type() == pugi::node_element || m_currNode.type() == pugi::node_document)
+        throwDom(tr("Der Wert dieses Knotens kann nicht gesetzt werden."));
+    setTextContent(m_currNode, something.text());
+    return true;
+}
+
+bool MXmlArchiveBase::WriteCDataAttrib(QAnyStringView name, const MXmlValue &attribValue)
+{
+    writeElemOpen(name);
+    const bool result = writeElemText(attribValue.text(), false, true);
+    writeElemClose();
+    return result;
+}
+
+void MXmlArchiveBase::AddText(pugi::xml_node target, QAnyStringView name, QAnyStringView Value)
+{
+    const XmlUtf8::Text n(name);
+    XmlUtf8::checkName(n);
+    if (target.type() != pugi::node_element)
+        throwDom(tr("Dieser Knoten kann keine Elemente enthalten."));
+    appendText(target.append_child(n.c_str()), pugi::node_pcdata, Value);
+}
+
+void MXmlArchiveBase::encoding(QAnyStringView target, QAnyStringView Data)
+{
+    ensureDocument();
+    const XmlUtf8::Text name(target);
+    XmlUtf8::checkName(name);
+    pugi::xml_document &doc = *m_docNode;
+    if (std::strcmp(name.c_str(), "xml") == 0) {
+        forgetHints();
+        setDeclaration(doc, Data.toString());
+        return;
+    }
+    const pugi::xml_node root = doc.document_element();
+    pugi::xml_node pi = root ? doc.insert_child_before(pugi::node_pi, root) : doc.append_child(pugi::node_pi);
+    pi.set_name(name.c_str());
+    const XmlUtf8::Text value(Data);
+    pi.set_value(value.c_str(), value.size());
+}
+
+void MXmlArchiveBase::saveBool(QAnyStringView Tag, bool Value)
+{
+    WriteAttrib(Tag, Value);
+}
+
+void MXmlArchiveBase::saveDouble(QAnyStringView Tag, double Value)
+{
+    WriteAttrib(Tag, Value);
+}
+
+bool MXmlArchiveBase::saveString(QAnyStringView Tag, QAnyStringView Value)
+{
+    WriteAttrib(Tag, Value);
+    return true;
+}
+
+bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
+{
+    WriteAttrib(Tag, Value);
+    return true;
+}
+
+// ---------------------------------------------------------------- reading
+
+bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert) const
+{
+    Q_UNUSED(Convert); // texts come back as texts either way
+    pugi::xml_attribute found;
+    if (m_currNode.type() == pugi::node_element) {
+        // Readers mostly ask for the attributes in the order they were
+        // written: start after the one found last, then wrap around.
+        const pugi::xml_attribute start =
+            m_hintNode == m_currNode && m_hintAttr ? m_hintAttr.next_attribute() : pugi::xml_attribute();
+        found = findAttribute(start, {}, name);
+        if (!found)
+            found = findAttribute(m_currNode.first_attribute(), start, name);
+    }
+    if (!found) {
+        attribValue.resize(0);
+        return false;
+    }
+    m_hintNode = m_currNode;
+    m_hintAttr = found;
+    XmlUtf8::assign(attribValue, found.value());
+    return true;
+}
+
+bool MXmlArchiveBase::ReadAttrib2(QAnyStringView name, QString &attribValue, bool IsCData)
+{
+    return IsCData ? ReadCDataAttrib(name, attribValue, true) : ReadAttrib(name, attribValue, true);
+}
+
+bool MXmlArchiveBase::ReadCDataAttrib(QAnyStringView name, QString &attribValue, bool Convert)
+{
+    Q_UNUSED(Convert);
+    return readElemText(name, attribValue, false);
+}
+
+bool MXmlArchiveBase::readElemText(QAnyStringView Text, QString &Value, bool Convert)
+{
+    Q_UNUSED(Convert);
+    if (!readElemOpen(Text))
+        return false;
+    Value = TextContent(m_currNode);
+    readElemClose();
+    return true;
+}
+
+bool MXmlArchiveBase::readBool(QAnyStringView Tag, bool &Value) const
+{
+    return readConverted(*this, Tag, Value, &TextToBool, "\"%1\" ist kein gültiger boolescher Wert.");
+}
+
+bool MXmlArchiveBase::readDouble(QAnyStringView Tag, double &Value) const
+{
+    auto convert = [](QStringView text, bool *ok) { return *ok = true, TextToDouble(text); };
+    return readConverted(*this, Tag, Value, convert, nullptr);
+}
+
+bool MXmlArchiveBase::readString(QAnyStringView Tag, QString &Value) const
+{
+    auto convert = [](QStringView text, bool *ok) { return *ok = true, text.toString(); };
+    return readConverted(*this, Tag, Value, convert, nullptr);
+}
+
+bool MXmlArchiveBase::readInteger(QAnyStringView Tag, int &Value) const
+{
+    return readConverted(*this, Tag, Value, &TextToInt, "\"%1\" ist kein gültiger Integerwert.");
+}
+
+bool MXmlArchiveBase::getAttributeValue(QAnyStringView name, pugi::xml_node theNode, QString &theValue)
+{
+    const XmlUtf8::Text n(name);
+    const pugi::xml_attribute attribute = theNode.attribute(n.c_str());
+    if (!attribute)
+        return false;
+    theValue = QString::fromUtf8(attribute.value());
+    return !theValue.isEmpty();
+}
+
+bool MXmlArchiveBase::getAttributeValue_V2(QAnyStringView name, pugi::xml_node theNode, QString &theValue)
+{
+    const XmlUtf8::Text n(name);
+    for (pugi::xml_attribute attribute = theNode.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (std::strcmp(attribute.name(), n.c_str()) == 0) {
+            theValue = QString::fromUtf8(attribute.value());
+            return !theValue.isEmpty();
+        }
+    }
+    return false;
+}
+
+MXmlArchiveBase::NodeList MXmlArchiveBase::selectNodes(pugi::xml_node context, const QString &XPathString)
+{
+    const XmlUtf8::Text expression(XPathString);
+    NodeList nodes;
+    try {
+        const pugi::xpath_query query(expression.c_str());
+        if (!query)
+            throwDom(QString::fromUtf8(query.result().description()));
+        if (!context)
+            return nodes;
+        pugi::xpath_node_set selected = context.select_nodes(query);
+        selected.sort();
+        for (const pugi::xpath_node &item : selected)
+            if (item.node())
+                nodes.push_back(item.node());
+    } catch (const pugi::xpath_exception &e) {
+        throwDom(QString::fromUtf8(e.what()));
+    }
+    return nodes;
+}
+
+bool MXmlArchiveBase::getNode(const QString &XPathString, pugi::xml_node &theNode) const
+{
+    const NodeList nodes = selectNodes(documentNode(), XPathString);
+    if (nodes.empty())
+        return false;
+    theNode = nodes.front();
+    return true;
+}
+
+bool MXmlArchiveBase::getNodeList(const QString &XPathString, NodeList &theNodeList) const
+{
+    theNodeList = selectNodes(documentNode(), XPathString);
+    return !theNodeList.empty();
+}
+
+pugi::xml_node MXmlArchiveBase::documentNode() const
+{
+    return m_docNode ? pugi::xml_node(*m_docNode) : pugi::xml_node();
+}
+
+// ------------------------------------------------------------------ files
+
+void MXmlArchiveBase::saveFile(const QString &name)
+{
+    saveToFile(documentNode(), name);
+}
+
+void MXmlArchiveBase::saveToFile(pugi::xml_node node, const QString &fileName)
+{
+    if (!node)
+        return;
+    m_xmlStr = serialize(node);
+    XmlFileText::writeLine(fileName, m_xmlStr, EncodingType);
+    // Earlier versions moved the old file to this name before writing.
+    const QString stale = fileName + QLatin1Char('_');
+    if (QFileInfo::exists(stale))
+        QFile::remove(stale);
+}
+
+QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName)
+{
+    return XmlFileText::readTolerantly(fileName);
+}
+
+QString MXmlArchiveBase::ReadStrFromFile(const QString &fileName, MTextEncoding encoding)
+{
+    return XmlFileText::readAs(fileName, encoding);
+}
+
+QString MXmlArchiveBase::trytoRecoverFile(const QString &fileName)
+{
+    return XmlFileText::recoverUtf8(fileName);
+}
+
+void MXmlArchiveBase::AppendEncoding(const QString &fn, QAnyStringView encoding)
+{
+    XmlFileText::appendEncoding(fn, encoding);
+}
+
+// ------------------------------------------------------- text conversions
+
+QString MXmlArchiveBase::String2XMLName(QAnyStringView s)
+{
+    QString name = s.toString();
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name;
+}
+
+QString MXmlArchiveBase::String2XML(QAnyStringView s)
+{
+    const XmlUtf8::Text text(s);
+    return QString::fromUtf8(text.c_str(), qsizetype(text.size()));
+}
+
+QString MXmlArchiveBase::AnsiString2XML(QByteArrayView s)
+{
+    return String2XML(Windows1252ToString(s));
+}

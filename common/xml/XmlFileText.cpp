@@ -1,0 +1,235 @@
+#include "common/xml/XmlFileText.h"
+
+#include "common/xml/XmlError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace XmlFileText {
+
+namespace {
+
+constexpr bool kLittleEndianHost = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+
+[[noreturn]] void throwIo(const char *message, const QString &fileName, const QString &reason)
+{
+    throw MXmlError(MXmlError::Kind::InputOutput,
+                    QCoreApplication::translate("MXmlArchive", message).arg(fileName, reason));
+}
+
+QByteArray readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throwIo("Die Datei %1 kann nicht geöffnet werden: %2", fileName, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throwIo("Die Datei %1 kann nicht gelesen werden: %2", fileName, file.errorString());
+    return bytes;
+}
+
+// A failed write leaves the old file as it was.
+void writeAtomically(const QString &fileName, std::initializer_list<QByteArrayView> parts)
+{
+    const char *const cannotWrite = "Die Datei %1 kann nicht geschrieben werden: %2";
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throwIo(cannotWrite, fileName, file.errorString());
+    for (QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throwIo(cannotWrite, fileName, reason);
+        }
+    }
+    if (!file.commit())
+        throwIo(cannotWrite, fileName, file.errorString());
+}
+
+MTextEncoding markOf(QByteArrayView bytes)
+{
+    return DetectEncodingByPreamble(Windows1252ToString(bytes.first(std::min<qsizetype>(3, bytes.size()))));
+}
+
+// Bytes in one encoding, a leading mark of it skipped; invalid UTF-8 gives
+// empty text.
+QString decode(QByteArrayView bytes, MTextEncoding encoding)
+{
+    switch (encoding) {
+    case MTextEncoding::Utf16LE:
+    case MTextEncoding::Utf16BE: {
+        if (bytes.startsWith(Preamble(encoding)))
+            bytes = bytes.sliced(2);
+        bytes.truncate(bytes.size() & ~qsizetype(1)); // a stray last byte is no character
+        if (encoding == MTextEncoding::Utf16LE && kLittleEndianHost)
+            return QString(reinterpret_cast<const QChar *>(bytes.data()), bytes.size() / 2);
+        QStringDecoder decoder(encoding == MTextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                  : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        return decoder.decode(bytes);
+    }
+    case MTextEncoding::Utf8: {
+        bool ok = false;
+        return DecodeUtf8Strict(bytes, &ok);
+    }
+    case MTextEncoding::None:
+    case MTextEncoding::Ansi:
+        break;
+    }
+    return Windows1252ToString(bytes);
+}
+
+QByteArray encode(const QString &text, MTextEncoding encoding, bool withMark)
+{
+    QByteArray bytes = withMark ? Preamble(encoding).toByteArray() : QByteArray();
+    switch (encoding) {
+    case MTextEncoding::Utf16LE:
+    case MTextEncoding::Utf16BE: {
+        QStringEncoder encoder(encoding == MTextEncoding::Utf16LE ? QStringEncoder::Utf16LE
+                                                                  : QStringEncoder::Utf16BE,
+                               QStringEncoder::Flag::Stateless);
+        bytes += encoder.encode(text);
+        break;
+    }
+    case MTextEncoding::Utf8:
+        bytes += text.toUtf8();
+        break;
+    case MTextEncoding::None:
+    case MTextEncoding::Ansi:
+        bytes += StringToWindows1252(text);
+        break;
+    }
+    return bytes;
+}
+
+// A file's text as the tolerant reading decodes it, and the encoding it was
+// found in, so that a rewrite can keep it.
+struct DecodedText
+{
+    QString text;
+    MTextEncoding encoding = MTextEncoding::Ansi;
+    bool withMark = false;
+};
+
+DecodedText decodeTolerantly(QByteArrayView bytes)
+{
+    const MTextEncoding mark = markOf(bytes);
+    DecodedText result{{}, mark, mark != MTextEncoding::None};
+    if (mark == MTextEncoding::Utf16LE || mark == MTextEncoding::Utf16BE) {
+        result.text = decode(bytes, mark); // UTF-8 never starts with FE or FF
+        return result;
+    }
+    bool ok = false;
+    result.text = DecodeUtf8Strict(bytes, &ok);
+    if (ok) {
+        result.encoding = MTextEncoding::Utf8;
+    } else if (mark == MTextEncoding::Utf8) {
+        result.text = DecodeUtf8Lenient(bytes); // damaged UTF-8
+    } else {
+        result.encoding = MTextEncoding::Ansi;
+        result.text = Windows1252ToString(bytes);
+    }
+    return result;
+}
+
+// The text split at CR LF, CR or LF and joined again, each line followed by
+// CR LF; leading empty lines dropped when asked.
+QString joinLines(const QString &text, bool dropLeadingEmpty)
+{
+    const qsizetype n = text.size();
+    const QStringView v(text);
+    // What the archive writes, one line and CR LF, stays as it is.
+    if (n > 2 && v.indexOf(u'\r') == n - 2 && v.indexOf(u'\n') == n - 1)
+        return text;
+    QString out;
+    out.reserve(n + 2);
+    bool leading = dropLeadingEmpty;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && v[j] != u'\r' && v[j] != u'\n')
+            ++j;
+        if (!leading || j > i) {
+            out.append(v.sliced(i, j - i));
+            out.append(u"\r\n");
+            leading = false;
+        }
+        i = (j + 1 < n && v[j] == u'\r' && v[j + 1] == u'\n') ? j + 2 : j + 1;
+    }
+    return out;
+}
+
+QString decodedFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    return decodeTolerantly(readBytes(info.absoluteFilePath())).text;
+}
+
+} // namespace
+
+QString readTolerantly(const QString &fileName)
+{
+    return joinLines(decodedFile(fileName), true);
+}
+
+QString readForParser(const QString &fileName)
+{
+    QString text = decodedFile(fileName);
+    const auto blank = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u'\r' && c != u'\n'; });
+    text.remove(0, blank - text.cbegin());
+    return text;
+}
+
+QString readAs(const QString &fileName, MTextEncoding encoding)
+{
+    const QByteArray bytes = readBytes(QFileInfo(fileName).absoluteFilePath());
+    if (encoding == MTextEncoding::None)
+        encoding = markOf(bytes);
+    return joinLines(decode(bytes, encoding), true);
+}
+
+QString recoverUtf8(const QString &fileName)
+{
+    const QByteArray bytes = readBytes(fileName);
+    if (markOf(bytes) != MTextEncoding::Utf8)
+        return {};
+    return joinLines(DecodeUtf8Lenient(bytes), false);
+}
+
+void appendEncoding(const QString &fileName, QAnyStringView encoding)
+{
+    if (!QFileInfo::exists(fileName))
+        return;
+    const DecodedText decoded = decodeTolerantly(readBytes(fileName));
+    const QString plain = QStringLiteral("<?xml version=\"1.0\"?>");
+    if (!decoded.text.contains(plain))
+        return;
+    QString text = joinLines(decoded.text, false);
+    text.replace(plain, QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding.toString()));
+    writeAtomically(fileName, {QByteArrayView(encode(text, decoded.encoding, decoded.withMark))});
+}
+
+void writeLine(const QString &fileName, const QString &text, MTextEncoding encoding)
+{
+    if (encoding == MTextEncoding::Utf16LE && kLittleEndianHost) {
+        // The text's own units are the bytes to write: no copy of a large
+        // document.
+        static const char16_t lineEnd[] = u"\r\n";
+        writeAtomically(fileName, {Preamble(encoding),
+                                   QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2),
+                                   QByteArrayView(reinterpret_cast<const char *>(lineEnd), 4)});
+        return;
+    }
+    writeAtomically(fileName, {QByteArrayView(encode(text + QStringLiteral("\r\n"), encoding, true))});
+}
+
+} // namespace XmlFileText

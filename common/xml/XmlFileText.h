@@ -1,0 +1,37 @@
+#pragma once
+
+// How the XML archive reads and writes its files as text: the tolerant
+// reading (byte-order mark, UTF-8, the system code page, damaged UTF-8) and
+// the atomic writing of one line with its mark. Every function throws
+// MXmlError (InputOutput) when a file cannot be opened, read or written.
+
+#include "common/xml/Escaping.h"
+
+#include <QAnyStringView>
+#include <QString>
+
+namespace XmlFileText {
+
+// The file's text decoded tolerantly, its lines each followed by CR LF,
+// leading empty lines dropped. Empty for a missing or empty file.
+QString readTolerantly(const QString &fileName);
+// readTolerantly's text for the parser, which reads every line break as
+// one: only the leading empty lines are dropped, so that a document of one
+// long line is not copied.
+QString readForParser(const QString &fileName);
+// The file decoded in the given encoding (None: by its mark, else the
+// system code page), lines as above. Invalid UTF-8 gives empty text.
+QString readAs(const QString &fileName, MTextEncoding encoding);
+// A file with a UTF-8 mark: valid UTF-8 kept, other bytes read as
+// Windows-1252, lines as above but leading empty ones kept. Empty without
+// the mark.
+QString recoverUtf8(const QString &fileName);
+// Gives every declaration <?xml version="1.0"?> of the file the encoding,
+// rewriting the file in the encoding it was found in. A missing file or one
+// without such a declaration stays as it is.
+void appendEncoding(const QString &fileName, QAnyStringView encoding);
+// Replaces the file atomically by the text and CR LF, in the encoding with
+// its mark.
+void writeLine(const QString &fileName, const QString &text, MTextEncoding encoding);
+
+} // namespace XmlFileText

@@ -1,0 +1,101 @@
+#pragma once
+
+// The one connection and statement runner of a database interface object,
+// over Qt SQL. The file kinds open an SQLite file, the server kind a
+// PostgreSQL database. Every statement binds its values.
+//
+// Failure: what the database reports (a file that cannot be opened, a
+// failed statement, a lost connection) is thrown as EDBError carrying the
+// driver's message; the callers above let it pass to their own callers.
+
+#include "project/db/DBDialect.h"
+#include "project/db/DBSettings.h"
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+#include <utility>
+
+class EDBError : public std::runtime_error
+{
+public:
+    explicit EDBError(const QString &message);
+    QString Message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Named parameters of one statement: ":name" with its value.
+using TDBParams = QList<std::pair<QString, QVariant>>;
+
+// What a connection is pointed at: the kind, and for the file kinds the
+// database file. For the server kind the server settings travel along.
+struct TDBTarget {
+    MDatabaseType Kind = MDatabaseType::dbMSAccess;
+    QString File;
+    MServerDatabaseSettings Server;
+};
+
+class TDBConnection
+{
+public:
+    TDBConnection();
+    ~TDBConnection();
+    TDBConnection(const TDBConnection &) = delete;
+    TDBConnection &operator=(const TDBConnection &) = delete;
+
+    // Points the connection at a database; closes nothing.
+    void SetTarget(const TDBTarget &target) { m_target = target; }
+    const TDBTarget &Target() const { return m_target; }
+
+    // Opens the target. A database file must exist already: it is never
+    // created here.
+    void Connect();
+    void Disconnect();
+    bool Connected() const;
+
+    // Creates an empty database file of a file kind (and its folder).
+    static void CreateDatabaseFile(const QString &path);
+
+    // The engine of the current target (the connected one while connected).
+    const TDBDialect &Dialect() const;
+
+    // Runs a statement; the number of rows it changed.
+    int Execute(const QString &sql, const TDBParams &params = {});
+    // Runs a query; all its rows.
+    QList<QSqlRecord> Select(const QString &sql, const TDBParams &params = {});
+
+    // The connection's name in Qt's connection list.
+    QString Name() const { return m_name; }
+
+private:
+    QString m_name;
+    TDBTarget m_target;
+    bool m_connected = false;
+};
+
+// A write transaction; rolled back unless committed. With tables to lock,
+// other writers of those tables wait until it ends, so an id taken as the
+// largest id + 1 cannot be taken twice.
+class TDBTransaction
+{
+public:
+    explicit TDBTransaction(TDBConnection &connection, const QList<QLatin1StringView> &lockTables = {});
+    ~TDBTransaction();
+    TDBTransaction(const TDBTransaction &) = delete;
+    TDBTransaction &operator=(const TDBTransaction &) = delete;
+
+    void Commit();
+
+private:
+    void rollback();
+
+    TDBConnection &m_connection;
+    bool m_open = false;
+};
+
+MDBEngine EngineOfKind(MDatabaseType kind);

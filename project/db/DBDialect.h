@@ -1,0 +1,56 @@
+#pragma once
+
+// The SQL that differs between the two engines behind the project database:
+// SQLite for the file kinds, PostgreSQL for the server kind. Everything
+// engine-specific is here, so the callers write one statement for both.
+
+#include "project/db/DBSchema.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+enum class MDBEngine {
+    SQLite,
+    PostgreSQL,
+};
+
+class TDBDialect
+{
+public:
+    static const TDBDialect &ForEngine(MDBEngine engine);
+
+    MDBEngine Engine() const { return m_engine; }
+    QString DriverName() const;
+
+    QString ColumnType(DBSchema::MColumnType type) const;
+    // "CREATE TABLE name (col type, ...)".
+    QString CreateTable(const DBSchema::MTableDef &table) const;
+    // "ALTER TABLE table ADD COLUMN column type".
+    QString AddColumn(QLatin1StringView table, const DBSchema::MColumnDef &column) const;
+
+    // Catalogue queries with the parameters :tname (and :cname); a row comes
+    // back when the table (column) exists. Names go through CatalogueName.
+    QString TableExistsQuery() const;
+    QString ColumnExistsQuery() const;
+    QString CatalogueName(QLatin1StringView name) const;
+
+    // A write transaction that takes the write lock at once.
+    QString BeginWrite() const;
+    // Locks a table against other writers until the transaction ends; empty
+    // when BeginWrite already locks the whole database.
+    QString LockTable(QLatin1StringView table) const;
+
+private:
+    explicit TDBDialect(MDBEngine engine) : m_engine(engine) {}
+    MDBEngine m_engine;
+};
+
+// Values as both engines store them: dates as ISO-8601 local time without
+// zone (SQLite text, PostgreSQL timestamp), an invalid date as NULL.
+QVariant DBDateValue(const QDateTime &value);
+QDateTime DBDateFromValue(const QVariant &value);
+// Text never bound as NULL (a null QString binds as NULL).
+QVariant DBTextValue(const QString &value);
+// An integer column read as 64 bits; NULL and non-numbers read as 0.
+qint64 DBInt64FromValue(const QVariant &value);

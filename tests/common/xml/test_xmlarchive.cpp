@@ -1,0 +1,750 @@
+#include "common/xml/XmlArchive.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using stXMLarchive::MXmlArchive;
+
+namespace {
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(QD_TEST_DATA_DIR "/xml/") + QLatin1String(name);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The UTF-16 LE bytes of a text, with the byte-order mark.
+QByteArray utf16le(const char16_t *text)
+{
+    const QString s = QString::fromUtf16(text);
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : s) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// Counts parse errors handed to the handler while it lives.
+class ParseErrorCounter
+{
+public:
+    ParseErrorCounter()
+    {
+        m_previous = MXmlArchiveBase::setParseErrorHandler([this](const QString &reason) {
+            ++count;
+            lastReason = reason;
+        });
+    }
+    ~ParseErrorCounter() { MXmlArchiveBase::setParseErrorHandler(m_previous); }
+
+    int count = 0;
+    QString lastReason;
+
+private:
+    MXmlArchiveBase::ParseErrorHandler m_previous;
+};
+
+MXmlArchive parsed(const char *xml)
+{
+    MXmlArchive archive;
+    EXPECT_TRUE(archive.Set_xml(QString::fromUtf8(xml)));
+    return archive;
+}
+
+} // namespace
+
+TEST(XmlArchiveNames, BlanksBecomeUnderscores)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    ASSERT_TRUE(archive.writeElemOpen(u"a b"));
+    ASSERT_TRUE(archive.WriteAttrib(u"x y", 5));
+    ASSERT_TRUE(archive.writeElemClose());
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root><a_b x_y=\"5\"/></root>"));
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    ASSERT_TRUE(reader.readElemOpen(u"root"));
+    // nextIsElemOpen compares the name as given, without the replacement.
+    EXPECT_FALSE(reader.nextIsElemOpen(u"a b"));
+    EXPECT_TRUE(reader.nextIsElemOpen(u"a_b"));
+    ASSERT_TRUE(reader.readElemOpen(QStringLiteral("a b")));
+    QString value;
+    EXPECT_TRUE(reader.ReadAttrib("x y", value));
+    EXPECT_EQ(value, QStringLiteral("5"));
+    EXPECT_TRUE(reader.readElemClose());
+}
+
+TEST(XmlArchiveNames, NonAsciiNamesAndAllStringKinds)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    ASSERT_TRUE(archive.writeElemOpen(QStringLiteral("Größe")));
+    ASSERT_TRUE(archive.WriteAttrib(QLatin1String("h\xF6he"), QStringLiteral("ä€")));
+    ASSERT_TRUE(archive.WriteAttrib("breite", "\xE2\x82\xAC")); // UTF-8 text
+    archive.writeElemClose();
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    ASSERT_TRUE(reader.readElemOpen(u"root"));
+    ASSERT_TRUE(reader.readElemOpen("Gr\xC3\xB6\xC3\x9F" "e"));
+    QString value;
+    EXPECT_TRUE(reader.ReadAttrib(u"h\u00F6he", value));
+    EXPECT_EQ(value, QStringLiteral("ä€"));
+    EXPECT_TRUE(reader.ReadAttrib(u"breite", value));
+    EXPECT_EQ(value, QStringLiteral("€"));
+}
+
+TEST(XmlArchiveNames, InvalidNamesRaiseDomErrors)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    for (const char *bad : {"1abc", "", "a<b", "-x"}) {
+        try {
+            archive.writeElemOpen(bad);
+            ADD_FAILURE() << "accepted element name " << bad;
+        } catch (const MXmlError &e) {
+            EXPECT_EQ(e.kind(), MXmlError::Kind::Dom) << bad;
+        }
+        EXPECT_THROW(archive.WriteAttrib(bad, 1), MXmlError) << bad;
+    }
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root/>"));
+}
+
+TEST(XmlArchiveCursor, ReadersNeverSearch)
+{
+    MXmlArchive archive = parsed("<root><a/><b/></root>");
+    // After a load the position is the root; the current node is null.
+    EXPECT_TRUE(archive.GetCurrNode().empty());
+    EXPECT_FALSE(archive.readElemOpen(u"a"));
+    ASSERT_TRUE(archive.readElemOpen(u"root"));
+    const pugi::xml_node position = archive.GetCurrChildNode();
+    EXPECT_FALSE(archive.readElemOpen(u"b"));
+    EXPECT_EQ(archive.GetCurrChildNode(), position); // nothing moved
+    EXPECT_EQ(archive.GetCurrNode().name(), std::string("root"));
+    ASSERT_TRUE(archive.readElemOpen(u"a"));
+    ASSERT_TRUE(archive.readElemClose());
+    ASSERT_TRUE(archive.readElemOpen(u"b"));
+    ASSERT_TRUE(archive.readElemClose());
+    EXPECT_FALSE(archive.nextElemAvailable());
+    ASSERT_TRUE(archive.readElemClose());      // leaves root
+    EXPECT_TRUE(archive.readElemClose());      // leaves the document node
+    EXPECT_FALSE(archive.readElemClose());     // nothing open any more
+}
+
+TEST(XmlArchiveCursor, CommentAtPositionBlocksUntilMovedPast)
+{
+    MXmlArchive archive = parsed("<root><a/><!-- note --><b/><?pi data?><c/></root>");
+    ASSERT_TRUE(archive.readElemOpen(u"root"));
+    EXPECT_TRUE(archive.skipNextElem()); // passes a
+    EXPECT_FALSE(archive.readElemOpen(u"b"));
+    EXPECT_FALSE(archive.skipNextElem()); // only elements are skipped
+    EXPECT_TRUE(archive.nextElemAvailable());
+    archive.SetCurrNode(archive.GetCurrNode(), u"b");
+    EXPECT_TRUE(archive.nextIsElemOpen(u"b"));
+    ASSERT_TRUE(archive.readElemOpen(u"b"));
+    archive.readElemClose();
+    EXPECT_FALSE(archive.readElemOpen(u"c")); // the processing instruction
+    archive.SetCurrNode(archive.GetCurrNode(), u"nothere");
+    EXPECT_TRUE(archive.nextIsElemOpen(u"a")); // falls back to the first child
+    // Nodes other than elements go by the DOM's names.
+    archive.SetCurrNode(archive.GetCurrNode(), u"#comment");
+    EXPECT_EQ(archive.GetCurrChildNode().type(), pugi::node_comment);
+    archive.SetCurrNode(archive.GetCurrNode(), u"");
+    EXPECT_TRUE(archive.nextIsElemOpen(u"a"));
+}
+
+TEST(XmlArchiveCursor, WritesInsertBeforeThePosition)
+{
+    MXmlArchive archive = parsed("<root><a/><b/></root>");
+    pugi::xml_node root;
+    ASSERT_TRUE(archive.getNode(QStringLiteral("/root"), root));
+    archive.SetCurrNode(root, u"b");
+    ASSERT_TRUE(archive.writeElemOpen(u"x"));
+    ASSERT_TRUE(archive.writeElemClose());
+    // After the close the position is b again: the next element goes in front of it too.
+    ASSERT_TRUE(archive.writeElemOpen(u"y"));
+    ASSERT_TRUE(archive.writeElemOpen(u"inner"));
+    archive.writeElemClose();
+    archive.writeElemClose();
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root><a/><x/><y><inner/></y><b/></root>"));
+}
+
+TEST(XmlArchiveCursor, WritingWithoutOpenElementChangesNothing)
+{
+    MXmlArchive empty;
+    EXPECT_FALSE(empty.writeElemOpen(u"a"));
+    EXPECT_FALSE(empty.WriteAttrib(u"a", 1));
+    EXPECT_FALSE(empty.writeElemText(u"t"));
+    EXPECT_FALSE(empty.writeElemClose());
+    EXPECT_FALSE(empty.readElemClose());
+    EXPECT_FALSE(empty.CleanElem());
+    EXPECT_FALSE(empty.writesomething(u"x"));
+    QString value = QStringLiteral("old");
+    EXPECT_FALSE(empty.ReadAttrib(u"a", value));
+    EXPECT_TRUE(value.isEmpty());
+    EXPECT_TRUE(empty.Get_xml().isEmpty());
+
+    // A second root is refused as the DOM refuses it.
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    archive.writeElemClose();
+    EXPECT_THROW(archive.writeElemOpen(u"second"), MXmlError);
+    EXPECT_THROW(archive.WriteCDATA(u"top-level text"), MXmlError);
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root/>"));
+}
+
+TEST(XmlArchiveCursor, CleanElemAndChildQueries)
+{
+    MXmlArchive archive = parsed("<root keep=\"1\">text<a/><b>t</b></root>");
+    ASSERT_TRUE(archive.readElemOpen(u"root"));
+    EXPECT_TRUE(archive.isChildElem(u"b"));
+    EXPECT_FALSE(archive.isChildElem(u"B"));
+    EXPECT_FALSE(archive.isChildElem(u"")); // the text node has a name of its own
+    EXPECT_TRUE(archive.isChildElem(u"#text"));
+    EXPECT_TRUE(archive.read_CDATA(u"").isEmpty());
+    EXPECT_TRUE(archive.CleanElem());
+    EXPECT_FALSE(archive.nextElemAvailable());
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<root keep=\"1\"/>"));
+}
+
+TEST(XmlArchiveValues, AttributeTextForms)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.saveBool(u"t", true);
+    archive.saveBool(u"f", false);
+    archive.WriteAttrib(u"vb", true);
+    archive.saveInteger(u"i", -42);
+    archive.WriteAttrib(u"big", qint64(1) << 40);
+    archive.WriteAttrib(u"u", 7u);
+    archive.saveString(u"s", u"a&b<\"c\">");
+    archive.saveString(u"empty", u"");
+    archive.WriteAttrib(u"g", QUuid(QStringLiteral("{6fa459ea-ee8a-3ca4-894e-db77e160355e}")));
+    archive.saveDouble(u"zero", 0.0);
+    EXPECT_EQ(archive.Get_xml(),
+              QStringLiteral("<r t=\"True\" f=\"False\" vb=\"True\" i=\"-42\" big=\"1099511627776\" u=\"7\" "
+                             "s=\"a&amp;b&lt;&quot;c&quot;>\" empty=\"\" "
+                             "g=\"{6FA459EA-EE8A-3CA4-894E-DB77E160355E}\" zero=\"0\"/>"));
+    // Writing an attribute again replaces its value.
+    archive.saveInteger(u"i", 3);
+    QString value;
+    archive.ReadAttrib(u"i", value);
+    EXPECT_EQ(value, QStringLiteral("3"));
+}
+
+TEST(XmlArchiveValues, GeneralFloatFormat)
+{
+    struct Case {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.5, "0.5"},
+        {1e-6, "1E-6"},
+        {1.5e20, "1.5E20"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"},
+        {-2.5, "-2.5"},
+        {-1e-7, "-1E-7"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.00001, "0.00001"},
+        {0.0000099, "9.9E-6"},
+        {0.000012345, "0.000012345"},
+        {100.0, "100"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {123.456, "123.456"},
+        {1.7976931348623157e308, "1.79769313486232E308"},
+        {5e-324, "4.94065645841247E-324"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(GeneralFloatText(c.value), QString::fromLatin1(c.text)) << c.text;
+        // and back through the reader (the largest value rounds beyond the range)
+        if (c.value < 1e308) {
+            EXPECT_DOUBLE_EQ(MXmlArchiveBase::TextToDouble(GeneralFloatText(c.value)),
+                         QString::fromLatin1(c.text).toDouble())
+            << c.text;
+        }
+    }
+}
+
+TEST(XmlArchiveValues, NumbersIgnoreTheUserLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string cBefore = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // may not exist; the Qt default switch suffices then
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.saveDouble(u"d", 1234.5);
+    archive.WriteAttrib(u"i", 1234567);
+    const QString xml = archive.Get_xml();
+    std::setlocale(LC_NUMERIC, cBefore.c_str());
+    QLocale::setDefault(before);
+    EXPECT_EQ(xml, QStringLiteral("<r d=\"1234.5\" i=\"1234567\"/>"));
+}
+
+TEST(XmlArchiveValues, TypedReaders)
+{
+    MXmlArchive archive = parsed("<r d1=\"0,5\" d2=\"0.5\" d3=\"12.5abc\" d4=\"1E-6\" d5=\"-3,25E2\" d6=\"abc\" d7=\"\" "
+                                 "b1=\"True\" b2=\"false\" b3=\"TRUE\" b4=\"-1\" b5=\"0\" b6=\"2\" b7=\"yes\" "
+                                 "i1=\"12\" i2=\"-7\" i3=\"abc\" i4=\"1.5\" s=\" text \"/>");
+    ASSERT_TRUE(archive.readElemOpen(u"r"));
+
+    struct DoubleCase {
+        const char *tag;
+        double value;
+    } doubles[] = {{"d1", 0.5}, {"d2", 0.5}, {"d3", 12.5}, {"d4", 1e-6}, {"d5", -325.0}, {"d6", 0.0}, {"d7", 0.0}};
+    for (const auto &c : doubles) {
+        double v = 99;
+        EXPECT_TRUE(archive.readDouble(c.tag, v)) << c.tag;
+        EXPECT_DOUBLE_EQ(v, c.value) << c.tag;
+    }
+
+    struct BoolCase {
+        const char *tag;
+        bool value;
+    } bools[] = {{"b1", true}, {"b2", false}, {"b3", true}, {"b4", true}, {"b5", false}, {"b6", true}};
+    for (const auto &c : bools) {
+        bool v = !c.value;
+        EXPECT_TRUE(archive.readBool(c.tag, v)) << c.tag;
+        EXPECT_EQ(v, c.value) << c.tag;
+    }
+    bool b = true;
+    try {
+        archive.readBool(u"b7", b);
+        ADD_FAILURE() << "yes read as a Boolean";
+    } catch (const MXmlError &e) {
+        EXPECT_EQ(e.kind(), MXmlError::Kind::Conversion);
+    }
+
+    int i = 0;
+    EXPECT_TRUE(archive.readInteger(u"i1", i));
+    EXPECT_EQ(i, 12);
+    EXPECT_TRUE(archive.readInteger(u"i2", i));
+    EXPECT_EQ(i, -7);
+    EXPECT_THROW(archive.readInteger(u"i3", i), MXmlError);
+    EXPECT_THROW(archive.readInteger(u"i4", i), MXmlError);
+    EXPECT_EQ(i, -7);
+
+    // Missing attributes: false, values untouched.
+    double d = 4.5;
+    QString s = QStringLiteral("keep");
+    i = 9;
+    b = true;
+    EXPECT_FALSE(archive.readDouble(u"none", d));
+    EXPECT_FALSE(archive.readString(u"none", s));
+    EXPECT_FALSE(archive.readInteger(u"none", i));
+    EXPECT_FALSE(archive.readBool(u"none", b));
+    EXPECT_EQ(d, 4.5);
+    EXPECT_EQ(s, QStringLiteral("keep"));
+    EXPECT_EQ(i, 9);
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(archive.readString(u"s", s));
+    EXPECT_EQ(s, QStringLiteral(" text "));
+}
+
+TEST(XmlArchiveValues, CdataElements)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.write_bool(u"Flag", true);
+    archive.write_bool(u"Off", false);
+    archive.write_int(u"Count", -12);
+    archive.write_CDATA(u"Name", u"a<b]]>c");
+    archive.write_CDATA(u"Name", u"second");
+    archive.write_CDATA(u"Empty", u"");
+    EXPECT_TRUE(archive.WriteCDataAttrib(u"Raw", u"x&y"));
+    EXPECT_EQ(archive.Get_xml(),
+              QStringLiteral("<r><flag><![CDATA[-1]]></flag><off><![CDATA[0]]></off><count><![CDATA[-12]]></count>"
+                             "<name><![CDATA[a<b]]]]><![CDATA[>c]]></name><name><![CDATA[second]]></name>"
+                             "<empty><![CDATA[]]></empty><Raw><![CDATA[x&y]]></Raw></r>"));
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    ASSERT_TRUE(reader.readElemOpen(u"r"));
+    reader.skipNextElem();
+    EXPECT_TRUE(reader.read_bool(u"FLAG"));
+    EXPECT_FALSE(reader.read_bool(u"off"));
+    EXPECT_FALSE(reader.read_bool(u"missing"));
+    EXPECT_EQ(reader.read_int(u"count"), -12);
+    EXPECT_EQ(reader.read_int(u"empty"), -1);
+    EXPECT_EQ(reader.read_int(u"missing"), -1);
+    EXPECT_EQ(reader.read_CDATA(u"name"), QStringLiteral("a<b]]>c"));
+    // read_CDATA puts the position back on the first child.
+    EXPECT_TRUE(reader.nextIsElemOpen(u"flag"));
+    QString res;
+    EXPECT_TRUE(reader.read_CDATA(u"name", 1, res));
+    EXPECT_EQ(res, QStringLiteral("second"));
+    EXPECT_FALSE(reader.read_CDATA(u"name", 2, res));
+    EXPECT_TRUE(reader.readElemText(u"flag", res));
+    EXPECT_EQ(res, QStringLiteral("-1"));
+
+    // Named reads by position: ReadCDataAttrib opens the element at the position.
+    reader.SetCurrNode(reader.GetCurrNode(), u"Raw");
+    EXPECT_TRUE(reader.ReadCDataAttrib(u"Raw", res));
+    EXPECT_EQ(res, QStringLiteral("x&y"));
+
+    // read_bool understands the Boolean words as well.
+    MXmlArchive words = parsed("<r><a>True</a><b>fAlSe</b></r>");
+    words.readElemOpen(u"r");
+    EXPECT_TRUE(words.read_bool(u"a"));
+    EXPECT_FALSE(words.read_bool(u"b"));
+}
+
+TEST(XmlArchiveValues, ElementTextAndNodeValues)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.writeElemOpen(u"a");
+    archive.moretext(u"old");
+    archive.writeElemOpen(u"child");
+    archive.writeElemClose();
+    EXPECT_TRUE(archive.writeElemText(u"x < y")); // replaces all children
+    archive.writeElemClose();
+    archive.writeElemOpen(u"b");
+    archive.writeElemText(u"one", false, true);
+    archive.moretext(u" two");
+    archive.writeElemClose();
+    archive.AddText(archive.GetCurrNode(), u"added", u"v");
+    EXPECT_EQ(archive.Get_xml(),
+              QStringLiteral("<r><a>x &lt; y</a><b><![CDATA[one]]> two</b><added>v</added></r>"));
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    reader.readElemOpen(u"r");
+    reader.skipNextElem();
+    QString text;
+    EXPECT_TRUE(reader.readElemText(u"b", text));
+    EXPECT_EQ(text, QStringLiteral("one two"));
+
+    // Node values go to text nodes only.
+    pugi::xml_node textNode;
+    ASSERT_TRUE(reader.getNode(QStringLiteral("/r/a/text()"), textNode));
+    reader.SetCurrNode(textNode);
+    EXPECT_TRUE(reader.writesomething(12));
+    reader.SetCurrNode(textNode.parent());
+    EXPECT_THROW(reader.writesomething(u"x"), MXmlError);
+    EXPECT_TRUE(reader.Get_xml().contains(QStringLiteral("<a>12</a>")));
+}
+
+TEST(XmlArchiveDocument, DeclarationAndProcessingInstructions)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    archive.encoding(u"xml", u"version=\"1.0\" encoding=\"UTF-8\"");
+    archive.encoding(u"xml-stylesheet", u"href=\"a.xsl\"");
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.xsl\"?><root/>"));
+    // A declaration read from a text loses its encoding too: the text is UTF-16 in memory.
+    MXmlArchive read = parsed("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n<!-- c -->\n<r/>");
+    EXPECT_EQ(read.Get_xml(), QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?><!-- c --><r/>"));
+}
+
+TEST(XmlArchiveDocument, XPathLookups)
+{
+    MXmlArchive archive = parsed("<r><a id=\"1\"><b/></a><a id=\"2\"/></r>");
+    pugi::xml_node node;
+    EXPECT_TRUE(archive.getNode(QStringLiteral("//a[@id='2']"), node));
+    EXPECT_EQ(std::string(node.attribute("id").value()), "2");
+    MXmlArchive::NodeList list;
+    EXPECT_TRUE(archive.getNodeList(QStringLiteral("//a"), list));
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_FALSE(archive.getNodeList(QStringLiteral("//none"), list));
+    EXPECT_FALSE(archive.getNode(QStringLiteral("//none"), node));
+    EXPECT_THROW(archive.getNode(QStringLiteral("//a[@"), node), MXmlError);
+
+    EXPECT_FALSE(archive.CurrNodegetNode(QStringLiteral("b"), node)); // no current node yet
+    archive.readElemOpen(u"r");
+    archive.readElemOpen(u"a");
+    EXPECT_TRUE(archive.CurrNodegetNode(QStringLiteral("b"), node));
+    EXPECT_TRUE(archive.CurrNodegetNodeList(QStringLiteral("../a"), list));
+    EXPECT_EQ(list.size(), 2u);
+
+    QString value = QStringLiteral("x");
+    EXPECT_TRUE(MXmlArchive::getAttributeValue(u"id", list[1], value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_FALSE(MXmlArchive::getAttributeValue_V2(u"none", list[1], value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    MXmlArchive empty = parsed("<r a=\"\"/>");
+    pugi::xml_node r;
+    empty.getNode(QStringLiteral("/r"), r);
+    EXPECT_FALSE(MXmlArchive::getAttributeValue(u"a", r, value)); // present but empty
+    EXPECT_TRUE(value.isEmpty());
+}
+
+TEST(XmlArchiveFiles, SavedFileIsOneLineOfUtf16WithMark)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xml"));
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    archive.encoding(u"xml", u"version=\"1.0\" encoding=\"UTF-8\"");
+    archive.saveInteger(u"a", 1);
+    archive.saveString(u"b", u"x&y <\"");
+    archive.writeElemOpen(u"c");
+    archive.writeElemClose();
+    archive.writeElemOpen(u"d");
+    archive.writeElemText(u"Ä & ü");
+    archive.writeElemClose();
+    archive.WriteCDataAttrib(u"e", u"<raw>");
+    archive.saveFile(path);
+
+    EXPECT_EQ(fileBytes(path), fileBytes(dataFile("saved_golden.xml")));
+    EXPECT_EQ(archive.GetXmlString() + QStringLiteral("\r\n"),
+              MXmlArchive::ReadStrFromFile(dataFile("saved_golden.xml")));
+
+    bool erg = false;
+    MXmlArchive back = MXmlArchive::OpenFile(path, erg);
+    ASSERT_TRUE(erg);
+    EXPECT_EQ(back.Get_xml(), archive.Get_xml());
+}
+
+TEST(XmlArchiveFiles, SaveReplacesAtomicallyAndRemovesStaleCopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.xml"));
+    writeBytes(path, "old");
+    writeBytes(path + QLatin1Char('_'), "stale");
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    archive.saveFile(path);
+    EXPECT_TRUE(fileBytes(path).startsWith("\xFF\xFE<\0r\0"));
+    EXPECT_FALSE(QFile::exists(path + QLatin1Char('_')));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.xml")});
+
+    // Another node is saved alone, the same way.
+    archive.writeElemOpen(u"child");
+    archive.saveBool(u"b", true);
+    const QString part = dir.filePath(QStringLiteral("part.xml"));
+    archive.saveToFile(archive.GetCurrNode(), part);
+    EXPECT_EQ(fileBytes(part), utf16le(u"<child b=\"True\"/>\r\n"));
+    EXPECT_EQ(archive.GetXmlString(), QStringLiteral("<child b=\"True\"/>"));
+
+    // A null node writes nothing.
+    archive.saveToFile(pugi::xml_node(), dir.filePath(QStringLiteral("none.xml")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.xml"))));
+}
+
+TEST(XmlArchiveFiles, FailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    // The name is so long that no temporary file can be made beside it.
+    const QString path = dir.filePath(QString(250, QLatin1Char('n')));
+    writeBytes(path, "old content");
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"root");
+    try {
+        archive.saveFile(path);
+        ADD_FAILURE() << "save reported success";
+    } catch (const MXmlError &e) {
+        EXPECT_EQ(e.kind(), MXmlError::Kind::InputOutput);
+    }
+    EXPECT_EQ(fileBytes(path), QByteArray("old content"));
+    EXPECT_EQ(archive.GetXmlString(), QStringLiteral("<root/>"));
+    EXPECT_THROW(archive.saveFile(dir.filePath(QStringLiteral("missing/sub.xml"))), MXmlError);
+}
+
+TEST(XmlArchiveFiles, EveryEncodingReadsTheSameDocument)
+{
+    for (const char *name : {"utf16le_bom.xml", "utf16be_bom.xml", "utf8_bom.xml", "utf8_nobom.xml", "cp1252.xml",
+                             "leading_blank_lines.xml"}) {
+        bool erg = false;
+        MXmlArchive archive = MXmlArchive::OpenFile(dataFile(name), erg);
+        ASSERT_TRUE(erg) << name;
+        ASSERT_TRUE(archive.readElemOpen(u"root")) << name;
+        QString value;
+        EXPECT_TRUE(archive.ReadAttrib(u"name", value)) << name;
+        EXPECT_EQ(value, QStringLiteral("Größe äöüß €")) << name;
+        archive.skipNextElem();
+        EXPECT_TRUE(archive.readElemText(u"b", value)) << name;
+        EXPECT_EQ(value, QStringLiteral("Text ÄÖÜ")) << name;
+    }
+}
+
+TEST(XmlArchiveFiles, ReadStrFromFileJoinsLinesWithCrLf)
+{
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(dataFile("leading_blank_lines.xml")),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<root name=\"Größe äöüß €\"><a/><b>Text ÄÖÜ</b></root>\r\n"));
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(dataFile("utf8_nobom.xml")).right(9), QStringLiteral("</root>\r\n"));
+    EXPECT_TRUE(MXmlArchive::ReadStrFromFile(dataFile("empty.xml")).isEmpty());
+    EXPECT_TRUE(MXmlArchive::ReadStrFromFile(dataFile("does-not-exist.xml")).isEmpty());
+
+    // With a given encoding.
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(dataFile("cp1252.xml"), MTextEncoding::Ansi),
+              MXmlArchive::ReadStrFromFile(dataFile("utf16le_bom.xml"), MTextEncoding::Utf16LE)
+                  .replace(QStringLiteral("UTF-16"), QStringLiteral("windows-1252")));
+    EXPECT_TRUE(MXmlArchive::ReadStrFromFile(dataFile("cp1252.xml"), MTextEncoding::Utf8).isEmpty());
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(dataFile("utf16be_bom.xml"), MTextEncoding::None),
+              MXmlArchive::ReadStrFromFile(dataFile("utf16le_bom.xml")));
+    EXPECT_THROW(MXmlArchive::ReadStrFromFile(dataFile("does-not-exist.xml"), MTextEncoding::Utf8), MXmlError);
+}
+
+TEST(XmlArchiveFiles, DamagedUtf8KeepsItsValidText)
+{
+    const QString expected = QStringLiteral("<root a=\"Größe\">\r\n<b>€ €</b>\r\n</root>\r\n");
+    EXPECT_EQ(MXmlArchive::trytoRecoverFile(dataFile("damaged_utf8.xml")), expected);
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(dataFile("damaged_utf8.xml")), expected);
+    EXPECT_TRUE(MXmlArchive::trytoRecoverFile(dataFile("cp1252.xml")).isEmpty()); // no UTF-8 mark
+    bool erg = false;
+    MXmlArchive archive = MXmlArchive::OpenFile(dataFile("damaged_utf8.xml"), erg);
+    ASSERT_TRUE(erg);
+    archive.readElemOpen(u"root");
+    QString value;
+    archive.ReadAttrib(u"a", value);
+    EXPECT_EQ(value, QStringLiteral("Größe"));
+}
+
+TEST(XmlArchiveFiles, TruncatedUtf16KeepsItsWholeCharacters)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.xml"));
+    writeBytes(path, utf16le(u"<r a=\"\u00E4\"/>\r\n") + QByteArray("\x20", 1));
+    bool erg = false;
+    MXmlArchive archive = MXmlArchive::OpenFile(path, erg);
+    ASSERT_TRUE(erg);
+    ASSERT_TRUE(archive.readElemOpen(u"r"));
+    QString value;
+    EXPECT_TRUE(archive.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, QStringLiteral("ä"));
+    EXPECT_EQ(MXmlArchive::ReadStrFromFile(path), QStringLiteral("<r a=\"ä\"/>\r\n"));
+}
+
+TEST(XmlArchiveFiles, ParseErrorsReachTheHandlerOnce)
+{
+    ParseErrorCounter errors;
+    bool erg = true;
+    MXmlArchive broken = MXmlArchive::OpenFile(dataFile("broken.xml"), erg);
+    EXPECT_FALSE(erg);
+    EXPECT_EQ(errors.count, 1);
+    EXPECT_FALSE(errors.lastReason.isEmpty());
+    EXPECT_FALSE(broken.readElemOpen(u"root"));
+    EXPECT_TRUE(broken.Get_xml().isEmpty()); // no half-parsed tree remains
+
+    MXmlArchive missing = MXmlArchive::OpenFile(dataFile("does-not-exist.xml"), erg);
+    EXPECT_FALSE(erg);
+    EXPECT_EQ(errors.count, 1); // a missing file is no parse error
+
+    stXMLarchive::ShowXMLParseErrors = false;
+    MXmlArchive quiet = MXmlArchive::OpenFile(dataFile("broken.xml"), erg);
+    stXMLarchive::ShowXMLParseErrors = true;
+    EXPECT_FALSE(erg);
+    EXPECT_EQ(errors.count, 1);
+
+    // SkipDTDErrors: no report, true, but nothing to read.
+    MXmlArchive skipped;
+    EXPECT_TRUE(skipped.LoadDomNode0(QStringLiteral("<a><b></a>"), true));
+    EXPECT_FALSE(skipped.nextElemAvailable());
+    EXPECT_FALSE(skipped.readElemOpen(u"a"));
+    EXPECT_EQ(errors.count, 1);
+
+    MXmlArchive forSave = MXmlArchive::OpenForSave(u"a b"); // not a name
+    EXPECT_EQ(errors.count, 2);
+    EXPECT_FALSE(forSave.writeElemOpen(u"x"));
+}
+
+TEST(XmlArchiveFiles, AppendEncodingKeepsTheFileEncoding)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QByteArray expected;
+    } cases[] = {
+        {"le.xml", utf16le(u"<?xml version=\"1.0\"?>\r\n<r a=\"ä\"/>\r\n"),
+         utf16le(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"ä\"/>\r\n")},
+        {"ansi.xml", "<?xml version=\"1.0\"?>\n<r a=\"\xE4\"/>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"\xE4\"/>\r\n"},
+        {"utf8.xml", "\xEF\xBB\xBF<?xml version=\"1.0\"?><r a=\"\xC3\xA4\"/>",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"\xC3\xA4\"/>\r\n"},
+        {"plain.xml", "<r/>", "<r/>"}, // no declaration: untouched
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        writeBytes(path, c.bytes);
+        MXmlArchive::AppendEncoding(path, u"UTF-8");
+        EXPECT_EQ(fileBytes(path), c.expected) << c.name;
+    }
+    MXmlArchive::AppendEncoding(dir.filePath(QStringLiteral("missing.xml")), u"UTF-8"); // nothing happens
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+TEST(XmlArchiveFiles, LoadTakesLocalFilesAndStreamsOnly)
+{
+    MXmlArchive archive;
+    EXPECT_TRUE(archive.load(dataFile("utf16le_bom.xml")));
+    EXPECT_TRUE(archive.Get_xml().contains(QStringLiteral("Größe")));
+    EXPECT_TRUE(archive.load(QUrl::fromLocalFile(dataFile("utf8_bom.xml")).toString()));
+    EXPECT_FALSE(archive.load(QStringLiteral("http://127.0.0.1:9/x.xml")));
+    EXPECT_FALSE(archive.load(QStringLiteral("ftp://127.0.0.1/x.xml")));
+    EXPECT_FALSE(archive.load(dataFile("broken.xml")));
+
+    QBuffer buffer;
+    buffer.setData("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"\xE4\"/>");
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(archive.load(buffer));
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<?xml version=\"1.0\"?><r a=\"ä\"/>"));
+}
+
+TEST(XmlArchiveFiles, TextConversions)
+{
+    EXPECT_EQ(MXmlArchive::String2XMLName(u"a b  c"), QStringLiteral("a_b__c"));
+    EXPECT_EQ(MXmlArchive::String2XML(u"ä€"), QStringLiteral("ä€"));
+    const char16_t lone[] = {u'a', 0xD800, u'b', 0};
+    EXPECT_EQ(MXmlArchive::String2XML(lone), QStringLiteral("a\uFFFDb"));
+    EXPECT_EQ(MXmlArchive::AnsiString2XML("\xE4\x80"), QStringLiteral("ä€"));
+}
+
+TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
+{
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.writeElemOpen(u"e");
+    archive.WriteAttrib(u"a", u"€");
+    archive.WriteAttrib(u"b", QString::fromUtf16(u"\U0001F600 and more text than eight"));
+    archive.WriteAttrib(u"c", u"a long plain ASCII value, longer than a word");
+    archive.WriteAttrib(u"d", u"");
+    // An attribute added through the node itself is still found by name.
+    archive.GetCurrNode().append_attribute("x").set_value("outside");
+    archive.WriteAttrib(u"x", u"replaced");
+    archive.WriteAttrib(u"a", u"ä again");
+    archive.writeElemClose();
+    archive.writeElemOpen(u"f");
+    archive.WriteAttrib(u"b", 2);
+    archive.writeElemClose();
+    EXPECT_EQ(archive.Get_xml().count(QStringLiteral(" x=")), 1);
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    reader.readElemOpen(u"r");
+    ASSERT_TRUE(reader.readElemOpen(u"e"));
+    struct Case {
+        const char16_t *name;
+        QString value;
+    } order[] = {
+        {u"c", QStringLiteral("a long plain ASCII value, longer than a word")},
+        {u"a", QStringLiteral("ä again")},
+        {u"b", QString::fromUtf16(u"\U0001F600 and more text than eight")},
+        {u"b", QString::fromUtf16(u"\U0001F600 and more text than eight")},
+        {u"x", QStringLiteral("replaced")},
+        {u"d", QString()},
+        {u"a", QStringLiteral("ä again")},
+    };
+    QString value = QStringLiteral("some earlier, longer text in the same variable");
+    for (const auto &c : order) {
+        EXPECT_TRUE(reader.ReadAttrib(c.name, value)) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(value, c.value) << QString::fromUtf16(c.name).toStdString();
+    }
+    EXPECT_FALSE(reader.ReadAttrib(u"zz", value));
+    EXPECT_TRUE(value.isEmpty());
+    reader.readElemClose();
+    ASSERT_TRUE(reader.readElemOpen(u"f"));
+    EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_FALSE(reader.ReadAttrib(u"a", value));
+}
