@@ -18,6 +18,13 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // Display render mode; 3 and 4 draw antialiased.
+    int RenderMode = 2;
+    // Texture antialiasing level; 2 and higher soften texture edges.
+    int TextureAntialiazeLevel = 0;
+    bool isAntialiazeRenderMode() const { return RenderMode == 3 || RenderMode == 4; }
+    bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
+
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
