@@ -57,6 +57,16 @@ MPunkt MPunktSubtract(const MPunkt &a, const MPunkt &b)
     return MPunkt{a.x - b.x, a.y - b.y, a.z - b.z};
 }
 
+MPunkt MPunktAddByValue(MPunkt a, MPunkt b)
+{
+    return MPunktAdd(a, b);
+}
+
+MPunkt MPunktSubtractByValue(MPunkt a, MPunkt b)
+{
+    return MPunktSubtract(a, b);
+}
+
 MPunkt MPunktCross(const MPunkt &a, const MPunkt &b)
 {
     return MPunkt{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

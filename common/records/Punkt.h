@@ -25,6 +25,9 @@ bool SameValue5(double a, double b);
 
 MPunkt MPunktAdd(const MPunkt &a, const MPunkt &b);
 MPunkt MPunktSubtract(const MPunkt &a, const MPunkt &b);
+// The same for callers that hand over copies they may change.
+MPunkt MPunktAddByValue(MPunkt a, MPunkt b);
+MPunkt MPunktSubtractByValue(MPunkt a, MPunkt b);
 MPunkt MPunktCross(const MPunkt &a, const MPunkt &b);
 // hypot(x, y); z is ignored.
 double MPunktLength(const MPunkt &v);

@@ -35,6 +35,21 @@ TEST(Punkt, SameValue5RoundsHalfToEven)
     EXPECT_FALSE(SameValue5(1.000006, 1.0));
 }
 
+TEST(Punkt, AddAndSubtractInAllThreeCoordinates)
+{
+    const MPunkt a = MPunktXYZ(1.5, -2, 3), b = MPunktXYZ(0.5, 4, -7);
+    for (const MPunkt &sum : {MPunktAdd(a, b), MPunktAddByValue(a, b)}) {
+        EXPECT_DOUBLE_EQ(sum.x, 2.0);
+        EXPECT_DOUBLE_EQ(sum.y, 2.0);
+        EXPECT_DOUBLE_EQ(sum.z, -4.0);
+    }
+    for (const MPunkt &diff : {MPunktSubtract(a, b), MPunktSubtractByValue(a, b)}) {
+        EXPECT_DOUBLE_EQ(diff.x, 1.0);
+        EXPECT_DOUBLE_EQ(diff.y, -6.0);
+        EXPECT_DOUBLE_EQ(diff.z, 10.0);
+    }
+}
+
 TEST(Punkt, VectorHelpers)
 {
     const MPunkt c = MPunktCross(MPunktXYZ(1, 0, 0), MPunktXYZ(0, 1, 0));
