@@ -7,6 +7,7 @@
 #include "common/records/Enumerations.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <array>
 
@@ -33,6 +34,10 @@ private:
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
 };
+
+// The cache slot of a temporary-information key: 0 for "trFlmiRa" (transparent
+// surfaces drawn with a frame), -1 for every other key.
+int IndexOfTemporaryInformationKey(const QString &Key);
 
 // The one settings object; null before CreateSettings and after FreeSettings.
 twSettings *GetSettings();
