@@ -22,8 +22,7 @@ constexpr TColor kClNone = 0x1FFFFFFF;
 
 } // namespace
 
-TImageEnVect::TImageEnVect(QWidget *parent)
-    : TImageEnVectBasicClass(parent)
+TImageEnVect::TImageEnVect(QWidget *parent) : TImageEnVectBasicClass(parent)
 {
     for (int k = int(TIEVObjectKind::iekNONE); k <= int(TIEVObjectKind::iekCIRCLE); ++k)
         visibleElementKinds.insert(TIEVObjectKind(k));
@@ -69,7 +68,8 @@ void TImageEnVect::changeKvo(int handle, F &&write)
 
 void TImageEnVect::SetObjRenderWithAlphaChannel(int handle, bool value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.FloodFillingParams.renderwithAlphaChannel = value; });
+    changeKvo(
+        handle, [&](KvoVectObject &o) { o.kvoParams.FloodFillingParams.renderwithAlphaChannel = value; });
 }
 
 void TImageEnVect::SetObjFFPDirectAccessNr(int handle, int value)
@@ -238,10 +238,11 @@ void TImageEnVect::ShowMouseHintObject(int x, int y)
         SetObjFontAngle(h, 0);
         SetObjFontName(h, QStringLiteral("Arial"));
         SetObjFontHeight(h, 20);
-        SetObjTextAlign(h, TIEAlignment::iejLeft);
+        SetObjTextAlign(h, imageview::TIEAlignment::iejLeft);
         SetObjPenColor(h, 0);
-        SetObjStyle(h, TIEVStyle{TIEVStyleFlag::ievsVisible, TIEVStyleFlag::ievnoCheckBounds,
-                                 TIEVStyleFlag::ievWithBox});
+        SetObjStyle(h,
+            imageview::TIEVStyle {
+                TIEVStyleFlag::ievsVisible, TIEVStyleFlag::ievnoCheckBounds, TIEVStyleFlag::ievWithBox});
         if (LHintindex == -1) {
             LHintindex = AddNewObject();
             // Shown whatever the template's visibility and command were.
@@ -355,12 +356,12 @@ IEVect_vx10CommandSet TImageEnVect::completeVisibleConstructionCommandSet()
 
 IEVect_vx10CommandSet TImageEnVect::getAlwaysVisibleConstructionCommandSet()
 {
-    IEVect_vx10CommandSet set{IEVect_vx10Command::vx10_Programmsteuerung_Hilfslinienschnittpunkt,
-                              IEVect_vx10Command::vx10_KonstruktionslinieObjektivkorrektur,
-                              IEVect_vx10Command::vx10_tempKonstruktionslinie,
-                              IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungHilfsbogen,
-                              IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungSchnittpunkt,
-                              IEVect_vx10Command::vx10_selectionRectangle};
+    IEVect_vx10CommandSet set {IEVect_vx10Command::vx10_Programmsteuerung_Hilfslinienschnittpunkt,
+        IEVect_vx10Command::vx10_KonstruktionslinieObjektivkorrektur,
+        IEVect_vx10Command::vx10_tempKonstruktionslinie,
+        IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungHilfsbogen,
+        IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungSchnittpunkt,
+        IEVect_vx10Command::vx10_selectionRectangle};
     for (int c = int(IEVect_vx10Command::vx10_XORElemente); c <= int(IEVect_vx10Command::vx10_XORPunkt); ++c)
         set.insert(IEVect_vx10Command(c));
     return set;
@@ -368,12 +369,14 @@ IEVect_vx10CommandSet TImageEnVect::getAlwaysVisibleConstructionCommandSet()
 
 bool TImageEnVect::isAlwaysVisibleConstructionCommand(int command)
 {
-    return command >= 0 && command <= 79 && getAlwaysVisibleConstructionCommandSet().contains(IEVect_vx10Command(command));
+    return command >= 0 && command <= 79
+        && getAlwaysVisibleConstructionCommandSet().contains(IEVect_vx10Command(command));
 }
 
 bool TImageEnVect::isVisibleCommand(IEVect_vx10Command command) const
 {
-    return visibleElements.contains(VisibilityCommandOf(command)) || isAlwaysVisibleConstructionCommand(int(command));
+    return visibleElements.contains(VisibilityCommandOf(command))
+        || isAlwaysVisibleConstructionCommand(int(command));
 }
 
 bool TImageEnVect::isVisibleCommand(const VectObject &obj)
@@ -388,7 +391,7 @@ bool TImageEnVect::isDrawable(TIEVObjectKind kind, int index)
 }
 
 void TImageEnVect::DrawVectsTo(QPainter &canvas, const QRect &printRect, double penFactor, bool withFilling,
-                               double textFactor, bool withSelection, bool antialias)
+    double textFactor, bool withSelection, bool antialias)
 {
     DrawDest dest;
     dest.IsUsed = true;
@@ -408,7 +411,7 @@ void TImageEnVect::DrawVectsTo(QPainter &canvas, const QRect &printRect, double 
 }
 
 void TImageEnVect::DrawVectsTo(QImage &target, const QRect &printRect, double penFactor, bool withFilling,
-                               double textFactor, bool withSelection, bool antialias)
+    double textFactor, bool withSelection, bool antialias)
 {
     QPainter canvas(&target);
     DrawVectsTo(canvas, printRect, penFactor, withFilling, textFactor, withSelection, antialias);

@@ -17,7 +17,8 @@
 // - Texts in the system's style are drawn at the screen zoom; in the plain
 //   style at the normalized font size.
 
-#include "engine/view/SurfaceRecordsPending.h"
+#include "engine/view/PolygonHashtableEntry.h"
+#include "engine/view/VectorRecords.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
 #include <QPolygon>
@@ -28,11 +29,29 @@
 #include <memory>
 #include <vector>
 
+// The surface's object record: the view's record with the engine's
+// parameters.
 struct KvoVectObject : imageview::VectObject
 {
-    std::unique_ptr<imageview::VectObject> clone() const override { return std::make_unique<KvoVectObject>(*this); }
+    std::unique_ptr<imageview::VectObject> clone() const override
+    {
+        return std::make_unique<KvoVectObject>(*this);
+    }
     MKvoParams kvoParams;
 };
+
+// The objects of one mapping, surfaces in front (see TPolygonHashtableEntry).
+struct SurfaceBucket : TBucketList<KvoVectObject *>
+{
+    int pnr = 0;
+    bool pused = false;
+};
+
+// The kind of a drag entry for a view object kind (same ordinals).
+inline ::TIEVObjectKind DragKindOf(imageview::TIEVObjectKind kind)
+{
+    return static_cast<::TIEVObjectKind>(kind);
+}
 
 class TImageEnVect : public imageview::TImageEnVectBasicClass
 {
@@ -94,9 +113,9 @@ public:
 
     // Drawing onto another target (printing, export).
     void DrawVectsTo(QPainter &canvas, const QRect &printRect, double penFactor, bool withFilling,
-                     double textFactor, bool withSelection, bool antialias);
-    void DrawVectsTo(QImage &target, const QRect &printRect, double penFactor, bool withFilling, double textFactor,
-                     bool withSelection, bool antialias);
+        double textFactor, bool withSelection, bool antialias);
+    void DrawVectsTo(QImage &target, const QRect &printRect, double penFactor, bool withFilling,
+        double textFactor, bool withSelection, bool antialias);
 
     // Visibility of commands.
     static IEVect_vx10CommandSet completeVisibleConstructionCommandSet();
@@ -127,7 +146,7 @@ public:
     const QImage *LSelectionBrushBitmap = nullptr;
     bool LoldSelectionStyle = false;
     bool LNoGlobalImitCheck = false;
-    std::array<bool, kDrawOrders> UsedDrawOrders{};
+    std::array<bool, kDrawOrders> UsedDrawOrders {};
     int minusedKart = 1021;
     int maxusedKart = -2;
     bool ResetTextEditingAllowed = true;
@@ -139,7 +158,7 @@ public:
     bool showFilling = true;
     bool showBitmapAsBrush = false;
     bool LFontSizeNormalized = true;
-    std::array<bool, kMappings> dopreDraw{};
+    std::array<bool, kMappings> dopreDraw {};
     double CenterPunktDurchmesser = 5;
     TColor CenterPunktFarbe = 0x0000FF;
     QPointF Zoompoint;
@@ -163,8 +182,10 @@ protected:
     void ShowMouseHintObject(int x, int y) override;
     int drawIndexOf(const imageview::VectObject &obj) const override;
     bool getDrawBitmaps() override { return LDrawBitmaps; }
-    void PaintObjectsPass1(QPainter &canvas, bool flag, const imageview::DrawDest &dest, QImage *back) override;
-    void PaintObjectsPass2(QPainter &canvas, bool flag, const imageview::DrawDest &dest, QImage *back) override;
+    void PaintObjectsPass1(
+        QPainter &canvas, bool flag, const imageview::DrawDest &dest, QImage *back) override;
+    void PaintObjectsPass2(
+        QPainter &canvas, bool flag, const imageview::DrawDest &dest, QImage *back) override;
     TColor getSelectionColor() override { return LSelectionColor; }
     bool getoldSelectionStyle() override { return LoldSelectionStyle; }
     TPenStyle getSelectionPenStyle() override { return LSelectionPenStyle; }
@@ -187,11 +208,12 @@ private:
 
     // Painting (SurfacePainting.cpp).
     void BuildPolygonHashtable();
-    void FillAllMappings(QPainter &canvas, bool fill, bool overlay, const imageview::DrawDest &dest, bool flag);
-    void FillMappingSurfaces(TPolygonHashtableEntry &entry, int mapping, QPainter &canvas, int right, int bottom,
-                             bool flag, bool overlay, bool fill, const imageview::DrawDest &dest);
+    void FillAllMappings(
+        QPainter &canvas, bool fill, bool overlay, const imageview::DrawDest &dest, bool flag);
+    void FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right, int bottom,
+        bool flag, bool overlay, bool fill, const imageview::DrawDest &dest);
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
-                          int order, bool flag);
+        int order, bool flag);
     void KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const imageview::DrawDest &dest);
 
     bool lDragging = false;
@@ -203,8 +225,8 @@ private:
     bool lzoomcentered = false;
     int LSelectionRectangleIndex = -1;
 
-    TPolygonHashtableEntry globalHoleList;
-    std::vector<TPolygonHashtableEntry> PolygoneHashtable; // index mapping + 1
+    SurfaceBucket globalHoleList;
+    std::vector<SurfaceBucket> PolygoneHashtable; // index mapping + 1
 
     // One surface of the mapping being filled: its screen polygon and, once
     // a hole has met it, the exact region left of it.

@@ -66,12 +66,12 @@ void TImageEnVect::BuildPolygonHashtable()
 {
     globalHoleList.clear();
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
-        TPolygonHashtableEntry &e = PolygoneHashtable[std::size_t(m + 1)];
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
         e.clear();
         e.pused = false;
     }
-    auto entry = [&](int m) -> TPolygonHashtableEntry & {
-        TPolygonHashtableEntry &e = PolygoneHashtable[std::size_t(m + 1)];
+    auto entry = [&](int m) -> SurfaceBucket & {
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
         e.pused = true;
         return e;
     };
@@ -125,21 +125,20 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     d.XFactor = double(d.Right - d.Left) / pictureWidth();
     d.YFactor = double(d.Bottom - d.Top) / pictureHeight();
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
-        TPolygonHashtableEntry &e = PolygoneHashtable[std::size_t(m + 1)];
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
         if (e.pused)
             FillMappingSurfaces(e, m, canvas, right, bottom, flag, overlay, fill, d);
     }
 }
 
-void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mapping, QPainter &canvas, int right,
-                                       int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
+void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
+    int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
 {
     if (!showFilling)
         return;
     const int count = entry.Count() + globalHoleList.Count();
-    auto objectAt = [&](int i) {
-        return i < entry.Count() ? entry.Item(i) : globalHoleList.Item(i - entry.Count());
-    };
+    auto objectAt
+        = [&](int i) { return i < entry.Count() ? entry.Item(i) : globalHoleList.Item(i - entry.Count()); };
     bool anyActive = false;
     for (int i = 0; i < count; ++i) {
         const KvoVectObject *obj = objectAt(i);
@@ -154,8 +153,8 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
 
     canvas.save();
     if (ClipPolygonsToBitmap && !dest.IsUsed)
-        canvas.setClipRect(QRect(QPoint(xCanvasStart(), yCanvasStart()), QPoint(right - 1, bottom - 1)),
-                           Qt::IntersectClip);
+        canvas.setClipRect(
+            QRect(QPoint(xCanvasStart(), yCanvasStart()), QPoint(right - 1, bottom - 1)), Qt::IntersectClip);
 
     RegionList.clear();
     const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
@@ -166,13 +165,13 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
         const int n = obj->polyCount();
         if (n < 3)
             continue;
-        const TIEVObjectKoords &k = obj->Koords;
+        const imageview::TIEVObjectKoords &k = obj->Koords;
 
         // Box on the target.
         QRectF box;
         if (dest.IsUsed) {
             box = QRectF(QPointF(k.x1 * dest.XFactor + dest.Left, k.y1 * dest.YFactor + dest.Top),
-                         QPointF(k.x2 * dest.XFactor + dest.Left, k.y2 * dest.YFactor + dest.Top));
+                QPointF(k.x2 * dest.XFactor + dest.Left, k.y2 * dest.YFactor + dest.Top));
         } else if (obj->ObjStyle.PenStyle == TPenStyle::psInsideFrame) {
             const double sw = std::abs(XBmp2ScrD(k.x2) - XBmp2ScrD(k.x1));
             const double sh = std::abs(YBmp2ScrD(k.y2) - YBmp2ScrD(k.y1));
@@ -181,7 +180,8 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
             const QPointF c(XBmp2ScrD((k.x1 + k.x2) / 2), YBmp2ScrD((k.y1 + k.y2) / 2));
             box = QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
         } else {
-            box = QRectF(QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
+            box = QRectF(
+                QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
         }
         if (!hasStyle(*obj, TIEVStyleFlag::ievsVisible))
             continue;
@@ -203,7 +203,7 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
             for (int j = 0; j < n; ++j) {
                 const QPointF &p = k.PolyPoints[std::size_t(j)];
                 polygon[j] = QPoint(int(std::lrint(b.left() + kx * dest.XFactor * (p.x() - k.PolyBaseX1))),
-                                    int(std::lrint(b.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
+                    int(std::lrint(b.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
             }
         } else {
             const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
@@ -211,7 +211,7 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
             for (int j = 0; j < n; ++j) {
                 const QPointF &p = k.PolyPoints[std::size_t(j)];
                 polygon[j] = QPoint(int(std::lrint(XBmp2ScrD(k.x1 + kx * (p.x() - k.PolyBaseX1)))),
-                                    int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
+                    int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
             }
         }
         if (!closed)
@@ -219,7 +219,8 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
 
         const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
         if (t == MSurfaceTypeTyp::FlNormal
-            || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe && obj->kvoParams.GroupNr == mapping)) {
+            || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe
+                && obj->kvoParams.GroupNr == mapping)) {
             FillItem item;
             item.bounds = polygon.boundingRect();
             item.polygon = std::move(polygon);
@@ -253,7 +254,8 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
             if (LSelectionBrushBitmap && LSelectionBrushStyle != TBrushStyle::bsClear)
                 brush.setTextureImage(*LSelectionBrushBitmap);
         } else {
-            brush = QBrush(colorOf(item.obj->ObjStyle.BrushColor), qtBrushStyle(item.obj->ObjStyle.BrushStyle));
+            brush
+                = QBrush(colorOf(item.obj->ObjStyle.BrushColor), qtBrushStyle(item.obj->ObjStyle.BrushStyle));
         }
         if (showBitmapAsBrush && item.obj->control.BitmapIdx >= 0 && showBounding) {
             if (const TIEBitmap *bitmap = objectBitmap(item.obj->control.BitmapIdx))
@@ -292,8 +294,8 @@ void TImageEnVect::FillMappingSurfaces(TPolygonHashtableEntry &entry, int mappin
     canvas.restore();
 }
 
-void TImageEnVect::DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const DrawDest &dest,
-                                    int order, bool flag)
+void TImageEnVect::DrawKindsOfOrder(
+    TIEVObjectKind kind, QPainter &canvas, int pass, const DrawDest &dest, int order, bool flag)
 {
     if (kind == TIEVObjectKind::iekFILLINGS || kind == TIEVObjectKind::iekPOLYLINE)
         return;
@@ -309,7 +311,8 @@ void TImageEnVect::DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int p
         if (objectPass != pass)
             continue;
         // A textured polyline belongs to the bitmaps; a text to the texts.
-        const bool bitmapLike = obj->Kind == TIEVObjectKind::iekBITMAP || obj->Kind == TIEVObjectKind::iekPOLYLINE;
+        const bool bitmapLike
+            = obj->Kind == TIEVObjectKind::iekBITMAP || obj->Kind == TIEVObjectKind::iekPOLYLINE;
         if ((kind == TIEVObjectKind::iekBITMAP) != bitmapLike)
             continue;
         KvoDrawObject(canvas, *obj, flag, dest);
@@ -338,20 +341,20 @@ void TImageEnVect::KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, boo
     if (!isDrawable(obj.Kind, g))
         return;
 
-    const TIEVObjectKoords &k = obj.Koords;
+    const imageview::TIEVObjectKoords &k = obj.Koords;
     QRectF box;
     double zoom = 1.0;
     if (dest.IsUsed) {
         const double kx = pictureWidth() ? double(dest.Right - dest.Left) / pictureWidth() : 1.0;
         const double ky = pictureHeight() ? double(dest.Bottom - dest.Top) / pictureHeight() : 1.0;
         box = QRectF(QPointF(k.x1 * kx + dest.Left, k.y1 * ky + dest.Top),
-                     QPointF(k.x2 * kx + dest.Left, k.y2 * ky + dest.Top));
+            QPointF(k.x2 * kx + dest.Left, k.y2 * ky + dest.Top));
     } else {
         zoom = Zoom() / 100.0;
         box = QRectF(QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
         if (obj.Kind != TIEVObjectKind::iekTEXT)
             box = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
-                         QPointF(std::round(box.right()), std::round(box.bottom())));
+                QPointF(std::round(box.right()), std::round(box.bottom())));
     }
     canvas.setBrush(Qt::NoBrush);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -389,7 +392,7 @@ void TImageEnVect::KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, boo
             const QPointF p = obj.polyPointInBitmap(i);
             if (dest.IsUsed)
                 polygon << QPointF(box.left() + (p.x() - k.x1) * box.width() / std::max(1e-9, k.x2 - k.x1),
-                                   box.top() + (p.y() - k.y1) * box.height() / std::max(1e-9, k.y2 - k.y1));
+                    box.top() + (p.y() - k.y1) * box.height() / std::max(1e-9, k.y2 - k.y1));
             else
                 polygon << QPointF(XBmp2ScrD(p.x()), YBmp2ScrD(p.y()));
         }

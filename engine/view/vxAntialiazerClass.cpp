@@ -18,7 +18,8 @@ TIEBitmap &twvxAntialiazerClass::antialiaze(TIEBitmap &aBitmap, const QColor &Tr
 TIEBitmap &twvxAntialiazerClass::antialiaze(TIEBitmap &aBitmap)
 {
     const twSettings *settings = GetSettings();
-    if (settings && settings->TextureAntialiaze() && settings->isAntialiazeRenderMode() && !aBitmap.fwasAntialiazed) {
+    if (settings && settings->TextureAntialiaze() && settings->isAntialiazeRenderMode()
+        && !aBitmap.fwasAntialiazed) {
         switch (aBitmap.PixelFormat()) {
         case TIEPixelFormat::ie24RGB:
             imageview::antialiazeRgb24(aBitmap, transparentRed, transparentGreen, transparentBlue);

@@ -4,8 +4,7 @@
 
 namespace imageview {
 
-TIEBitmap::TIEBitmap(QImage picture)
-    : m_picture(std::move(picture))
+TIEBitmap::TIEBitmap(QImage picture) : m_picture(std::move(picture))
 {
     if (m_picture.format() == QImage::Format_MonoLSB)
         m_picture = m_picture.convertToFormat(QImage::Format_Mono);

@@ -82,10 +82,9 @@ QPointF VectObject::polyPointInBitmap(int i) const
     return {k.x1 + kx * (p.x() - k.PolyBaseX1), k.y1 + ky * (p.y() - k.PolyBaseY1)};
 }
 
-TImageEnVectBasicClass::TImageEnVectBasicClass(QWidget *parent)
-    : QWidget(parent)
+TImageEnVectBasicClass::TImageEnVectBasicClass(QWidget *parent) : QWidget(parent)
 {
-    m_layers.push_back(PictureLayer{QImage(), 0, 0, true, QUuid::createUuid()});
+    m_layers.push_back(PictureLayer {QImage(), 0, 0, true, QUuid::createUuid()});
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -106,7 +105,7 @@ const QImage &TImageEnVectBasicClass::picture() const
 
 int TImageEnVectBasicClass::addLayer(const QImage &image, int posX, int posY)
 {
-    m_layers.push_back(PictureLayer{image, posX, posY, true, QUuid::createUuid()});
+    m_layers.push_back(PictureLayer {image, posX, posY, true, QUuid::createUuid()});
     Update();
     return LayersCount() - 1;
 }
@@ -446,7 +445,7 @@ QRectF TImageEnVectBasicClass::GetSelectedObjectsRect()
     return r;
 }
 
-void TImageEnVectBasicClass::ShowMouseHintObject(int, int) {}
+void TImageEnVectBasicClass::ShowMouseHintObject(int, int) { }
 
 bool TImageEnVectBasicClass::isDrawable(TIEVObjectKind, int)
 {
@@ -463,9 +462,9 @@ double TImageEnVectBasicClass::DVYBmp2Scr(double y, bool usezoom, double mul)
     return usezoom ? YBmp2ScrD(y * mul) : y * mul;
 }
 
-void TImageEnVectBasicClass::DragOver(QObject *, int, int, bool &) {}
+void TImageEnVectBasicClass::DragOver(QObject *, int, int, bool &) { }
 
-void TImageEnVectBasicClass::DragDrop(QObject *, int, int) {}
+void TImageEnVectBasicClass::DragDrop(QObject *, int, int) { }
 
 QImage TImageEnVectBasicClass::renderView()
 {
@@ -479,12 +478,13 @@ QImage TImageEnVectBasicClass::renderView()
             painter.drawImage(QPointF(l.PosX, l.PosY), l.image);
     }
     painter.restore();
-    paintObjects(painter, false, DrawDest{}, &back);
+    paintObjects(painter, false, DrawDest {}, &back);
     painter.end();
     return back;
 }
 
-void TImageEnVectBasicClass::paintObjects(QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap)
+void TImageEnVectBasicClass::paintObjects(
+    QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap)
 {
     PaintObjectsPass1(painter, flag, dest, backBitmap);
     drawBasicObjects(painter, flag, dest, false);
@@ -502,7 +502,8 @@ QPointF TImageEnVectBasicClass::toTarget(double x, double y, const DrawDest &des
     return {DVXBmp2Scr(x, true, 1.0), DVYBmp2Scr(y, true, 1.0)};
 }
 
-void TImageEnVectBasicClass::drawBasicObjects(QPainter &painter, bool flag, const DrawDest &dest, bool secondPass)
+void TImageEnVectBasicClass::drawBasicObjects(
+    QPainter &painter, bool flag, const DrawDest &dest, bool secondPass)
 {
     if (m_allHidden)
         return;
@@ -530,7 +531,7 @@ void TImageEnVectBasicClass::drawBasicObjects(QPainter &painter, bool flag, cons
             continue;
         if (checkBounds && !obj->ObjStyle.Style.contains(TIEVStyleFlag::ievnoCheckBounds)) {
             const QRectF box = QRectF(toTarget(obj->Koords.x1, obj->Koords.y1, dest),
-                                      toTarget(obj->Koords.x2, obj->Koords.y2, dest))
+                toTarget(obj->Koords.x2, obj->Koords.y2, dest))
                                    .normalized()
                                    .adjusted(-1, -1, 1, 1);
             if (!box.intersects(visible))
@@ -543,12 +544,14 @@ void TImageEnVectBasicClass::drawBasicObjects(QPainter &painter, bool flag, cons
 void TImageEnVectBasicClass::drawBasicObject(QPainter &painter, const VectObject &obj, const DrawDest &dest)
 {
     const TIEVObjectStyle &s = obj.ObjStyle;
-    const double penWidth = dest.IsUsed ? DrawDestPenWidth(s.PenWidth, dest.PenFactor) : std::max(1, s.PenWidth);
+    const double penWidth
+        = dest.IsUsed ? DrawDestPenWidth(s.PenWidth, dest.PenFactor) : std::max(1, s.PenWidth);
     QPen pen(colorOf(s.PenColor), penWidth, qtPenStyle(s.PenStyle));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
-    QRectF box = QRectF(toTarget(obj.Koords.x1, obj.Koords.y1, dest), toTarget(obj.Koords.x2, obj.Koords.y2, dest));
+    QRectF box
+        = QRectF(toTarget(obj.Koords.x1, obj.Koords.y1, dest), toTarget(obj.Koords.x2, obj.Koords.y2, dest));
     if (s.PenStyle == TPenStyle::psInsideFrame)
         box = box.normalized().adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     switch (obj.Kind) {
@@ -589,7 +592,8 @@ void TImageEnVectBasicClass::drawSelection(QPainter &painter, const DrawDest &de
 {
     if (m_selected.isEmpty())
         return;
-    QPen pen(colorOf(getSelectionColor()), std::max(1, getSelectionPenWidth()), qtPenStyle(getSelectionPenStyle()));
+    QPen pen(colorOf(getSelectionColor()), std::max(1, getSelectionPenWidth()),
+        qtPenStyle(getSelectionPenStyle()));
     const QBrush grip(colorOf(getSelectionColor()), qtBrushStyle(getSelectionBrushStyle()));
     const bool old = getoldSelectionStyle();
     auto frame = [&](double x1, double y1, double x2, double y2) {
@@ -618,8 +622,8 @@ void TImageEnVectBasicClass::drawSelection(QPainter &painter, const DrawDest &de
     }
 }
 
-void TImageEnVectBasicClass::DrawBitmapObject(QPainter &painter, const VectObject &obj, const QRectF &box,
-                                               const QPainterPath *clip)
+void TImageEnVectBasicClass::DrawBitmapObject(
+    QPainter &painter, const VectObject &obj, const QRectF &box, const QPainterPath *clip)
 {
     if (!getDrawBitmaps())
         return;
@@ -634,8 +638,8 @@ void TImageEnVectBasicClass::DrawBitmapObject(QPainter &painter, const VectObjec
     painter.restore();
 }
 
-void TImageEnVectBasicClass::DrawTextObject(QPainter &painter, const VectObject &obj, const QRectF &box,
-                                             double fontScale)
+void TImageEnVectBasicClass::DrawTextObject(
+    QPainter &painter, const VectObject &obj, const QRectF &box, double fontScale)
 {
     const TIEVObjectStyle &s = obj.ObjStyle;
     if (s.Text.isEmpty())
@@ -649,7 +653,8 @@ void TImageEnVectBasicClass::DrawTextObject(QPainter &painter, const VectObject 
     painter.translate(r.topLeft());
     painter.rotate(-s.FontAngle);
     if (s.BrushStyle != TBrushStyle::bsClear)
-        painter.fillRect(QRectF(QPointF(0, 0), r.size()), QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
+        painter.fillRect(
+            QRectF(QPointF(0, 0), r.size()), QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
     int align = Qt::AlignLeft;
     if (s.TextAlign == TIEAlignment::iejRight)
         align = Qt::AlignRight;

@@ -82,7 +82,15 @@ enum class TIEVObjectKind : std::uint8_t {
 };
 using TIEVObjectKindSet = CommonStructs::MEnumSet<TIEVObjectKind, 32>;
 
-enum class TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum class TPenStyle : std::uint8_t {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame
+};
 enum class TBrushStyle : std::uint8_t {
     bsSolid,
     bsClear,
@@ -131,8 +139,8 @@ struct TIEVObjectStyle
     TBrushStyle BrushStyle = TBrushStyle::bsClear;
     TColor BrushColor2 = 0xFFFFFF;
     TBrushStyle BrushStyle2 = TBrushStyle::bsClear;
-    TIEVStyle Style{TIEVStyleFlag::ievsSelectable, TIEVStyleFlag::ievsMoveable, TIEVStyleFlag::ievsSizeable,
-                    TIEVStyleFlag::ievsVisible};
+    TIEVStyle Style {TIEVStyleFlag::ievsSelectable, TIEVStyleFlag::ievsMoveable, TIEVStyleFlag::ievsSizeable,
+        TIEVStyleFlag::ievsVisible};
     QString Text;
     QString FontName = QStringLiteral("Arial");
     int FontHeight = 20;
@@ -282,8 +290,8 @@ public:
 
     // The view's own drawing of a bitmap object (optionally clipped to a
     // path) and of a text object, into the given box of the target.
-    void DrawBitmapObject(QPainter &painter, const VectObject &obj, const QRectF &box,
-                          const QPainterPath *clip = nullptr);
+    void DrawBitmapObject(
+        QPainter &painter, const VectObject &obj, const QRectF &box, const QPainterPath *clip = nullptr);
     void DrawTextObject(QPainter &painter, const VectObject &obj, const QRectF &box, double fontScale);
     // Width of a text in the picture canvas's font.
     int canvasTextWidth(const QString &text) const;
@@ -297,15 +305,15 @@ protected:
     virtual bool isDrawable(TIEVObjectKind kind, int index);
     virtual int drawIndexOf(const VectObject &) const { return 0; }
     virtual bool getDrawBitmaps() { return true; }
-    virtual void PaintObjectsPass1(QPainter &, bool, const DrawDest &, QImage *) {}
-    virtual void PaintObjectsPass2(QPainter &, bool, const DrawDest &, QImage *) {}
+    virtual void PaintObjectsPass1(QPainter &, bool, const DrawDest &, QImage *) { }
+    virtual void PaintObjectsPass2(QPainter &, bool, const DrawDest &, QImage *) { }
     virtual TColor getSelectionColor() { return 0xFF00FF; }
     virtual bool getoldSelectionStyle() { return false; }
     virtual TPenStyle getSelectionPenStyle() { return TPenStyle::psSolid; }
     virtual int getSelectionPenWidth() { return 1; }
     virtual TBrushStyle getSelectionBrushStyle() { return TBrushStyle::bsSolid; }
     virtual bool getNoGlobalImitCheck() { return false; }
-    virtual void DrawLabelBox(QPainter &, int, int, const QString &, int) {}
+    virtual void DrawLabelBox(QPainter &, int, int, const QString &, int) { }
     virtual bool invisibleElementKinds(TIEVObjectKind) { return true; }
     virtual double DVXBmp2Scr(double x, bool usezoom, double mul);
     virtual double DVYBmp2Scr(double y, bool usezoom, double mul);

@@ -71,7 +71,7 @@ TEST_F(AntialiazerTest, SwitchedOffItMarksTheBitmapAndLeavesItForGood)
     {
         int renderMode, level;
     };
-    for (const Row &r : std::vector<Row>{{2, 2}, {3, 1}, {4, 0}, {5, 3}}) {
+    for (const Row &r : std::vector<Row> {{2, 2}, {3, 1}, {4, 0}, {5, 3}}) {
         GetSettings()->RenderMode = r.renderMode;
         GetSettings()->TextureAntialiazeLevel = r.level;
         twvxAntialiazerClass aa;

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-using imageview::TIEVObjectKind;
+using ViewKind = imageview::TIEVObjectKind;
 
 namespace {
 
@@ -33,7 +33,7 @@ public:
     int box(double x1, double y1, double x2, double y2)
     {
         const int h = surface.AddNewObject();
-        surface.SetObjKind(h, TIEVObjectKind::iekBOX);
+        surface.SetObjKind(h, ViewKind::iekBOX);
         surface.SetObjRect(h, x1, y1, x2, y2);
         surface.SetObjVisible(h, true);
         return h;
@@ -72,7 +72,8 @@ TEST(SurfaceDrag, EnterAndLeaveFollowTheMouse)
     f.over(20, 20);
     f.over(50, 50);
     f.over(250, 5); // off the picture
-    EXPECT_EQ(f.log, (QStringList{"enter A", "enter layer0", "enter B", "leave A", "leave B", "leave layer0"}));
+    EXPECT_EQ(
+        f.log, (QStringList {"enter A", "enter layer0", "enter B", "leave A", "leave B", "leave layer0"}));
 }
 
 TEST(SurfaceDrag, EveryHitLayerIsEnteredButOnlyTheTopmostIsReported)
@@ -80,13 +81,15 @@ TEST(SurfaceDrag, EveryHitLayerIsEnteredButOnlyTheTopmostIsReported)
     DragFixture f;
     f.surface.setDragging(true);
     f.over(130, 70);
-    EXPECT_EQ(f.log, (QStringList{"enter layer2", "enter layer1", "enter layer0"}));
+    EXPECT_EQ(f.log, (QStringList {"enter layer2", "enter layer1", "enter layer0"}));
     const auto at = f.surface.getObjectsAt(130, 70);
     ASSERT_EQ(at->size(), 1);
     EXPECT_EQ(at->at(0).GUID, f.surface.layer(f.layer2).GUID);
     const auto both = f.surface.getObjectsAt(50, 50);
     ASSERT_EQ(both->size(), 3);
-    EXPECT_EQ(both->at(0), (TDragInformation{TIEVObjectKind::iekBOX, f.a, QUuid()}));
+    EXPECT_EQ(both->at(0).Kind, TIEVObjectKind::iekBOX);
+    EXPECT_EQ(both->at(0).ID, f.a);
+    EXPECT_TRUE(both->at(0).GUID.isNull());
     EXPECT_EQ(both->at(1).ID, f.b);
     EXPECT_EQ(both->at(2).GUID, f.surface.layer(0).GUID);
 }
@@ -99,7 +102,7 @@ TEST(SurfaceDrag, ObjectMadeInvisibleLeavesAtTheNextMove)
     f.log.clear();
     f.surface.SetObjVisible(f.a, false);
     f.over(21, 21);
-    EXPECT_EQ(f.log, (QStringList{"leave A"}));
+    EXPECT_EQ(f.log, (QStringList {"leave A"}));
 }
 
 TEST(SurfaceDrag, DropReportsTheEnteredThingsUnderThePointAndEmptiesTheList)
@@ -109,14 +112,14 @@ TEST(SurfaceDrag, DropReportsTheEnteredThingsUnderThePointAndEmptiesTheList)
     f.over(50, 50);
     f.log.clear();
     f.surface.DragDrop(nullptr, 50, 50);
-    EXPECT_EQ(f.log, (QStringList{"drop A at 50,50", "drop B at 50,50", "drop layer0 at 50,50", "dropped"}));
+    EXPECT_EQ(f.log, (QStringList {"drop A at 50,50", "drop B at 50,50", "drop layer0 at 50,50", "dropped"}));
     EXPECT_TRUE(f.surface.DragEnteredObjects.isEmpty());
 
     f.over(50, 50);
     f.log.clear();
     f.surface.DragDrop(nullptr, 199, 149); // outside A and B, still on the picture
     f.surface.DragDrop(nullptr, 150, 5);
-    EXPECT_EQ(f.log, (QStringList{"drop layer0 at 199,149", "dropped", "dropped"}));
+    EXPECT_EQ(f.log, (QStringList {"drop layer0 at 199,149", "dropped", "dropped"}));
 }
 
 TEST(SurfaceDrag, WithoutDraggingNothingButTheDroppedEvent)
@@ -124,20 +127,6 @@ TEST(SurfaceDrag, WithoutDraggingNothingButTheDroppedEvent)
     DragFixture f;
     f.over(50, 50);
     f.surface.DragDrop(nullptr, 50, 50);
-    EXPECT_EQ(f.log, (QStringList{"dropped"}));
+    EXPECT_EQ(f.log, (QStringList {"dropped"}));
     EXPECT_TRUE(f.surface.DragEnteredObjects.isEmpty());
-}
-
-TEST(SurfaceDrag, ListLookupsMatchIdAndKindOrGuidAndKind)
-{
-    DragInformationList list;
-    const QUuid g = QUuid::createUuid();
-    list.append({TIEVObjectKind::iekBOX, 4, QUuid()});
-    list.append({TIEVObjectKind::iekTEXT, 4, QUuid()});
-    list.append({TIEVObjectKind::iekLAYERBITMAP, -1, g});
-    EXPECT_EQ(list.IndexOf(4, TIEVObjectKind::iekTEXT), 1);
-    EXPECT_EQ(list.IndexOf(4, TIEVObjectKind::iekLINE), -1);
-    EXPECT_EQ(list.IndexOf(g, TIEVObjectKind::iekLAYERBITMAP), 2);
-    EXPECT_EQ(list.IndexOf(g, TIEVObjectKind::iekBOX), -1);
-    EXPECT_EQ(DragInformationList().IndexOf(0, TIEVObjectKind::iekNONE), -1);
 }

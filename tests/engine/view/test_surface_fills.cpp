@@ -34,51 +34,51 @@ struct FillCase
 std::vector<FillCase> fillCases()
 {
     using T = MSurfaceTypeTyp;
-    const SurfacePolygon left{Rect(10, 10, 90, 90), 5, T::FlNormal, 0, kRed};
-    const SurfacePolygon right{Rect(100, 10, 190, 90), 6, T::FlNormal, 0, kBlue};
+    const SurfacePolygon left {Rect(10, 10, 90, 90), 5, T::FlNormal, 0, kRed};
+    const SurfacePolygon right {Rect(100, 10, 190, 90), 6, T::FlNormal, 0, kBlue};
     // A hole spanning the border between the two surfaces.
     const auto across = Rect(70, 30, 120, 50);
     return {
-        {"same_mapping_hole",
-         {left, {Rect(30, 30, 50, 50), 5, T::FlAbzug_derselbenFarbe, 0, kGreen}},
-         {{40, 40, kWhite}, {20, 20, kRed}, {60, 60, kRed}}},
-        {"hole_of_other_mapping",
-         {left, right, {across, 5, T::FlAbzug_eineranderenFarbe, 6, kGreen}},
-         {{80, 40, kRed}, {110, 40, kWhite}, {150, 70, kBlue}}},
+        {"same_mapping_hole", {left, {Rect(30, 30, 50, 50), 5, T::FlAbzug_derselbenFarbe, 0, kGreen}},
+            {{40, 40, kWhite}, {20, 20, kRed}, {60, 60, kRed}}},
+        {"hole_of_other_mapping", {left, right, {across, 5, T::FlAbzug_eineranderenFarbe, 6, kGreen}},
+            {{80, 40, kRed}, {110, 40, kWhite}, {150, 70, kBlue}}},
         {"hole_in_own_mapping_only_cuts_own",
-         {left, right, {across, 5, T::FlAbzug_derselbenFarbe, 0, kGreen}},
-         {{80, 40, kWhite}, {110, 40, kBlue}}},
-        {"global_hole",
-         {left, right, {across, 40, T::FlAbzug_global, 0, kGreen}},
-         {{80, 40, kWhite}, {110, 40, kWhite}, {20, 20, kRed}, {150, 70, kBlue}}},
+            {left, right, {across, 5, T::FlAbzug_derselbenFarbe, 0, kGreen}},
+            {{80, 40, kWhite}, {110, 40, kBlue}}},
+        {"global_hole", {left, right, {across, 40, T::FlAbzug_global, 0, kGreen}},
+            {{80, 40, kWhite}, {110, 40, kWhite}, {20, 20, kRed}, {150, 70, kBlue}}},
         {"surface_that_is_also_a_hole",
-         {right, {Rect(20, 20, 120, 60), 5, T::FlNormal_plus_FlAbzug_eineranderenFarbe, 6, kRed}},
-         // Mapping 6 is filled after 5: where the hole cut it, mapping 5 shows.
-         {{50, 40, kRed}, {110, 40, kRed}, {110, 80, kBlue}}},
+            {right, {Rect(20, 20, 120, 60), 5, T::FlNormal_plus_FlAbzug_eineranderenFarbe, 6, kRed}},
+            // Mapping 6 is filled after 5: where the hole cut it, mapping 5 shows.
+            {{50, 40, kRed}, {110, 40, kRed}, {110, 80, kBlue}}},
         {"shared_hole_of_112_cuts_111_and_113",
-         {{Rect(10, 10, 60, 90), 111, T::FlNormal, 0, kRed},
-          {Rect(70, 10, 120, 90), 112, T::FlNormal, 0, kBlue},
-          {Rect(130, 10, 190, 90), 113, T::FlNormal, 0, kGreen},
-          {Rect(0, 40, 200, 60), 112, T::FlAbzug_derselbenFarbe, 0, kWhite}},
-         {{30, 50, kWhite}, {90, 50, kWhite}, {160, 50, kWhite}, {30, 20, kRed}, {160, 80, kGreen}}},
+            {{Rect(10, 10, 60, 90), 111, T::FlNormal, 0, kRed},
+                {Rect(70, 10, 120, 90), 112, T::FlNormal, 0, kBlue},
+                {Rect(130, 10, 190, 90), 113, T::FlNormal, 0, kGreen},
+                {Rect(0, 40, 200, 60), 112, T::FlAbzug_derselbenFarbe, 0, kWhite}},
+            {{30, 50, kWhite}, {90, 50, kWhite}, {160, 50, kWhite}, {30, 20, kRed}, {160, 80, kGreen}}},
         {"open_polygon_is_neither_filled_nor_cut",
-         {left,
-          {{{30, 30}, {50, 30}, {50, 50}, {30, 50}}, 5, T::FlAbzug_derselbenFarbe, 0, kGreen},
-          {{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue}},
-         {{40, 40, kRed}, {150, 50, kWhite}}},
+            {left, {{{30, 30}, {50, 30}, {50, 50}, {30, 50}}, 5, T::FlAbzug_derselbenFarbe, 0, kGreen},
+                {{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue}},
+            {{40, 40, kRed}, {150, 50, kWhite}}},
         {"open_polygon_closed_by_style",
-         {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue, true},
-          {{{120, 30}, {140, 30}, {140, 50}, {120, 50}}, 6, T::FlAbzug_derselbenFarbe, 0, kGreen, true}},
-         {{150, 70, kBlue}, {130, 40, kWhite}}},
+            {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue, true},
+                {{{120, 30}, {140, 30}, {140, 50}, {120, 50}}, 6, T::FlAbzug_derselbenFarbe, 0, kGreen,
+                    true}},
+            {{150, 70, kBlue}, {130, 40, kWhite}}},
         {"invisible_command_neither_fills_nor_cuts",
-         {left,
-          {Rect(30, 30, 50, 50), 5, T::FlAbzug_derselbenFarbe, 0, kGreen, false, IEVect_vx10Command::vx10_Linie_Bildausrichtung},
-          {Rect(100, 10, 190, 90), 6, T::FlNormal, 0, kBlue, false, IEVect_vx10Command::vx10_Falzausgleich}},
-         {{40, 40, kRed}, {150, 50, kWhite}}},
+            {left,
+                {Rect(30, 30, 50, 50), 5, T::FlAbzug_derselbenFarbe, 0, kGreen, false,
+                    IEVect_vx10Command::vx10_Linie_Bildausrichtung},
+                {Rect(100, 10, 190, 90), 6, T::FlNormal, 0, kBlue, false,
+                    IEVect_vx10Command::vx10_Falzausgleich}},
+            {{40, 40, kRed}, {150, 50, kWhite}}},
         {"winding_rule_fills_the_overlap",
-         {{{{20, 20}, {120, 20}, {120, 80}, {60, 80}, {60, 40}, {100, 40}, {100, 120}, {20, 120}, {20, 20}},
-           5, T::FlNormal, 0, kRed}},
-         {{80, 60, kRed}, {40, 100, kRed}, {140, 100, kWhite}}},
+            {{{{20, 20}, {120, 20}, {120, 80}, {60, 80}, {60, 40}, {100, 40}, {100, 120}, {20, 120},
+                  {20, 20}},
+                5, T::FlNormal, 0, kRed}},
+            {{80, 60, kRed}, {40, 100, kRed}, {140, 100, kWhite}}},
     };
 }
 
@@ -106,7 +106,7 @@ TEST(SurfaceFills, HolesCutAtEveryZoomAndScroll)
     f.surface.setViewXY(10, 10);
     const QImage shot = f.render("surface_fill_zoom200");
     EXPECT_EQ(Pixel(shot, 60, 60), kWhite); // bitmap (40, 40)
-    EXPECT_EQ(Pixel(shot, 10, 10), kRed);   // bitmap (15, 15)
+    EXPECT_EQ(Pixel(shot, 10, 10), kRed); // bitmap (15, 15)
 }
 
 TEST(SurfaceFills, PolygonsOfManyThousandPointsAreFilledWhole)
@@ -121,7 +121,8 @@ TEST(SurfaceFills, PolygonsOfManyThousandPointsAreFilledWhole)
     f.add({circle, 5, MSurfaceTypeTyp::FlNormal, 0, kRed});
     const QImage shot = f.render("surface_fill_10000_points");
     // The last quarter of the outline lies beyond the first 4096 points.
-    for (const Probe &p : std::vector<Probe>{{150, 150, kRed}, {160, 40, kRed}, {260, 140, kRed}, {5, 5, kWhite}})
+    for (const Probe &p :
+        std::vector<Probe> {{150, 150, kRed}, {160, 40, kRed}, {260, 140, kRed}, {5, 5, kWhite}})
         EXPECT_EQ(Pixel(shot, p.x, p.y), p.expected) << p.x << "," << p.y;
 }
 
@@ -193,9 +194,9 @@ TEST(SurfaceFills, DrawVectsToScalesIntoThePrintRectangle)
     QDir().mkpath(QStringLiteral(QD_TEST_SHOTS_DIR));
     target.save(QStringLiteral(QD_TEST_SHOTS_DIR "/surface_drawvectsto.png"));
 
-    EXPECT_EQ(Pixel(target, 40, 40), kRed);    // bitmap (20, 20)
-    EXPECT_EQ(Pixel(target, 80, 80), kWhite);  // bitmap (40, 40), the hole
-    EXPECT_EQ(Pixel(target, 170, 170), kRed);  // bitmap (85, 85)
+    EXPECT_EQ(Pixel(target, 40, 40), kRed); // bitmap (20, 20)
+    EXPECT_EQ(Pixel(target, 80, 80), kWhite); // bitmap (40, 40), the hole
+    EXPECT_EQ(Pixel(target, 170, 170), kRed); // bitmap (85, 85)
     EXPECT_EQ(Pixel(target, 190, 190), kWhite);
     int thickness = 0;
     for (int y = 220; y < 260; ++y)
@@ -211,8 +212,8 @@ TEST(SurfaceFills, PenWidthRuleOnAnotherTarget)
         double factor;
         int expected;
     };
-    for (const Row &r : std::vector<Row>{{1, 3.0, 7}, {0, 1.5, 3}, {4, 2.0, 11}, {1, 0.5, 1}, {5, 0.5, 3},
-                                          {0, 1.0, 1}, {3, 1.0, 3}}) {
+    for (const Row &r : std::vector<Row> {
+             {1, 3.0, 7}, {0, 1.5, 3}, {4, 2.0, 11}, {1, 0.5, 1}, {5, 0.5, 3}, {0, 1.0, 1}, {3, 1.0, 3}}) {
         EXPECT_EQ(imageview::DrawDestPenWidth(r.width, r.factor), r.expected) << r.width << " x " << r.factor;
     }
 }

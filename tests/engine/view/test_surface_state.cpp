@@ -11,7 +11,7 @@
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MSurfaceTypeTyp;
-using imageview::TIEVObjectKind;
+using ViewKind = imageview::TIEVObjectKind;
 
 TEST(SurfaceState, EverySetterRepaintsOnceOnARealHandleAndNeverOnTheTemplate)
 {
@@ -21,35 +21,47 @@ TEST(SurfaceState, EverySetterRepaintsOnceOnARealHandleAndNeverOnTheTemplate)
         std::function<void(TImageEnVect &, int)> set;
         std::function<bool(const KvoVectObject &)> written;
     };
-    const std::vector<Setter> setters{
+    const std::vector<Setter> setters {
         {"RenderWithAlphaChannel", [](auto &s, int h) { s.SetObjRenderWithAlphaChannel(h, true); },
-         [](auto &o) { return o.kvoParams.FloodFillingParams.renderwithAlphaChannel; }},
+            [](auto &o) { return o.kvoParams.FloodFillingParams.renderwithAlphaChannel; }},
         {"FFPDirectAccessNr", [](auto &s, int h) { s.SetObjFFPDirectAccessNr(h, 17); },
-         [](auto &o) { return o.kvoParams.FFPDirectAccessNr == 17; }},
+            [](auto &o) { return o.kvoParams.FFPDirectAccessNr == 17; }},
         {"FFPAlphaBitmapOperation",
-         [](auto &s, int h) { s.SetObjFFPAlphaBitmapOperation(h, MAlphaBitmapOperation::ColorReplace); },
-         [](auto &o) { return o.kvoParams.FFPAlphaBitmapOperation == MAlphaBitmapOperation::ColorReplace; }},
-        {"IsActive", [](auto &s, int h) { s.SetObjIsActive(h, true); }, [](auto &o) { return o.kvoParams.IsActive; }},
+            [](auto &s, int h) { s.SetObjFFPAlphaBitmapOperation(h, MAlphaBitmapOperation::ColorReplace); },
+            [](auto &o) {
+                return o.kvoParams.FFPAlphaBitmapOperation == MAlphaBitmapOperation::ColorReplace;
+            }},
+        {"IsActive", [](auto &s, int h) { s.SetObjIsActive(h, true); },
+            [](auto &o) { return o.kvoParams.IsActive; }},
         {"DrawOrder", [](auto &s, int h) { s.SetObjDrawOrder(h, 1022); },
-         [](auto &o) { return o.kvoParams.DrawOrder == 1022; }},
+            [](auto &o) { return o.kvoParams.DrawOrder == 1022; }},
         {"BrushStyle2", [](auto &s, int h) { s.SetObjBrushStyle2(h, imageview::TBrushStyle::bsCross); },
-         [](auto &o) { return o.ObjStyle.BrushStyle2 == imageview::TBrushStyle::bsCross; }},
-        {"xAbzug", [](auto &s, int h) { s.SetObjxAbzug(h, {MSurfaceTypeTyp::FlAbzug_eineranderenFarbe, 12}); },
-         [](auto &o) {
-             return o.kvoParams.xAbzug.Typ == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe && o.kvoParams.xAbzug.Ref == 12;
-         }},
-        {"Visible", [](auto &s, int h) { s.SetObjVisible(h, true); }, [](auto &o) { return o.kvoParams.Visible; }},
+            [](auto &o) { return o.ObjStyle.BrushStyle2 == imageview::TBrushStyle::bsCross; }},
+        {"xAbzug",
+            [](auto &s, int h) {
+                s.SetObjxAbzug(h, {MSurfaceTypeTyp::FlAbzug_eineranderenFarbe, 12});
+            },
+            [](auto &o) {
+                return o.kvoParams.xAbzug.Typ == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe
+                    && o.kvoParams.xAbzug.Ref == 12;
+            }},
+        {"Visible", [](auto &s, int h) { s.SetObjVisible(h, true); },
+            [](auto &o) { return o.kvoParams.Visible; }},
         {"Left", [](auto &s, int h) { s.SetObjLeft(h, 15); },
-         [](auto &o) { return o.Koords.x1 == 15 && o.Koords.x2 == 25; }},
-        {"Top", [](auto &s, int h) { s.SetObjTop(h, 5); }, [](auto &o) { return o.Koords.y1 == 5 && o.Koords.y2 == 15; }},
+            [](auto &o) { return o.Koords.x1 == 15 && o.Koords.x2 == 25; }},
+        {"Top", [](auto &s, int h) { s.SetObjTop(h, 5); },
+            [](auto &o) { return o.Koords.y1 == 5 && o.Koords.y2 == 15; }},
         {"Width", [](auto &s, int h) { s.SetObjWidth(h, 30); }, [](auto &o) { return o.Koords.x2 == 33; }},
         {"Height", [](auto &s, int h) { s.SetObjHeight(h, 30); }, [](auto &o) { return o.Koords.y2 == 43; }},
-        {"ConstructionCommand", [](auto &s, int h) { s.SetObjConstructionCommand(h, IEVect_vx10Command::vx10_Kreis); },
-         [](auto &o) { return o.kvoParams.ConstructionCommand == IEVect_vx10Command::vx10_Kreis; }},
+        {"ConstructionCommand",
+            [](auto &s, int h) { s.SetObjConstructionCommand(h, IEVect_vx10Command::vx10_Kreis); },
+            [](auto &o) { return o.kvoParams.ConstructionCommand == IEVect_vx10Command::vx10_Kreis; }},
         {"BrushColor2", [](auto &s, int h) { s.SetObjBrushColor2(h, 0x123456); },
-         [](auto &o) { return o.ObjStyle.BrushColor2 == 0x123456u; }},
-        {"GroupNr", [](auto &s, int h) { s.SetObjGroupNr(h, 7); }, [](auto &o) { return o.kvoParams.GroupNr == 7; }},
-        {"GroupNr2", [](auto &s, int h) { s.SetObjGroupNr2(h, 8); }, [](auto &o) { return o.kvoParams.GroupNr2 == 8; }},
+            [](auto &o) { return o.ObjStyle.BrushColor2 == 0x123456u; }},
+        {"GroupNr", [](auto &s, int h) { s.SetObjGroupNr(h, 7); },
+            [](auto &o) { return o.kvoParams.GroupNr == 7; }},
+        {"GroupNr2", [](auto &s, int h) { s.SetObjGroupNr2(h, 8); },
+            [](auto &o) { return o.kvoParams.GroupNr2 == 8; }},
     };
     for (const Setter &setter : setters) {
         SCOPED_TRACE(setter.name);
@@ -120,11 +132,11 @@ TEST(SurfaceState, MappingNumbersOutsideTheirRangeAreIgnoredAndTheUsedRangeOnlyG
 TEST(SurfaceState, DrawabilityVisibilityAndFontScale)
 {
     TImageEnVect s;
-    EXPECT_FALSE(s.isDrawable(TIEVObjectKind::iekLAYERBITMAP, 0));
-    EXPECT_FALSE(s.isDrawable(TIEVObjectKind::iekLINE, 1020));
-    EXPECT_TRUE(s.isDrawable(TIEVObjectKind::iekLINE, -10));
-    EXPECT_FALSE(s.isDrawable(TIEVObjectKind::iekLINE, -11));
-    EXPECT_TRUE(s.isDrawable(TIEVObjectKind::iekCIRCLE, 1019));
+    EXPECT_FALSE(s.isDrawable(ViewKind::iekLAYERBITMAP, 0));
+    EXPECT_FALSE(s.isDrawable(ViewKind::iekLINE, 1020));
+    EXPECT_TRUE(s.isDrawable(ViewKind::iekLINE, -10));
+    EXPECT_FALSE(s.isDrawable(ViewKind::iekLINE, -11));
+    EXPECT_TRUE(s.isDrawable(ViewKind::iekCIRCLE, 1019));
 
     // A new surface shows nothing but the always-visible commands.
     EXPECT_FALSE(s.isVisibleCommand(IEVect_vx10Command::vx10_Polygon));
@@ -156,7 +168,7 @@ TEST(SurfaceState, NewObjectsAreReportedAndInvisibleCommandsAreNotDrawn)
     s.ObjectAdded = [&](int h) { added.push_back(h); };
     auto box = [&](IEVect_vx10Command command, double x) {
         const int h = s.AddNewObject();
-        s.SetObjKind(h, TIEVObjectKind::iekBOX);
+        s.SetObjKind(h, ViewKind::iekBOX);
         s.SetObjRect(h, x, 10, x + 20, 30);
         s.SetObjBrushStyle(h, imageview::TBrushStyle::bsSolid);
         s.SetObjBrushColor(h, imageview::tcolorOf(Qt::red));
@@ -166,7 +178,7 @@ TEST(SurfaceState, NewObjectsAreReportedAndInvisibleCommandsAreNotDrawn)
     };
     const int a = box(IEVect_vx10Command::vx10_Linie, 10);
     const int b = box(IEVect_vx10Command::vx10_tempKonstruktionslinie, 50);
-    EXPECT_EQ(added, (std::vector<int>{a, b}));
+    EXPECT_EQ(added, (std::vector<int> {a, b}));
     const QImage shot = s.renderView();
     EXPECT_EQ(Pixel(shot, 20, 20), QColor(Qt::white));
     EXPECT_EQ(Pixel(shot, 60, 20), QColor(Qt::red));
@@ -179,7 +191,7 @@ TEST(SurfaceState, BitmapsPaintByDrawOrderAndSecondPassMappingsOverFills)
         imageview::TIEBitmap b(40, 40, imageview::TIEPixelFormat::ie24RGB);
         b.picture().fill(colour);
         const int h = f.surface.AddNewObject();
-        f.surface.SetObjKind(h, TIEVObjectKind::iekBITMAP);
+        f.surface.SetObjKind(h, ViewKind::iekBITMAP);
         f.surface.SetObjRect(h, 20, 20, 59, 59);
         f.surface.SetObjBitmapIdx(h, f.surface.addObjectBitmap(b));
         f.surface.SetObjVisible(h, true);
@@ -208,7 +220,7 @@ TEST(SurfaceState, HintLabelFollowsTheOrthogonalMode)
     const int hint = f.surface.hintHandle();
     ASSERT_NE(hint, -1);
     const KvoVectObject *o = f.surface.GetKvoObj(hint);
-    EXPECT_EQ(o->Kind, TIEVObjectKind::iekTEXT);
+    EXPECT_EQ(o->Kind, ViewKind::iekTEXT);
     EXPECT_EQ(o->Koords.x1, 50);
     EXPECT_EQ(o->Koords.y1, 35);
     EXPECT_EQ(o->Koords.y2, 59);
@@ -240,7 +252,7 @@ TEST(SurfaceState, CentreMarkerAndSelectionRectangle)
     const int marker = f.surface.centerPointHandle();
     ASSERT_NE(marker, -10);
     const KvoVectObject *m = f.surface.GetKvoObj(marker);
-    EXPECT_EQ(m->Kind, TIEVObjectKind::iekCIRCLE);
+    EXPECT_EQ(m->Kind, ViewKind::iekCIRCLE);
     EXPECT_EQ(m->ObjStyle.PenWidth, 3);
     EXPECT_EQ(m->ObjStyle.PenStyle, imageview::TPenStyle::psInsideFrame);
     EXPECT_EQ(m->Koords.x1, 47);

@@ -35,7 +35,7 @@ TEST(BitmapAntialiasing, OpaquePictureSoftensOnlyAlongItsBorder)
     // No pixel has the transparent colour: the outside alone counts.
     TIEBitmap b = rgb(4, 3, Qt::red);
     imageview::antialiazeRgb24(b, 255, 0, 255);
-    EXPECT_EQ(alphaPlane(b), (std::vector<int>{28, 59, 63, 35, 38, 77, 54, 16, 12, 20, 18, 9}));
+    EXPECT_EQ(alphaPlane(b), (std::vector<int> {28, 59, 63, 35, 38, 77, 54, 16, 12, 20, 18, 9}));
 }
 
 TEST(BitmapAntialiasing, TransparentPixelEndsWithAlphaZero)
@@ -45,7 +45,7 @@ TEST(BitmapAntialiasing, TransparentPixelEndsWithAlphaZero)
     imageview::antialiazeRgb24(b, 255, 0, 255);
     // The transparent centre still counts with its old alpha for the pixels
     // before it, as the smoothing runs in place.
-    EXPECT_EQ(alphaPlane(b), (std::vector<int>{28, 31, 31, 34, 0, 6, 3, 4, 1}));
+    EXPECT_EQ(alphaPlane(b), (std::vector<int> {28, 31, 31, 34, 0, 6, 3, 4, 1}));
 }
 
 TEST(BitmapAntialiasing, LargeOpaqueInsideKeepsFullAlpha)
@@ -78,7 +78,7 @@ TEST(BitmapAntialiasing, MonoEdgeAndItsNeighboursAreSmoothedInScanOrder)
     b.setBit(2, 0, 0);
     b.AlphaChannel();
     imageview::antialiazeMono(b);
-    EXPECT_EQ(alphaPlane(b), (std::vector<int>{13, 15, 37}));
+    EXPECT_EQ(alphaPlane(b), (std::vector<int> {13, 15, 37}));
 }
 
 TEST(BitmapAntialiasing, MonoWithoutEdgesKeepsItsAlpha)

@@ -31,7 +31,7 @@ TEST(VectView, HandlesStayStableAndAreNeverReused)
     const int a = v.AddNewObject();
     const int b = v.AddNewObject();
     const int c = v.AddNewObject();
-    EXPECT_EQ((std::vector<int>{a, b, c}), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ((std::vector<int> {a, b, c}), (std::vector<int> {0, 1, 2}));
     v.SetObjPenWidth(b, 7);
     v.RemoveObject(a);
     EXPECT_EQ(v.GetObj(a), nullptr);
@@ -39,8 +39,8 @@ TEST(VectView, HandlesStayStableAndAreNeverReused)
     const int d = v.AddNewObject();
     EXPECT_EQ(d, 3);
     EXPECT_EQ(v.ObjectsCount(), 3);
-    EXPECT_EQ((std::vector<int>{v.GetObjFromIndex(0), v.GetObjFromIndex(1), v.GetObjFromIndex(2)}),
-              (std::vector<int>{b, c, d}));
+    EXPECT_EQ((std::vector<int> {v.GetObjFromIndex(0), v.GetObjFromIndex(1), v.GetObjFromIndex(2)}),
+        (std::vector<int> {b, c, d}));
     EXPECT_EQ(v.GetObjFromIndex(3), -1);
 }
 
@@ -116,7 +116,7 @@ TEST(VectView, DrawsLayersAndBasicObjects)
     const int poly = v.AddNewObject();
     v.SetObjKind(poly, TIEVObjectKind::iekPOLYLINE);
     v.SetObjPolylinePoints(poly, {{40, 10}, {60, 10}, {60, 30}, {40, 30}});
-    v.SetObjStyle(poly, TIEVStyle{TIEVStyleFlag::ievsVisible, TIEVStyleFlag::ievClosePoly});
+    v.SetObjStyle(poly, TIEVStyle {TIEVStyleFlag::ievsVisible, TIEVStyleFlag::ievClosePoly});
     v.SetObjBrushStyle(poly, TBrushStyle::bsSolid);
     v.SetObjBrushColor(poly, tcolorOf(Qt::red));
     v.SetObjPenColor(poly, tcolorOf(Qt::blue));
@@ -126,7 +126,7 @@ TEST(VectView, DrawsLayersAndBasicObjects)
     v.SetObjRect(hidden, 10, 50, 30, 70);
     v.SetObjBrushStyle(hidden, TBrushStyle::bsSolid);
     v.SetObjBrushColor(hidden, tcolorOf(Qt::red));
-    v.SetObjStyle(hidden, TIEVStyle{});
+    v.SetObjStyle(hidden, TIEVStyle {});
 
     v.setZoom(200);
     ASSERT_TRUE(SaveTestShot(v, QStringLiteral("vectview_basic_objects")));

@@ -59,12 +59,12 @@ public:
         surface.SetObjPenStyle(h, imageview::TPenStyle::psClear);
         surface.SetObjBrushColor(h, imageview::tcolorOf(p.color));
         surface.SetObjBrushStyle(h, imageview::TBrushStyle::bsSolid);
-        TIEVStyle style{TIEVStyleFlag::ievsVisible};
+        TIEVStyle style {TIEVStyleFlag::ievsVisible};
         if (p.closePoly)
             style.insert(TIEVStyleFlag::ievClosePoly);
         surface.SetObjStyle(h, style);
         surface.SetObjGroupNr(h, p.mapping);
-        surface.SetObjxAbzug(h, MSurfaceType{p.type, p.ref});
+        surface.SetObjxAbzug(h, MSurfaceType {p.type, p.ref});
         surface.SetObjVisible(h, true);
         surface.SetObjConstructionCommand(h, p.command);
         surface.SetObjDrawOrder(h, 100);
