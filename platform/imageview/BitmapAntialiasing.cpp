@@ -32,59 +32,80 @@ void antialiazeRgb24(TIEBitmap &bitmap, int red, int green, int blue)
     if (w == 0 || h == 0 || bitmap.PixelFormat() != TIEPixelFormat::ie24RGB)
         return;
     const QImage &picture = bitmap.picture();
-    QImage &alpha = bitmap.AlphaChannel();
+    QImage &alphaPlane = bitmap.AlphaChannel();
+    uchar *const alpha = alphaPlane.bits();
+    const qsizetype bpl = alphaPlane.bytesPerLine();
+    auto row = [&](int y) { return alpha + y * bpl; };
 
-    // One transparency byte per pixel, with a frame of transparent pixels
-    // that stands for the outside.
-    const int mw = w + 2;
-    std::vector<uchar> clear(std::size_t(mw) * std::size_t(h + 2), 1);
-    for (int y = 0; y < h; ++y) {
+    // Transparency of three rows at a time, with a frame that stands for
+    // the outside (transparent).
+    const std::size_t mw = std::size_t(w) + 2;
+    std::vector<uchar> ring(3 * mw, 1);
+    auto maskRow = [&](int y) { return ring.data() + std::size_t((y + 3) % 3) * mw + 1; };
+    auto buildMask = [&](int y) {
+        uchar *m = maskRow(y);
+        if (y < 0 || y >= h) {
+            std::fill_n(m - 1, mw, uchar(1));
+            return;
+        }
         const uchar *p = picture.constScanLine(y);
-        uchar *m = clear.data() + std::size_t(y + 1) * mw + 1;
         for (int x = 0; x < w; ++x, p += 3)
             m[x] = p[0] == red && p[1] == green && p[2] == blue;
-    }
-
-    // Edge clearing.
-    for (int y = 0; y < h; ++y) {
-        const uchar *m = clear.data() + std::size_t(y + 1) * mw + 1;
-        uchar *a = alpha.scanLine(y);
+    };
+    // Edge clearing: a drawn pixel next to a transparent one (right, left,
+    // below, above) or to the outside gets alpha 0.
+    auto clearEdges = [&](int y) {
+        const uchar *m = maskRow(y);
+        const uchar *above = maskRow(y - 1);
+        const uchar *below = maskRow(y + 1);
+        uchar *a = row(y);
         for (int x = 0; x < w; ++x) {
-            if (!m[x] && (m[x + 1] || m[x - 1] || m[x + mw] || m[x - mw]))
+            if (!m[x] && (m[x + 1] | m[x - 1] | below[x] | above[x]))
                 a[x] = 0;
         }
-    }
+    };
 
-    // Smoothing in place: rows above and pixels to the left are read as
-    // already changed.
+    // Smoothing in place, row by row: rows above and pixels to the left are
+    // read as already changed. Each row is edge-cleared just before the row
+    // above it is smoothed, which gives the result of two full passes.
+    const std::vector<uchar> zeros(std::size_t(w), 0);
+    buildMask(-1);
+    buildMask(0);
+    buildMask(1);
+    clearEdges(0);
     for (int y = 0; y < h; ++y) {
-        const uchar *m = clear.data() + std::size_t(y + 1) * mw + 1;
-        uchar *a = alpha.scanLine(y);
-        const uchar *up = y > 0 ? alpha.constScanLine(y - 1) : nullptr;
-        const uchar *down = y + 1 < h ? alpha.constScanLine(y + 1) : nullptr;
-        for (int x = 0; x < w; ++x) {
+        if (y + 1 < h) {
+            buildMask(y + 2);
+            clearEdges(y + 1);
+        }
+        const uchar *m = maskRow(y);
+        uchar *a = row(y);
+        const uchar *up = y > 0 ? row(y - 1) : zeros.data();
+        const uchar *down = y + 1 < h ? row(y + 1) : zeros.data();
+        auto smoothAt = [&](int x) {
+            if (m[x]) {
+                a[x] = 0;
+                return;
+            }
+            int s = up[x] + a[x] + down[x];
+            if (x > 0)
+                s += up[x - 1] + a[x - 1] + down[x - 1];
+            if (x + 1 < w)
+                s += up[x + 1] + a[x + 1] + down[x + 1];
+            a[x] = uchar(std::min(255, s / 9));
+        };
+        smoothAt(0);
+        for (int x = 1; x < w - 1; ++x) {
             if (m[x]) {
                 a[x] = 0;
                 continue;
             }
-            const int l = x - 1;
-            const int r = x + 1;
-            int s = a[x];
-            if (l >= 0)
-                s += a[l];
-            if (r < w)
-                s += a[r];
-            for (const uchar *row : {up, down}) {
-                if (!row)
-                    continue;
-                s += row[x];
-                if (l >= 0)
-                    s += row[l];
-                if (r < w)
-                    s += row[r];
-            }
-            a[x] = uchar(std::min(255, s / 9));
+            const int s = up[x - 1] + up[x] + up[x + 1] + a[x - 1] + a[x] + a[x + 1] + down[x - 1] + down[x]
+                + down[x + 1];
+            a[x] = uchar(s / 9);
         }
+        if (w > 1)
+            smoothAt(w - 1);
     }
 }
 
