@@ -164,7 +164,7 @@ public:
     QPointF Zoompoint;
     DragInformationList DragEnteredObjects;
 
-    std::function<void(int)> ObjectAdded;
+    TObjectAddedEvent ObjectAdded;
     std::function<void(const TDragInformation &)> DragObjectEnter;
     std::function<void(const TDragInformation &)> DragObjectLeave;
     std::function<void(const TDragInformation &, int, int)> DragObjectDrop;

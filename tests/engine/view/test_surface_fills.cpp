@@ -217,3 +217,35 @@ TEST(SurfaceFills, PenWidthRuleOnAnotherTarget)
         EXPECT_EQ(imageview::DrawDestPenWidth(r.width, r.factor), r.expected) << r.width << " x " << r.factor;
     }
 }
+
+TEST(SurfaceFills, TextsComeAfterFillsAndTexturedSurfacesShowTheirBitmapInside)
+{
+    SurfaceFixture f;
+    f.add({Rect(10, 10, 90, 90), 5, MSurfaceTypeTyp::FlNormal, 0, kRed});
+    const int text = f.surface.AddNewObject();
+    f.surface.SetObjKind(text, imageview::TIEVObjectKind::iekTEXT);
+    f.surface.SetObjRect(text, 20, 40, 80, 70);
+    f.surface.SetObjText(text, QStringLiteral("WWW"));
+    f.surface.SetObjFontHeight(text, 24);
+    f.surface.SetObjPenColor(text, imageview::tcolorOf(kBlue));
+    f.surface.SetObjVisible(text, true);
+    f.surface.SetObjConstructionCommand(text, IEVect_vx10Command::vx10_Text);
+    f.surface.SetObjDrawOrder(text, 100);
+
+    // A triangle textured with a green bitmap.
+    imageview::TIEBitmap green(10, 10, imageview::TIEPixelFormat::ie24RGB);
+    green.picture().fill(kGreen);
+    const int tri
+        = f.add({{{110, 10}, {190, 10}, {110, 90}, {110, 10}}, 6, MSurfaceTypeTyp::FlNormal, 0, kRed});
+    f.surface.SetObjBrushStyle(tri, imageview::TBrushStyle::bsClear);
+    f.surface.SetObjBitmapIdx(tri, f.surface.addObjectBitmap(green));
+
+    const QImage shot = f.render("surface_text_and_texture");
+    int blue = 0;
+    for (int y = 40; y < 70; ++y)
+        for (int x = 20; x < 80; ++x)
+            blue += Pixel(shot, x, y) == kBlue;
+    EXPECT_GT(blue, 20);
+    EXPECT_EQ(Pixel(shot, 125, 25), kGreen);
+    EXPECT_EQ(Pixel(shot, 180, 80), kWhite);
+}
