@@ -212,6 +212,9 @@ private:
         QPainter &canvas, bool fill, bool overlay, const imageview::DrawDest &dest, bool flag);
     void FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right, int bottom,
         bool flag, bool overlay, bool fill, const imageview::DrawDest &dest);
+    // The object's polygon on the target, closed; false when the object is
+    // not filled or cut (too few points, invisible, off the view, open).
+    bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon);
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
         int order, bool flag);
     void KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const imageview::DrawDest &dest);
@@ -239,4 +242,21 @@ private:
         const KvoVectObject *obj = nullptr;
     };
     std::vector<FillItem> RegionList;
+    // The global holes on the target, made once per fill of all mappings.
+    struct HolePolygon
+    {
+        QPolygon polygon;
+        QRect bounds;
+        bool used = false;
+    };
+    std::vector<HolePolygon> m_globalHoles;
+    bool m_globalHoleActive = false;
+    // Which global holes lie in which cell of a coarse grid over the target,
+    // so a surface meets only the holes near it.
+    static constexpr int kHoleCell = 128;
+    QRect m_holeGridRect;
+    int m_holeGridColumns = 0;
+    std::vector<std::vector<int>> m_holeGrid;
+    std::vector<int> m_holeStamp;
+    int m_stamp = 0;
 };

@@ -124,6 +124,44 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     DrawDest d = dest;
     d.XFactor = double(d.Right - d.Left) / pictureWidth();
     d.YFactor = double(d.Bottom - d.Top) / pictureHeight();
+
+    // The global holes are the same for every mapping.
+    m_globalHoles.resize(std::size_t(globalHoleList.Count()));
+    m_globalHoleActive = false;
+    for (int i = 0; i < globalHoleList.Count(); ++i) {
+        const KvoVectObject *obj = globalHoleList.Item(i);
+        HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        hole.used = isVisibleCommand(*obj);
+        if (!hole.used)
+            continue;
+        m_globalHoleActive = m_globalHoleActive || obj->kvoParams.IsActive;
+        hole.used = fillPolygon(*obj, d, flag, hole.polygon);
+        if (hole.used)
+            hole.bounds = hole.polygon.boundingRect();
+    }
+    m_holeGridRect = QRect();
+    for (const HolePolygon &hole : m_globalHoles) {
+        if (hole.used)
+            m_holeGridRect |= hole.bounds;
+    }
+    const int columns = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.width() / kHoleCell + 1;
+    const int rows = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.height() / kHoleCell + 1;
+    m_holeGridColumns = columns;
+    m_holeGrid.resize(std::size_t(columns) * std::size_t(rows));
+    for (std::vector<int> &cell : m_holeGrid)
+        cell.clear();
+    for (int i = 0; i < int(m_globalHoles.size()); ++i) {
+        const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        if (!hole.used)
+            continue;
+        const QRect r = hole.bounds.translated(-m_holeGridRect.topLeft());
+        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy)
+            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx)
+                m_holeGrid[std::size_t(cy) * std::size_t(columns) + std::size_t(cx)].push_back(i);
+    }
+    m_holeStamp.assign(m_globalHoles.size(), 0);
+    m_stamp = 0;
+
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
         SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
         if (e.pused)
@@ -131,21 +169,75 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     }
 }
 
+bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, bool flag, QPolygon &polygon)
+{
+    const int n = obj.polyCount();
+    if (n < 3)
+        return false;
+    const imageview::TIEVObjectKoords &k = obj.Koords;
+
+    // Box on the target.
+    QRectF box;
+    if (dest.IsUsed) {
+        box = QRectF(QPointF(k.x1 * dest.XFactor + dest.Left, k.y1 * dest.YFactor + dest.Top),
+            QPointF(k.x2 * dest.XFactor + dest.Left, k.y2 * dest.YFactor + dest.Top));
+    } else if (obj.ObjStyle.PenStyle == TPenStyle::psInsideFrame) {
+        // Centred on the object; it does not grow beyond its picture size.
+        const double sw = std::abs(XBmp2ScrD(k.x2) - XBmp2ScrD(k.x1));
+        const double sh = std::abs(YBmp2ScrD(k.y2) - YBmp2ScrD(k.y1));
+        const double w = std::min(sw, std::abs(k.x2 - k.x1));
+        const double h = std::min(sh, std::abs(k.y2 - k.y1));
+        const QPointF c(XBmp2ScrD((k.x1 + k.x2) / 2), YBmp2ScrD((k.y1 + k.y2) / 2));
+        box = QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
+    } else {
+        box = QRectF(QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
+    }
+    if (!hasStyle(obj, TIEVStyleFlag::ievsVisible))
+        return false;
+    if (!hasStyle(obj, TIEVStyleFlag::ievnoCheckBounds) && !flag && !dest.IsUsed) {
+        const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
+        if (!box.normalized().adjusted(0, 0, 1, 1).intersects(visible))
+            return false;
+    }
+
+    // Nothing is cut off, however many points the polygon has.
+    const bool closed = k.PolyPoints.front() == k.PolyPoints.back();
+    if (!closed && !hasStyle(obj, TIEVStyleFlag::ievClosePoly))
+        return false;
+    const double bw = k.PolyBaseX2 - k.PolyBaseX1;
+    const double bh = k.PolyBaseY2 - k.PolyBaseY1;
+    polygon.resize(n + (closed ? 0 : 1));
+    if (dest.IsUsed) {
+        const double kx = bw * dest.XFactor != 0 ? box.width() / (dest.XFactor * bw) : 1.0;
+        const double ky = bh * dest.YFactor != 0 ? box.height() / (dest.YFactor * bh) : 1.0;
+        for (int j = 0; j < n; ++j) {
+            const QPointF &p = k.PolyPoints[std::size_t(j)];
+            polygon[j] = QPoint(int(std::lrint(box.left() + kx * dest.XFactor * (p.x() - k.PolyBaseX1))),
+                int(std::lrint(box.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
+        }
+    } else {
+        const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
+        const double ky = bh != 0 ? (k.y2 - k.y1) / bh : 1.0;
+        for (int j = 0; j < n; ++j) {
+            const QPointF &p = k.PolyPoints[std::size_t(j)];
+            polygon[j] = QPoint(int(std::lrint(XBmp2ScrD(k.x1 + kx * (p.x() - k.PolyBaseX1)))),
+                int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
+        }
+    }
+    if (!closed)
+        polygon[n] = polygon[0];
+    return true;
+}
+
 void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
     int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
 {
     if (!showFilling)
         return;
-    const int count = entry.Count() + globalHoleList.Count();
-    auto objectAt
-        = [&](int i) { return i < entry.Count() ? entry.Item(i) : globalHoleList.Item(i - entry.Count()); };
-    bool anyActive = false;
-    for (int i = 0; i < count; ++i) {
-        const KvoVectObject *obj = objectAt(i);
-        if (obj->kvoParams.IsActive && isVisibleCommand(*obj)) {
-            anyActive = true;
-            break;
-        }
+    bool anyActive = m_globalHoleActive;
+    for (int i = 0; i < entry.Count() && !anyActive; ++i) {
+        const KvoVectObject *obj = entry.Item(i);
+        anyActive = obj->kvoParams.IsActive && isVisibleCommand(*obj);
     }
     // Nothing to paint: the regions need not be built.
     if (!fill && !(overlay && anyActive))
@@ -157,79 +249,11 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
             QRect(QPoint(xCanvasStart(), yCanvasStart()), QPoint(right - 1, bottom - 1)), Qt::IntersectClip);
 
     RegionList.clear();
-    const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
-    for (int i = 0; i < count; ++i) {
-        const KvoVectObject *obj = objectAt(i);
-        if (!isVisibleCommand(*obj))
-            continue;
-        const int n = obj->polyCount();
-        if (n < 3)
-            continue;
-        const imageview::TIEVObjectKoords &k = obj->Koords;
-
-        // Box on the target.
-        QRectF box;
-        if (dest.IsUsed) {
-            box = QRectF(QPointF(k.x1 * dest.XFactor + dest.Left, k.y1 * dest.YFactor + dest.Top),
-                QPointF(k.x2 * dest.XFactor + dest.Left, k.y2 * dest.YFactor + dest.Top));
-        } else if (obj->ObjStyle.PenStyle == TPenStyle::psInsideFrame) {
-            const double sw = std::abs(XBmp2ScrD(k.x2) - XBmp2ScrD(k.x1));
-            const double sh = std::abs(YBmp2ScrD(k.y2) - YBmp2ScrD(k.y1));
-            const double w = std::min(sw, std::abs(k.x2 - k.x1));
-            const double h = std::min(sh, std::abs(k.y2 - k.y1));
-            const QPointF c(XBmp2ScrD((k.x1 + k.x2) / 2), YBmp2ScrD((k.y1 + k.y2) / 2));
-            box = QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
-        } else {
-            box = QRectF(
-                QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
-        }
-        if (!hasStyle(*obj, TIEVStyleFlag::ievsVisible))
-            continue;
-        if (!hasStyle(*obj, TIEVStyleFlag::ievnoCheckBounds) && !flag && !dest.IsUsed
-            && !box.normalized().adjusted(0, 0, 1, 1).intersects(visible))
-            continue;
-
-        // Screen polygon; it grows with the object, nothing is cut off.
-        const bool closed = k.PolyPoints.front() == k.PolyPoints.back();
-        if (!closed && !hasStyle(*obj, TIEVStyleFlag::ievClosePoly))
-            continue;
-        const double bw = k.PolyBaseX2 - k.PolyBaseX1;
-        const double bh = k.PolyBaseY2 - k.PolyBaseY1;
-        QPolygon polygon(n + (closed ? 0 : 1));
-        if (dest.IsUsed) {
-            const QRectF b = box;
-            const double kx = bw * dest.XFactor != 0 ? b.width() / (dest.XFactor * bw) : 1.0;
-            const double ky = bh * dest.YFactor != 0 ? b.height() / (dest.YFactor * bh) : 1.0;
-            for (int j = 0; j < n; ++j) {
-                const QPointF &p = k.PolyPoints[std::size_t(j)];
-                polygon[j] = QPoint(int(std::lrint(b.left() + kx * dest.XFactor * (p.x() - k.PolyBaseX1))),
-                    int(std::lrint(b.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
-            }
-        } else {
-            const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
-            const double ky = bh != 0 ? (k.y2 - k.y1) / bh : 1.0;
-            for (int j = 0; j < n; ++j) {
-                const QPointF &p = k.PolyPoints[std::size_t(j)];
-                polygon[j] = QPoint(int(std::lrint(XBmp2ScrD(k.x1 + kx * (p.x() - k.PolyBaseX1)))),
-                    int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
-            }
-        }
-        if (!closed)
-            polygon[n] = polygon[0];
-
-        const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
-        if (t == MSurfaceTypeTyp::FlNormal
-            || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe
-                && obj->kvoParams.GroupNr == mapping)) {
-            FillItem item;
-            item.bounds = polygon.boundingRect();
-            item.polygon = std::move(polygon);
-            item.obj = obj;
-            RegionList.push_back(std::move(item));
-            continue;
-        }
-        // A hole: cut from every surface collected so far that it meets.
-        const QRect holeBounds = polygon.boundingRect();
+    QRect surfacesBounds;
+    // A hole is cut from every surface collected so far that it meets.
+    auto cut = [&](const QPolygon &polygon, const QRect &holeBounds) {
+        if (!surfacesBounds.intersects(holeBounds))
+            return;
         QRegion hole;
         bool holeMade = false;
         for (FillItem &item : RegionList) {
@@ -244,6 +268,51 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
                 item.cut = true;
             }
             item.region -= hole;
+        }
+    };
+    QPolygon polygon;
+    for (int i = 0; i < entry.Count(); ++i) {
+        const KvoVectObject *obj = entry.Item(i);
+        if (!isVisibleCommand(*obj) || !fillPolygon(*obj, dest, flag, polygon))
+            continue;
+        const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
+        if (t == MSurfaceTypeTyp::FlNormal
+            || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe
+                && obj->kvoParams.GroupNr == mapping)) {
+            FillItem item;
+            item.bounds = polygon.boundingRect();
+            item.polygon = polygon;
+            item.obj = obj;
+            surfacesBounds |= item.bounds;
+            RegionList.push_back(std::move(item));
+        } else {
+            cut(polygon, polygon.boundingRect());
+        }
+    }
+    // Global holes last. Each cuts every surface it meets; a set difference
+    // does not depend on the order of the holes, so each surface takes the
+    // holes of its grid cells.
+    for (FillItem &item : RegionList) {
+        const QRect r = item.bounds.intersected(m_holeGridRect).translated(-m_holeGridRect.topLeft());
+        if (r.isEmpty())
+            continue;
+        ++m_stamp;
+        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy) {
+            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx) {
+                for (int i : m_holeGrid[std::size_t(cy) * std::size_t(m_holeGridColumns) + std::size_t(cx)]) {
+                    if (m_holeStamp[std::size_t(i)] == m_stamp)
+                        continue;
+                    m_holeStamp[std::size_t(i)] = m_stamp;
+                    const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+                    if (!item.bounds.intersects(hole.bounds) || (item.cut && item.region.isEmpty()))
+                        continue;
+                    if (!item.cut) {
+                        item.region = QRegion(item.polygon, Qt::WindingFill);
+                        item.cut = true;
+                    }
+                    item.region -= QRegion(hole.polygon, Qt::WindingFill);
+                }
+            }
         }
     }
 

@@ -569,6 +569,8 @@ void TImageEnVectBasicClass::drawBasicObject(QPainter &painter, const VectObject
         painter.drawArc(box.normalized(), int(obj.Koords.PolyBaseX1 * 16), int(obj.Koords.PolyBaseY1 * 16));
         break;
     case TIEVObjectKind::iekPOLYLINE: {
+        if (s.PenStyle == TPenStyle::psClear)
+            break;
         QPolygonF poly;
         poly.reserve(obj.polyCount() + 1);
         for (int i = 0; i < obj.polyCount(); ++i) {
