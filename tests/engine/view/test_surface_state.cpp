@@ -318,3 +318,32 @@ TEST(SurfaceState, FloodFillingParamsGoToEveryBitmapObjectOfTheMapping)
     EXPECT_EQ(s.getFloodFillingParams(5).AlphaChannelColorG, 9);
     EXPECT_FALSE(s.getFloodFillingParams(6).transparent);
 }
+
+TEST(SurfaceState, SelectionMarksUseTheSurfaceSelectionSettingsAndFollowTheExportSwitch)
+{
+    SurfaceFixture f;
+    const int h = f.surface.AddNewObject();
+    f.surface.SetObjKind(h, ViewKind::iekBOX);
+    f.surface.SetObjRect(h, 20, 20, 60, 60);
+    f.surface.SetObjPenStyle(h, imageview::TPenStyle::psClear);
+    f.surface.SetObjVisible(h, true);
+    f.surface.LSelectionColor = imageview::tcolorOf(Qt::green);
+    f.surface.LSelectionPenWidth = 3;
+    f.surface.AddSelObject(h);
+    QImage shot = f.render("surface_selection_marks");
+    EXPECT_EQ(Pixel(shot, 20, 40), QColor(Qt::green));
+    EXPECT_EQ(Pixel(shot, 21, 40), QColor(Qt::green)); // three pixels wide
+    EXPECT_EQ(Pixel(shot, 20, 20), QColor(Qt::green));
+    EXPECT_EQ(Pixel(shot, 24, 24), QColor(Qt::white));
+    // The old style adds grips filled with the selection brush.
+    f.surface.LoldSelectionStyle = true;
+    shot = f.render("surface_selection_marks_old_style");
+    EXPECT_EQ(Pixel(shot, 22, 22), QColor(Qt::green));
+
+    for (bool withSelection : {false, true}) {
+        QImage target(200, 150, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        f.surface.DrawVectsTo(target, QRect(0, 0, 200, 150), 1.0, true, 1.0, withSelection, false);
+        EXPECT_EQ(Pixel(target, 20, 40) == QColor(Qt::green), withSelection);
+    }
+}
