@@ -318,17 +318,8 @@ bool MXmlArchiveBase::load(QIODevice &stream)
 {
     m_currNode = {};
     m_currChildNode = {};
-    const QByteArray bytes = stream.readAll();
-    ensureDocument();
-    forgetHints();
-    const pugi::xml_parse_result result =
-        m_docNode->load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
-    if (!result) {
-        m_docNode->reset();
-        return false;
-    }
-    stripDeclarationEncoding(*m_docNode);
-    return true;
+    // Decoded as OpenFile decodes a file, so that no byte is lost.
+    return parse(XmlFileText::decodeForParser(stream.readAll()), nullptr);
 }
 
 bool MXmlArchiveBase::Set_xml(const QString &xml)

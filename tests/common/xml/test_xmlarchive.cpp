@@ -1,8 +1,10 @@
 #include "common/xml/XmlArchive.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -245,6 +247,21 @@ TEST(XmlArchiveValues, AttributeTextForms)
     QString value;
     archive.ReadAttrib(u"i", value);
     EXPECT_EQ(value, QStringLiteral("3"));
+}
+
+TEST(XmlArchiveValues, DateTimesInTheLocaleShortDateAndLongTime)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.WriteAttrib(u"d", QDateTime(QDate(2026, 12, 31), QTime(14, 30, 5)));
+    archive.WriteAttrib(u"none", QDateTime());
+    QLocale::setDefault(before);
+    QString value;
+    ASSERT_TRUE(archive.ReadAttrib(u"d", value));
+    EXPECT_TRUE(value.startsWith(QStringLiteral("31.12.26 14:30:05"))) << value.toStdString();
+    ASSERT_TRUE(archive.ReadAttrib(u"none", value));
+    EXPECT_TRUE(value.isEmpty());
 }
 
 TEST(XmlArchiveValues, GeneralFloatFormat)
@@ -691,6 +708,38 @@ TEST(XmlArchiveFiles, LoadTakesLocalFilesAndStreamsOnly)
     buffer.open(QIODevice::ReadOnly);
     EXPECT_TRUE(archive.load(buffer));
     EXPECT_EQ(archive.Get_xml(), QStringLiteral("<?xml version=\"1.0\"?><r a=\"ä\"/>"));
+}
+
+TEST(XmlArchiveFiles, AFolderIsNoFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sub.xml"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    bool erg = true;
+    MXmlArchive archive = MXmlArchive::OpenFile(folder, erg);
+    EXPECT_FALSE(erg);
+    EXPECT_TRUE(MXmlArchive::ReadStrFromFile(folder).isEmpty());
+    MXmlArchive::AppendEncoding(folder, u"UTF-8");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(XmlArchiveFiles, LoadDecodesStreamsAsFilesAreDecoded)
+{
+    // Windows-1252 without a declaration, as OpenFile reads it.
+    QBuffer buffer;
+    buffer.setData("<Fl\xE4\x63he a=\"Gr\xF6\xDF\x65 \x80\"/>");
+    buffer.open(QIODevice::ReadOnly);
+    MXmlArchive archive;
+    ASSERT_TRUE(archive.load(buffer));
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<Fläche a=\"Größe €\"/>"));
+    MXmlArchive back = parsed(archive.Get_xml().toUtf8().constData());
+    EXPECT_TRUE(back.readElemOpen(u"Fläche"));
+
+    // What is not well-formed is refused, not cut.
+    QBuffer broken;
+    broken.setData("\xEF\xBB\xBF<r><a></r>");
+    broken.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(archive.load(broken));
 }
 
 TEST(XmlArchiveFiles, TextConversions)
