@@ -2,6 +2,7 @@
 
 #include "common/xml/XmlFileText.h"
 #include "common/xml/XmlUtf8.h"
+#include "common/xml/XmlWellFormed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -259,6 +260,15 @@ bool MXmlArchiveBase::parse(const QString &text, QString *reason)
 {
     ensureDocument();
     forgetHints();
+    // pugixml takes much that is not XML: what a conforming parser refuses is
+    // refused here first.
+    XmlWellFormed::Error error;
+    if (!XmlWellFormed::check(text, &error)) {
+        if (reason)
+            *reason = tr("%1 (Position %2)").arg(error.reason).arg(error.offset);
+        m_docNode->reset();
+        return false;
+    }
     const pugi::xml_parse_result result = m_docNode->load_buffer(
         text.utf16(), size_t(text.size()) * sizeof(char16_t), kParseFlags, pugi::encoding_utf16);
     if (!result) {
