@@ -1,6 +1,7 @@
 #include "common/xml/XmlArchiveBase.h"
 
 #include "common/xml/XmlFileText.h"
+#include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
 #include "common/xml/XmlWellFormed.h"
 
@@ -127,21 +128,9 @@ QString describe(const pugi::xml_parse_result &result)
     return tr("%1 (Position %2)").arg(QString::fromUtf8(result.description())).arg(result.offset);
 }
 
-// pugixml writes whole UTF-16 code units per call.
-struct Utf16Writer : pugi::xml_writer
-{
-    QString text;
-    void write(const void *data, size_t size) override
-    {
-        text.append(reinterpret_cast<const QChar *>(data), qsizetype(size / sizeof(char16_t)));
-    }
-};
-
 QString serialize(pugi::xml_node node)
 {
-    Utf16Writer writer;
-    node.print(writer, PUGIXML_TEXT(""), pugi::format_raw, pugi::encoding_utf16);
-    return writer.text;
+    return XmlSerializer::toText(node);
 }
 
 MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
@@ -277,6 +266,8 @@ bool MXmlArchiveBase::parse(const QString &text, QString *reason)
         m_docNode->reset(); // a failed load leaves no half tree behind
         return false;
     }
+    if (XmlSerializer::mayHoldPrivateEscapes(text))
+        XmlSerializer::restorePrivateEscapes(*m_docNode);
     stripDeclarationEncoding(*m_docNode);
     return true;
 }
@@ -555,6 +546,9 @@ void MXmlArchiveBase::encoding(QAnyStringView target, QAnyStringView Data)
     const XmlUtf8::Text name(target);
     XmlUtf8::checkName(name);
     pugi::xml_document &doc = *m_docNode;
+    if (QLatin1StringView(name.c_str()).compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+        && std::strcmp(name.c_str(), "xml") != 0)
+        throwDom(tr("\"%1\" ist als Name einer Verarbeitungsanweisung reserviert.").arg(QString::fromUtf8(name.c_str())));
     if (std::strcmp(name.c_str(), "xml") == 0) {
         forgetHints();
         setDeclaration(doc, Data.toString());
