@@ -1,10 +1,13 @@
 // Both XML archives on arbitrary file contents: the base application's read
 // through OpenFile and the engine's through ReadStrFromFile and LoadDomNode0,
-// each walked element by element with every attribute read. What loads must
-// save and load back to the same document.
+// each walked element by element with every attribute read. What is
+// well-formed must load, and what loads must save and load back to the same
+// document.
 
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlArchive.h"
+#include "common/xml/XmlFileText.h"
+#include "common/xml/XmlWellFormed.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     bool erg = false;
     stXMLarchive::MXmlArchive archive = stXMLarchive::MXmlArchive::OpenFile(input, erg);
+    if (!erg && XmlWellFormed::check(XmlFileText::readForParser(input), nullptr))
+        std::abort(); // well-formed, but pugixml refused it
     if (erg) {
         const QString xml = archive.Get_xml();
         archive.saveFile(saved);
