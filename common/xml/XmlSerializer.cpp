@@ -10,8 +10,10 @@ namespace XmlSerializer {
 namespace {
 
 constexpr char16_t kEscape = 0xE000;
-// The highest character an escape pair stands for ('?').
+// An escape pair is U+E000 and U+E000 + k: k up to '?' stands for the
+// character k (0 for U+E000), the next two for U+FFFE and U+FFFF.
 constexpr char32_t kLastEscaped = 0x3F;
+constexpr char32_t kNonCharacters = 0x40;
 
 enum class Context { Text, Attribute, Cdata, Comment, Instruction };
 
@@ -167,6 +169,10 @@ void Writer::value(const char *text, Context context)
             putEscaped(c == kEscape ? 0 : c);
             continue;
         }
+        if (c == 0xFFFE || c == 0xFFFF) {
+            putEscaped(kNonCharacters + (c - 0xFFFE));
+            continue;
+        }
         if (const char *reference = referenceFor(context, c)) {
             put(reference);
             continue;
@@ -301,21 +307,33 @@ void Writer::subtree(pugi::xml_node top)
 // The value with its escape pairs undone (it shrinks, so in place).
 void restore(std::string &v)
 {
+    auto byte = [&](size_t i) { return (unsigned char)v[i]; };
     size_t w = 0;
     for (size_t r = 0; r < v.size();) {
-        // U+E000 is EE 80 80, U+E000 + k for k < 0x40 is EE 80 (80 + k)
-        if (r + 6 <= v.size() && v.compare(r, 3, "\xEE\x80\x80") == 0 && (unsigned char)v[r + 3] == 0xEE
-            && (unsigned char)v[r + 4] == 0x80 && (unsigned char)v[r + 5] - 0x80u <= kLastEscaped) {
-            const unsigned k = (unsigned char)v[r + 5] - 0x80u;
+        // U+E000 is EE 80 80; U+E000 + k is EE 80 (80 + k) for k < 0x40,
+        // EE 81 (80 + k - 0x40) for the two after.
+        if (r + 6 <= v.size() && v.compare(r, 3, "\xEE\x80\x80") == 0 && byte(r + 3) == 0xEE) {
+            const unsigned k = byte(r + 4) == 0x80 ? byte(r + 5) - 0x80u
+                               : byte(r + 4) == 0x81 ? byte(r + 5) - 0x80u + kNonCharacters
+                                                     : ~0u;
             if (k == 0) {
-                v[w++] = '\xEE';
-                v[w++] = '\x80';
-                v[w++] = '\x80';
-            } else {
-                v[w++] = char(k);
+                v.replace(w, 3, "\xEE\x80\x80");
+                w += 3;
+                r += 6;
+                continue;
             }
-            r += 6;
-            continue;
+            if (k <= kLastEscaped) {
+                v[w++] = char(k);
+                r += 6;
+                continue;
+            }
+            if (k == kNonCharacters || k == kNonCharacters + 1) {
+                v[w++] = '\xEF';
+                v[w++] = '\xBF';
+                v[w++] = char(0xBE + (k - kNonCharacters));
+                r += 6;
+                continue;
+            }
         }
         v[w++] = v[r++];
     }

@@ -5,11 +5,12 @@
 // attribute values in double quotes), and in addition
 // - a text of blanks only starts with a character reference, and a carriage
 //   return in text is a character reference, so the parser keeps both;
-// - what XML 1.0 cannot hold in a place (control characters anywhere, a
-//   carriage return in CDATA, comments and processing instructions, "--" or
-//   a last "-" in a comment, leading blanks of a processing instruction's
-//   value, "?>" in it) is written as a pair of private-use characters:
-//   U+E000 and U+E000 + the character (U+E000 itself as two U+E000).
+// - what XML 1.0 cannot hold in a place (control characters and U+FFFE,
+//   U+FFFF anywhere, a carriage return in CDATA, comments and processing
+//   instructions, "--" or a last "-" in a comment, leading blanks of a
+//   processing instruction's value, "?>" in it) is written as a pair of
+//   private-use characters: U+E000 and U+E000 + the character (U+E040 and
+//   U+E041 for U+FFFE and U+FFFF, U+E000 itself as two U+E000).
 // restorePrivateEscapes undoes the second after a load. A U+E000 that is
 // not followed by such a character stays as it is, so texts written before
 // read as they did.

@@ -781,7 +781,7 @@ TEST(XmlArchiveFiles, WhatLoadsIsSavedSoThatItLoadsBackTheSame)
 
 TEST(XmlArchiveFiles, ControlCharactersStayWellFormedAndReadBack)
 {
-    const QString controls = QStringLiteral("a\x01\x08\x0B\x1F\r\tz");
+    const QString controls = QStringLiteral("a\x01\x08\x0B\x1F\r\tz") + QChar(0xFFFE) + QChar(0xFFFF);
     const QString escapeLike = QString(QChar(0xE000)) + QChar(0xE001) + QChar(0xE000) + u'x';
     MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
     archive.WriteAttrib(u"a", controls);
