@@ -161,12 +161,14 @@ private:
     }
 
     // One character at m_p that is no markup: moves past it (a surrogate
-    // pair at once) or fails for what XML does not allow.
-    void character()
+    // pair at once) or fails for what XML does not allow. Earlier versions
+    // wrote control characters raw into CDATA sections, comments and
+    // processing instructions: those places may take them.
+    void character(bool controlsAllowed = false)
     {
         const char16_t c = *m_p;
         if (c < 0x80) {
-            if (kContent[c] == kInvalid)
+            if (kContent[c] == kInvalid && !(controlsAllowed && c != 0))
                 fail("character not allowed in XML");
             ++m_p;
             return;
@@ -350,7 +352,7 @@ void Checker::comment()
             m_p += 3;
             return;
         }
-        character();
+        character(true);
     }
 }
 
@@ -370,7 +372,7 @@ void Checker::processingInstruction()
             m_p += 2;
             return;
         }
-        character();
+        character(true);
     }
 }
 
@@ -817,7 +819,7 @@ void Checker::cdataSection()
             m_p += 3;
             return;
         }
-        character();
+        character(true);
     }
 }
 

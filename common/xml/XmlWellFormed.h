@@ -11,9 +11,10 @@
 // are read. External entities are not loaded; as XML allows, references to
 // undeclared entities are then no error unless the document is standalone.
 //
-// One form that XML 1.0 refuses is taken on purpose, because earlier
-// versions of the archive wrote it: character references to the control
-// characters U+0001 to U+001F. Entities and content models nested deeper
+// Two forms that XML 1.0 refuses are taken on purpose, because earlier
+// versions of the archive wrote them: character references to the control
+// characters U+0001 to U+001F, and those characters themselves in CDATA
+// sections, comments and processing instructions. Entities and content models nested deeper
 // than kMaxNesting are refused rather than followed (elements may nest to
 // any depth).
 

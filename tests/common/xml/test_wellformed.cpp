@@ -1,7 +1,8 @@
 // What the archive takes as a document: well-formed XML 1.0, as a
 // conforming parser takes it (the cases were compared with expat and
-// libxml2), with the one exception of the control character references
-// that earlier versions of the archive wrote.
+// libxml2), with the exception of the control characters that earlier
+// versions of the archive wrote (as references, and raw in CDATA sections,
+// comments and processing instructions).
 
 #include "common/xml/XmlArchive.h"
 #include "common/xml/XmlWellFormed.h"
@@ -57,6 +58,7 @@ TEST(XmlWellFormed, WellFormedDocumentsLoad)
         u"<r>\t\r\n</r>",
         u"<r>&#1;&#x1F;</r>",
         u"<r a=\"&#1;\"/>",
+        u"<r><![CDATA[\x01" u"\x1f" u"]]><!--\x02" u"--><?p \x03" u"?></r>",
         u"\ufeff<r/>",
         u"<r></r >",
         u"<r\n a = \"1\"\n/>",

@@ -819,8 +819,11 @@ TEST(XmlArchiveFiles, ControlCharactersStayWellFormedAndReadBack)
     ASSERT_TRUE(back.getNode(QStringLiteral("/processing-instruction('pi')"), pi));
     EXPECT_EQ(QString::fromUtf8(pi.value()), controls);
 
-    // The references that earlier versions wrote still read, and so does a
-    // private-use character of an earlier file.
+    // What earlier versions wrote still reads: references, raw characters in
+    // CDATA, and a private-use character.
+    MXmlArchive oldCdata = parsed("<r><c><![CDATA[\x05]]></c></r>");
+    oldCdata.readElemOpen(u"r");
+    EXPECT_EQ(oldCdata.read_CDATA(u"c"), QStringLiteral("\x05"));
     MXmlArchive old = parsed("<r a=\"&#1;&#31;\">&#2;\xEE\x80\x80x</r>");
     old.readElemOpen(u"r");
     EXPECT_TRUE(old.ReadAttrib(u"a", value));
