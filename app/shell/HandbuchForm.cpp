@@ -1,0 +1,87 @@
+#include "app/shell/HandbuchForm.h"
+
+#include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellPaths.h"
+#include "common/system/Runner.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+THandbuchForm::THandbuchForm(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HandbuchForm"));
+    setWindowTitle(tr("Handbuch"));
+    ChiefPanel = new QWidget(this);
+    ChiefPanel->setObjectName(QStringLiteral("ChiefPanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ChiefPanel);
+}
+
+THandbuchForm::~THandbuchForm()
+{
+    clearControls();
+}
+
+void THandbuchForm::init(QWidget *ParentP)
+{
+    if (ParentP) {
+        ChiefPanel->setParent(ParentP);
+        if (ParentP->layout())
+            ParentP->layout()->addWidget(ChiefPanel);
+        ChiefPanel->show();
+    }
+    checkStatus();
+}
+
+void THandbuchForm::checkStatus()
+{
+    clearControls();
+    addRow(tr("Quiro-Dariz"), -1);
+    addRow(tr("Handbuch Dropbox"), -2);
+}
+
+void THandbuchForm::clearControls()
+{
+    qDeleteAll(theLabels);
+    qDeleteAll(theButtons);
+    theLabels.clear();
+    theButtons.clear();
+    ControlsCount = 0;
+}
+
+void THandbuchForm::addRow(const QString &caption, int tag)
+{
+    const int row = ControlsCount++;
+    auto *label = new QLabel(caption, ChiefPanel);
+    QFont font = label->font();
+    font.setPointSize(10);
+    label->setFont(font);
+    label->move(25, row * 45 + 45);
+    label->show();
+    auto *button = new QPushButton(tr("Handbuch aufrufen"), ChiefPanel);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
+    button->setPalette(palette);
+    button->setGeometry(250, row * 45 + 37, 150, 30);
+    button->setProperty("tag", tag);
+    if (QuiroActionClass *action = GetQuiroActionClass())
+        action->connectKeyClick(button);
+    connect(button, &QPushButton::clicked, this, [this, tag] { openManual(tag); });
+    button->show();
+    theLabels.append(label);
+    theButtons.append(button);
+}
+
+void THandbuchForm::openManual(int tag)
+{
+    // A missing file is left to the desktop to report.
+    if (tag == -1)
+        runner().openWithSystem(QUrl::fromLocalFile(GetManualFile()));
+    else if (tag == -2)
+        runner().openWithSystem(QUrl::fromLocalFile(GetDropBoxManualFile()));
+}
