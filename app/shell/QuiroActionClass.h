@@ -91,6 +91,7 @@ public:
     bool isConfigDeleteable(const FilenameTitlePairList &list, int index) const;
     // Asks first; deletes only a user configuration that exists.
     bool deleteStructure(FilenameTitlePairList &list, int index) const;
+    // Throws MXmlError when the file cannot be written.
     void SaveProjectStructureTypes(const QString &TypesFilename, const MStructureDef &StructureDef,
                                    const QString &name, double version) const;
     bool LoadProjectStructureTypes(const QString &TypesFilename, std::unique_ptr<MStructureDef> &StructureDef,

@@ -59,9 +59,20 @@ pugi::xml_node child(const MXmlArchive &xml, QStringView name)
     return xml.GetCurrNode().child(name.toUtf8().constData());
 }
 
+// All text and CDATA sections joined: a value holding "]]>" is written as
+// two sections.
+QString textOf(pugi::xml_node node)
+{
+    QByteArray text;
+    for (pugi::xml_node part : node.children())
+        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
+            text += part.value();
+    return QString::fromUtf8(text);
+}
+
 QString readText(const MXmlArchive &xml, QStringView name)
 {
-    return QString::fromUtf8(child(xml, name).text().get());
+    return textOf(child(xml, name));
 }
 
 // A missing or unreadable value reads as false or 0.
@@ -133,7 +144,7 @@ bool Settings::load()
             if (!xml.getNodeList(QStringLiteral("//structuretypes/") + typeTag(t), nodes) || nodes.size() != 1)
                 continue;
             for (pugi::xml_node item : nodes.front().children("item"))
-                StructureTypes[t].append(QString::fromUtf8(item.text().get()));
+                StructureTypes[t].append(textOf(item));
         }
         CommonStructs::SpeechParametersLoad(SpeechEngineParameters, xml);
     } catch (const std::exception &) {
