@@ -10,8 +10,7 @@ class TFImageData : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFImageData(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TFImageData(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("FImageData"));
         setWindowTitle(tr("Bilder einlesen"));

@@ -10,8 +10,7 @@ class TNeuerKnotenFormular : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TNeuerKnotenFormular(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TNeuerKnotenFormular(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("NeuerKnotenFormular"));
         setWindowTitle(tr("Neuer Knoten"));

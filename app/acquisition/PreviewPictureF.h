@@ -10,8 +10,7 @@ class TPreviewPictureF : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPreviewPictureF(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TPreviewPictureF(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("PreviewPictureF"));
         setWindowTitle(tr("Vorschau"));

@@ -10,8 +10,7 @@ class TProjektBildstrukturForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjektBildstrukturForm(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TProjektBildstrukturForm(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ProjektBildstrukturForm"));
         setWindowTitle(tr("Bildstruktur"));

@@ -1,10 +1,10 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
-#include <memory>
+#include "app/shell/ShellGlobal.h"
 
 namespace {
 
-std::unique_ptr<TProjektBildstrukturFormDataAquisition> g_acquisition;
+MShellGlobal<TProjektBildstrukturFormDataAquisition> g_acquisition;
 
 } // namespace
 
@@ -15,12 +15,10 @@ TProjektBildstrukturFormDataAquisition *GetDataAquisition()
 
 TProjektBildstrukturFormDataAquisition *CreateDataAquisition()
 {
-    if (!g_acquisition)
-        g_acquisition = std::make_unique<TProjektBildstrukturFormDataAquisition>();
-    return g_acquisition.get();
+    return g_acquisition.create();
 }
 
 void FreeDataAquisition()
 {
-    g_acquisition.reset();
+    g_acquisition.free();
 }

@@ -10,8 +10,7 @@ class TProjektstrukturFormular : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjektstrukturFormular(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TProjektstrukturFormular(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ProjektstrukturFormular"));
         setWindowTitle(tr("Struktur erfassen"));

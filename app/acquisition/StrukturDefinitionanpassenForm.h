@@ -10,8 +10,7 @@ class TStrukturDefinitionanpassenForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TStrukturDefinitionanpassenForm(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TStrukturDefinitionanpassenForm(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("StrukturDefinitionanpassenForm"));
         setWindowTitle(tr("Strukturdefinition anpassen"));

@@ -10,8 +10,7 @@ class TStrukturanpassenForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TStrukturanpassenForm(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TStrukturanpassenForm(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("StrukturanpassenForm"));
         setWindowTitle(tr("Struktur anpassen"));

@@ -10,8 +10,7 @@ class TEinstellungenFormular : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TEinstellungenFormular(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TEinstellungenFormular(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("EinstellungenFormular"));
         setWindowTitle(tr("Einstellungen"));

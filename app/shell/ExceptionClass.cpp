@@ -19,10 +19,10 @@ MExceptionClass::MExceptionClass(std::function<void()> onClose)
 
 void MExceptionClass::GlobalOnException(QObject *, const QString &message)
 {
-    const QString text =
-        message + u'\n' + QCoreApplication::translate("MExceptionClass", "Anwendung schließen?");
-    const auto answer = prompt().message(text, QString(), MPromptIcon::Error,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No, nullptr);
+    const QString text
+        = message + u'\n' + QCoreApplication::translate("MExceptionClass", "Anwendung schließen?");
+    const auto answer = prompt().message(
+        text, QString(), MPromptIcon::Error, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, nullptr);
     if (answer == QMessageBox::Yes)
         m_onClose();
 }

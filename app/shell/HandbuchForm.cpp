@@ -9,8 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-THandbuchForm::THandbuchForm(QWidget *parent)
-    : QWidget(parent)
+THandbuchForm::THandbuchForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HandbuchForm"));
     setWindowTitle(tr("Handbuch"));

@@ -12,19 +12,15 @@
 
 namespace {
 
-const char *const kPageCaptions[] = {"Projekte",  "Projekt bearbeiten", "Projekt neu",   "",
-                                     "Einstellungen", "Struktur erfassen", "Sachdaten", "Bilder einlesen",
-                                     "Updates",   "Handbuch",           "Bilder im Projekt anzeigen"};
+const char *const kPageCaptions[] = {"Projekte", "Projekt bearbeiten", "Projekt neu", "", "Einstellungen",
+    "Struktur erfassen", "Sachdaten", "Bilder einlesen", "Updates", "Handbuch", "Bilder im Projekt anzeigen"};
 
-const char *const kPageNames[] = {"ProjekteTS",        "ProjektbearbeitenTS", "ProjektneuTS",
-                                  "",                  "EinstellungenTS",     "StrukturerfassenTS",
-                                  "SachdatenTS",       "FotoserfassenTS",     "UpdatesTS",
-                                  "HandbuchTS",        "BilderimProjektTS"};
+const char *const kPageNames[] = {"ProjekteTS", "ProjektbearbeitenTS", "ProjektneuTS", "", "EinstellungenTS",
+    "StrukturerfassenTS", "SachdatenTS", "FotoserfassenTS", "UpdatesTS", "HandbuchTS", "BilderimProjektTS"};
 
 } // namespace
 
-THauptform::THauptform(QWidget *parent)
-    : QMainWindow(parent)
+THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Hauptform"));
     setMinimumSize(800, 560);
@@ -49,7 +45,7 @@ THauptform::THauptform(QWidget *parent)
     infoLayout->addStretch();
 
     for (int page : {Projekte, Projektbearbeiten, Projektneu, Einstellungen, Strukturerfassen, Sachdaten,
-                     Fotoserfassen, Updates, Handbuch, BilderimProjekt})
+             Fotoserfassen, Updates, Handbuch, BilderimProjekt})
         m_pages.insert(page, makePage(static_cast<Page>(page), tr(kPageCaptions[page])));
     connect(PC, &QTabWidget::currentChanged, this, &THauptform::hostForm);
 }

@@ -16,8 +16,18 @@ class THauptform : public QMainWindow
     Q_OBJECT
 public:
     // Pages by their fixed number (Page0 .. Page10).
-    enum Page { Projekte = 0, Projektbearbeiten = 1, Projektneu = 2, Einstellungen = 4, Strukturerfassen = 5,
-                Sachdaten = 6, Fotoserfassen = 7, Updates = 8, Handbuch = 9, BilderimProjekt = 10 };
+    enum Page {
+        Projekte = 0,
+        Projektbearbeiten = 1,
+        Projektneu = 2,
+        Einstellungen = 4,
+        Strukturerfassen = 5,
+        Sachdaten = 6,
+        Fotoserfassen = 7,
+        Updates = 8,
+        Handbuch = 9,
+        BilderimProjekt = 10
+    };
 
     explicit THauptform(QWidget *parent = nullptr);
     ~THauptform() override;

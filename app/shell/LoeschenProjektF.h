@@ -10,8 +10,7 @@ class TLoeschenProjektF : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TLoeschenProjektF(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TLoeschenProjektF(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("LoeschenProjektF"));
         setWindowTitle(tr("Projekt löschen"));

@@ -10,8 +10,7 @@ class TPfadeinstellungenForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TPfadeinstellungenForm(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TPfadeinstellungenForm(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("PfadeinstellungenForm"));
         setWindowTitle(tr("Pfadeinstellungen"));

@@ -8,8 +8,8 @@ class PlugInManager
 public:
     bool isNewVersionAvailableOnHDD() const { return NrOfNewAvailableVersionOnHDD() > 0; }
     int NrOfNewAvailableVersionOnHDD() const { return 0; }
-    void installNewVersions() {}
-    void checkForUpdatedPlugIns() {}
+    void installNewVersions() { }
+    void checkForUpdatedPlugIns() { }
 };
 
 PlugInManager *GetPlugInManager();

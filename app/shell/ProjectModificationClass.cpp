@@ -1,6 +1,7 @@
 #include "app/shell/ProjectModificationClass.h"
 
 #include "app/shell/ProgressF.h"
+#include "app/shell/ShellGlobal.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
@@ -13,7 +14,7 @@ using stXMLarchive::MXmlArchive;
 
 namespace {
 
-std::unique_ptr<ProjectModificationClass> g_modification;
+MShellGlobal<ProjectModificationClass> g_modification;
 
 constexpr char16_t kRoot[] = u"kvoQuiroProjectStructureConfig";
 
@@ -35,8 +36,7 @@ bool enter(MXmlArchive &xml, const char *container, QStringView element)
 } // namespace
 
 bool ProjectModificationClass::LoadData(const QString &Filename, std::unique_ptr<MStructure> &root,
-                                        std::unique_ptr<MStructureDef> &Def, QString &name, double &version,
-                                        bool loadVisibility, bool loadTypes)
+    std::unique_ptr<MStructureDef> &Def, QString &name, double &version, bool loadVisibility, bool loadTypes)
 {
     if (!IsExistingFile(Filename))
         return false;
@@ -65,8 +65,8 @@ bool ProjectModificationClass::LoadData(const QString &Filename, std::unique_ptr
     }
 }
 
-void ProjectModificationClass::saveData(const QString &Filename, const MStructure *root, const MStructureDef *Def,
-                                        const QString &name, double version, bool saveVisibility, bool saveTypes)
+void ProjectModificationClass::saveData(const QString &Filename, const MStructure *root,
+    const MStructureDef *Def, const QString &name, double version, bool saveVisibility, bool saveTypes)
 {
     MXmlArchive xml = MXmlArchive::OpenForSave(kRoot);
     xml.write_CDATA(u"name", name);
@@ -111,12 +111,10 @@ ProjectModificationClass *GetProjectModification()
 
 ProjectModificationClass *CreateProjectModification()
 {
-    if (!g_modification)
-        g_modification = std::make_unique<ProjectModificationClass>();
-    return g_modification.get();
+    return g_modification.create();
 }
 
 void FreeProjectModification()
 {
-    g_modification.reset();
+    g_modification.free();
 }

@@ -10,8 +10,7 @@ class TProjekteAnlegenForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjekteAnlegenForm(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TProjekteAnlegenForm(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ProjekteAnlegenForm"));
         setWindowTitle(tr("Projekt neu"));

@@ -10,8 +10,7 @@ class TProjekteBearbeitenForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjekteBearbeitenForm(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TProjekteBearbeitenForm(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ProjekteBearbeitenForm"));
         setWindowTitle(tr("Projekt bearbeiten"));

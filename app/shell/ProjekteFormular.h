@@ -10,8 +10,7 @@ class TProjekteFormular : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjekteFormular(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TProjekteFormular(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ProjekteFormular"));
         setWindowTitle(tr("Projekte"));

@@ -3,6 +3,7 @@
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/QuiroFrontendClass.h"
 #include "app/shell/Settings.h"
+#include "app/shell/ShellGlobal.h"
 #include "app/shell/ShellPaths.h"
 #include "app/shell/ShellUtilities.h"
 #include "common/files/FileUtilities.h"
@@ -26,7 +27,7 @@ using stXMLarchive::MXmlArchive;
 
 namespace {
 
-std::unique_ptr<QuiroActionClass> g_action;
+MShellGlobal<QuiroActionClass> g_action;
 
 QString tr(const char *text)
 {
@@ -55,10 +56,7 @@ void defaultPlayer(const QString &)
 
 } // namespace
 
-QuiroActionClass::QuiroActionClass()
-    : m_player(defaultPlayer)
-{
-}
+QuiroActionClass::QuiroActionClass() : m_player(defaultPlayer) { }
 
 void QuiroActionClass::notenoughRights()
 {
@@ -107,15 +105,22 @@ void QuiroActionClass::DoBeepMouseDown()
 }
 
 void QuiroActionClass::DoBeepEx(MBeepType beepType, const QString &beepSaveSound,
-                                const QString &beepCompleteSound, const QString &DoButtonBeepSound,
-                                const QString &DoLaserBeepSound)
+    const QString &beepCompleteSound, const QString &DoButtonBeepSound, const QString &DoLaserBeepSound)
 {
     QString name;
     switch (beepType) {
-    case MBeepType::beepSave: name = beepSaveSound; break;
-    case MBeepType::beepComplete: name = beepCompleteSound; break;
-    case MBeepType::beepButton: name = DoButtonBeepSound; break;
-    case MBeepType::beepLaser: name = DoLaserBeepSound; break;
+    case MBeepType::beepSave:
+        name = beepSaveSound;
+        break;
+    case MBeepType::beepComplete:
+        name = beepCompleteSound;
+        break;
+    case MBeepType::beepButton:
+        name = DoButtonBeepSound;
+        break;
+    case MBeepType::beepLaser:
+        name = DoLaserBeepSound;
+        break;
     }
     const QString file = name.isEmpty() ? QString() : CombinePath(GetQuiroProgramFolder(false), name);
     play(IsExistingFile(file) ? file : QString());
@@ -199,8 +204,8 @@ QString QuiroActionClass::getPreDefinedStructureNamesFile() const
     return GetPreDefinedStructureNamesFile();
 }
 
-void QuiroActionClass::fillConfigFileTo(FilenameTitlePairList &list, QComboBox *comboBox,
-                                        QListWidget *listBox) const
+void QuiroActionClass::fillConfigFileTo(
+    FilenameTitlePairList &list, QComboBox *comboBox, QListWidget *listBox) const
 {
     configFillingDone = false;
     list.clear();
@@ -210,8 +215,8 @@ void QuiroActionClass::fillConfigFileTo(FilenameTitlePairList &list, QComboBox *
         listBox->clear();
     QStringList files;
     FindFilesRecursive(files, GetUserConfigFolder(true), QStringLiteral("*.*"));
-    const QStringList skipped = {stem(getTypesFilename()), stem(getStructureNamesFile()),
-                                 stem(getPreDefinedStructureNamesFile())};
+    const QStringList skipped
+        = {stem(getTypesFilename()), stem(getStructureNamesFile()), stem(getPreDefinedStructureNamesFile())};
     const QString code = getLanguage(true);
     const bool formerShow = stXMLarchive::ShowXMLParseErrors;
     stXMLarchive::ShowXMLParseErrors = false;
@@ -231,9 +236,8 @@ void QuiroActionClass::fillConfigFileTo(FilenameTitlePairList &list, QComboBox *
         list.append({title.isEmpty() ? info.completeBaseName() : title, file});
     }
     stXMLarchive::ShowXMLParseErrors = formerShow;
-    std::stable_sort(list.begin(), list.end(), [](const FilenameTitlePair &a, const FilenameTitlePair &b) {
-        return a.Title < b.Title;
-    });
+    std::stable_sort(list.begin(), list.end(),
+        [](const FilenameTitlePair &a, const FilenameTitlePair &b) { return a.Title < b.Title; });
     for (const FilenameTitlePair &pair : std::as_const(list)) {
         if (comboBox)
             comboBox->addItem(pair.Title);
@@ -257,7 +261,7 @@ bool QuiroActionClass::isConfigDeleteable(const FilenameTitlePairList &list, int
     QStringList shipped;
     FindFilesRecursive(shipped, GetShippedConfigFolder(true), QStringLiteral("*.*"));
     return std::none_of(shipped.cbegin(), shipped.cend(),
-                        [&](const QString &file) { return QFileInfo(file).fileName().toLower() == name; });
+        [&](const QString &file) { return QFileInfo(file).fileName().toLower() == name; });
 }
 
 bool QuiroActionClass::deleteStructure(FilenameTitlePairList &list, int index) const
@@ -265,7 +269,7 @@ bool QuiroActionClass::deleteStructure(FilenameTitlePairList &list, int index) c
     if (index < 0 || index >= list.size())
         return false;
     const QString text = tr("Wollen Sie die Konfiguration wirklich löschen?") + QStringLiteral("\n\r( ")
-                         + list.at(index).Title + QStringLiteral(" )");
+        + list.at(index).Title + QStringLiteral(" )");
     if (!prompt().confirm(text))
         return false;
     if (!isConfigDeleteable(list, index))
@@ -273,19 +277,19 @@ bool QuiroActionClass::deleteStructure(FilenameTitlePairList &list, int index) c
     return QFile::remove(list.at(index).Filename);
 }
 
-void QuiroActionClass::SaveProjectStructureTypes(const QString &TypesFilename, const MStructureDef &StructureDef,
-                                                 const QString &name, double version) const
+void QuiroActionClass::SaveProjectStructureTypes(const QString &TypesFilename,
+    const MStructureDef &StructureDef, const QString &name, double version) const
 {
     ProjectModificationClass::saveData(TypesFilename, nullptr, &StructureDef, name, version, true, true);
 }
 
 bool QuiroActionClass::LoadProjectStructureTypes(const QString &TypesFilename,
-                                                 std::unique_ptr<MStructureDef> &StructureDef, QString &name,
-                                                 double &version) const
+    std::unique_ptr<MStructureDef> &StructureDef, QString &name, double &version) const
 {
     std::unique_ptr<MStructure> noNodes;
     std::unique_ptr<MStructureDef> loaded;
-    if (!ProjectModificationClass::LoadData(TypesFilename, noNodes, loaded, name, version, true, true) || !loaded)
+    if (!ProjectModificationClass::LoadData(TypesFilename, noNodes, loaded, name, version, true, true)
+        || !loaded)
         return false;
     StructureDef = std::move(loaded);
     return true;
@@ -303,12 +307,10 @@ QuiroActionClass *GetQuiroActionClass()
 
 QuiroActionClass *CreateQuiroActionClass()
 {
-    if (!g_action)
-        g_action = std::make_unique<QuiroActionClass>();
-    return g_action.get();
+    return g_action.create();
 }
 
 void FreeQuiroActionClass()
 {
-    g_action.reset();
+    g_action.free();
 }

@@ -64,8 +64,8 @@ public:
     // The key-click handler of every button.
     void DoBeepMouseDown();
     void DoBeepEx(MBeepType beepType, const QString &beepSaveSound = {},
-                  const QString &beepCompleteSound = {}, const QString &DoButtonBeepSound = {},
-                  const QString &DoLaserBeepSound = {});
+        const QString &beepCompleteSound = {}, const QString &DoButtonBeepSound = {},
+        const QString &DoLaserBeepSound = {});
     bool DoBeepMouseDownAllowed = true;
     // Every button of every top-level window (or of one window) sounds the
     // key click when pressed; a button is connected once.
@@ -93,9 +93,9 @@ public:
     bool deleteStructure(FilenameTitlePairList &list, int index) const;
     // Throws MXmlError when the file cannot be written.
     void SaveProjectStructureTypes(const QString &TypesFilename, const MStructureDef &StructureDef,
-                                   const QString &name, double version) const;
+        const QString &name, double version) const;
     bool LoadProjectStructureTypes(const QString &TypesFilename, std::unique_ptr<MStructureDef> &StructureDef,
-                                   QString &name, double &version) const;
+        QString &name, double &version) const;
     // Def and all its descendants take the user types of the definition of
     // the same type in DefTypes.
     static void AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes);
@@ -106,9 +106,9 @@ public:
 private:
     void play(const QString &file);
 
-    std::atomic<bool> lenoughRights{true};
+    std::atomic<bool> lenoughRights {true};
     bool lInitialized = false;
-    std::atomic<bool> lProgramEndBegin{false};
+    std::atomic<bool> lProgramEndBegin {false};
     int lZielSystemGlobal = 0;
     QList<TTreeItemSelected> OnTreeItemSelected;
     QList<TreeChanged> OnTreeChange;

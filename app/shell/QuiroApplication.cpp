@@ -4,10 +4,7 @@
 
 #include <QDebug>
 
-QuiroApplication::QuiroApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
-{
-}
+QuiroApplication::QuiroApplication(int &argc, char **argv) : QApplication(argc, argv) { }
 
 bool QuiroApplication::notify(QObject *receiver, QEvent *event)
 {

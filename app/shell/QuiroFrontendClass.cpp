@@ -1,14 +1,14 @@
 #include "app/shell/QuiroFrontendClass.h"
 
+#include "app/shell/ShellGlobal.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTextEdit>
 
-#include <memory>
-
 namespace {
 
-std::unique_ptr<QuiroFrontendClass> g_frontend;
+MShellGlobal<QuiroFrontendClass> g_frontend;
 
 // $7B3700: blue 123, green 55, red 0.
 const QColor kQuiroBlue(0x00, 0x37, 0x7B);
@@ -49,12 +49,10 @@ QuiroFrontendClass *GetQuiroFrontend()
 
 QuiroFrontendClass *CreateQuiroFrontend()
 {
-    if (!g_frontend)
-        g_frontend = std::make_unique<QuiroFrontendClass>();
-    return g_frontend.get();
+    return g_frontend.create();
 }
 
 void FreeQuiroFrontend()
 {
-    g_frontend.reset();
+    g_frontend.free();
 }

@@ -92,7 +92,7 @@ int MQuiroProgram::startUp()
     if (!lock->tryLock(0)) {
         prompt().message(tr("Dieses Programm wurde schon einmal auf Ihrem Rechner gestartet\n"
                             "und kann kein zweites Mal gestartet werden!"),
-                         QString(), MPromptIcon::Information, QMessageBox::Ok, QMessageBox::Ok, nullptr);
+            QString(), MPromptIcon::Information, QMessageBox::Ok, QMessageBox::Ok, nullptr);
         return ExitAlreadyRunning;
     }
     m_lock = std::move(lock);
@@ -154,10 +154,10 @@ void MQuiroProgram::createForms()
     PlugInManager *plugIns = GetPlugInManager();
     if (plugIns->isNewVersionAvailableOnHDD()) {
         const QString text = plugIns->NrOfNewAvailableVersionOnHDD() <= 1
-                                 ? tr("Es steht ein neues Plugin-Update zur Installation bereit.\n\r"
-                                      "Das Plugin-Update wird nun installiert.")
-                                 : tr("Es stehen neue Plugin-Updates zur Installation bereit.\n\r"
-                                      "Die Plugin-Updates werden nun installiert.");
+            ? tr("Es steht ein neues Plugin-Update zur Installation bereit.\n\r"
+                 "Das Plugin-Update wird nun installiert.")
+            : tr("Es stehen neue Plugin-Updates zur Installation bereit.\n\r"
+                 "Die Plugin-Updates werden nun installiert.");
         prompt().inform(text);
         plugIns->installNewVersions();
     }

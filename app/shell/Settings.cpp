@@ -1,6 +1,7 @@
 #include "app/shell/Settings.h"
 
 #include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellGlobal.h"
 #include "app/shell/ShellPaths.h"
 #include "common/xml/XmlArchive.h"
 #include "project/tree/StructureDef.h"
@@ -11,16 +12,15 @@ using stXMLarchive::MXmlArchive;
 
 namespace {
 
-std::unique_ptr<Settings> g_settings;
+MShellGlobal<Settings> g_settings;
 
-const char16_t *const kPathElements[] = {u"DatabaseProjectPath", u"CameraPath",     u"HDDPath",
-                                         u"CardSlotPath",        u"IndividualPath", u"USBPath",
-                                         u"DropBoxPath"};
+const char16_t *const kPathElements[] = {u"DatabaseProjectPath", u"CameraPath", u"HDDPath", u"CardSlotPath",
+    u"IndividualPath", u"USBPath", u"DropBoxPath"};
 
 QString *pathField(Settings &s, int i)
 {
-    QString *fields[] = {&s.lDatabaseProjectPath, &s.lCameraPath,     &s.lHDDPath,    &s.lCardSlotPath,
-                         &s.lIndividualPath,      &s.lUSBPath,        &s.lDropBoxPath};
+    QString *fields[] = {&s.lDatabaseProjectPath, &s.lCameraPath, &s.lHDDPath, &s.lCardSlotPath,
+        &s.lIndividualPath, &s.lUSBPath, &s.lDropBoxPath};
     return fields[i];
 }
 
@@ -28,8 +28,8 @@ QString *pathField(Settings &s, int i)
 // and ">".
 QString typeTag(int ordinal)
 {
-    QString name =
-        MStructureDef::ProjectStructureElemType2Typename(static_cast<ProjectStructureElemType>(ordinal));
+    QString name
+        = MStructureDef::ProjectStructureElemType2Typename(static_cast<ProjectStructureElemType>(ordinal));
     name.remove(u'<');
     name.remove(u'>');
     return name;
@@ -141,7 +141,8 @@ bool Settings::load()
         for (int t = 0; t < StructureTypeCount; ++t) {
             StructureTypes[t].clear();
             MXmlArchive::NodeList nodes;
-            if (!xml.getNodeList(QStringLiteral("//structuretypes/") + typeTag(t), nodes) || nodes.size() != 1)
+            if (!xml.getNodeList(QStringLiteral("//structuretypes/") + typeTag(t), nodes)
+                || nodes.size() != 1)
                 continue;
             for (pugi::xml_node item : nodes.front().children("item"))
                 StructureTypes[t].append(textOf(item));
@@ -190,19 +191,58 @@ bool Settings::save()
     }
 }
 
-void Settings::setDropBoxPath(const QString &value) { store(lDropBoxPath, value); }
-void Settings::setUSBPath(const QString &value) { store(lUSBPath, value); }
-void Settings::setCameraPath(const QString &value) { store(lCameraPath, value); }
-void Settings::setHDDPath(const QString &value) { store(lHDDPath, value); }
-void Settings::setCardSlotPath(const QString &value) { store(lCardSlotPath, value); }
-void Settings::setIndividualPath(const QString &value) { store(lIndividualPath, value); }
-void Settings::setDatabaseProjectPath(const QString &value) { store(lDatabaseProjectPath, value); }
-void Settings::setTastenTonAn(bool value) { store(lTastenTonAn, value); }
-void Settings::setkopierteBilderLoeschen(bool value) { store(lkopierteBilderLoeschen, value); }
-void Settings::setTastenTon(int value) { store(lTastenTon, value); }
-void Settings::setZielSystem(int value) { store(lZielSystem, value); }
-void Settings::setStandardFilter(int value) { store(lStandardFilter, value); }
-void Settings::setBildabgleichZeitspanne(int value) { store(lBildabgleichZeitspanne, value); }
+void Settings::setDropBoxPath(const QString &value)
+{
+    store(lDropBoxPath, value);
+}
+void Settings::setUSBPath(const QString &value)
+{
+    store(lUSBPath, value);
+}
+void Settings::setCameraPath(const QString &value)
+{
+    store(lCameraPath, value);
+}
+void Settings::setHDDPath(const QString &value)
+{
+    store(lHDDPath, value);
+}
+void Settings::setCardSlotPath(const QString &value)
+{
+    store(lCardSlotPath, value);
+}
+void Settings::setIndividualPath(const QString &value)
+{
+    store(lIndividualPath, value);
+}
+void Settings::setDatabaseProjectPath(const QString &value)
+{
+    store(lDatabaseProjectPath, value);
+}
+void Settings::setTastenTonAn(bool value)
+{
+    store(lTastenTonAn, value);
+}
+void Settings::setkopierteBilderLoeschen(bool value)
+{
+    store(lkopierteBilderLoeschen, value);
+}
+void Settings::setTastenTon(int value)
+{
+    store(lTastenTon, value);
+}
+void Settings::setZielSystem(int value)
+{
+    store(lZielSystem, value);
+}
+void Settings::setStandardFilter(int value)
+{
+    store(lStandardFilter, value);
+}
+void Settings::setBildabgleichZeitspanne(int value)
+{
+    store(lBildabgleichZeitspanne, value);
+}
 
 void Settings::setBool(int nr, bool value)
 {
@@ -222,12 +262,10 @@ Settings *GetQuiroSettings()
 
 Settings *CreateQuiroSettings()
 {
-    if (!g_settings)
-        g_settings = std::make_unique<Settings>();
-    return g_settings.get();
+    return g_settings.create();
 }
 
 void FreeQuiroSettings()
 {
-    g_settings.reset();
+    g_settings.free();
 }

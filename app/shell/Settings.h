@@ -56,7 +56,7 @@ public:
     QString lIndividualPath;
     QString lDatabaseProjectPath;
     bool lTastenTonAn = false;
-    std::array<bool, 10> lBools{}; // lBool1 .. lBool10
+    std::array<bool, 10> lBools {}; // lBool1 .. lBool10
     bool lkopierteBilderLoeschen = false;
     int lTastenTon = 0;
     int lZielSystem = 0;

@@ -137,7 +137,7 @@ QString GetManualFile()
 QString GetDropBoxManualFile()
 {
     return GetProgramDatFolder(true) + QStringLiteral("help/ManualDropbox_") + lowerCode()
-           + QStringLiteral(".pdf");
+        + QStringLiteral(".pdf");
 }
 
 QString GetSettingsFileForSaving()

@@ -40,10 +40,10 @@ bool loadTranslation(const QString &file)
 
 QString ChooseLanguage()
 {
-    static const char *const codes[] = {"DEU", "ENG", "ENU", "HRV", "CRO", "FRA",
-                                        "ITA", "SPA", "POL", "RUS", "GRK"};
-    const QString base =
-        GetQuiroProgramFolder(true) + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    static const char *const codes[]
+        = {"DEU", "ENG", "ENU", "HRV", "CRO", "FRA", "ITA", "SPA", "POL", "RUS", "GRK"};
+    const QString base
+        = GetQuiroProgramFolder(true) + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     for (const char *code : codes) {
         const QString candidate = base + u'.' + QString::fromLatin1(code).toLower();
         if (!QFileInfo(candidate).isFile())
@@ -51,7 +51,8 @@ QString ChooseLanguage()
         SetLanguageCode(QString::fromLatin1(code));
         const QString shortName = base + u'.' + QString::fromLatin1(code, 2).toLower();
         if (!loadTranslation(candidate) && !loadTranslation(shortName))
-            prompt().error(QCoreApplication::translate("ShellUtilities", "Error loading language resources."));
+            prompt().error(
+                QCoreApplication::translate("ShellUtilities", "Error loading language resources."));
         break;
     }
     return GetLanguageCode();

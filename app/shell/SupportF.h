@@ -10,8 +10,7 @@ class TSupportF : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSupportF(QWidget *parent = nullptr)
-        : QDialog(parent)
+    explicit TSupportF(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("SupportF"));
         setWindowTitle(tr("Support"));

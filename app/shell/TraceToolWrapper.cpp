@@ -28,10 +28,14 @@ KvoTraceToolWrapper::KvoTraceToolWrapper(const QString &filename, bool xml, bool
 QString KvoTraceToolWrapper::label(KvoTraceToolWrapperLogMode mode)
 {
     switch (mode) {
-    case KvoTraceToolWrapperLogMode::debug: return QStringLiteral("debug   : ");
-    case KvoTraceToolWrapperLogMode::error: return QStringLiteral("error   : ");
-    case KvoTraceToolWrapperLogMode::warn: return QStringLiteral("warn    : ");
-    case KvoTraceToolWrapperLogMode::watches: return QStringLiteral("watches : ");
+    case KvoTraceToolWrapperLogMode::debug:
+        return QStringLiteral("debug   : ");
+    case KvoTraceToolWrapperLogMode::error:
+        return QStringLiteral("error   : ");
+    case KvoTraceToolWrapperLogMode::warn:
+        return QStringLiteral("warn    : ");
+    case KvoTraceToolWrapperLogMode::watches:
+        return QStringLiteral("watches : ");
     }
     return {};
 }
@@ -39,7 +43,7 @@ QString KvoTraceToolWrapper::label(KvoTraceToolWrapperLogMode mode)
 void KvoTraceToolWrapper::log(const QString &what, KvoTraceToolWrapperLogMode mode)
 {
     const QString line = label(mode) + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
-                         + QStringLiteral(" : ") + what + QStringLiteral("\r\n");
+        + QStringLiteral(" : ") + what + QStringLiteral("\r\n");
     QFile file(sFilename);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;

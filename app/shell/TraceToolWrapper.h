@@ -27,8 +27,8 @@ public:
 
     // The sending modes have no effect here; the port and UDP setters only
     // store their values.
-    void noSending() {}
-    void WindowsMessageSending() {}
+    void noSending() { }
+    void WindowsMessageSending() { }
     void setPort(int port) { iPort = port; }
     void setUDP(bool udp) { bUDP = udp; }
 

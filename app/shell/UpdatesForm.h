@@ -10,8 +10,7 @@ class TUpdatesForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TUpdatesForm(QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit TUpdatesForm(QWidget *parent = nullptr) : QWidget(parent)
     {
         setObjectName(QStringLiteral("UpdatesForm"));
         setWindowTitle(tr("Updates"));

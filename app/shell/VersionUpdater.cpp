@@ -8,14 +8,14 @@
 
 void VersionUpdaterClass::delDoneOrBrokenUpdates()
 {
-    for (const QString &folder : {GetTempInetFolder(false), GetPlugInUpdatesFolder(false),
-                                  GetDownloadedSetupsFolder(false)}) {
+    for (const QString &folder :
+        {GetTempInetFolder(false), GetPlugInUpdatesFolder(false), GetDownloadedSetupsFolder(false)}) {
         QStringList markers;
         FindFilesRecursive(markers, folder, QStringLiteral("*.done"));
         for (const QString &marker : std::as_const(markers)) {
             const QString name = FilenameWithoutExt(marker);
-            const QFileInfoList namesakes =
-                FindEntries(QFileInfo(marker).path(), name + QStringLiteral(".*"), QDir::Files);
+            const QFileInfoList namesakes
+                = FindEntries(QFileInfo(marker).path(), name + QStringLiteral(".*"), QDir::Files);
             for (const QFileInfo &file : namesakes)
                 if (FilenameWithoutExt(file.fileName()) == name)
                     QFile::remove(file.absoluteFilePath());

@@ -96,7 +96,7 @@ TEST_F(ActionClassTest, SignalSoundsComeFromTheProgramFolder)
     action->DoBeepEx(MBeepType::beepSave, QStringLiteral("save.wav"));
     action->DoBeepEx(MBeepType::beepLaser, QStringLiteral("save.wav"), {}, {}, QStringLiteral("laser.wav"));
     action->DoBeepEx(MBeepType::beepComplete);
-    EXPECT_EQ(played, (QStringList{program() + "save.wav", QString(), QString()}));
+    EXPECT_EQ(played, (QStringList {program() + "save.wav", QString(), QString()}));
 }
 
 TEST_F(ActionClassTest, TreeObserversAreCalledInOrder)
@@ -107,7 +107,7 @@ TEST_F(ActionClassTest, TreeObserversAreCalledInOrder)
     action->registerTreeChangedHandler([&](QObject *, QTreeWidgetItem *) { calls << "changed"; });
     action->TreeItemSelected({"Haus", "EG"});
     action->TreeChange(nullptr, nullptr);
-    EXPECT_EQ(calls, (QStringList{"first Haus/EG", "second Haus/EG", "changed"}));
+    EXPECT_EQ(calls, (QStringList {"first Haus/EG", "second Haus/EG", "changed"}));
 }
 
 TEST_F(ActionClassTest, TheChooserListsTheUsersConfigurationsOfTheLanguage)
@@ -127,7 +127,7 @@ TEST_F(ActionClassTest, TheChooserListsTheUsersConfigurationsOfTheLanguage)
     QStringList titles;
     for (const FilenameTitlePair &pair : list)
         titles << pair.Title;
-    EXPECT_EQ(titles, (QStringList{"Altbau", "Wohnung", "broken", "untitled"}));
+    EXPECT_EQ(titles, (QStringList {"Altbau", "Wohnung", "broken", "untitled"}));
     EXPECT_EQ(list.first().Filename, userConfigs() + "sub/a.deu");
     ASSERT_EQ(combo.count(), 5);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("Bitte wählen Sie eine Konfiguration ... "));
@@ -143,8 +143,7 @@ TEST_F(ActionClassTest, ShippedConfigurationsCanNeitherBeDeletedNorOfferedForIt)
     write(QStringLiteral("docs/Quiro/2013/projectconfigs/Shipped.deu"), config("Geliefert", "1"));
     write(QStringLiteral("program/data/projectconfigs/sub/SHIPPED.deu"), config("Geliefert", "1"));
     FilenameTitlePairList list = {{"Geliefert", userConfigs() + "Shipped.deu"},
-                                  {"Meine", userConfigs() + "Mine.deu"},
-                                  {"Weg", userConfigs() + "Gone.deu"}};
+        {"Meine", userConfigs() + "Mine.deu"}, {"Weg", userConfigs() + "Gone.deu"}};
     EXPECT_FALSE(action->isConfigDeleteable(list, 0));
     EXPECT_TRUE(action->isConfigDeleteable(list, 1));
     EXPECT_FALSE(action->isConfigDeleteable(list, 2));
@@ -158,7 +157,7 @@ TEST_F(ActionClassTest, ShippedConfigurationsCanNeitherBeDeletedNorOfferedForIt)
     EXPECT_TRUE(action->deleteStructure(list, 1));
     EXPECT_FALSE(QFileInfo::exists(userConfigs() + "Mine.deu"));
     EXPECT_EQ(prompt_->messages().first(),
-              QStringLiteral("Wollen Sie die Konfiguration wirklich löschen?\n\r( Geliefert )"));
+        QStringLiteral("Wollen Sie die Konfiguration wirklich löschen?\n\r( Geliefert )"));
 }
 
 TEST_F(ActionClassTest, StructureTypesFilesRoundTrip)
@@ -190,12 +189,13 @@ TEST_F(ExceptionTest, AnExceptionAsksWhetherTheProgramCloses)
     int closed = 0;
     MExceptionClass handler([&] { ++closed; });
     prompt_->buttons = {QMessageBox::No, QMessageBox::Yes};
-    const auto throwing = [] () -> bool { throw std::runtime_error("Zugriff verweigert"); };
+    const auto throwing = []() -> bool { throw std::runtime_error("Zugriff verweigert"); };
     EXPECT_FALSE(handler.guard(nullptr, throwing));
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(handler.guard(nullptr, throwing));
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(prompt_->messages(), QStringList(2, QStringLiteral("Zugriff verweigert\nAnwendung schließen?")));
+    EXPECT_EQ(
+        prompt_->messages(), QStringList(2, QStringLiteral("Zugriff verweigert\nAnwendung schließen?")));
     EXPECT_EQ(prompt_->asked.first().icon, MPromptIcon::Error);
     // Work that does not throw passes its answer through and asks nothing.
     EXPECT_TRUE(handler.guard(nullptr, [] { return true; }));

@@ -26,7 +26,7 @@ protected:
     void writeSettings(const QByteArray &body)
     {
         write(QStringLiteral("appdata/Tarnwick-software/Quiro/2013/Settings.xml"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings>" + body + "</Settings>");
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Settings>" + body + "</Settings>");
     }
 };
 
@@ -51,8 +51,8 @@ TEST_F(SettingsTest, EveryFieldComesBackFromTheFile)
         s.lZielSystem = 2;
         s.lStandardFilter = -4;
         s.lBildabgleichZeitspanne = 120;
-        s.StructureTypes[kRoom] = QStringList{"Küche", "Bad"};
-        s.StructureTypes[kBuildingPart] = QStringList{"Anbau"};
+        s.StructureTypes[kRoom] = QStringList {"Küche", "Bad"};
+        s.StructureTypes[kBuildingPart] = QStringList {"Anbau"};
         s.SpeechEngineParameters.enabled = true;
         s.SpeechEngineParameters.Speaker = QStringLiteral("Anna");
         s.SpeechEngineParameters.Volume = 7;
@@ -75,8 +75,8 @@ TEST_F(SettingsTest, EveryFieldComesBackFromTheFile)
     EXPECT_EQ(loaded.lZielSystem, 2);
     EXPECT_EQ(loaded.lStandardFilter, -4);
     EXPECT_EQ(loaded.lBildabgleichZeitspanne, 120);
-    EXPECT_EQ(loaded.StructureTypes[kRoom], (QStringList{"Küche", "Bad"}));
-    EXPECT_EQ(loaded.StructureTypes[kBuildingPart], QStringList{"Anbau"});
+    EXPECT_EQ(loaded.StructureTypes[kRoom], (QStringList {"Küche", "Bad"}));
+    EXPECT_EQ(loaded.StructureTypes[kBuildingPart], QStringList {"Anbau"});
     EXPECT_TRUE(loaded.StructureTypes[kFloor].isEmpty());
     EXPECT_TRUE(loaded.SpeechEngineParameters.enabled);
     EXPECT_EQ(loaded.SpeechEngineParameters.Speaker, QStringLiteral("Anna"));
@@ -87,8 +87,8 @@ TEST_F(SettingsTest, EveryFieldComesBackFromTheFile)
 TEST_F(SettingsTest, TypeNamesAreStoredUnderTheTypeWithoutBrackets)
 {
     Settings s;
-    s.StructureTypes[kRoom] = QStringList{"Küche"};
-    s.StructureTypes[kBuildingPart] = QStringList{"Anbau"};
+    s.StructureTypes[kRoom] = QStringList {"Küche"};
+    s.StructureTypes[kBuildingPart] = QStringList {"Anbau"};
     ASSERT_TRUE(s.save());
     const QString text = MXmlArchiveBase::ReadStrFromFile(settingsFile());
     EXPECT_TRUE(text.contains(QStringLiteral("<structuretypes><building_part><item><![CDATA[Anbau]]></item>"
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, MissingValuesKeepTheDefaultsAndDuplicateTypesAreIgnored)
     EXPECT_TRUE(s.getBool(3));
     EXPECT_EQ(s.lStandardFilter, 0);
     EXPECT_TRUE(s.StructureTypes[kRoom].isEmpty());
-    EXPECT_EQ(s.StructureTypes[kFloor], (QStringList{"EG", "OG"}));
+    EXPECT_EQ(s.StructureTypes[kFloor], (QStringList {"EG", "OG"}));
     EXPECT_EQ(s.SpeechEngineParameters.Volume, 10);
 }
 
@@ -129,7 +129,7 @@ TEST_F(SettingsTest, LoadingFailsWithoutTheFileOrItsRoot)
 TEST_F(SettingsTest, TheProgramFoldersCopyIsReadButNeverWritten)
 {
     write(QStringLiteral("program/Settings.xml"),
-          "<Settings><USBPath><![CDATA[/shipped]]></USBPath></Settings>");
+        "<Settings><USBPath><![CDATA[/shipped]]></USBPath></Settings>");
     Settings s;
     EXPECT_EQ(s.lUSBPath, QStringLiteral("/shipped"));
     s.setUSBPath(QStringLiteral("/mine"));

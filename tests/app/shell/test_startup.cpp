@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString kAlreadyRunning = QStringLiteral(
-    "Dieses Programm wurde schon einmal auf Ihrem Rechner gestartet\nund kann kein zweites Mal gestartet werden!");
+const QString kAlreadyRunning = QStringLiteral("Dieses Programm wurde schon einmal auf Ihrem Rechner "
+                                               "gestartet\nund kann kein zweites Mal gestartet werden!");
 
 class StartupTest : public ShellTreeTest
 {
@@ -60,12 +60,10 @@ TEST_F(StartupTest, FirstStartWritesSettingsAndCopiesTheShippedData)
     MQuiroProgram program;
     ASSERT_EQ(program.startUp(), 0);
 
-    const QStringList expected = {
-        "DatabaseProjectPath", "CameraPath", "HDDPath",   "CardSlotPath", "IndividualPath", "USBPath",
-        "DropBoxPath",         "kopierteBilderLoeschen",  "BildabgleichZeitspanne",
-        "b1",                  "b2",         "b3",        "b4",           "b5",             "b6",
-        "b7",                  "b8",         "b9",        "b10",          "DestSyst",       "StandFilt",
-        "ttonanaus",           "tton",       "structuretypes",            "SpeechEngineParameters"};
+    const QStringList expected = {"DatabaseProjectPath", "CameraPath", "HDDPath", "CardSlotPath",
+        "IndividualPath", "USBPath", "DropBoxPath", "kopierteBilderLoeschen", "BildabgleichZeitspanne", "b1",
+        "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "DestSyst", "StandFilt", "ttonanaus", "tton",
+        "structuretypes", "SpeechEngineParameters"};
     EXPECT_EQ(settingsChildren(), expected);
     EXPECT_EQ(settingsText("DatabaseProjectPath"), projectFolder());
     EXPECT_EQ(GetDataAquisition()->getDB().ProjectPath(), projectFolder());
@@ -118,7 +116,7 @@ TEST_F(StartupTest, SecondStartIsRefusedAndTouchesNothing)
 
     MQuiroProgram second;
     EXPECT_EQ(second.startUp(), MQuiroProgram::ExitAlreadyRunning);
-    EXPECT_EQ(prompt_->messages(), QStringList{kAlreadyRunning});
+    EXPECT_EQ(prompt_->messages(), QStringList {kAlreadyRunning});
     EXPECT_EQ(prompt_->asked.first().icon, MPromptIcon::Information);
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(second.forms().isEmpty());
@@ -131,7 +129,7 @@ TEST_F(StartupTest, ALockLeftByACrashedInstanceIsTakenOver)
 {
     // A lock of a process that no longer exists.
     write(QStringLiteral("appdata/Tarnwick-software/Quiro/2013/Quiro.lock"),
-          "2147483600\n" + programName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        "2147483600\n" + programName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     MQuiroProgram program;
     EXPECT_EQ(program.startUp(), 0);
     EXPECT_TRUE(prompt_->messages().isEmpty());
@@ -152,17 +150,9 @@ TEST_F(StartupTest, ShutDownFreesInOrderAndSavesTheSettings)
     GetQuiroSettings()->lUSBPath = QStringLiteral("/media/stick");
     program.shutDown();
 
-    const QStringList expected = {"MExceptionClass",
-                                  "KvoTraceToolWrapper",
-                                  "PlugInManager",
-                                  "TDBSettings",
-                                  "Settings",
-                                  "QuiroActionClass",
-                                  "MProjectManagement",
-                                  "ProjectModificationClass",
-                                  "QuiroFrontendClass",
-                                  "TProjektBildstrukturFormDataAquisition",
-                                  "VersionUpdaterClass"};
+    const QStringList expected = {"MExceptionClass", "KvoTraceToolWrapper", "PlugInManager", "TDBSettings",
+        "Settings", "QuiroActionClass", "MProjectManagement", "ProjectModificationClass",
+        "QuiroFrontendClass", "TProjektBildstrukturFormDataAquisition", "VersionUpdaterClass"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(GetQuiroSettings(), nullptr);
     EXPECT_EQ(settingsText("USBPath"), QStringLiteral("/media/stick"));
@@ -179,7 +169,7 @@ TEST_F(StartupTest, WithoutWriteRightsTheSettingsFileIsNeverTouched)
     const QDateTime written = QFileInfo(settingsFile()).lastModified();
     GetQuiroActionClass()->notenoughRights();
     EXPECT_EQ(prompt_->messages(),
-              QStringList{QStringLiteral("Das Programm wird mit eingeschränkter Funktionalität ausgeführt.")});
+        QStringList {QStringLiteral("Das Programm wird mit eingeschränkter Funktionalität ausgeführt.")});
     GetQuiroSettings()->setUSBPath(QStringLiteral("/media/stick"));
     program.shutDown();
     EXPECT_EQ(read(settingsFile()), before);
@@ -189,8 +179,8 @@ TEST_F(StartupTest, WithoutWriteRightsTheSettingsFileIsNeverTouched)
 TEST_F(StartupTest, AStoredProjectFolderIsKept)
 {
     write(QStringLiteral("appdata/Tarnwick-software/Quiro/2013/Settings.xml"),
-          "<Settings><DatabaseProjectPath><![CDATA[" + path("elsewhere/").toUtf8()
-              + "]]></DatabaseProjectPath></Settings>");
+        "<Settings><DatabaseProjectPath><![CDATA[" + path("elsewhere/").toUtf8()
+            + "]]></DatabaseProjectPath></Settings>");
     write(QStringLiteral("program/data/examples/Musterhaus.mdb"), "shipped house");
     MQuiroProgram program;
     ASSERT_EQ(program.startUp(), 0);
@@ -224,9 +214,9 @@ TEST_F(StartupTest, TheLanguageFollowsTheLanguageFilesBesideTheProgram)
         EXPECT_EQ(GetQuiroActionClass()->getLanguage(false), QString::fromLatin1(c.language));
         // The files here hold no translation: loading fails and says so.
         EXPECT_EQ(prompt_->messages().contains(QStringLiteral("Error loading language resources.")),
-                  !c.files.isEmpty());
+            !c.files.isEmpty());
         EXPECT_EQ(GetQuiroActionClass()->getStructureNamesFile(),
-                  userConfigs() + "StructureNames." + QString::fromLatin1(c.language).toLower());
+            userConfigs() + "StructureNames." + QString::fromLatin1(c.language).toLower());
     }
 }
 
@@ -252,7 +242,7 @@ TEST_F(StartupTest, EachFormExistsOnceAndTheMainWindowShows)
     QStringList tabs;
     for (int i = 0; i < main.PC->count(); ++i)
         tabs.append(main.PC->tabText(i));
-    EXPECT_EQ(tabs, (QStringList{"Projekte", "Einstellungen", "Updates", "Handbuch", "Info"}));
+    EXPECT_EQ(tabs, (QStringList {"Projekte", "Einstellungen", "Updates", "Handbuch", "Info"}));
     main.PC->setCurrentIndex(3);
     EXPECT_TRUE(SaveTestShot(main, QStringLiteral("main-window-manual")));
     main.PC->setCurrentIndex(0);

@@ -107,7 +107,10 @@ TEST_F(TraceTest, LinesStartWithLabelsOfEqualWidth)
     const QList<QByteArray> lines = read(trace.fileName()).split('\n');
     ASSERT_EQ(lines.size(), 6); // the last one empty
     const char *labels[] = {"debug   : ", "error   : ", "warn    : ", "watches : ", "debug   : "};
-    const char *texts[] = {" : Start\r", " : Fehler\r", " : Gr\xF6\xDF" "e\r", " : count = 3\r", " : <a/>\r"};
+    const char *texts[] = {" : Start\r", " : Fehler\r",
+        " : Gr\xF6\xDF"
+        "e\r",
+        " : count = 3\r", " : <a/>\r"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(lines[i].startsWith(labels[i])) << lines[i].constData();
         EXPECT_TRUE(lines[i].endsWith(texts[i])) << lines[i].constData();

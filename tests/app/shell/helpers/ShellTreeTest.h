@@ -61,8 +61,8 @@ protected:
         return files;
     }
 
-    const EnvGuard program_{"QD_PROGRAM_DIR", path(QStringLiteral("program"))};
-    const EnvGuard commonData_{"QD_COMMON_APPDATA_DIR", path(QStringLiteral("appdata"))};
-    const EnvGuard documents_{"QD_DOCUMENTS_DIR", path(QStringLiteral("docs"))};
+    const EnvGuard program_ {"QD_PROGRAM_DIR", path(QStringLiteral("program"))};
+    const EnvGuard commonData_ {"QD_COMMON_APPDATA_DIR", path(QStringLiteral("appdata"))};
+    const EnvGuard documents_ {"QD_DOCUMENTS_DIR", path(QStringLiteral("docs"))};
     ScriptedPromptGuard prompt_;
 };
