@@ -2,6 +2,7 @@
 
 #include "app/shell/QuiroActionClass.h"
 #include "app/shell/ShellPaths.h"
+#include "app/shell/ShellUtilities.h"
 #include "common/system/Runner.h"
 
 #include <QLabel>
@@ -23,11 +24,12 @@ THandbuchForm::THandbuchForm(QWidget *parent) : QWidget(parent)
 THandbuchForm::~THandbuchForm()
 {
     clearControls();
+    delete ChiefPanel.data();
 }
 
 void THandbuchForm::init(QWidget *ParentP)
 {
-    if (ParentP) {
+    if (ParentP && ChiefPanel) {
         ChiefPanel->setParent(ParentP);
         if (ParentP->layout())
             ParentP->layout()->addWidget(ChiefPanel);
@@ -45,8 +47,10 @@ void THandbuchForm::checkStatus()
 
 void THandbuchForm::clearControls()
 {
-    qDeleteAll(theLabels);
-    qDeleteAll(theButtons);
+    for (const QPointer<QLabel> &label : std::as_const(theLabels))
+        delete label.data();
+    for (const QPointer<QPushButton> &button : std::as_const(theButtons))
+        delete button.data();
     theLabels.clear();
     theButtons.clear();
     ControlsCount = 0;
@@ -54,6 +58,8 @@ void THandbuchForm::clearControls()
 
 void THandbuchForm::addRow(const QString &caption, int tag)
 {
+    if (!ChiefPanel)
+        return;
     const int row = ControlsCount++;
     auto *label = new QLabel(caption, ChiefPanel);
     QFont font = label->font();
@@ -62,10 +68,7 @@ void THandbuchForm::addRow(const QString &caption, int tag)
     label->move(25, row * 45 + 45);
     label->show();
     auto *button = new QPushButton(tr("Handbuch aufrufen"), ChiefPanel);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
-    button->setPalette(palette);
+    StyleBlueText(button);
     button->setGeometry(250, row * 45 + 37, 150, 30);
     button->setProperty("tag", tag);
     if (QuiroActionClass *action = GetQuiroActionClass())

@@ -4,6 +4,7 @@
 // one and, later, each installed plug-in's) with a button that opens it.
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -21,9 +22,11 @@ public:
     void checkStatus();
     void clearControls();
 
-    QWidget *ChiefPanel = nullptr;
-    QList<QLabel *> theLabels;
-    QList<QPushButton *> theButtons;
+    // The root panel lives on the host page while it is shown there; the
+    // form still deletes it, unless the page went first.
+    QPointer<QWidget> ChiefPanel;
+    QList<QPointer<QLabel>> theLabels;
+    QList<QPointer<QPushButton>> theButtons;
     int ControlsCount = 0;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/shell/HandbuchForm.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellUtilities.h"
 #include "common/system/SystemUtilities.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
              Fotoserfassen, Updates, Handbuch, BilderimProjekt})
         m_pages.insert(page, makePage(static_cast<Page>(page), tr(kPageCaptions[page])));
     connect(PC, &QTabWidget::currentChanged, this, &THauptform::hostForm);
+    StylePanels(this);
 }
 
 THauptform::~THauptform()
@@ -122,7 +124,9 @@ void THauptform::FormActivate()
     startPages(false);
     if (action) {
         action->setInitialized();
+        HintSpeedButtons();
         action->setSpeedButtonClickToAllButtons();
+        StyleLargeButtons();
     }
 }
 

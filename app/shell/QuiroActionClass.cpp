@@ -84,6 +84,17 @@ QString QuiroActionClass::getLanguage(bool aslowerCase) const
     return aslowerCase ? code.toLower() : code.toUpper();
 }
 
+bool QuiroActionClass::ftpDownloadFile(const QString &ftpHost, const QString &ftpFilename,
+    const QString &ftpUser, const QString &ftpPassword, const QString &Destination, qint64 *FTPRead,
+    bool replaceFileifExists, int ConnectionTimeout) const
+{
+    DownloadProgress progress;
+    if (FTPRead)
+        progress = [FTPRead](qint64 bytesDone) { *FTPRead = bytesDone; };
+    return FTPDownloadFile(ftpHost, ftpFilename, ftpUser, ftpPassword, ConnectionTimeout, progress,
+        replaceFileifExists, Destination);
+}
+
 QString QuiroActionClass::GetWaveFile(int nr) const
 {
     const QStringList files = waveFiles();

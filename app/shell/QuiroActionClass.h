@@ -58,6 +58,12 @@ public:
 
     QString getLanguage(bool aslowerCase) const;
 
+    // Forwards to the shared FTP download; FTPRead (when given) follows the
+    // bytes read so far.
+    bool ftpDownloadFile(const QString &ftpHost, const QString &ftpFilename, const QString &ftpUser,
+        const QString &ftpPassword, const QString &Destination, qint64 *FTPRead, bool replaceFileifExists,
+        int ConnectionTimeout) const;
+
     // Sounds: the "*.wav" files of the sound folder tree, in search order.
     QString GetWaveFile(int nr) const;
     int NrOfWavFiles() const;

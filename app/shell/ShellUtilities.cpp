@@ -1,11 +1,14 @@
 #include "app/shell/ShellUtilities.h"
 
 #include "app/shell/ShellPaths.h"
+#include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QMainWindow>
 #include <QTranslator>
 
@@ -68,4 +71,68 @@ void ShowMainWindow()
 {
     if (QMainWindow *window = mainWindow())
         window->show();
+}
+
+void StyleBlueText(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), QColor(0x00, 0x37, 0x7B));
+    if (qobject_cast<QAbstractButton *>(widget))
+        palette.setColor(QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
+    widget->setPalette(palette);
+    QFont font = widget->font();
+    font.setPointSize(10);
+    widget->setFont(font);
+}
+
+void StylePanels(QWidget *form)
+{
+    if (!form)
+        return;
+    for (QWidget *panel : form->findChildren<QWidget *>()) {
+        const QMetaObject *meta = panel->metaObject();
+        const bool plain = meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject;
+        if (!plain || panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
+}
+
+void HintSpeedButtons()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+            if (button->toolTip().isEmpty())
+                button->setToolTip(button->text());
+}
+
+void StyleLargeButtons()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
+            if (button->width() == 76 && button->height() == 76)
+                StyleBlueText(button);
+        }
+    }
+}
+
+QString FileNameWithSuffix(const QString &fileName, const QString &suffix)
+{
+    const QFileInfo info(NormalizeSeparators(fileName));
+    const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return info.completeBaseName() + suffix + extension;
+}
+
+QString SizeAsText(qint64 size)
+{
+    QString unit;
+    return FormatFileSizeUnits(QCoreApplication::translate("ShellUtilities", "Byte"),
+        QCoreApplication::translate("ShellUtilities", "KB"),
+        QCoreApplication::translate("ShellUtilities", "MB"),
+        QCoreApplication::translate("ShellUtilities", "GB"), size, unit);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/ExceptionClass.h"
 #include "app/shell/QuiroActionClass.h"
+#include "app/shell/QuiroFrontendClass.h"
 #include "app/shell/Settings.h"
 #include "app/shell/ShellPaths.h"
 #include "helpers/ShellTreeTest.h"
@@ -7,6 +8,7 @@
 #include "project/tree/StructureDef.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -44,8 +46,15 @@ TEST_F(ActionClassTest, RunStateStartsRunningWithRights)
     EXPECT_FALSE(action->isProgramEnding());
     EXPECT_FALSE(action->isInitialized());
     settings->lZielSystem = 2;
+    QuiroFrontendClass *frontend = CreateQuiroFrontend();
+    QLabel label;
+    frontend->LabelList.append(&label);
     action->ProgramStarted();
     EXPECT_EQ(action->ZielSystem(), 2);
+    // The front end formatted what was registered.
+    EXPECT_EQ(label.palette().color(label.foregroundRole()), QColor(0x00, 0x37, 0x7B));
+    EXPECT_EQ(label.font().pointSize(), 10);
+    FreeQuiroFrontend();
     action->ProgramEndBegin();
     EXPECT_TRUE(action->isProgramEnding());
     SetLanguageCode(QStringLiteral("HRV"));
