@@ -144,6 +144,15 @@ bool THauptform::event(QEvent *event)
 
 void THauptform::closeEvent(QCloseEvent *event)
 {
+    // No project can be open yet: the window closes from the projects page
+    // only; elsewhere the first page comes to the front instead.
+    const bool onProjects = PC->count() == 0 || PC->currentWidget() == m_pages.value(Projekte);
+    if (PC->count() > 0)
+        PC->setCurrentIndex(0);
+    if (!onProjects) {
+        event->ignore();
+        return;
+    }
     if (QuiroActionClass *action = GetQuiroActionClass())
         action->ProgramEndBegin();
     event->accept();

@@ -248,3 +248,18 @@ TEST_F(StartupTest, EachFormExistsOnceAndTheMainWindowShows)
     main.PC->setCurrentIndex(0);
     EXPECT_TRUE(SaveTestShot(main, QStringLiteral("main-window")));
 }
+
+TEST_F(StartupTest, TheWindowClosesFromTheProjectsPageOnly)
+{
+    MQuiroProgram program;
+    ASSERT_EQ(program.startUp(), 0);
+    THauptform &main = *program.mainWindow();
+    main.show();
+    main.FormActivate();
+    main.PC->setCurrentIndex(2);
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(main.PC->currentIndex(), 0);
+    EXPECT_FALSE(GetQuiroActionClass()->isProgramEnding());
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(GetQuiroActionClass()->isProgramEnding());
+}
