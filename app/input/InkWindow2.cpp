@@ -282,6 +282,7 @@ void twInkWindow2::BuildPanel(bool enable)
     ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     QPalette dark = ButtonPanel->palette();
     dark.setColor(QPalette::Window, QColor(64, 64, 64));
+    dark.setColor(QPalette::ButtonText, Qt::white);
     ButtonPanel->setPalette(dark);
     ButtonPanel->SetBorderColor(QColor(128, 128, 128));
     ButtonPanel->setVisible(buttonsVisible_);
