@@ -11,8 +11,8 @@ MChainResult EvaluateChain(const QString &text)
         qsizetype split = -1;
         for (qsizetype i = 0; i < rest.size(); ++i) {
             const QChar c = rest.at(i);
-            if (c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-                c == QLatin1Char('/')) {
+            if (c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('-')
+                || c == QLatin1Char('/')) {
                 split = i;
                 break;
             }

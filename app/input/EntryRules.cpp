@@ -29,8 +29,8 @@ QDateTime StepMonth(const QDateTime &value, int delta)
     return withDate(value, d.year(), month, d.day());
 }
 
-MNumberKey FilterNumberKey(const QString &text, const QString &keyText, bool backspace,
-                           bool commaEnabled, QChar decimalSeparator)
+MNumberKey FilterNumberKey(
+    const QString &text, const QString &keyText, bool backspace, bool commaEnabled, QChar decimalSeparator)
 {
     MNumberKey result;
     if (keyText == QLatin1String("+") || keyText == QLatin1String("-")) {
@@ -48,8 +48,7 @@ MNumberKey FilterNumberKey(const QString &text, const QString &keyText, bool bac
     }
     if (keyText.size() == 1) {
         const QChar c = keyText.at(0);
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-            (c == decimalSeparator && commaEnabled))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c == decimalSeparator && commaEnabled))
             result.pass = result.spoken = true;
     }
     return result;
@@ -73,6 +72,6 @@ QString FormatMultiEditDate(const QDateTime &value, const QLocale &locale)
     const QTime t = value.time();
     if (t == QTime(0, 0))
         return text;
-    return text + QStringLiteral(", %1:%2 ").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0')) +
-           QCoreApplication::translate("TKvoMultiEdit", "Uhr");
+    return text + QStringLiteral(", %1:%2 ").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0'))
+        + QCoreApplication::translate("TKvoMultiEdit", "Uhr");
 }

@@ -19,17 +19,17 @@ QDateTime StepMonth(const QDateTime &value, int delta);
 // A key typed into the number dialog's field.
 struct MNumberKey
 {
-    bool pass = false;  // the field takes the key as it is
+    bool pass = false; // the field takes the key as it is
     bool spoken = false;
-    QString text;       // the field's text when the filter changed it
-    int cursor = -1;    // and the cursor then
+    QString text; // the field's text when the filter changed it
+    int cursor = -1; // and the cursor then
 };
 
 // "+" or "-" replaces a sign at the start by the pressed one (cursor to the
 // end); otherwise only backspace, digits and the decimal separator (when
 // commaEnabled) pass.
-MNumberKey FilterNumberKey(const QString &text, const QString &keyText, bool backspace,
-                           bool commaEnabled, QChar decimalSeparator);
+MNumberKey FilterNumberKey(
+    const QString &text, const QString &keyText, bool backspace, bool commaEnabled, QChar decimalSeparator);
 
 // The multi-edit's date text: locales whose language identifier has its
 // three lowest bits zero take the short date-and-time form; the others

@@ -30,9 +30,9 @@ QPushButton *columnButton(QWidget *parent, const QString &name, const QString &c
 
 QString switchCaption(bool on)
 {
-    return QCoreApplication::translate("TFComboBox", "Multiselect") + QStringLiteral("\n") +
-           (on ? QCoreApplication::translate("TFComboBox", "ausschalten")
-               : QCoreApplication::translate("TFComboBox", "anschalten"));
+    return QCoreApplication::translate("TFComboBox", "Multiselect") + QStringLiteral("\n")
+        + (on ? QCoreApplication::translate("TFComboBox", "ausschalten")
+              : QCoreApplication::translate("TFComboBox", "anschalten"));
 }
 
 } // namespace
@@ -64,8 +64,8 @@ TFComboBox::TFComboBox(QWidget *parent) : QDialog(parent)
     SwitchButton->setFocusPolicy(Qt::NoFocus);
     AllButton = columnButton(this, QStringLiteral("AllButton"), tr("Alle"));
     OneButton = columnButton(this, QStringLiteral("OneButton"), tr("Eins"));
-    ApplyButton = columnButton(this, QStringLiteral("ApplyButton"),
-                               tr("Über") + QStringLiteral("-\n") + tr("nehmen"));
+    ApplyButton = columnButton(
+        this, QStringLiteral("ApplyButton"), tr("Über") + QStringLiteral("-\n") + tr("nehmen"));
     SwitchButton->hide();
     AllButton->hide();
     OneButton->hide();
@@ -184,7 +184,7 @@ void TFComboBox::applyLastSwitchState()
 }
 
 bool TFComboBox::Execute(QString &value, bool selectOnly, bool withInk, const QStringList &strings,
-                         const TFormCreated &formCreated, QWidget *parent)
+    const TFormCreated &formCreated, QWidget *parent)
 {
     TFComboBox dialog(parent);
     if (formCreated)
@@ -209,9 +209,8 @@ bool TFComboBox::Execute(QString &value, bool selectOnly, bool withInk, const QS
     return true;
 }
 
-bool TFComboBox::ExecuteMultiselect(QList<bool> *selected, const QStringList &strings,
-                                    QString &value, const TFormCreated &formCreated,
-                                    QWidget *parent)
+bool TFComboBox::ExecuteMultiselect(QList<bool> *selected, const QStringList &strings, QString &value,
+    const TFormCreated &formCreated, QWidget *parent)
 {
     value.clear();
     TFComboBox dialog(parent);

@@ -23,10 +23,9 @@ public:
     explicit TFComboBox(QWidget *parent = nullptr);
 
     static bool Execute(QString &value, bool selectOnly, bool withInk, const QStringList &strings,
-                        const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
-    static bool ExecuteMultiselect(QList<bool> *selected, const QStringList &strings,
-                                   QString &value, const TFormCreated &formCreated = {},
-                                   QWidget *parent = nullptr);
+        const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
+    static bool ExecuteMultiselect(QList<bool> *selected, const QStringList &strings, QString &value,
+        const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
 
     // Whether multiple choice was last switched on; lives as long as the
     // program.

@@ -62,8 +62,7 @@ TFDatum::TFDatum(QWidget *parent) : QDialog(parent)
     connect(NextYearButton, &QPushButton::clicked, this, [this] { SetDate(StepYear(lDate, 1)); });
     connect(PrevMonthButton, &QPushButton::clicked, this, [this] { SetDate(StepMonth(lDate, -1)); });
     connect(NextMonthButton, &QPushButton::clicked, this, [this] { SetDate(StepMonth(lDate, 1)); });
-    connect(TodayButton, &QPushButton::clicked, this,
-            [this] { SetDate(QDateTime::currentDateTime()); });
+    connect(TodayButton, &QPushButton::clicked, this, [this] { SetDate(QDateTime::currentDateTime()); });
     connect(Calendar, &QCalendarWidget::clicked, this, [this] { takeCalendarDate(); });
     connect(Calendar, &QCalendarWidget::selectionChanged, this, [this] { takeCalendarDate(); });
     connect(Calendar, &QCalendarWidget::activated, this, [this] { accept(); });

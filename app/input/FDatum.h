@@ -19,8 +19,7 @@ class TFDatum : public QDialog
 public:
     explicit TFDatum(QWidget *parent = nullptr);
 
-    static bool Execute(QDateTime &value, const TFormCreated &formCreated = {},
-                        QWidget *parent = nullptr);
+    static bool Execute(QDateTime &value, const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
 
     QDateTime Date() const { return lDate; }
     void SetDate(const QDateTime &value);

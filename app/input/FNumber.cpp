@@ -77,9 +77,8 @@ bool TFNumber::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     const QString point = QLocale().decimalPoint();
-    const MNumberKey verdict =
-        FilterNumberKey(EValue->text(), key->text(), key->key() == Qt::Key_Backspace,
-                        Keyboard->CommaEnabled(), point.isEmpty() ? QLatin1Char('.') : point.at(0));
+    const MNumberKey verdict = FilterNumberKey(EValue->text(), key->text(), key->key() == Qt::Key_Backspace,
+        Keyboard->CommaEnabled(), point.isEmpty() ? QLatin1Char('.') : point.at(0));
     if (verdict.spoken)
         twInkWindow2::Speak(key->text());
     if (verdict.pass)
@@ -91,8 +90,8 @@ bool TFNumber::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool TFNumber::Execute(QString &value, bool isInteger, bool withInk,
-                       const TFormCreated &formCreated, QWidget *parent)
+bool TFNumber::Execute(
+    QString &value, bool isInteger, bool withInk, const TFormCreated &formCreated, QWidget *parent)
 {
     TFNumber dialog(parent);
     if (formCreated)

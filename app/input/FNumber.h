@@ -20,8 +20,8 @@ class TFNumber : public QDialog
 public:
     explicit TFNumber(QWidget *parent = nullptr);
 
-    static bool Execute(QString &value, bool isInteger, bool withInk,
-                        const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
+    static bool Execute(QString &value, bool isInteger, bool withInk, const TFormCreated &formCreated = {},
+        QWidget *parent = nullptr);
 
     twTabletEdit2 *EValue = nullptr;
     twInkWindow2 *InkWindow = nullptr;

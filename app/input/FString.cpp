@@ -33,8 +33,8 @@ TFString::TFString(QWidget *parent) : QDialog(parent)
     Bar->setObjectName(QStringLiteral("Bar"));
     Bar->setFixedHeight(80);
     CancelButton = barButton(Bar, QStringLiteral("CancelButton"), tr("Abbruch"));
-    ApplyButton = barButton(Bar, QStringLiteral("ApplyButton"),
-                            tr("Über") + QStringLiteral("-\n") + tr("nehmen"));
+    ApplyButton
+        = barButton(Bar, QStringLiteral("ApplyButton"), tr("Über") + QStringLiteral("-\n") + tr("nehmen"));
     AtButton = barButton(Bar, QStringLiteral("AtButton"), tr("@-Taste"));
     EuroButton = barButton(Bar, QStringLiteral("EuroButton"), tr("€-Taste"));
     BackslashButton = barButton(Bar, QStringLiteral("BackslashButton"), tr("\\-Taste"));
@@ -62,8 +62,7 @@ TFString::TFString(QWidget *parent) : QDialog(parent)
     connect(ApplyButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(AtButton, &QPushButton::clicked, this, [this] { typeCharacter(QStringLiteral("@")); });
     connect(EuroButton, &QPushButton::clicked, this, [this] { typeCharacter(QStringLiteral("€")); });
-    connect(BackslashButton, &QPushButton::clicked, this,
-            [this] { typeCharacter(QStringLiteral("\\")); });
+    connect(BackslashButton, &QPushButton::clicked, this, [this] { typeCharacter(QStringLiteral("\\")); });
     EValue->installEventFilter(this);
 }
 
@@ -116,8 +115,7 @@ bool TFString::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TFString::Execute(QString &value, bool withInk, const TFormCreated &formCreated,
-                       QWidget *parent)
+bool TFString::Execute(QString &value, bool withInk, const TFormCreated &formCreated, QWidget *parent)
 {
     TFString dialog(parent);
     if (formCreated)

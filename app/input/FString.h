@@ -20,8 +20,8 @@ class TFString : public QDialog
 public:
     explicit TFString(QWidget *parent = nullptr);
 
-    static bool Execute(QString &value, bool withInk, const TFormCreated &formCreated = {},
-                        QWidget *parent = nullptr);
+    static bool Execute(
+        QString &value, bool withInk, const TFormCreated &formCreated = {}, QWidget *parent = nullptr);
 
     twTabletMemo2 *EValue = nullptr;
     twInkWindow2 *InkWindow = nullptr;

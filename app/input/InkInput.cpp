@@ -109,8 +109,8 @@ QString MInkInput::RecognizeAndInsert(const QString &name)
     }
     if (!strokes_.isEmpty()) {
         if (recognizer_) {
-            const MInkContext context = NumbersOnly && strokes_.size() >= 2 ? MInkContext::Number
-                                                                            : MInkContext::Text;
+            const MInkContext context
+                = NumbersOnly && strokes_.size() >= 2 ? MInkContext::Number : MInkContext::Text;
             const MInkRecognition result = recognizer_->recognize(strokes_, context);
             if (result.ok) {
                 const QStringList alternates = result.alternates.mid(0, 10);
@@ -144,9 +144,9 @@ QString MInkInput::RecognizeAndInsert(const QString &name)
                     }
                 }
                 if (host_) {
-                    QStringList lines{result.top};
-                    const QString half = InkWindow2::activeUnitSystem() == 1 ? QStringLiteral(",5")
-                                                                             : QStringLiteral(".5");
+                    QStringList lines {result.top};
+                    const QString half
+                        = InkWindow2::activeUnitSystem() == 1 ? QStringLiteral(",5") : QStringLiteral(".5");
                     for (const QString &alternate : alternates)
                         lines.append(name == QLatin1String("POINT5") ? alternate + half : alternate);
                     host_->textRecognized(lines.join(QLatin1Char('\n')));
@@ -217,10 +217,9 @@ void MInkInput::moveCursor(int step)
 
 void MInkInput::buttonClicked(const QString &name)
 {
-    static const QStringList kNoRecognition = {
-        QStringLiteral("BACK"), QStringLiteral("ENTER"), QStringLiteral("CLEAR"),
-        QStringLiteral("CLOSE"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
-        QStringLiteral("ENDSUB")};
+    static const QStringList kNoRecognition
+        = {QStringLiteral("BACK"), QStringLiteral("ENTER"), QStringLiteral("CLEAR"), QStringLiteral("CLOSE"),
+            QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("ENDSUB")};
     if (!kNoRecognition.contains(name) && !strokes_.isEmpty())
         RecognizeAndInsert(name);
 
@@ -289,8 +288,7 @@ void MInkInput::fractionClicked(int index)
 {
     if (!strokes_.isEmpty())
         RecognizeAndInsert(QStringLiteral("f%1").arg(index));
-    const QString fraction =
-        QStringLiteral("%1/%2").arg(index).arg(InkWindow2::InkFractionDenominator);
+    const QString fraction = QStringLiteral("%1/%2").arg(index).arg(InkWindow2::InkFractionDenominator);
     insert(QLatin1Char(' ') + fraction + QLatin1Char('\''));
     SpeakInput(fraction);
     if (host_)
@@ -377,8 +375,7 @@ int MInkInput::GreatestCommonDivisor(int a, int b)
     return a;
 }
 
-std::vector<MFractionButton> MInkInput::FractionButtons(int denominator, int panelWidth,
-                                                        int panelHeight)
+std::vector<MFractionButton> MInkInput::FractionButtons(int denominator, int panelWidth, int panelHeight)
 {
     std::vector<MFractionButton> buttons;
     if (denominator < 1)
@@ -400,8 +397,8 @@ std::vector<MFractionButton> MInkInput::FractionButtons(int denominator, int pan
             if (denominator == 8)
                 width *= 2;
         }
-        button.bounds = QRect(((i - 1) % columns) * cellWidth, ((i - 1) / columns) * cellHeight,
-                              width, cellHeight);
+        button.bounds
+            = QRect(((i - 1) % columns) * cellWidth, ((i - 1) / columns) * cellHeight, width, cellHeight);
         button.smallFont = width < 30;
         buttons.push_back(button);
     }
@@ -410,8 +407,8 @@ std::vector<MFractionButton> MInkInput::FractionButtons(int denominator, int pan
 
 void MInkInput::Speak(const QString &text, bool wait)
 {
-    if (text.isEmpty() || text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')) ||
-        !InkWindow2::SpeechOutputEnabled)
+    if (text.isEmpty() || text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'))
+        || !InkWindow2::SpeechOutputEnabled)
         return;
     MSpeechEngine2 &engine = InkWindow2::speechEngine();
     if (!engine.Init())

@@ -43,7 +43,7 @@ public:
 struct MFractionButton
 {
     int index = 0; // 1 .. denominator
-    QString name;  // "f" + index, the last "ENDSUB"
+    QString name; // "f" + index, the last "ENDSUB"
     QString caption;
     QRect bounds;
     bool smallFont = false; // narrower than 30 pixels
@@ -96,8 +96,7 @@ public:
     // The glyph of a button in a unit system.
     static QString ButtonGlyphName(const QString &name, int unitSystem, int denominator);
     // The fraction grid on a panel of the given size.
-    static std::vector<MFractionButton> FractionButtons(int denominator, int panelWidth,
-                                                        int panelHeight);
+    static std::vector<MFractionButton> FractionButtons(int denominator, int panelWidth, int panelHeight);
     // By repeated subtraction; 1 when either is below 2.
     static int GreatestCommonDivisor(int a, int b);
 

@@ -39,7 +39,7 @@ class MNullInkRecognizer : public MInkRecognizer
 {
 public:
     bool installed() const override { return false; }
-    void setTextWordList(const QStringList &) override {}
+    void setTextWordList(const QStringList &) override { }
     MInkRecognition recognize(const MInkStrokes &, MInkContext) override { return {}; }
 };
 

@@ -43,7 +43,7 @@ protected:
     {
         if (!input_.collecting || event->button() != Qt::LeftButton)
             return;
-        current_ = QPolygonF{event->position()};
+        current_ = QPolygonF {event->position()};
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
@@ -79,7 +79,7 @@ namespace {
 class MWidgetField : public MInkField
 {
 public:
-    explicit MWidgetField(QWidget *widget) : widget_(widget) {}
+    explicit MWidgetField(QWidget *widget) : widget_(widget) { }
 
     QString text() const override
     {
@@ -167,10 +167,17 @@ struct ButtonPlace
 };
 
 const ButtonPlace kButtons[] = {
-    {"LEFT", 0, 1, 28, 28},    {"BACK", 32, 1, 38, 28},  {"RIGHT", 74, 1, 28, 28},
-    {"ENTER", 106, 1, 38, 28}, {"PLUS", 0, 29, 28, 28},  {"SPACE", 32, 29, 38, 28},
-    {"MINUS", 74, 29, 28, 28}, {"CLOSE", 106, 27, 38, 57}, {"CLEAR", 0, 57, 28, 28},
-    {"POINT5", 32, 57, 38, 28}, {"POINT", 74, 57, 28, 28},
+    {"LEFT", 0, 1, 28, 28},
+    {"BACK", 32, 1, 38, 28},
+    {"RIGHT", 74, 1, 28, 28},
+    {"ENTER", 106, 1, 38, 28},
+    {"PLUS", 0, 29, 28, 28},
+    {"SPACE", 32, 29, 38, 28},
+    {"MINUS", 74, 29, 28, 28},
+    {"CLOSE", 106, 27, 38, 57},
+    {"CLEAR", 0, 57, 28, 28},
+    {"POINT5", 32, 57, 38, 28},
+    {"POINT", 74, 57, 28, 28},
 };
 
 // What a glyph shows: we draw symbols as captions.
@@ -378,7 +385,7 @@ void twInkWindow2::buildFractionButtons()
         return;
     const int denominator = InkWindow2::InkFractionDenominator;
     for (const MFractionButton &fraction :
-         MInkInput::FractionButtons(denominator, SubPanel->width(), SubPanel->height())) {
+        MInkInput::FractionButtons(denominator, SubPanel->width(), SubPanel->height())) {
         auto *button = new QToolButton(SubPanel);
         button->setObjectName(fraction.name);
         button->setText(fraction.caption);
@@ -402,8 +409,8 @@ void twInkWindow2::EnablePanel(bool enable)
     if (!Created)
         return;
     const int unitSystem = InkWindow2::activeUnitSystem();
-    if (unitSystem != UnitAtCreate ||
-        (unitSystem == 3 && InkWindow2::InkFractionDenominator != RoundingAtCreate))
+    if (unitSystem != UnitAtCreate
+        || (unitSystem == 3 && InkWindow2::InkFractionDenominator != RoundingAtCreate))
         SetButtonGlyphs(false);
     for (QToolButton *b : std::as_const(buttons_))
         b->setEnabled(enable);
@@ -412,9 +419,7 @@ void twInkWindow2::EnablePanel(bool enable)
         InitTextInkWordList(InkWindow2::TextWordListFile);
 }
 
-void twInkWindow2::DisplayEdit(int)
-{
-}
+void twInkWindow2::DisplayEdit(int) { }
 
 void twInkWindow2::InitTextInkWordList(const QString &fileName)
 {

@@ -8,9 +8,7 @@
 
 #include <QMouseEvent>
 
-TKvoMultiEdit::TKvoMultiEdit(QWidget *parent) : QLineEdit(parent)
-{
-}
+TKvoMultiEdit::TKvoMultiEdit(QWidget *parent) : QLineEdit(parent) { }
 
 int TKvoMultiEdit::MultiEditItemIndex() const
 {
@@ -50,13 +48,13 @@ bool TKvoMultiEdit::tap()
         break;
     case MMultiEditType::editInteger:
     case MMultiEditType::editDouble:
-        ok = TFNumber::Execute(value, MultiEditType == MMultiEditType::editInteger, withInk,
-                               FormCreated, window());
+        ok = TFNumber::Execute(
+            value, MultiEditType == MMultiEditType::editInteger, withInk, FormCreated, window());
         break;
     case MMultiEditType::editSelection:
     case MMultiEditType::editSelectionAndText:
         ok = TFComboBox::Execute(value, MultiEditType == MMultiEditType::editSelection, withInk,
-                                 choices_.items, FormCreated, window());
+            choices_.items, FormCreated, window());
         break;
     case MMultiEditType::editMultiSelection: {
         QList<bool> flags = choices_.flags;
@@ -90,10 +88,9 @@ void TKvoMultiEdit::mousePressEvent(QMouseEvent *event)
         QLineEdit::mousePressEvent(event);
         return;
     }
-    const bool plainEdit = MultiEditTargetSystem == 2 &&
-                           (MultiEditType == MMultiEditType::editText ||
-                            MultiEditType == MMultiEditType::editInteger ||
-                            MultiEditType == MMultiEditType::editDouble);
+    const bool plainEdit = MultiEditTargetSystem == 2
+        && (MultiEditType == MMultiEditType::editText || MultiEditType == MMultiEditType::editInteger
+            || MultiEditType == MMultiEditType::editDouble);
     if (plainEdit) {
         QLineEdit::mousePressEvent(event);
         lastText = text();

@@ -21,8 +21,7 @@ void kvoPanel2::SetSpecialDrawMode(int mode)
     update();
 }
 
-QList<kvoPanel2::Line> kvoPanel2::BorderLines(int mode, int w, int h, const QColor &b,
-                                              bool mouseIn)
+QList<kvoPanel2::Line> kvoPanel2::BorderLines(int mode, int w, int h, const QColor &b, bool mouseIn)
 {
     const QColor white = Qt::white, black = Qt::black;
     const QPoint tl(0, 0), tr(w - 1, 0), bl(0, h - 1), br(w - 1, h - 1);
@@ -43,11 +42,10 @@ QList<kvoPanel2::Line> kvoPanel2::BorderLines(int mode, int w, int h, const QCol
         return {{tl, QPoint(w - 3, 0), b}};
     case 6: {
         const QColor shadow = QPalette().color(QPalette::Dark);
-        return {{tl, bl, shadow},
-                {QPoint(1, 1), QPoint(w - 2, 1), b}, {QPoint(1, 1), QPoint(1, h - 2), b},
-                {QPoint(w - 2, 1), QPoint(w - 2, h - 2), b}, {QPoint(1, h - 2), QPoint(w - 2, h - 2), b},
-                {QPoint(2, 2), QPoint(w - 3, 2), b}, {QPoint(2, 2), QPoint(2, h - 3), b},
-                {QPoint(w - 3, 2), QPoint(w - 3, h - 3), b}, {QPoint(2, h - 3), QPoint(w - 3, h - 3), b}};
+        return {{tl, bl, shadow}, {QPoint(1, 1), QPoint(w - 2, 1), b}, {QPoint(1, 1), QPoint(1, h - 2), b},
+            {QPoint(w - 2, 1), QPoint(w - 2, h - 2), b}, {QPoint(1, h - 2), QPoint(w - 2, h - 2), b},
+            {QPoint(2, 2), QPoint(w - 3, 2), b}, {QPoint(2, 2), QPoint(2, h - 3), b},
+            {QPoint(w - 3, 2), QPoint(w - 3, h - 3), b}, {QPoint(2, h - 3), QPoint(w - 3, h - 3), b}};
     }
     case 7:
         return {{tl, bl, b}, {QPoint(1, 0), QPoint(1, h - 1), b}};

@@ -27,8 +27,7 @@ public:
         QPoint to;
         QColor color;
     };
-    static QList<Line> BorderLines(int mode, int width, int height, const QColor &border,
-                                   bool mouseIn);
+    static QList<Line> BorderLines(int mode, int width, int height, const QColor &border, bool mouseIn);
 
 signals:
     void OnMouseEnter();

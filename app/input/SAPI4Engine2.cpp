@@ -149,9 +149,7 @@ bool MSAPI4Engine2::SetupAvailable()
     return false;
 }
 
-void MSAPI4Engine2::ShowSetupDialog(QWidget *, const QString &)
-{
-}
+void MSAPI4Engine2::ShowSetupDialog(QWidget *, const QString &) { }
 
 void MSAPI4Engine2::StopSpeaking()
 {

@@ -99,10 +99,6 @@ bool MSAPI5Engine2::SetupAvailable()
     return false;
 }
 
-void MSAPI5Engine2::ShowSetupDialog(QWidget *, const QString &)
-{
-}
+void MSAPI5Engine2::ShowSetupDialog(QWidget *, const QString &) { }
 
-void MSAPI5Engine2::StopSpeaking()
-{
-}
+void MSAPI5Engine2::StopSpeaking() { }

@@ -83,6 +83,6 @@ int MSpeechEngine2::clampSpeaker(int value, int voiceCount) const
 
 void MSpeechEngine2::showNotActive()
 {
-    prompt().message(notActiveText(), QString(), MPromptIcon::None, QMessageBox::Ok,
-                     QMessageBox::Ok, nullptr);
+    prompt().message(
+        notActiveText(), QString(), MPromptIcon::None, QMessageBox::Ok, QMessageBox::Ok, nullptr);
 }

@@ -9,9 +9,7 @@
 
 #include <cmath>
 
-twTabletEdit2::twTabletEdit2(QWidget *parent) : QLineEdit(parent)
-{
-}
+twTabletEdit2::twTabletEdit2(QWidget *parent) : QLineEdit(parent) { }
 
 MTabletInkLink twTabletEdit2::link() const
 {

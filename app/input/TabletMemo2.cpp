@@ -4,14 +4,12 @@
 
 #include <QKeyEvent>
 
-twTabletMemo2::twTabletMemo2(QWidget *parent) : QPlainTextEdit(parent)
-{
-}
+twTabletMemo2::twTabletMemo2(QWidget *parent) : QPlainTextEdit(parent) { }
 
 void twTabletMemo2::attach(bool show)
 {
-    AttachInkWindow({LInkWindow, NumbersOnly, SpeakLetters, FinalButton}, this,
-                    textCursor().position(), show);
+    AttachInkWindow(
+        {LInkWindow, NumbersOnly, SpeakLetters, FinalButton}, this, textCursor().position(), show);
 }
 
 void twTabletMemo2::SetFocus(bool panelInvisible)

@@ -50,8 +50,8 @@ void twTouchKeyboard::layoutKeys()
     bounds_.clear();
     for (const MTouchKey &key : keys_) {
         const QRect &c = key.cell;
-        bounds_.append(QRect(int(c.left() * sx) + 1, int(c.top() * sy) + 1,
-                             int(c.width() * sx) - 2, int(c.height() * sy) - 2));
+        bounds_.append(QRect(int(c.left() * sx) + 1, int(c.top() * sy) + 1, int(c.width() * sx) - 2,
+            int(c.height() * sy) - 2));
     }
     LStoreBounds.clear();
     painted_ = false;
@@ -108,8 +108,8 @@ void twTouchKeyboard::PaintKey(QPainter &painter, int index, KeyState state)
 {
     const MTouchKey &key = keys_[index];
     const QRect r = bounds_[index].adjusted(0, 0, 1, 1);
-    QColor start(0xFA, 0xFA, 0xFA), end(0xDC, 0xDC, 0xDC), border(0x70, 0x70, 0x70),
-        inner(Qt::white), fontColor(Qt::black);
+    QColor start(0xFA, 0xFA, 0xFA), end(0xDC, 0xDC, 0xDC), border(0x70, 0x70, 0x70), inner(Qt::white),
+        fontColor(Qt::black);
     if (state == KeyState::Pressed) {
         start = QColor(0x9C, 0xC4, 0xEE);
         end = QColor(0x5A, 0x92, 0xD2);
@@ -137,8 +137,7 @@ void twTouchKeyboard::PaintKey(QPainter &painter, int index, KeyState state)
     QFont f = font();
     f.setPointSize(qMax(8, r.height() / 4));
     painter.setFont(f);
-    const QString caption = shifted_ && !key.shiftedCaption.isEmpty() ? key.shiftedCaption
-                                                                      : key.caption;
+    const QString caption = shifted_ && !key.shiftedCaption.isEmpty() ? key.shiftedCaption : key.caption;
     painter.drawText(r.adjusted(4, 4, -2, -2), Qt::AlignLeft | Qt::AlignTop, caption);
     painter.restore();
 }

@@ -12,10 +12,10 @@ struct MTouchKey
 {
     QString caption;
     QString shiftedCaption; // empty: as caption
-    int key = 0;            // Qt::Key
-    QString text;           // what the key types; empty for control keys
-    QRect cell;             // grid units
-    bool modifier = false;  // Shift
+    int key = 0; // Qt::Key
+    QString text; // what the key types; empty for control keys
+    QRect cell; // grid units
+    bool modifier = false; // Shift
 };
 
 class MTouchKeyboardLayout
@@ -27,6 +27,5 @@ public:
     static QSize gridSize(const QString &layout);
     // Whether a key is switched off: in "NumPad" keys 1 and 2 (divide,
     // multiply) without mulDiv, key 16 (the decimal key) without comma.
-    static bool isSwitchedOff(const QString &layout, int index, bool mulDivEnabled,
-                              bool commaEnabled);
+    static bool isSwitchedOff(const QString &layout, int index, bool mulDivEnabled, bool commaEnabled);
 };

@@ -97,12 +97,12 @@ TEST(NumberKeys, SignsAndTheKeysThatPass)
         const char *key;
         bool backspace, commaEnabled, passes;
     } cases[] = {{"7", false, false, true}, {",", false, true, true}, {",", false, false, false},
-                 {".", false, true, false}, {"", true, false, true}, {"a", false, true, false},
-                 {"*", false, true, false}};
+        {".", false, true, false}, {"", true, false, true}, {"a", false, true, false},
+        {"*", false, true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
-        const MNumberKey k = FilterNumberKey(QStringLiteral("1"), QString::fromLatin1(c.key),
-                                             c.backspace, c.commaEnabled, comma);
+        const MNumberKey k = FilterNumberKey(
+            QStringLiteral("1"), QString::fromLatin1(c.key), c.backspace, c.commaEnabled, comma);
         EXPECT_EQ(k.pass, c.passes);
         EXPECT_EQ(k.spoken, c.passes);
         EXPECT_EQ(k.cursor, -1);
@@ -164,8 +164,8 @@ TEST_F(EntryDialogsTest, TextDialogTypesSpecialKeysAndClosesOnEnter)
     EXPECT_EQ(value, QStringLiteral("Wand@€\\"));
     // Spoken through the common Speak, which reads "@" as an angle.
     EXPECT_EQ(speech.log->said,
-              QStringList({QStringLiteral("Winkel  Grad"), QStringLiteral("€"), QStringLiteral("\\"),
-                           QStringLiteral("Wand"), QStringLiteral("Winkel €\\ Grad")}));
+        QStringList({QStringLiteral("Winkel  Grad"), QStringLiteral("€"), QStringLiteral("\\"),
+            QStringLiteral("Wand"), QStringLiteral("Winkel €\\ Grad")}));
 }
 
 TEST_F(EntryDialogsTest, CancelLeavesTheValue)
@@ -293,7 +293,7 @@ TEST_F(EntryDialogsTest, DateDialogStartsTodayWithoutADate)
 TEST_F(EntryDialogsTest, SelectOnlyListStartsWithTheValueDown)
 {
     QString value = QStringLiteral("B");
-    const QStringList items{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QStringList items {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     prompt->dialogResults = {QDialog::Accepted};
     prompt->onDialog = [](QDialog &d) {
         auto &dialog = static_cast<TFComboBox &>(d);
@@ -333,7 +333,7 @@ TEST_F(EntryDialogsTest, ListWithFreeTextTakesTypedText)
 
 TEST_F(EntryDialogsTest, MultiselectReturnsTextAndFlags)
 {
-    QList<bool> selected{false, true, false};
+    QList<bool> selected {false, true, false};
     QString value = QStringLiteral("vorher");
     prompt->dialogResults = {QDialog::Accepted};
     prompt->onDialog = [](QDialog &d) {
@@ -351,18 +351,17 @@ TEST_F(EntryDialogsTest, MultiselectReturnsTextAndFlags)
         EXPECT_EQ(dialog.EValue->text(), QStringLiteral("A"));
         dialog.ItemButtons[2]->click();
     };
-    EXPECT_TRUE(TFComboBox::ExecuteMultiselect(&selected, {QStringLiteral("A"), QStringLiteral("B"),
-                                                          QStringLiteral("C")},
-                                               value));
+    EXPECT_TRUE(TFComboBox::ExecuteMultiselect(
+        &selected, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, value));
     EXPECT_EQ(value, QStringLiteral("..."));
     EXPECT_EQ(selected, QList<bool>({true, false, true}));
 }
 
 TEST_F(EntryDialogsTest, MultiselectSwitchIsRememberedForTheNextDialog)
 {
-    QList<bool> selected{false, true, true};
+    QList<bool> selected {false, true, true};
     QString value;
-    const QStringList items{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QStringList items {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     prompt->dialogResults = {QDialog::Accepted, QDialog::Accepted, QDialog::Rejected};
     prompt->onDialog = [](QDialog &d) {
         auto &dialog = static_cast<TFComboBox &>(d);
@@ -388,9 +387,8 @@ TEST_F(EntryDialogsTest, MultiselectSwitchIsRememberedForTheNextDialog)
     EXPECT_EQ(selected, QList<bool>({true, false, false}));
     // Also the single choice shows the first item then.
     QString single = QStringLiteral("C");
-    prompt->onDialog = [](QDialog &d) {
-        EXPECT_EQ(static_cast<TFComboBox &>(d).EValue->text(), QStringLiteral("A"));
-    };
+    prompt->onDialog
+        = [](QDialog &d) { EXPECT_EQ(static_cast<TFComboBox &>(d).EValue->text(), QStringLiteral("A")); };
     EXPECT_FALSE(TFComboBox::Execute(single, false, false, items));
     EXPECT_EQ(single, QStringLiteral("C"));
 }

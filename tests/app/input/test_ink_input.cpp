@@ -90,7 +90,7 @@ TEST_F(InkInputTest, NumbersOnlyWithTwoStrokesUsesTheNumberContextAndReplacesThe
     recognizer.answer({QStringLiteral("12")});
     write(2);
     EXPECT_EQ(input.RecognizeAndInsert(QStringLiteral("ENTER")), QStringLiteral("12"));
-    EXPECT_EQ(recognizer.script->contexts, QList<MInkContext>{MInkContext::Number});
+    EXPECT_EQ(recognizer.script->contexts, QList<MInkContext> {MInkContext::Number});
     EXPECT_EQ(field.value, QStringLiteral("12"));
     EXPECT_EQ(field.start, 2);
     EXPECT_TRUE(input.strokes().isEmpty());
@@ -103,7 +103,7 @@ TEST_F(InkInputTest, NumbersOnlyWithOneStrokeTakesTheFirstNumberLikeAlternate)
     recognizer.answer({QStringLiteral("l"), QStringLiteral("1"), QStringLiteral("7")});
     write(1);
     EXPECT_EQ(input.RecognizeAndInsert(QString()), QStringLiteral("1"));
-    EXPECT_EQ(recognizer.script->contexts, QList<MInkContext>{MInkContext::Text});
+    EXPECT_EQ(recognizer.script->contexts, QList<MInkContext> {MInkContext::Text});
 
     // No candidate fits: a blank, which the filter keeps.
     recognizer.answer({QStringLiteral("l"), QStringLiteral("x")});
@@ -159,7 +159,7 @@ TEST_F(InkInputTest, CandidatesOfAHalfCarryTheHalfOfTheUnitSystem)
     recognizer.answer({QStringLiteral("4"), QStringLiteral("9")});
     write(1);
     input.RecognizeAndInsert(QStringLiteral("POINT5"));
-    EXPECT_EQ(host.recognized, QStringList{QStringLiteral("4\n4.5\n9.5")});
+    EXPECT_EQ(host.recognized, QStringList {QStringLiteral("4\n4.5\n9.5")});
 }
 
 TEST_F(InkInputTest, FailedRecognitionDeletesTheStrokesAndInsertsNothing)
@@ -288,11 +288,16 @@ TEST_F(InkInputTest, SignAndPointButtonsByUnitSystem)
         const char *inserted;
         const char *spoken;
     } cases[] = {
-        {1, 0, "POINT", ",", "Komma"},     {2, 0, "POINT", ".", "Punkt"},
-        {3, 8, "POINT", "'", "Fuss"},      {1, 0, "POINT5", ",5 ", "Komma5"},
-        {2, 0, "POINT5", ".5 ", "Punkt5"}, {3, 2, "POINT5", " 1/2'", "1/2"},
-        {0, 0, "POINT5", ",5 ", "Komma5"}, {0, 0, "POINT", ",", "Komma"},
-        {1, 0, "PLUS", "+", "+"},          {1, 0, "MINUS", "-", "minus"},
+        {1, 0, "POINT", ",", "Komma"},
+        {2, 0, "POINT", ".", "Punkt"},
+        {3, 8, "POINT", "'", "Fuss"},
+        {1, 0, "POINT5", ",5 ", "Komma5"},
+        {2, 0, "POINT5", ".5 ", "Punkt5"},
+        {3, 2, "POINT5", " 1/2'", "1/2"},
+        {0, 0, "POINT5", ",5 ", "Komma5"},
+        {0, 0, "POINT", ",", "Komma"},
+        {1, 0, "PLUS", "+", "+"},
+        {1, 0, "MINUS", "-", "minus"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.button) + " in " + std::to_string(c.unitSystem));
@@ -344,8 +349,9 @@ TEST(InkFractions, GridOfSixteenths)
     QStringList captions;
     for (const MFractionButton &b : buttons)
         captions.append(b.caption);
-    EXPECT_EQ(captions.mid(0, 4), QStringList({QStringLiteral("1/16"), QStringLiteral("1/8"),
-                                               QStringLiteral("3/16"), QStringLiteral("1/4")}));
+    EXPECT_EQ(captions.mid(0, 4),
+        QStringList(
+            {QStringLiteral("1/16"), QStringLiteral("1/8"), QStringLiteral("3/16"), QStringLiteral("1/4")}));
     EXPECT_EQ(captions.at(11), QStringLiteral("3/4"));
     EXPECT_EQ(buttons.back().name, QStringLiteral("ENDSUB"));
     EXPECT_EQ(buttons.back().caption, QStringLiteral("x"));
@@ -367,8 +373,8 @@ TEST(InkFractions, ColumnsAndTheWideCloseButton)
         ASSERT_EQ(static_cast<int>(buttons.size()), c.denominator);
         EXPECT_EQ(buttons[0].bounds.width(), 146 / c.columns);
         if (c.denominator > c.columns) {
-            EXPECT_EQ(buttons[static_cast<std::size_t>(c.columns)].bounds.topLeft(),
-                      QPoint(0, 93 / c.columns));
+            EXPECT_EQ(
+                buttons[static_cast<std::size_t>(c.columns)].bounds.topLeft(), QPoint(0, 93 / c.columns));
         }
     }
     const auto eighths = MInkInput::FractionButtons(8, 146, 93);
@@ -401,10 +407,10 @@ TEST(InkStrokes, SmallStrokesAreCancelled)
 {
     InkSettingsGuard settings;
     MInkInput input;
-    EXPECT_TRUE(input.addStroke(QPolygonF{QPointF(0, 0)})) << "threshold 0 cancels none";
+    EXPECT_TRUE(input.addStroke(QPolygonF {QPointF(0, 0)})) << "threshold 0 cancels none";
     InkWindow2::StrokeSizeThreshold = 2;
-    EXPECT_FALSE(input.addStroke(QPolygonF{QPointF(0, 0), QPointF(39, 39)}));
-    EXPECT_TRUE(input.addStroke(QPolygonF{QPointF(0, 0), QPointF(40, 1)}));
+    EXPECT_FALSE(input.addStroke(QPolygonF {QPointF(0, 0), QPointF(39, 39)}));
+    EXPECT_TRUE(input.addStroke(QPolygonF {QPointF(0, 0), QPointF(40, 1)}));
     EXPECT_EQ(input.strokes().size(), 2);
 }
 
@@ -454,8 +460,7 @@ TEST(InkSpeak, ClassSpeakConvertsSeparatorsAndAngles)
     MInkInput::Speak(QStringLiteral("3.5@90"));
     MInkInput::Speak(QStringLiteral("<keine>"));
     MInkInput::Speak(QString());
-    EXPECT_EQ(speech.log->said,
-              QStringList({QStringLiteral("3,5"), QStringLiteral("Winkel 90 Grad")}));
+    EXPECT_EQ(speech.log->said, QStringList({QStringLiteral("3,5"), QStringLiteral("Winkel 90 Grad")}));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MInkInput::Speak(QStringLiteral("2,25"));
     EXPECT_EQ(speech.log->said.last(), QStringLiteral("2.25"));

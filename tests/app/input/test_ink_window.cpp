@@ -23,14 +23,14 @@ namespace {
 
 void drawStroke(QWidget *area, QPoint from, QPoint to)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
     QApplication::sendEvent(area, &press);
-    QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(area, &release);
 }
 
@@ -165,7 +165,7 @@ TEST(InkWindow, RecognisedTextReachesTheAttachedField)
     ink->SetAttachedControl(memo);
     QStringList candidates;
     QObject::connect(ink, &twInkWindow2::OnTextRecognized,
-                     [&](QObject *, const QString &texts) { candidates.append(texts); });
+        [&](QObject *, const QString &texts) { candidates.append(texts); });
     ink->ShowPanel();
     form.show();
     QTextCursor cursor = memo->textCursor();
@@ -175,7 +175,7 @@ TEST(InkWindow, RecognisedTextReachesTheAttachedField)
     drawStroke(ink->writingArea(), QPoint(10, 10), QPoint(60, 60));
     ink->clickButton(QStringLiteral("ENTER"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd "));
-    EXPECT_EQ(candidates, QStringList{QStringLiteral("cd\ncd\ned")});
+    EXPECT_EQ(candidates, QStringList {QStringLiteral("cd\ncd\ned")});
     ink->clickButton(QStringLiteral("ENTER"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("abcd \n"));
 }

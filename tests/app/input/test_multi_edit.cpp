@@ -28,11 +28,11 @@ namespace {
 void tapField(QWidget *field)
 {
     const QPoint at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(field, &release);
 }
 
@@ -54,16 +54,16 @@ TEST(MultiEditDate, GermanAndOtherLocales)
     const QDate day(2011, 9, 5);
     EXPECT_EQ(FormatMultiEditDate(QDateTime(day, QTime(0, 0)), german), QStringLiteral("5. September 2011"));
     EXPECT_EQ(FormatMultiEditDate(QDateTime(day, QTime(14, 7)), german),
-              QStringLiteral("5. September 2011, 14:07 Uhr"));
+        QStringLiteral("5. September 2011, 14:07 Uhr"));
     EXPECT_EQ(FormatMultiEditDate(QDateTime(day, QTime(9, 5)), german),
-              QStringLiteral("5. September 2011, 9:05 Uhr"));
+        QStringLiteral("5. September 2011, 9:05 Uhr"));
     // US English (0x409) fails the bit test too: same form, English month.
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(FormatMultiEditDate(QDateTime(day, QTime(0, 0)), us), QStringLiteral("5. September 2011"));
     // Italian (0x410) has its three lowest bits zero: the short form.
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     EXPECT_EQ(FormatMultiEditDate(QDateTime(day, QTime(0, 0)), italian),
-              italian.toString(day, QLocale::ShortFormat));
+        italian.toString(day, QLocale::ShortFormat));
     EXPECT_TRUE(FormatMultiEditDate(QDateTime(day, QTime(14, 7)), italian)
                     .startsWith(italian.toString(day, QLocale::ShortFormat) + QLatin1Char(' ')));
 }
@@ -95,7 +95,7 @@ TEST(MultiEditChoices, ItemsFlagsAndIndex)
     ab.SetMultiEditItemIndex(0);
     EXPECT_EQ(ab.text(), QStringLiteral("A"));
     ab.SetMultiEditSelected({true});
-    EXPECT_EQ(ab.MultiEditSelected(), QList<bool>{true});
+    EXPECT_EQ(ab.MultiEditSelected(), QList<bool> {true});
 }
 
 TEST_F(MultiEditTest, TargetSystemTwoMakesTextAndNumbersPlainEdits)
@@ -186,9 +186,7 @@ TEST_F(MultiEditTest, DateTapTakesTheDateAndWritesItsText)
     field.MultiEditType = MMultiEditType::editDate;
     field.MultiEditDate = QDateTime(QDate(2011, 9, 5), QTime(0, 0));
     prompt->dialogResults = {QDialog::Accepted, QDialog::Rejected};
-    prompt->onDialog = [](QDialog &d) {
-        static_cast<TFDatum &>(d).NextMonthButton->click();
-    };
+    prompt->onDialog = [](QDialog &d) { static_cast<TFDatum &>(d).NextMonthButton->click(); };
     EXPECT_TRUE(field.tap());
     EXPECT_EQ(field.text(), QStringLiteral("5. Oktober 2011"));
     EXPECT_EQ(field.lastDateTime, QDateTime(QDate(2011, 10, 5), QTime(0, 0)));
@@ -199,8 +197,8 @@ TEST_F(MultiEditTest, DateTapTakesTheDateAndWritesItsText)
     EXPECT_EQ(field.MultiEditDate, field.lastDateTime);
     field.setActDate();
     EXPECT_EQ(field.lastDateTime.date(), QDate::currentDate());
-    EXPECT_TRUE(field.text().endsWith(QStringLiteral(" Uhr")) ||
-                field.text().endsWith(QString::number(QDate::currentDate().year())));
+    EXPECT_TRUE(field.text().endsWith(QStringLiteral(" Uhr"))
+        || field.text().endsWith(QString::number(QDate::currentDate().year())));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -72,7 +72,7 @@ TEST(SpeechEngines, DirectEngineMapsVolumeAndRateAndKeepsPitchToItself)
     EXPECT_DOUBLE_EQ(speech.log->pitch, -2) << "the direct engine has no pitch";
     engine.Speak(QStringLiteral("Hallo"), false);
     engine.Speak(QString(), false);
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("Hallo")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("Hallo")});
     EXPECT_FALSE(engine.speaktimer.isActive()) << "no watchdog in the direct engine";
 }
 
@@ -116,7 +116,7 @@ TEST(SpeechEngines, QueueSpeaksThenPausesThenSpeaksTheNext)
     engine.Speak(QStringLiteral("eins"), false);
     engine.Speak(QString(), false);
     engine.Speak(QStringLiteral("zwei"), false);
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("eins")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("eins")});
     EXPECT_TRUE(engine.ListQueueWorking);
     EXPECT_TRUE(engine.speaktimer.isActive());
     EXPECT_EQ(engine.SpeakWordList.size(), 2);
@@ -166,7 +166,7 @@ TEST(SpeechEngines, WaitingSpeakReturnsWhenTheTextIsDone)
             MFakeSpeechBackend::current()->finish();
     });
     engine.Speak(QStringLiteral("warten"), true);
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("warten")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("warten")});
     EXPECT_FALSE(MFakeSpeechBackend::current()->isSpeaking());
 
     // A waiting Speak that finds the engine busy restarts it first.
@@ -190,27 +190,27 @@ TEST(SpeechEngines, StopSpeakingEmptiesTheQueue)
     engine.StopSpeaking();
     EXPECT_TRUE(engine.SpeakWordList.isEmpty());
     EXPECT_EQ(speech.log->stops, 1);
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("a")});
 }
 
 TEST(SpeechEngines, WithoutAnEngineTheVoiceListSaysNoneAndSpeakTellsSo)
 {
-    FakeSpeechGuard speech(QStringList{}, {});
+    FakeSpeechGuard speech(QStringList {}, {});
     ScriptedPromptGuard prompt;
     MSAPI5Engine settingsEngine;
     MSAPI4Engine2 queueing;
-    for (MSpeechEngine2 *engine : {static_cast<MSpeechEngine2 *>(&settingsEngine),
-                                   static_cast<MSpeechEngine2 *>(&queueing)}) {
-        QStringList voices{QStringLiteral("alt")};
+    for (MSpeechEngine2 *engine :
+        {static_cast<MSpeechEngine2 *>(&settingsEngine), static_cast<MSpeechEngine2 *>(&queueing)}) {
+        QStringList voices {QStringLiteral("alt")};
         engine->AddVoices(voices);
-        EXPECT_EQ(voices, QStringList{QStringLiteral("<keine>")});
+        EXPECT_EQ(voices, QStringList {QStringLiteral("<keine>")});
         EXPECT_FALSE(engine->DSSactive);
         engine->Speak(QStringLiteral("nichts"), false);
         EXPECT_EQ(engine->VoiceLanguageName(0), QStringLiteral("unbekannt"));
     }
     EXPECT_EQ(prompt->messages(),
-              QStringList({QStringLiteral("Sprach-Engine nicht aktiv!"),
-                           QStringLiteral("Sprach-Engine nicht aktiv!")}));
+        QStringList(
+            {QStringLiteral("Sprach-Engine nicht aktiv!"), QStringLiteral("Sprach-Engine nicht aktiv!")}));
     EXPECT_TRUE(speech.log->said.isEmpty());
     settingsEngine.stopTimers();
     EXPECT_FALSE(settingsEngine.SetupAvailable());
@@ -219,9 +219,8 @@ TEST(SpeechEngines, WithoutAnEngineTheVoiceListSaysNoneAndSpeakTellsSo)
 TEST(SpeechEngines, VoicesAndTheirLanguages)
 {
     FakeSpeechGuard speech({QStringLiteral("Anna"), QStringLiteral("Tom"), QStringLiteral("Juma")},
-                           {QLocale(QLocale::German, QLocale::Austria),
-                            QLocale(QLocale::English, QLocale::UnitedStates),
-                            QLocale(QLocale::Swahili, QLocale::Kenya)});
+        {QLocale(QLocale::German, QLocale::Austria), QLocale(QLocale::English, QLocale::UnitedStates),
+            QLocale(QLocale::Swahili, QLocale::Kenya)});
     MSAPI5Engine2 engine;
     QStringList voices;
     engine.AddVoices(voices);

@@ -70,8 +70,14 @@ TEST(ChainCalculator, EvaluatesLeftToRight)
         double value;
         int numbers;
     } cases[] = {
-        {"3+4*2", 14, 3}, {"-5+2", -3, 3}, {"7", 7, 1},      {"", 0, 0},
-        {"10/4", 2.5, 2}, {"1,5*2", 3, 2}, {"2.5 m+1", 3.5, 2}, {"x+2", 2, 2},
+        {"3+4*2", 14, 3},
+        {"-5+2", -3, 3},
+        {"7", 7, 1},
+        {"", 0, 0},
+        {"10/4", 2.5, 2},
+        {"1,5*2", 3, 2},
+        {"2.5 m+1", 3.5, 2},
+        {"x+2", 2, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -144,8 +150,8 @@ TEST(TabletEdit, EnteringAttachesTheInkWindowAndSpeaksNameAndValue)
     EXPECT_TRUE(f.ink->NumbersOnly());
     EXPECT_TRUE(f.ink->IsInkWindowVisible());
     EXPECT_EQ(f.edit->selectedText(), f.edit->text());
-    EXPECT_EQ(speech.log->said,
-              QStringList({QStringLiteral("Bemerkung"), QStringLiteral("Photos vom Photo")}));
+    EXPECT_EQ(
+        speech.log->said, QStringList({QStringLiteral("Bemerkung"), QStringLiteral("Photos vom Photo")}));
     f.memo->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f.ink->AttachedControl(), f.memo);
@@ -173,7 +179,7 @@ TEST(TabletEdit, LeavingAfterACalculationSpeaksNoValue)
     f.edit->setText(QStringLiteral("7"));
     f.second->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("7")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("7")});
 }
 
 TEST(TabletEdit, WithoutInkInputItStaysAPlainEdit)
@@ -235,7 +241,7 @@ TEST(TabletMemo, SpeaksItsTextOnlyWithSpeakContentAndHidesInkOnEscape)
     f.memo->SpeakContent = true;
     f.memo->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(speech.log->said, QStringList{QStringLiteral("Notiz")});
+    EXPECT_EQ(speech.log->said, QStringList {QStringLiteral("Notiz")});
     EXPECT_EQ(f.memo->textCursor().selectedText(), QStringLiteral("Notiz"));
     ASSERT_TRUE(f.ink->IsInkWindowVisible());
     press(f.memo, Qt::Key_Escape);

@@ -25,11 +25,11 @@ int indexOfCaption(const twTouchKeyboard &keyboard, const QString &caption)
 
 void tap(twTouchKeyboard &keyboard, QPoint at)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, at, keyboard.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, keyboard.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
     QApplication::sendEvent(&keyboard, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, keyboard.mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&keyboard, &release);
 }
 
@@ -74,7 +74,7 @@ TEST(TouchKeyboardLayout, NumPadKeyOrderAndTheSwitchRule)
     for (int i = 0; i < 20; ++i)
         EXPECT_FALSE(MTouchKeyboardLayout::isSwitchedOff(standard, i, false, false));
     EXPECT_EQ(MTouchKeyboardLayout::keys(QStringLiteral("Azerty")).size(),
-              MTouchKeyboardLayout::keys(standard).size());
+        MTouchKeyboardLayout::keys(standard).size());
 }
 
 TEST(TouchKeyboard, SwitchedOffDecimalKeyLooksDisabledAndTakesNoTouch)

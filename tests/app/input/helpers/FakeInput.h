@@ -28,8 +28,7 @@ struct MFakeSpeechLog
 class MFakeSpeechBackend : public MSpeechBackend
 {
 public:
-    MFakeSpeechBackend(std::shared_ptr<MFakeSpeechLog> log, QStringList voices,
-                       QList<QLocale> locales)
+    MFakeSpeechBackend(std::shared_ptr<MFakeSpeechLog> log, QStringList voices, QList<QLocale> locales)
         : log_(std::move(log)), voices_(std::move(voices)), locales_(std::move(locales))
     {
         ++log_->created;
@@ -89,8 +88,8 @@ class FakeSpeechGuard
 {
 public:
     explicit FakeSpeechGuard(QStringList voices = {QStringLiteral("Anna"), QStringLiteral("Tom")},
-                             QList<QLocale> locales = {QLocale(QLocale::German, QLocale::Germany),
-                                                       QLocale(QLocale::English, QLocale::UnitedStates)})
+        QList<QLocale> locales
+        = {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)})
         : log(std::make_shared<MFakeSpeechLog>())
     {
         auto shared = log;
@@ -125,16 +124,14 @@ class MScriptedInkRecognizer : public MInkRecognizer
 {
 public:
     explicit MScriptedInkRecognizer(std::shared_ptr<MRecognizerScript> script)
-        : script_(std::move(script))
-    {
-    }
+        : script_(std::move(script)) { }
     bool installed() const override { return true; }
     void setTextWordList(const QStringList &words) override { script_->words = words; }
     MInkRecognition recognize(const MInkStrokes &strokes, MInkContext context) override
     {
         script_->contexts.append(context);
         script_->strokeCounts.append(static_cast<int>(strokes.size()));
-        return script_->answers.isEmpty() ? MInkRecognition{} : script_->answers.takeFirst();
+        return script_->answers.isEmpty() ? MInkRecognition {} : script_->answers.takeFirst();
     }
 
 private:
@@ -192,5 +189,5 @@ inline bool WaitUntil(const std::function<bool()> &condition, int limitMs = 5000
 // A stroke big enough for any size filter, in ink-space units.
 inline QPolygonF BigStroke()
 {
-    return QPolygonF{QPointF(0, 0), QPointF(5000, 5000)};
+    return QPolygonF {QPointF(0, 0), QPointF(5000, 5000)};
 }
