@@ -455,6 +455,12 @@ void twInkWindow2::HidePanel()
     EnablePanel(false);
 }
 
+void twInkWindow2::OnCloseQuery(bool &canClose)
+{
+    HidePanel();
+    canClose = true;
+}
+
 bool twInkWindow2::IsInkWindowVisible() const
 {
     return InkWindow2::InkInputEnabled && input_.hasCollector() && input_.collecting;

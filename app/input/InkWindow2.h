@@ -70,6 +70,8 @@ public:
     virtual void DestroyPanel();
     void ShowPanel();
     void HidePanel();
+    // For the host form's close query: hides the panel, allows closing.
+    void OnCloseQuery(bool &canClose);
     bool IsInkWindowVisible() const;
     bool RecognizeText();
     QString Enter_0();

@@ -1,6 +1,7 @@
 #include "app/input/SAPI4Engine2.h"
 
 #include "app/input/LanguageIds.h"
+#include "common/system/Prompt.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +36,7 @@ bool MSAPI4Engine2::Init()
         return false;
     DSSactive = DSS->connected() && voiceCount() > 0;
     DSS->onStopped = [this] { SpeakNextQueued(); };
+    DSS->onError = [](const QString &text) { prompt().error(text); };
     if (DSSactive)
         DSS->selectVoice(0);
     return true;

@@ -23,6 +23,11 @@ MQtSpeechBackend::MQtSpeechBackend() : speech_(std::make_unique<QTextToSpeech>()
         if (wasSpeaking && onStopped)
             onStopped();
     });
+    QObject::connect(speech_.get(), &QTextToSpeech::errorOccurred,
+        [this](QTextToSpeech::ErrorReason, const QString &text) {
+            if (onError)
+                onError(text);
+        });
 }
 
 MQtSpeechBackend::~MQtSpeechBackend() = default;

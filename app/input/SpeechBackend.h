@@ -32,6 +32,8 @@ public:
 
     // Raised when a text has been spoken or speaking was stopped.
     std::function<void()> onStopped;
+    // Raised with the library's text when speaking fails.
+    std::function<void(const QString &)> onError;
 };
 
 using MSpeechBackendFactory = std::function<std::unique_ptr<MSpeechBackend>()>;

@@ -63,6 +63,11 @@ TEST(InkWindow, BuildsItsPanelsAndButtons)
 
     ink.HidePanel();
     EXPECT_FALSE(ink.button(QStringLiteral("ENTER"))->isEnabled());
+    ink.ShowPanel();
+    bool canClose = false;
+    ink.OnCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_FALSE(ink.button(QStringLiteral("ENTER"))->isEnabled());
     ink.DestroyPanel();
     EXPECT_FALSE(ink.Created);
     EXPECT_EQ(ink.button(QStringLiteral("ENTER")), nullptr);

@@ -180,6 +180,18 @@ TEST(SpeechEngines, WaitingSpeakReturnsWhenTheTextIsDone)
     EXPECT_EQ(speech.log->said.last(), QStringLiteral("zwei"));
 }
 
+TEST(SpeechEngines, QueueingEngineShowsTheEnginesErrors)
+{
+    FakeSpeechGuard speech;
+    ScriptedPromptGuard prompt;
+    MSAPI4Engine2 engine;
+    ASSERT_TRUE(engine.Init());
+    MFakeSpeechBackend::current()->fail(QStringLiteral("Audio device busy"));
+    ASSERT_EQ(prompt->asked.size(), 1);
+    EXPECT_EQ(prompt->asked[0].text, QStringLiteral("Audio device busy"));
+    EXPECT_EQ(prompt->asked[0].icon, MPromptIcon::Error);
+}
+
 TEST(SpeechEngines, StopSpeakingEmptiesTheQueue)
 {
     FakeSpeechGuard speech;

@@ -66,6 +66,13 @@ public:
         finish();
     }
 
+    // The library reports a failure.
+    void fail(const QString &text)
+    {
+        if (onError)
+            onError(text);
+    }
+
     // The text has been spoken.
     void finish()
     {
