@@ -18,6 +18,11 @@ MQtSpeechBackend::MQtSpeechBackend() : speech_(std::make_unique<QTextToSpeech>()
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Speaking)
             return;
+        if (state == QTextToSpeech::Ready && !pending_.isEmpty()) {
+            speech_->say(pending_.takeFirst());
+            return;
+        }
+        pending_.clear();
         const bool wasSpeaking = speaking_;
         speaking_ = false;
         if (wasSpeaking && onStopped)
@@ -30,7 +35,12 @@ MQtSpeechBackend::MQtSpeechBackend() : speech_(std::make_unique<QTextToSpeech>()
         });
 }
 
-MQtSpeechBackend::~MQtSpeechBackend() = default;
+MQtSpeechBackend::~MQtSpeechBackend()
+{
+    // No state change may reach the handlers while the members go.
+    QObject::disconnect(speech_.get(), nullptr, nullptr, nullptr);
+    speech_.reset();
+}
 
 bool MQtSpeechBackend::connected() const
 {
@@ -77,6 +87,10 @@ void MQtSpeechBackend::setPitch(double pitch)
 
 void MQtSpeechBackend::say(const QString &text)
 {
+    if (isSpeaking()) {
+        pending_.append(text);
+        return;
+    }
     speaking_ = true;
     speech_->say(text);
 }
@@ -88,6 +102,7 @@ bool MQtSpeechBackend::isSpeaking() const
 
 void MQtSpeechBackend::stop()
 {
+    pending_.clear();
     speech_->stop();
 }
 

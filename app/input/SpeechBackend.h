@@ -26,6 +26,7 @@ public:
     virtual void setVolume(double volume) = 0;
     virtual void setRate(double rate) = 0;
     virtual void setPitch(double pitch) = 0;
+    // Speaks a text; one said while another is spoken follows it.
     virtual void say(const QString &text) = 0;
     virtual bool isSpeaking() const = 0;
     virtual void stop() = 0;
@@ -60,6 +61,9 @@ private:
     std::unique_ptr<QTextToSpeech> speech_;
     // Set by say() at once: the library reports its state a little later.
     bool speaking_ = false;
+    // Texts said while another is spoken follow it, as asynchronous speech
+    // did; the library itself would cut the current text off.
+    QStringList pending_;
 };
 
 // The factory every engine's Init uses: Qt TextToSpeech until another is

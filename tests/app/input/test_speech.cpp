@@ -280,6 +280,7 @@ TEST(SpeechEngines, SpeaksThroughTheInstalledSpeechEngine)
     engine.AddVoices(voices);
     EXPECT_FALSE(voices.isEmpty());
     EXPECT_NE(voices.first(), QStringLiteral("<keine>"));
-    engine.Speak(QStringLiteral("Test"), true);
+    engine.Speak(QStringLiteral("Eins"), false);
+    engine.Speak(QStringLiteral("Zwei"), true);
     EXPECT_TRUE(prompt->messages().isEmpty());
 }
