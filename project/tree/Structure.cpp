@@ -470,8 +470,12 @@ std::unique_ptr<MStructure> MStructure::Duplicate(bool duplicateChildren, bool d
     copy->DefinitionGUID = DefinitionGUID;
     if (!doChangeGUID)
         copy->Guid = Guid;
-    if (doDuplicateDefinition && Definition)
+    if (doDuplicateDefinition && Definition) {
         copy->Definition = MStructureDefStore::keep(Definition->Duplicate(true));
+        // The copy may outlive the source's definitions: it must not link
+        // into them. The loop below links copied children to it.
+        copy->Definition->Parent = nullptr;
+    }
     copy->lEditTimes = lEditTimes;
     copy->lTimeStamps = lTimeStamps;
     copy->lProperties = lProperties;

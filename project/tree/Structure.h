@@ -167,7 +167,8 @@ public:
     // subtree is copied too; copied children always name their copied parent
     // (so the copy outlives the source), whatever doChangeParents says. With
     // doDuplicateDefinition the copy is bound to a copy of the definition,
-    // kept by MStructureDefStore.
+    // kept by MStructureDefStore; that copy has no parent, and each copied
+    // child's copied definition names its copied parent's.
     std::unique_ptr<MStructure> Duplicate(bool duplicateChildren, bool doDuplicateDefinition, bool doChangeGUID,
                                           bool doChangeParents) const;
 

@@ -575,14 +575,15 @@ TEST(Structure, DuplicateOutlivesItsSource)
 
 TEST(Structure, CopiedDefinitionOutlivesEveryNodeBoundToIt)
 {
-    Sample s;
-    auto copy = s.byTitle("A")->Duplicate(true, true, true, true);
+    auto s = std::make_unique<Sample>();
+    auto copy = s->byTitle("A")->Duplicate(true, true, true, true);
     MStructureDef *copiedDef = copy->Definition;
-    ASSERT_NE(copiedDef, s.building);
+    ASSERT_NE(copiedDef, s->building);
     auto copyOfCopy = copy->Duplicate(true, false, true, true);
     MStructure other;
     MStructure *bound = Sample::node(&other, "bound", copiedDef);
     copy.reset();
+    s.reset();  // the source's definitions too
 
     // Freed memory is handed out again at once: a dangling link would now
     // read one of these.
@@ -595,7 +596,10 @@ TEST(Structure, CopiedDefinitionOutlivesEveryNodeBoundToIt)
         EXPECT_EQ(n->Definition->Title, "building");
         EXPECT_EQ(n->Type_(), T::building);
     }
+    EXPECT_EQ(copiedDef->Parent, nullptr);  // not the freed project definition
+    EXPECT_EQ(copiedDef->Level(), 0);
     const MStructure *a1 = copyOfCopy->GetChildByIndex(0);
     EXPECT_EQ(a1->Definition->Title, "floor");
     EXPECT_EQ(a1->Definition->Parent, copiedDef);
+    EXPECT_EQ(a1->Definition->Level(), 1);
 }
