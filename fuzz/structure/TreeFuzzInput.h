@@ -60,14 +60,23 @@ void forEachTree(stXMLarchive::MXmlArchive &xml, const char *element, const Read
     }
 }
 
-// The text of a freshly saved archive opened again for reading, positioned
-// on its root element.
-inline stXMLarchive::MXmlArchive reopen(const stXMLarchive::MXmlArchive &saved)
+inline void check(bool condition)
 {
-    stXMLarchive::MXmlArchive xml;
-    if (!xml.LoadDomNode0(saved.Get_xml(), false))
-        std::abort(); // what the archive writes, it must read
-    return xml;
+    if (!condition)
+        std::abort();
+}
+
+// What save() writes into a new document, read again: the archive is left
+// inside the element `element` that save() wrote under the root.
+template <typename Save>
+stXMLarchive::MXmlArchive savedAndReopened(const char *element, const Save &save)
+{
+    stXMLarchive::MXmlArchive saved = stXMLarchive::MXmlArchive::OpenForSave(u"root");
+    save(saved);
+    stXMLarchive::MXmlArchive again;
+    check(again.LoadDomNode0(saved.Get_xml(), false)); // what the archive writes, it must read
+    check(again.readElemOpen(u"root") && again.readElemOpen(element));
+    return again;
 }
 
 } // namespace tree_fuzz

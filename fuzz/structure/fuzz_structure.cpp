@@ -14,14 +14,9 @@
 #include <vector>
 
 using stXMLarchive::MXmlArchive;
+using tree_fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // What the file keeps of each node, in pre-order, with its level.
 using NodeShape = std::tuple<int, int, QString, QString, QUuid, int>;
@@ -70,10 +65,8 @@ void checkTree(MStructure &root, MStructureDef *defs)
     checkLinks(*copy);
     check(shapeOf(*copy) == shape);
 
-    MXmlArchive saved = MXmlArchive::OpenForSave(u"root");
-    root.saveToXML(saved);
-    MXmlArchive again = tree_fuzz::reopen(saved);
-    check(again.readElemOpen(u"root") && again.readElemOpen(u"Structure"));
+    MXmlArchive again
+        = tree_fuzz::savedAndReopened("Structure", [&](MXmlArchive &out) { root.saveToXML(out); });
     MStructure back;
     check(back.LoadFromXML(again));
     QList<MStructure *> backNodes;

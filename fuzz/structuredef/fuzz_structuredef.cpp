@@ -13,14 +13,9 @@
 #include <vector>
 
 using stXMLarchive::MXmlArchive;
+using tree_fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Everything a definition file keeps of each definition, in pre-order.
 using DefShape
@@ -68,10 +63,8 @@ void checkTree(MStructureDef &root, bool vis, bool types)
     auto clone = root.CloneWithoutChildren();
     check(clone->Count() == 0 && clone->equals(&root));
 
-    MXmlArchive saved = MXmlArchive::OpenForSave(u"root");
-    root.saveToXML(saved, vis, types);
-    MXmlArchive again = tree_fuzz::reopen(saved);
-    check(again.readElemOpen(u"root") && again.readElemOpen(u"MStructureDef"));
+    MXmlArchive again = tree_fuzz::savedAndReopened(
+        "MStructureDef", [&](MXmlArchive &out) { root.saveToXML(out, vis, types); });
     MStructureDef back;
     check(back.LoadFromXML(again, vis, types));
     check(shapeOf(back) == shape);
