@@ -19,14 +19,24 @@
 
 namespace {
 
-// A program named with a folder runs there by default; a bare name found
-// through PATH runs in the current folder.
-QString defaultWorkingFolder(const QString &program)
+// A program named with a folder ("sub/tool") is found from the caller's
+// current folder, so it must be made absolute before the process changes
+// into its working folder; a bare name stays for the PATH search.
+QString programPath(const QString &program)
 {
     const QString normalized = NormalizeSeparators(program);
     if (!normalized.contains(u'/'))
+        return normalized;
+    return QFileInfo(normalized).absoluteFilePath();
+}
+
+// A program named with a folder runs there by default; a bare name found
+// through PATH runs in the current folder.
+QString defaultWorkingFolder(const QString &path)
+{
+    if (!path.contains(u'/'))
         return {};
-    return QFileInfo(normalized).absolutePath();
+    return QFileInfo(path).absolutePath();
 }
 
 // The program name of a process: the base name of its first command-line
@@ -69,9 +79,9 @@ bool StartProgramExitCode(const QString &program, const QStringList &arguments,
                           const QString &workingFolder, int &exitCode, bool show, bool wait)
 {
     Q_UNUSED(show);
-    const QString path = NormalizeSeparators(program);
-    const QString folder = workingFolder.isEmpty() ? defaultWorkingFolder(program)
-                                                   : NormalizeSeparators(workingFolder);
+    const QString path = programPath(program);
+    const QString folder
+        = workingFolder.isEmpty() ? defaultWorkingFolder(path) : NormalizeSeparators(workingFolder);
     if (!wait) {
         if (!runner().start(path, arguments, folder))
             return false;
