@@ -137,6 +137,12 @@ TEST(XmlWellFormed, OtherTextsAreParseErrors)
         u"<!DOCTYPE r [<!ENTITY e \"<a>\"><!ENTITY f \"</a>\">]><r>&e;&f;</r>",
         u"<!DOCTYPE r [<!ENTITY e \"&\">]><r>&e;</r>",
         u"<?xml version=\"1.0\" standalone=\"yes\"?><!DOCTYPE r SYSTEM \"r.dtd\"><r>&undeclared;</r>",
+        u"<r>&#X60;</r>",
+        u"<r><![CDATA[</r>",
+        u"<?xml version=\"1.0\"?><?xml version=\"1.0\"?><r/>",
+        u"<!DOCTYPE r [<!ENTITY e \"<f a='&#38;'></f>\">]><r>&e;</r>",
+        u"<!DOCTYPE r [<!NOTATION n PUBLIC \"x\" \"y\" \"z\">]><r/>",
+        u"<!DOCTYPE r [<!ELEMENT r (a b)>]><r/>",
     };
     expectLoads(cases, false);
     // Lone surrogates are no characters.
