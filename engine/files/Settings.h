@@ -6,10 +6,14 @@
 
 #include "common/records/Enumerations.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class twSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(twSettings)
+
 public:
     twSettings();
 
@@ -17,6 +21,12 @@ public:
     CommonStructs::MRundung GetCurrRounding(CommonStructs::KZahlenTyp numberType) const;
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
+
+    // Fills the default element names of the element classification and
+    // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
+    void InitializeDefNames();
+    // Counts one more element of the kind.
+    void IncIndexCounter(CommonStructs::MRaumElemente kind);
 
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
