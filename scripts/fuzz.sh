@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build-fuzz/
 # and runs each for the given number of seconds, starting from its corpus.
 #   scripts/fuzz.sh <seconds> [target...]     (default: every target)
+# Inputs are cut at QD_FUZZ_MAX_LEN bytes (64 KiB), so large seeds stay fast.
 # New inputs found go to build-fuzz/corpus/<target>/; crashes to
 # build-fuzz/crashes/<target>/. Copy a crash into fuzz/<target>/corpus/ once
 # it is mended, so the test command replays it.
@@ -33,7 +34,7 @@ for t in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
     echo "== fuzz_$t for ${seconds}s"
     build-fuzz/bin/fuzz_$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -artifact_prefix="build-fuzz/crashes/$t/" \
+        -max_len="${QD_FUZZ_MAX_LEN:-65536}" -artifact_prefix="build-fuzz/crashes/$t/" \
         "build-fuzz/corpus/$t" "fuzz/$t/corpus" || status=1
 done
 exit $status

@@ -205,9 +205,12 @@ QString GUIDToString(const QUuid &guid)
     return guid.toString(QUuid::WithBraces).toUpper();
 }
 
+// Only exactly the braced form: QUuid::fromString alone would take a GUID
+// followed by any text.
 QUuid TextToGUID(const QString &text)
 {
-    if (!text.startsWith(u'{') || !text.endsWith(u'}'))
+    constexpr qsizetype bracedLength = 38;
+    if (text.size() != bracedLength || !text.startsWith(u'{') || !text.endsWith(u'}'))
         return QUuid();
     return QUuid::fromString(text);
 }

@@ -1,5 +1,6 @@
 #include "project/tree/Structure.h"
 
+#include "project/tree/DefinitionStore.h"
 #include "project/tree/StructureTree.h"
 
 #include "common/system/Utilities.h"
@@ -470,8 +471,10 @@ std::unique_ptr<MStructure> MStructure::Duplicate(bool duplicateChildren, bool d
     if (!doChangeGUID)
         copy->Guid = Guid;
     if (doDuplicateDefinition && Definition) {
-        copy->m_ownedDefinition = Definition->Duplicate(true);
-        copy->Definition = copy->m_ownedDefinition.get();
+        copy->Definition = MStructureDefStore::keep(Definition->Duplicate(true));
+        // The copy may outlive the source's definitions: it must not link
+        // into them. The loop below links copied children to it.
+        copy->Definition->Parent = nullptr;
     }
     copy->lEditTimes = lEditTimes;
     copy->lTimeStamps = lTimeStamps;
@@ -483,8 +486,8 @@ std::unique_ptr<MStructure> MStructure::Duplicate(bool duplicateChildren, bool d
             childCopy->Parent = copy.get();
             // A copied definition whose parent was this node's definition
             // names this node's copied definition instead.
-            if (childCopy->m_ownedDefinition && definitionParentIs(child->Definition, Definition))
-                childCopy->m_ownedDefinition->Parent = copy->Definition;
+            if (doDuplicateDefinition && definitionParentIs(child->Definition, Definition))
+                childCopy->Definition->Parent = copy->Definition;
             copy->lChildren.push_back(std::move(childCopy));
         }
     }
@@ -505,20 +508,19 @@ void MStructure::saveToXML(stXMLarchive::MXmlArchive &aXML) const
     aXML.writeElemClose();
 }
 
-void MStructure::LoadFromXML(stXMLarchive::MXmlArchive &aXML)
+bool MStructure::LoadFromXML(stXMLarchive::MXmlArchive &aXML)
+{
+    return structure_tree::readTree(aXML, *this,
+                                    [&](MStructure &node, int level) { return node.readFromXML(aXML, level); });
+}
+
+bool MStructure::readFromXML(stXMLarchive::MXmlArchive &aXML, int level)
 {
     Title = aXML.read_CDATA(u"title");
     Info = aXML.read_CDATA(u"info");
     DefinitionGUID = TextToGUID(aXML.read_CDATA(u"definitionguid"));
     CategoryID = aXML.read_int(u"categoryid");
-
-    structure_tree::readChildContainer(aXML, u"StructureChildren", [&] {
-        while (aXML.readElemOpen(u"Structure")) {
-            auto child = std::make_unique<MStructure>();
-            child->LoadFromXML(aXML);
-            aXML.readElemClose();
-            child->Parent = this;
-            AddChild(std::move(child));
-        }
-    });
+    return structure_tree::readChildren(
+        aXML, *this, level, u"StructureChildren", u"Structure",
+        [&](MStructure &child, int childLevel) { return child.readFromXML(aXML, childLevel); });
 }

@@ -166,7 +166,9 @@ public:
     // link, copies of spans, stamps and properties. With duplicateChildren the
     // subtree is copied too; copied children always name their copied parent
     // (so the copy outlives the source), whatever doChangeParents says. With
-    // doDuplicateDefinition the copy owns a copy of the definition.
+    // doDuplicateDefinition the copy is bound to a copy of the definition,
+    // kept by MStructureDefStore; that copy has no parent, and each copied
+    // child's copied definition names its copied parent's.
     std::unique_ptr<MStructure> Duplicate(bool duplicateChildren, bool doDuplicateDefinition, bool doChangeGUID,
                                           bool doChangeParents) const;
 
@@ -175,13 +177,14 @@ public:
     void saveToXML(stXMLarchive::MXmlArchive &aXML) const;
     // Reads into a fresh node from the "Structure" element the caller has
     // entered, and leaves the archive on that element. Nodes get new GUIDs;
-    // Definition stays unset (callers bind by DefinitionGUID).
-    void LoadFromXML(stXMLarchive::MXmlArchive &aXML);
+    // Definition stays unset (callers bind by DefinitionGUID). A tree of
+    // more levels than a real one ever has is refused: false, no children,
+    // and the error goes to the archive's parse error handler.
+    bool LoadFromXML(stXMLarchive::MXmlArchive &aXML);
 
 private:
+    bool readFromXML(stXMLarchive::MXmlArchive &aXML, int level);
     // Index in the parent's child list; -1 without parent or when not listed.
     int placeInParent() const;
     void sortAmongSiblings(const ProjectStructureElemTypeSet &visibleNodes, int step);
-
-    std::unique_ptr<MStructureDef> m_ownedDefinition;  // set only by Duplicate
 };

@@ -386,7 +386,14 @@ MStructureState stateFromText(const QString &text)
 
 }  // namespace
 
-void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes)
+bool MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes)
+{
+    return structure_tree::readTree(aXML, *this, [&](MStructureDef &def, int level) {
+        return def.readFromXML(aXML, loadVisibility, loadTypes, level);
+    });
+}
+
+bool MStructureDef::readFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes, int level)
 {
     Type_ = Typename2ProjectStructureElemType(aXML.read_CDATA(u"type"));
     if (loadVisibility)
@@ -403,13 +410,9 @@ void MStructureDef::LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibi
                 UserTypes.addName(name);
         });
     }
-    structure_tree::readChildContainer(aXML, u"MStructureDefChildren", [&] {
-        while (aXML.readElemOpen(u"MStructureDef")) {
-            auto child = std::make_unique<MStructureDef>();
-            child->LoadFromXML(aXML, loadVisibility, loadTypes);
-            aXML.readElemClose();
-            child->Parent = this;
-            AddChild(std::move(child));
-        }
-    });
+    return structure_tree::readChildren(aXML, *this, level, u"MStructureDefChildren", u"MStructureDef",
+                                        [&](MStructureDef &child, int childLevel) {
+                                            return child.readFromXML(aXML, loadVisibility, loadTypes,
+                                                                     childLevel);
+                                        });
 }

@@ -207,6 +207,11 @@ public:
     // Reads into a fresh definition from the "MStructureDef" element the
     // caller has entered, and leaves the archive on that element. Missing
     // values give the defaults; a malformed GUID gives the null GUID, a state
-    // that is no number 0..2 gives stateNormal.
-    void LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes);
+    // that is no number 0..2 gives stateNormal. A tree of more levels than
+    // a real one ever has is refused: false, no children, and the error goes
+    // to the archive's parse error handler.
+    bool LoadFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes);
+
+private:
+    bool readFromXML(stXMLarchive::MXmlArchive &aXML, bool loadVisibility, bool loadTypes, int level);
 };

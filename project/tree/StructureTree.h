@@ -7,6 +7,7 @@
 #include "common/xml/XmlArchive.h"
 
 #include <QAnyStringView>
+#include <QCoreApplication>
 #include <QList>
 
 #include <cstddef>
@@ -90,6 +91,47 @@ void readChildContainer(stXMLarchive::MXmlArchive &aXML, QAnyStringView containe
     aXML.readElemOpen(container);
     readItems();
     aXML.SetCurrNode(self);
+}
+
+// The readers refuse trees of more levels than this. Real trees have a few
+// dozen at most, and reading, copying, searching and freeing a tree each go
+// down one call per level, so a deeper file would overflow the stack.
+inline constexpr int maxLevels = 256;
+
+// Reads the children of `node` (at `level`) from the child element
+// `container`: each consecutive element `element` becomes a child, read by
+// readNode(child, level + 1). False when the tree has more than maxLevels
+// levels; what was read stays.
+template <typename Node, typename ReadNode>
+bool readChildren(stXMLarchive::MXmlArchive &aXML, Node &node, int level, QAnyStringView container,
+                  QAnyStringView element, const ReadNode &readNode)
+{
+    bool ok = true;
+    readChildContainer(aXML, container, [&] {
+        while (ok && aXML.readElemOpen(element)) {
+            auto child = std::make_unique<Node>();
+            ok = level + 1 < maxLevels && readNode(*child, level + 1);
+            aXML.readElemClose();
+            child->Parent = &node;
+            node.AddChild(std::move(child));
+        }
+    });
+    return ok;
+}
+
+// Reads a whole tree into root by readNode(root, 0). A tree that is too deep
+// is refused: root keeps no children and the archive reports the error as it
+// reports a broken file.
+template <typename Node, typename ReadNode>
+bool readTree(stXMLarchive::MXmlArchive &aXML, Node &root, const ReadNode &readNode)
+{
+    if (readNode(root, 0))
+        return true;
+    root.lChildren.clear();
+    aXML.DocError(QCoreApplication::translate("MStructureTree",
+                                              "Die Struktur hat mehr als %1 Ebenen und wird nicht gelesen.")
+                      .arg(maxLevels));
+    return false;
 }
 
 }  // namespace structure_tree

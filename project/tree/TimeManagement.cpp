@@ -1,6 +1,9 @@
 #include "project/tree/TimeManagement.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -85,5 +88,9 @@ void MTimeManagement::DoBreak()
 
 MStructure *MTimeManagement::GetBestMatchingStructure(const QDateTime &time, qint64 offsetSeconds) const
 {
+    // A negative offset would narrow the spans instead of widening them.
+    if (offsetSeconds < 0)
+        throw std::out_of_range(
+            QCoreApplication::translate("MTimeManagement", "Ungültiges Argument für Zeitcodierung").toStdString());
     return lRoot ? findStructureInTime(lRoot, time, offsetSeconds) : nullptr;
 }

@@ -26,7 +26,8 @@ public:
     void DoBreak();
     // The deepest node on the first path of nodes one of whose spans covers
     // `time`, each span widened by offsetSeconds at both ends; none when the
-    // root does not match or there is no root.
+    // root does not match or there is no root. A negative offset throws
+    // std::out_of_range.
     MStructure *GetBestMatchingStructure(const QDateTime &time, qint64 offsetSeconds) const;
 
     bool NodeEntered() const { return lNodeEntered; }

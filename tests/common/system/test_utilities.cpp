@@ -202,7 +202,17 @@ TEST(Utilities, GuidHelpers)
     EXPECT_FALSE(SameGUID(guid, QUuid::createUuid()));
 
     const char *invalid[] = {"", "{}", "0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6",
-                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5FZ}", "{kein GUID}"};
+                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5FZ}", "{kein GUID}",
+                             // trailing or leading text, blanks, dashes out of place
+                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6}x}",
+                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6}junk}",
+                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6}}",
+                             "{{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6}",
+                             " {0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6}",
+                             "{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F6} ",
+                             "{0C2E6F7A1-B2C-4D3E-8F90-A1B2C3D4E5F6}",
+                             "{0C2E6F7A-1B2C-4D3E-8F90A1B2C3D4E5F6}",
+                             "{0C2E6F7A1B2C4D3E8F90A1B2C3D4E5F6}"};
     for (const char *t : invalid)
         EXPECT_TRUE(TextToGUID(QString::fromUtf8(t)).isNull()) << t;
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using T = ProjectStructureElemType;
 using S = MStructureState;
@@ -570,4 +571,35 @@ TEST(Structure, DuplicateOutlivesItsSource)
     EXPECT_EQ(a1->Definition->Parent->Title, "building");
     EXPECT_EQ(copy->getNodebyNr(5)->Title, "B1");
     EXPECT_EQ(copy->find(QString("B1"))->Parent->Parent, copy.get());
+}
+
+TEST(Structure, CopiedDefinitionOutlivesEveryNodeBoundToIt)
+{
+    auto s = std::make_unique<Sample>();
+    auto copy = s->byTitle("A")->Duplicate(true, true, true, true);
+    MStructureDef *copiedDef = copy->Definition;
+    ASSERT_NE(copiedDef, s->building);
+    auto copyOfCopy = copy->Duplicate(true, false, true, true);
+    MStructure other;
+    MStructure *bound = Sample::node(&other, "bound", copiedDef);
+    copy.reset();
+    s.reset();  // the source's definitions too
+
+    // Freed memory is handed out again at once: a dangling link would now
+    // read one of these.
+    std::vector<std::unique_ptr<MStructureDef>> fresh;
+    for (int i = 0; i < 64; ++i)
+        fresh.push_back(std::make_unique<MStructureDef>("other", "", nullptr, T::room, S::stateFixed));
+
+    for (const MStructure *n : {copyOfCopy.get(), bound}) {
+        ASSERT_EQ(n->Definition, copiedDef);
+        EXPECT_EQ(n->Definition->Title, "building");
+        EXPECT_EQ(n->Type_(), T::building);
+    }
+    EXPECT_EQ(copiedDef->Parent, nullptr);  // not the freed project definition
+    EXPECT_EQ(copiedDef->Level(), 0);
+    const MStructure *a1 = copyOfCopy->GetChildByIndex(0);
+    EXPECT_EQ(a1->Definition->Title, "floor");
+    EXPECT_EQ(a1->Definition->Parent, copiedDef);
+    EXPECT_EQ(a1->Definition->Level(), 1);
 }

@@ -381,6 +381,7 @@ TEST(StructureXml, ReadingMissingAndBrokenValues)
     const MStructure *og = root->GetChildByIndex(1);
     EXPECT_TRUE(og->Title.isEmpty());  // "Title" is not "title"
     EXPECT_EQ(og->Info, "only info");
+    EXPECT_TRUE(og->DefinitionGUID.isNull());  // a GUID followed by more text
     EXPECT_EQ(og->Count(), 0);
 
     EXPECT_FALSE(xml.readElemOpen(u"Structure"));  // back on the root element
@@ -414,4 +415,67 @@ TEST(StructureXml, BothTreesInOneFileBindBackByDefinitionGuid)
     EXPECT_EQ(a->Definition->state, S::stateFixed);
     EXPECT_EQ(root->find(QString("A1"))->Definition, nullptr);
     EXPECT_EQ(root->find(QString("B"))->Definition, a->Definition);
+}
+
+namespace {
+
+// <root> and in it `levels` elements `element`, each holding the next in its
+// child container.
+QString nestedText(const QString &element, const QString &container, int levels)
+{
+    const QString open = "<" + element + "><" + container + ">";
+    const QString close = "</" + container + "></" + element + ">";
+    return "<root>" + open.repeated(levels) + close.repeated(levels) + "</root>";
+}
+
+template <typename Node> int depthOf(const Node &root)
+{
+    int levels = 1;
+    for (const Node *n = &root; n->Count() > 0; n = n->lChildren.front().get())
+        ++levels;
+    return levels;
+}
+
+// Collects what reaches the parse error handler while it lives.
+struct ErrorCatcher {
+    QStringList reasons;
+    MXmlArchive::ParseErrorHandler previous = MXmlArchive::setParseErrorHandler(
+        [this](const QString &reason) { reasons.append(reason); });
+    ~ErrorCatcher() { MXmlArchive::setParseErrorHandler(previous); }
+};
+
+}  // namespace
+
+TEST(StructureTreeXml, TreesDeeperThanAnyRealOneAreRefused)
+{
+    struct Case {
+        int levels;
+        bool accepted;
+    } cases[] = {{1, true}, {256, true}, {257, false}, {100000, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.levels);
+        {
+            ErrorCatcher errors;
+            MXmlArchive xml = openText(nestedText("MStructureDef", "MStructureDefChildren", c.levels));
+            auto def = std::make_unique<MStructureDef>();
+            ASSERT_TRUE(xml.readElemOpen(u"MStructureDef"));
+            EXPECT_EQ(def->LoadFromXML(xml, true, true), c.accepted);
+            EXPECT_TRUE(xml.readElemClose());
+            EXPECT_EQ(depthOf(*def), c.accepted ? c.levels : 1);
+            ASSERT_EQ(errors.reasons.size(), c.accepted ? 0 : 1);
+            if (!c.accepted) {
+                EXPECT_TRUE(errors.reasons.front().contains("256")) << errors.reasons.front().toStdString();
+            }
+        }
+        {
+            ErrorCatcher errors;
+            MXmlArchive xml = openText(nestedText("Structure", "StructureChildren", c.levels));
+            auto node = std::make_unique<MStructure>();
+            ASSERT_TRUE(xml.readElemOpen(u"Structure"));
+            EXPECT_EQ(node->LoadFromXML(xml), c.accepted);
+            EXPECT_TRUE(xml.readElemClose());
+            EXPECT_EQ(depthOf(*node), c.accepted ? c.levels : 1);
+            EXPECT_EQ(errors.reasons.size(), c.accepted ? 0 : 1);
+        }
+    }
 }

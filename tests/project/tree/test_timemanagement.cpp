@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -205,8 +206,13 @@ TEST(TimeManagement, BestMatchingStructure)
             << c.time.toString("hh:mm:ss").toStdString() << " offset " << c.offset;
     }
 
+    // A negative offset is refused, not taken as a narrower window.
+    for (qint64 offset : {-1LL, -59LL, -3600LL})
+        EXPECT_THROW(tm.GetBestMatchingStructure(at(9, 15), offset), std::out_of_range) << offset;
+
     MTimeManagement noRoot(nullptr);
     EXPECT_EQ(noRoot.GetBestMatchingStructure(at(9), 0), nullptr);
+    EXPECT_THROW(noRoot.GetBestMatchingStructure(at(9), -1), std::out_of_range);
     MStructure empty;
     EXPECT_EQ(MTimeManagement(&empty).GetBestMatchingStructure(at(9), 0), nullptr);
 }

@@ -1,0 +1,88 @@
+#include "app/input/SpeechEngine2.h"
+
+#include "common/system/Prompt.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+MSpeechEngine2::MSpeechEngine2(QObject *parent) : QObject(parent)
+{
+    speaktimer.setInterval(10000);
+    connect(&speaktimer, &QTimer::timeout, this, [this] { RestartEngine(); });
+    PauseTimer.setInterval(50);
+    connect(&PauseTimer, &QTimer::timeout, this, [this] { PauseElapsed(); });
+}
+
+MSpeechEngine2::~MSpeechEngine2()
+{
+    speaktimer.stop();
+    PauseTimer.stop();
+}
+
+void MSpeechEngine2::SetSpeed(int value)
+{
+    // Clamped first: 801 - 40 x speed goes negative above 20.
+    LSpeed = clampValue(value);
+    PauseTimer.setInterval(801 - 40 * LSpeed);
+}
+
+void MSpeechEngine2::RestartEngine()
+{
+    speaktimer.stop();
+    ForceExit = true;
+    SpeakWordList.clear();
+    ListQueueWorking = false;
+    DSS.reset();
+    DSSactive = false;
+    Init();
+    SetSpeaker(LSpeaker);
+    SetSpeed(LSpeed);
+    SetPitch(LPitch);
+    SetVolume(LVolume);
+}
+
+void MSpeechEngine2::PauseElapsed()
+{
+    PauseTimer.stop();
+}
+
+bool MSpeechEngine2::Init()
+{
+    SpeakWordList.clear();
+    ListQueueWorking = false;
+    return false;
+}
+
+bool MSpeechEngine2::SetupAvailable()
+{
+    return true;
+}
+
+QString MSpeechEngine2::notActiveText()
+{
+    return QCoreApplication::translate("MSpeechEngine2", "Sprach-Engine nicht aktiv!");
+}
+
+QString MSpeechEngine2::noVoiceText()
+{
+    return QCoreApplication::translate("MSpeechEngine2", "<keine>");
+}
+
+int MSpeechEngine2::clampValue(int value)
+{
+    return std::clamp(value, 0, 20);
+}
+
+int MSpeechEngine2::clampSpeaker(int value, int voiceCount) const
+{
+    if (voiceCount <= 0 || value < 0)
+        return 0;
+    return std::min(value, voiceCount - 1);
+}
+
+void MSpeechEngine2::showNotActive()
+{
+    prompt().message(
+        notActiveText(), QString(), MPromptIcon::None, QMessageBox::Ok, QMessageBox::Ok, nullptr);
+}

@@ -1,0 +1,327 @@
+#include "app/shell/QuiroActionClass.h"
+
+#include "app/shell/ProjectModificationClass.h"
+#include "app/shell/QuiroFrontendClass.h"
+#include "app/shell/Settings.h"
+#include "app/shell/ShellGlobal.h"
+#include "app/shell/ShellPaths.h"
+#include "app/shell/ShellUtilities.h"
+#include "common/files/FileUtilities.h"
+#include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
+#include "common/xml/XmlArchive.h"
+#include "project/tree/Structure.h"
+#include "project/tree/StructureDef.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <algorithm>
+
+using stXMLarchive::MXmlArchive;
+
+namespace {
+
+MShellGlobal<QuiroActionClass> g_action;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QuiroActionClass", text);
+}
+
+QStringList waveFiles()
+{
+    QStringList files;
+    FindFilesRecursive(files, GetSoundFolder(true), QStringLiteral("*.wav"));
+    return files;
+}
+
+// Full path without extension, lower case: how the chooser tells files apart.
+QString stem(const QString &file)
+{
+    const QFileInfo info(file);
+    return (info.absolutePath() + u'/' + info.completeBaseName()).toLower();
+}
+
+void defaultPlayer(const QString &)
+{
+    // No audio output library is linked: every sound is the default beep.
+    QApplication::beep();
+}
+
+} // namespace
+
+QuiroActionClass::QuiroActionClass() : m_player(defaultPlayer) { }
+
+void QuiroActionClass::notenoughRights()
+{
+    lenoughRights = false;
+    prompt().inform(tr("Das Programm wird mit eingeschränkter Funktionalität ausgeführt."));
+}
+
+void QuiroActionClass::ProgramEndBegin()
+{
+    lProgramEndBegin = true;
+    HideMainWindow();
+}
+
+void QuiroActionClass::ProgramStarted()
+{
+    if (const Settings *settings = GetQuiroSettings())
+        lZielSystemGlobal = settings->lZielSystem;
+    if (QuiroFrontendClass *frontend = GetQuiroFrontend())
+        frontend->formatControls();
+}
+
+QString QuiroActionClass::getLanguage(bool aslowerCase) const
+{
+    const QString code = GetLanguageCode();
+    return aslowerCase ? code.toLower() : code.toUpper();
+}
+
+bool QuiroActionClass::ftpDownloadFile(const QString &ftpHost, const QString &ftpFilename,
+    const QString &ftpUser, const QString &ftpPassword, const QString &Destination, qint64 *FTPRead,
+    bool replaceFileifExists, int ConnectionTimeout) const
+{
+    DownloadProgress progress;
+    if (FTPRead)
+        progress = [FTPRead](qint64 bytesDone) { *FTPRead = bytesDone; };
+    return FTPDownloadFile(ftpHost, ftpFilename, ftpUser, ftpPassword, ConnectionTimeout, progress,
+        replaceFileifExists, Destination);
+}
+
+QString QuiroActionClass::GetWaveFile(int nr) const
+{
+    const QStringList files = waveFiles();
+    return nr >= 0 && nr < files.size() ? files.at(nr) : QString();
+}
+
+int QuiroActionClass::NrOfWavFiles() const
+{
+    return static_cast<int>(waveFiles().size());
+}
+
+void QuiroActionClass::DoBeepMouseDown()
+{
+    const Settings *settings = GetQuiroSettings();
+    if (!DoBeepMouseDownAllowed || !settings || !settings->lTastenTonAn)
+        return;
+    const QString file = GetWaveFile(settings->lTastenTon);
+    play(IsExistingFile(file) ? file : QString());
+}
+
+void QuiroActionClass::DoBeepEx(MBeepType beepType, const QString &beepSaveSound,
+    const QString &beepCompleteSound, const QString &DoButtonBeepSound, const QString &DoLaserBeepSound)
+{
+    QString name;
+    switch (beepType) {
+    case MBeepType::beepSave:
+        name = beepSaveSound;
+        break;
+    case MBeepType::beepComplete:
+        name = beepCompleteSound;
+        break;
+    case MBeepType::beepButton:
+        name = DoButtonBeepSound;
+        break;
+    case MBeepType::beepLaser:
+        name = DoLaserBeepSound;
+        break;
+    }
+    const QString file = name.isEmpty() ? QString() : CombinePath(GetQuiroProgramFolder(false), name);
+    play(IsExistingFile(file) ? file : QString());
+}
+
+void QuiroActionClass::setSpeedButtonClickToAllButtons()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        setSpeedButtonClickToAllButtonsinForm(top);
+}
+
+void QuiroActionClass::setSpeedButtonClickToAllButtonsinForm(QWidget *aForm)
+{
+    if (!aForm)
+        return;
+    if (auto *button = qobject_cast<QAbstractButton *>(aForm))
+        connectKeyClick(button);
+    for (QAbstractButton *button : aForm->findChildren<QAbstractButton *>())
+        connectKeyClick(button);
+}
+
+void QuiroActionClass::connectKeyClick(QAbstractButton *button)
+{
+    static const char *const kConnected = "qdKeyClick";
+    if (!button || button->property(kConnected).toBool())
+        return;
+    button->setProperty(kConnected, true);
+    // Through the global: the button may outlive this object.
+    QObject::connect(button, &QAbstractButton::pressed, button, [] {
+        if (QuiroActionClass *action = GetQuiroActionClass())
+            action->DoBeepMouseDown();
+    });
+}
+
+QuiroActionClass::SoundPlayer QuiroActionClass::setSoundPlayer(SoundPlayer player)
+{
+    SoundPlayer former = std::move(m_player);
+    m_player = player ? std::move(player) : SoundPlayer(defaultPlayer);
+    return former;
+}
+
+void QuiroActionClass::play(const QString &file)
+{
+    m_player(file);
+}
+
+void QuiroActionClass::registerTreeItemSelectedHandler(TTreeItemSelected handler)
+{
+    OnTreeItemSelected.append(std::move(handler));
+}
+
+void QuiroActionClass::registerTreeChangedHandler(TreeChanged handler)
+{
+    OnTreeChange.append(std::move(handler));
+}
+
+void QuiroActionClass::TreeItemSelected(const QStringList &itemPath) const
+{
+    for (const auto &handler : OnTreeItemSelected)
+        handler(itemPath);
+}
+
+void QuiroActionClass::TreeChange(QObject *sender, QTreeWidgetItem *node) const
+{
+    for (const auto &handler : OnTreeChange)
+        handler(sender, node);
+}
+
+QString QuiroActionClass::getStructureNamesFile() const
+{
+    return GetStructureNamesFile();
+}
+
+QString QuiroActionClass::getTypesFilename() const
+{
+    return GetTypesFile();
+}
+
+QString QuiroActionClass::getPreDefinedStructureNamesFile() const
+{
+    return GetPreDefinedStructureNamesFile();
+}
+
+void QuiroActionClass::fillConfigFileTo(
+    FilenameTitlePairList &list, QComboBox *comboBox, QListWidget *listBox) const
+{
+    configFillingDone = false;
+    list.clear();
+    if (comboBox)
+        comboBox->clear();
+    if (listBox)
+        listBox->clear();
+    QStringList files;
+    FindFilesRecursive(files, GetUserConfigFolder(true), QStringLiteral("*.*"));
+    const QStringList skipped
+        = {stem(getTypesFilename()), stem(getStructureNamesFile()), stem(getPreDefinedStructureNamesFile())};
+    const QString code = getLanguage(true);
+    const bool formerShow = stXMLarchive::ShowXMLParseErrors;
+    stXMLarchive::ShowXMLParseErrors = false;
+    for (const QString &file : std::as_const(files)) {
+        const QFileInfo info(file);
+        if (skipped.contains(stem(file)) || !info.isFile() || info.suffix().toLower() != code)
+            continue;
+        QString title;
+        try {
+            bool opened = false;
+            MXmlArchive xml = MXmlArchive::OpenFile(file, opened);
+            if (opened && xml.readElemOpen(u"kvoQuiroProjectStructureConfig"))
+                title = xml.read_CDATA(u"name");
+        } catch (const std::exception &) {
+            // An unreadable file keeps an empty title.
+        }
+        list.append({title.isEmpty() ? info.completeBaseName() : title, file});
+    }
+    stXMLarchive::ShowXMLParseErrors = formerShow;
+    std::stable_sort(list.begin(), list.end(),
+        [](const FilenameTitlePair &a, const FilenameTitlePair &b) { return a.Title < b.Title; });
+    for (const FilenameTitlePair &pair : std::as_const(list)) {
+        if (comboBox)
+            comboBox->addItem(pair.Title);
+        if (listBox)
+            listBox->addItem(pair.Title);
+    }
+    if (comboBox)
+        comboBox->insertItem(0, tr("Bitte wählen Sie eine Konfiguration ... "));
+    if (comboBox && comboBox->count() > 0)
+        comboBox->setCurrentIndex(0);
+    if (listBox && listBox->count() > 0)
+        listBox->setCurrentRow(0);
+    configFillingDone = true;
+}
+
+bool QuiroActionClass::isConfigDeleteable(const FilenameTitlePairList &list, int index) const
+{
+    if (index < 0 || index >= list.size() || !IsExistingFile(list.at(index).Filename))
+        return false;
+    const QString name = QFileInfo(list.at(index).Filename).fileName().toLower();
+    QStringList shipped;
+    FindFilesRecursive(shipped, GetShippedConfigFolder(true), QStringLiteral("*.*"));
+    return std::none_of(shipped.cbegin(), shipped.cend(),
+        [&](const QString &file) { return QFileInfo(file).fileName().toLower() == name; });
+}
+
+bool QuiroActionClass::deleteStructure(FilenameTitlePairList &list, int index) const
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    const QString text = tr("Wollen Sie die Konfiguration wirklich löschen?") + QStringLiteral("\n\r( ")
+        + list.at(index).Title + QStringLiteral(" )");
+    if (!prompt().confirm(text))
+        return false;
+    if (!isConfigDeleteable(list, index))
+        return false;
+    return QFile::remove(list.at(index).Filename);
+}
+
+void QuiroActionClass::SaveProjectStructureTypes(const QString &TypesFilename,
+    const MStructureDef &StructureDef, const QString &name, double version) const
+{
+    ProjectModificationClass::saveData(TypesFilename, nullptr, &StructureDef, name, version, true, true);
+}
+
+bool QuiroActionClass::LoadProjectStructureTypes(const QString &TypesFilename,
+    std::unique_ptr<MStructureDef> &StructureDef, QString &name, double &version) const
+{
+    std::unique_ptr<MStructure> noNodes;
+    std::unique_ptr<MStructureDef> loaded;
+    if (!ProjectModificationClass::LoadData(TypesFilename, noNodes, loaded, name, version, true, true)
+        || !loaded)
+        return false;
+    StructureDef = std::move(loaded);
+    return true;
+}
+
+void QuiroActionClass::AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes)
+{
+    Def.AssignUserTypesRecursiv(&DefTypes);
+}
+
+QuiroActionClass *GetQuiroActionClass()
+{
+    return g_action.get();
+}
+
+QuiroActionClass *CreateQuiroActionClass()
+{
+    return g_action.create();
+}
+
+void FreeQuiroActionClass()
+{
+    g_action.free();
+}

@@ -1,0 +1,53 @@
+// The accessors of the shell's smaller global objects.
+
+#include "app/shell/PlugInManager.h"
+#include "app/shell/ProjectManagement.h"
+#include "app/shell/ShellGlobal.h"
+#include "app/shell/VersionUpdater.h"
+
+namespace {
+
+MShellGlobal<PlugInManager> g_plugIns;
+MShellGlobal<MProjectManagement> g_projects;
+MShellGlobal<VersionUpdaterClass> g_updater;
+
+} // namespace
+
+PlugInManager *GetPlugInManager()
+{
+    return g_plugIns.get();
+}
+PlugInManager *CreatePlugInManager()
+{
+    return g_plugIns.create();
+}
+void FreePlugInManager()
+{
+    g_plugIns.free();
+}
+
+MProjectManagement *GetProjectManagement()
+{
+    return g_projects.get();
+}
+MProjectManagement *CreateProjectManagement()
+{
+    return g_projects.create();
+}
+void FreeProjectManagement()
+{
+    g_projects.free();
+}
+
+VersionUpdaterClass *GetVersionUpdater()
+{
+    return g_updater.get();
+}
+VersionUpdaterClass *CreateVersionUpdater()
+{
+    return g_updater.create();
+}
+void FreeVersionUpdater()
+{
+    g_updater.free();
+}

@@ -1,0 +1,21 @@
+// The base application Quiro-Dariz. It takes no command line.
+
+#include "app/shell/Hauptform.h"
+#include "app/shell/QuiroApplication.h"
+#include "app/shell/QuiroProgram.h"
+
+int main(int argc, char **argv)
+{
+    QuiroApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuiroDariz"));
+
+    MQuiroProgram program;
+    if (const int refused = program.startUp())
+        return refused;
+    program.mainWindow()->show();
+    program.mainWindow()->activateWindow();
+    const int code = QCoreApplication::exec();
+    program.shutDown();
+    return code;
+}
