@@ -124,6 +124,11 @@ void twSettings::IncIndexCounter(MRaumElemente kind)
         ++classifying->LIndexCounter.at(std::size_t(kind));
 }
 
+int IndexOfTemporaryInformationKey(const QString &Key)
+{
+    return Key == QLatin1String("trFlmiRa") ? 0 : -1;
+}
+
 twSettings *GetSettings()
 {
     return settingsInstance().get();
