@@ -66,7 +66,8 @@ public:
     // Largest project id; 0 when not connected.
     int GetMaxProjectID();
 
-    // Projects (listing upgrades each project database it reads).
+    // Projects (listing upgrades each project database file it reads; the
+    // server database is upgraded when a project is opened).
     MProjectHeaderList GetProjects();
     MDBError OpenProject(const QUuid &Guid);
     MDBError OpenProject(const QUuid &Guid, const QString &Filename);
@@ -115,8 +116,9 @@ private:
     static std::optional<QVariant> singleValue(const QList<QSqlRecord> &rows);
 
     void readProjectRows(const QString &database, MProjectHeaderList &result);
-    // Connects to one database, upgrades it, reads its rows, disconnects.
-    void listDatabase(const QString &database, MProjectHeaderList &result);
+    // Connects to one database, upgrades it when asked, reads its rows,
+    // disconnects.
+    void listDatabase(const QString &database, bool upgrade, MProjectHeaderList &result);
     // The UPDATE of the open project's row (with the size sum when asked);
     // the number of rows changed.
     int writeProjectRow(MProjectHeader &data, bool RecalcSize);

@@ -94,6 +94,10 @@ TEST(ProjectHeaderList, DeleteByGuidMatchesTheFileNameOnly)
     EXPECT_NE(list[1].Guid, guid);
     list.Delete(0);
     EXPECT_EQ(list.Count(), 1);
+    // An index out of range is an error, not a crash; the list stays.
+    EXPECT_THROW(list.Delete(1), std::out_of_range);
+    EXPECT_THROW(list.Delete(-1), std::out_of_range);
+    EXPECT_EQ(list.Count(), 1);
 
     MProjectHeaderList copy;
     copy.Append(project(guid, QStringLiteral("x.mdb")));

@@ -4,6 +4,7 @@
 // and PostgreSQL on the test cluster (skipped when QD_TEST_PG* are unset).
 
 #include "DbTestEnv.h"
+#include "support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 
