@@ -25,7 +25,7 @@ const QList<std::pair<QString, QStringList>> &expectedTables()
         {"quiro_node_ints", {"id", "project_ref", "node_ref", "caption", "val", "prop_guid", "sort_id"}},
         {"quiro_timespans", {"id", "project_ref", "start_time", "end_time", "caption", "node_ref"}},
         {"quiro_fileassignments", {"id", "file_ref", "assign_type", "reference", "reference_guid", "comment"}},
-        {"quiro_timestamps", {"id", "info", "project_ref", "ts_time", "ts_guid"}},
+        {"quiro_timestamps", {"id", "info", "project_ref", "ts_time", "ts_guid", "node_ref"}},
         {"quiro_applications", {"id", "project_ref", "app_name", "app_guid", "app_version"}},
         {"quiro_nodedefs",
          {"id", "project_ref", "parent", "nguid", "caption", "info", "level_type", "sort_id", "state"}},
