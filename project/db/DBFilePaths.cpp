@@ -19,8 +19,8 @@ bool IsBareFileName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    return std::none_of(name.cbegin(), name.cend(),
-                        [](QChar c) { return isSeparator(c) || c == QChar(u'\0'); });
+    return std::none_of(
+        name.cbegin(), name.cend(), [](QChar c) { return isSeparator(c) || c == QChar(u'\0'); });
 }
 
 std::optional<QStringList> RelativeFolders(const QString &stored)

@@ -12,7 +12,8 @@ using CommonStructs::MFileType;
 
 namespace {
 
-template <typename E> E enumOf(int value, E fallback)
+template <typename E>
+E enumOf(int value, E fallback)
 {
     if (value < 0 || value > 255)
         return fallback;
@@ -33,7 +34,8 @@ MDBError TDBInterface::ReadFileAssignments(MFileHeader &header)
         return MDBError::errNothingDone;
     for (const QSqlRecord &row : rows) {
         MFileAssignment assignment;
-        assignment.Typ = enumOf(row.value(QStringLiteral("assign_type")).toInt(), MFileAssignmentType::assUnknown);
+        assignment.Typ
+            = enumOf(row.value(QStringLiteral("assign_type")).toInt(), MFileAssignmentType::assUnknown);
         // A damaged GUID reads as the null GUID; the other rows still load.
         assignment.AssignedGuid = TextToGUID(row.value(QStringLiteral("reference_guid")).toString());
         assignment.Comment = row.value(QStringLiteral("comment")).toString();
@@ -48,12 +50,13 @@ MDBError TDBInterface::readFileAttachments(MFileHeader &header)
         return MDBError::errNoDBOpenend;
     header.attachments.clear();
     const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT filename, path, caption, checkindate, filetype, filesize, fileoriginalsize, id, fguid, "
-                       "created, exif, md5tag FROM Quiro_Files WHERE id IN (SELECT file_ref FROM "
-                       "Quiro_FileAssignments WHERE assign_type = :assign_type AND reference = :reference) "
-                       "ORDER BY id"),
+        QStringLiteral(
+            "SELECT filename, path, caption, checkindate, filetype, filesize, fileoriginalsize, id, fguid, "
+            "created, exif, md5tag FROM Quiro_Files WHERE id IN (SELECT file_ref FROM "
+            "Quiro_FileAssignments WHERE assign_type = :assign_type AND reference = :reference) "
+            "ORDER BY id"),
         {{QStringLiteral(":assign_type"), static_cast<int>(MFileAssignmentType::assFileAttachment)},
-         {QStringLiteral(":reference"), header.ID}});
+            {QStringLiteral(":reference"), header.ID}});
     for (const QSqlRecord &row : rows)
         header.attachments.append(ReadFileHeader(row));
     return rows.isEmpty() ? MDBError::errNothingDone : MDBError::errNone;
@@ -71,15 +74,15 @@ MDBError TDBInterface::ReadFileApplications(MFileHeader &header)
             QStringLiteral("SELECT app_guid, id, app_name, app_version FROM Quiro_Applications "
                            "WHERE app_guid = :app_guid AND project_ref = :pref ORDER BY id"),
             {{QStringLiteral(":app_guid"), GUIDToString(assignment.AssignedGuid)},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex}});
+                {QStringLiteral(":pref"), LOpenProjectDBIndex}});
         // An application whose row is missing stays an empty entry.
         MApplication app = MakeApplication(0, QString(), QUuid(), QString());
         if (!rows.isEmpty()) {
             const QSqlRecord &row = rows.first();
             app = MakeApplication(row.value(QStringLiteral("id")).toInt(),
-                                  row.value(QStringLiteral("app_name")).toString(),
-                                  TextToGUID(row.value(QStringLiteral("app_guid")).toString()),
-                                  row.value(QStringLiteral("app_version")).toString());
+                row.value(QStringLiteral("app_name")).toString(),
+                TextToGUID(row.value(QStringLiteral("app_guid")).toString()),
+                row.value(QStringLiteral("app_version")).toString());
         }
         header.applications.append(app);
     }
@@ -97,17 +100,18 @@ MDBError TDBInterface::writeApplications(MFileHeader &header)
                                           "WHERE project_ref = :pref AND app_guid = :app_guid ORDER BY id");
     for (MApplication &app : header.applications) {
         const TDBParams key = {{QStringLiteral(":pref"), LOpenProjectDBIndex},
-                               {QStringLiteral(":app_guid"), GUIDToString(app.Guid)}};
+            {QStringLiteral(":app_guid"), GUIDToString(app.Guid)}};
         QList<QSqlRecord> rows = m_connection.Select(select, key);
         if (rows.isEmpty()) {
             // Rows of this table take their ids from its counter.
             const int inserted = m_connection.Execute(
-                QStringLiteral("INSERT INTO Quiro_Applications (project_ref, app_name, app_guid, app_version) "
-                               "VALUES (:pref, :app_name, :app_guid, :app_version)"),
+                QStringLiteral(
+                    "INSERT INTO Quiro_Applications (project_ref, app_name, app_guid, app_version) "
+                    "VALUES (:pref, :app_name, :app_guid, :app_version)"),
                 {{QStringLiteral(":pref"), LOpenProjectDBIndex},
-                 {QStringLiteral(":app_name"), DBTextValue(app.Name)},
-                 {QStringLiteral(":app_guid"), GUIDToString(app.Guid)},
-                 {QStringLiteral(":app_version"), DBTextValue(app.Version)}});
+                    {QStringLiteral(":app_name"), DBTextValue(app.Name)},
+                    {QStringLiteral(":app_guid"), GUIDToString(app.Guid)},
+                    {QStringLiteral(":app_version"), DBTextValue(app.Version)}});
             if (inserted <= 0)
                 return MDBError::errDBAccessError;
             rows = m_connection.Select(select, key);
@@ -140,7 +144,7 @@ MDBError TDBInterface::writeAssignments(const MFileHeader &header)
         return MDBError::errNothingDone;
     const int fileId = header.ID != 0 ? header.ID : GetFileDBIndex(header.Guid);
     m_connection.Execute(QStringLiteral("DELETE FROM Quiro_FileAssignments WHERE file_ref = :file_ref"),
-                         {{QStringLiteral(":file_ref"), fileId}});
+        {{QStringLiteral(":file_ref"), fileId}});
     int id = GetMaxID(DBSchema::FileAssignments, QLatin1StringView("id")) + 1;
     for (const MFileAssignment &assignment : header.assignments) {
         int reference = 0;
@@ -155,7 +159,7 @@ MDBError TDBInterface::writeAssignments(const MFileHeader &header)
         case MFileAssignmentType::assApplication: {
             reference = GetAppDBIndex(assignment.AssignedGuid);
             const auto app = std::find_if(header.applications.cbegin(), header.applications.cend(),
-                                          [&](const MApplication &a) { return a.Guid == assignment.AssignedGuid; });
+                [&](const MApplication &a) { return a.Guid == assignment.AssignedGuid; });
             if (app != header.applications.cend())
                 comment = app->Name;
             break;
@@ -168,12 +172,11 @@ MDBError TDBInterface::writeAssignments(const MFileHeader &header)
             QStringLiteral("INSERT INTO Quiro_FileAssignments (id, file_ref, assign_type, reference, "
                            "reference_guid, comment) VALUES (:id, :file_ref, :assign_type, :reference, "
                            ":reference_guid, :comment)"),
-            {{QStringLiteral(":id"), id++},
-             {QStringLiteral(":file_ref"), fileId},
-             {QStringLiteral(":assign_type"), static_cast<int>(assignment.Typ)},
-             {QStringLiteral(":reference"), reference},
-             {QStringLiteral(":reference_guid"), GUIDToString(assignment.AssignedGuid)},
-             {QStringLiteral(":comment"), DBTextValue(comment)}});
+            {{QStringLiteral(":id"), id++}, {QStringLiteral(":file_ref"), fileId},
+                {QStringLiteral(":assign_type"), static_cast<int>(assignment.Typ)},
+                {QStringLiteral(":reference"), reference},
+                {QStringLiteral(":reference_guid"), GUIDToString(assignment.AssignedGuid)},
+                {QStringLiteral(":comment"), DBTextValue(comment)}});
         if (inserted <= 0)
             return MDBError::errDBAccessError;
     }
@@ -205,12 +208,12 @@ void TDBInterface::storeAssignmentsOfSubFile(MFileHeader &header)
     // assignments would leave them as they are).
     TDBTransaction transaction(m_connection, {DBSchema::FileAssignments});
     m_connection.Execute(QStringLiteral("DELETE FROM Quiro_FileAssignments WHERE file_ref = :file_ref"),
-                         {{QStringLiteral(":file_ref"), header.ID != 0 ? header.ID : GetFileDBIndex(header.Guid)}});
+        {{QStringLiteral(":file_ref"), header.ID != 0 ? header.ID : GetFileDBIndex(header.Guid)}});
     transaction.Commit();
 }
 
-bool TDBInterface::SetSubFiles(const MFileHeader &MainFile, MFileHeaderList &SubFiles, bool RemoveOldSubfiles,
-                               bool SaveToDB)
+bool TDBInterface::SetSubFiles(
+    const MFileHeader &MainFile, MFileHeaderList &SubFiles, bool RemoveOldSubfiles, bool SaveToDB)
 {
     const auto inList = [](const QList<MFileHeader> &list, const QUuid &guid) {
         return std::any_of(list.cbegin(), list.cend(), [&](const MFileHeader &h) { return h.Guid == guid; });
@@ -233,7 +236,8 @@ bool TDBInterface::SetSubFiles(const MFileHeader &MainFile, MFileHeaderList &Sub
         completed(previous);
         for (qsizetype a = previous.assignments.size() - 1; a >= 0; --a) {
             const MFileAssignment &assignment = previous.assignments.at(a);
-            if (assignment.Typ == MFileAssignmentType::assFileAttachment && assignment.AssignedGuid == MainFile.Guid)
+            if (assignment.Typ == MFileAssignmentType::assFileAttachment
+                && assignment.AssignedGuid == MainFile.Guid)
                 previous.assignments.removeAt(a);
         }
         if (SaveToDB && IsProjectOpen())

@@ -29,11 +29,12 @@ QString tr(const char *text)
 }
 
 // The columns of a listed file, as ReadFileHeader reads them.
-const QString FileColumns = QStringLiteral(
-    "filename, path, caption, checkindate, filetype, filesize, fileoriginalsize, id, fguid, created, exif, md5tag");
+const QString FileColumns = QStringLiteral("filename, path, caption, checkindate, filetype, filesize, "
+                                           "fileoriginalsize, id, fguid, created, exif, md5tag");
 
 // The three resolutions in the order they are written and their columns.
-struct ResolutionColumn {
+struct ResolutionColumn
+{
     MFileResolution resolution;
     const char *column;
 };
@@ -52,13 +53,27 @@ QDateTime checkInDateOf(const QVariant &value)
     QDateTime result = DBDateFromValue(value);
     if (result.isValid())
         return result;
+    // The locale's short date and long time, as the system wrote them; its
+    // date with the year in full and its time without the zone too.
     const QLocale locale;
-    const QString text = value.toString();
-    result = locale.toDateTime(text, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
-                                         + locale.timeFormat(QLocale::LongFormat));
-    if (!result.isValid())
-        result = locale.toDateTime(text, QLocale::ShortFormat);
-    return result.isValid() ? result : EmptyCheckInDate();
+    const QString text = value.toString().trimmed();
+    QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    QString longTime = locale.timeFormat(QLocale::LongFormat);
+    QStringList dates = {shortDate};
+    if (!shortDate.contains(QLatin1String("yyyy")))
+        dates << shortDate.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QStringList times = {longTime};
+    if (longTime.endsWith(QLatin1String(" t")))
+        times << longTime.chopped(2);
+    times << locale.timeFormat(QLocale::ShortFormat);
+    for (const QString &date : std::as_const(dates)) {
+        for (const QString &time : std::as_const(times)) {
+            result = locale.toDateTime(text, date + QLatin1Char(' ') + time);
+            if (result.isValid())
+                return result;
+        }
+    }
+    return EmptyCheckInDate();
 }
 
 QByteArray readContent(const QString &path)
@@ -120,7 +135,8 @@ MFileHeader TDBInterface::ReadFileHeader(const QSqlRecord &row) const
     if (header.Caption.isEmpty() && !header[MFileResolution::resFull].isEmpty())
         header.Caption = QFileInfo(header[MFileResolution::resFull]).fileName();
     header.CheckInDate = checkInDateOf(row.value(QStringLiteral("checkindate")));
-    header.FileType = static_cast<MFileType>(std::clamp(row.value(QStringLiteral("filetype")).toInt(), 0, 255));
+    header.FileType
+        = static_cast<MFileType>(std::clamp(row.value(QStringLiteral("filetype")).toInt(), 0, 255));
     header.Guid = TextToGUID(row.value(QStringLiteral("fguid")).toString());
     header.SizeInBytes = DBInt64FromValue(row.value(QStringLiteral("filesize")));
     header.OriginalFileSize = DBInt64FromValue(row.value(QStringLiteral("fileoriginalsize")));
@@ -139,20 +155,21 @@ void TDBInterface::readFileDetails(MFileHeader &header)
 
 // ---- listing ------------------------------------------------------------------
 
-MFileHeaderList TDBInterface::GetFilesInProject(const QUuid &appGuid, const QUuid &FileGUID, const MFileTypes &types)
+MFileHeaderList TDBInterface::GetFilesInProject(
+    const QUuid &appGuid, const QUuid &FileGUID, const MFileTypes &types)
 {
     MFileHeaderList result;
     if (!IsProjectOpen())
         return result;
-    const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT ") + FileColumns
+    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT ") + FileColumns
             + QStringLiteral(" FROM Quiro_Files WHERE project_ref = :OpenProjectDBIndex ORDER BY id"),
         {{QStringLiteral(":OpenProjectDBIndex"), LOpenProjectDBIndex}});
     const int count = static_cast<int>(rows.size());
     proceed(OnGetFileProceedEvent, QString(), 0, 1);
     for (int i = 0; i < count; ++i) {
         const MFileHeader header = ReadFileHeader(rows.at(i));
-        if ((types.isEmpty() || types.contains(header.FileType)) && (FileGUID.isNull() || FileGUID == header.Guid))
+        if ((types.isEmpty() || types.contains(header.FileType))
+            && (FileGUID.isNull() || FileGUID == header.Guid))
             result.append(header);
         proceed(OnGetFileProceedEvent, header[MFileResolution::resFull], i, count);
     }
@@ -164,9 +181,9 @@ MFileHeaderList TDBInterface::GetFilesInProject(const QUuid &appGuid, const QUui
     }
     if (!appGuid.isNull()) {
         for (qsizetype i = result.size() - 1; i >= 0; --i) {
-            const bool assigned = std::any_of(
-                result.at(i).assignments.cbegin(), result.at(i).assignments.cend(),
-                [&](const MFileAssignment &assignment) { return assignment.AssignedGuid == appGuid; });
+            const bool assigned
+                = std::any_of(result.at(i).assignments.cbegin(), result.at(i).assignments.cend(),
+                    [&](const MFileAssignment &assignment) { return assignment.AssignedGuid == appGuid; });
             if (!assigned)
                 result.removeAt(i);
         }
@@ -186,12 +203,12 @@ MFileHeaderList TDBInterface::GetFilesInProject(const QUuid &FileGUID)
 
 MFileHeaderList TDBInterface::GetProjectFiles()
 {
-    return GetFilesInProject(MFileTypes{MFileType::fileTypeProject});
+    return GetFilesInProject(MFileTypes {MFileType::fileTypeProject});
 }
 
 MFileHeaderList TDBInterface::GetProjectFiles(const QUuid &appGuid)
 {
-    return GetFilesInProject(appGuid, QUuid(), MFileTypes{MFileType::fileTypeProject});
+    return GetFilesInProject(appGuid, QUuid(), MFileTypes {MFileType::fileTypeProject});
 }
 
 // ---- check-out ------------------------------------------------------------------
@@ -215,7 +232,8 @@ bool TDBInterface::WriteContentFiles(MFileHeader &header, const QSqlRecord &row,
         const QString path = QDir(*folder).filePath(name);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw EDBError(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+            throw EDBError(
+                tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString()));
         header[content.resolution] = name;
         addTempFile(path);
     }
@@ -250,10 +268,12 @@ MDBError TDBInterface::CheckoutFile(const QUuid &FileGUID, MFileResolutions Reso
         return MDBError::errNothingDone;
 
     const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT filename, path, id, caption, checkindate, fguid, filetype, created, exif, md5tag")
+        QStringLiteral(
+            "SELECT filename, path, id, caption, checkindate, fguid, filetype, created, exif, md5tag")
             + contentList(Resolutions)
             + QStringLiteral(" FROM Quiro_Files WHERE fguid = :src_guid AND project_ref = :pref ORDER BY id"),
-        {{QStringLiteral(":src_guid"), GUIDToString(FileGUID)}, {QStringLiteral(":pref"), LOpenProjectDBIndex}});
+        {{QStringLiteral(":src_guid"), GUIDToString(FileGUID)},
+            {QStringLiteral(":pref"), LOpenProjectDBIndex}});
     MDBError result = MDBError::errNothingDone;
     if (!rows.isEmpty()) {
         const QSqlRecord &row = rows.first();
@@ -282,17 +302,17 @@ MDBError TDBInterface::CheckoutFile(MFileHeader &header, MFileResolutions Resolu
         return MDBError::errNoDBOpenend;
     if (Resolutions.isEmpty())
         return MDBError::errNothingDone;
-    const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT id") + contentList(Resolutions)
+    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT id") + contentList(Resolutions)
             + QStringLiteral(" FROM Quiro_Files WHERE id = :src_id AND project_ref = :pref"),
         {{QStringLiteral(":src_id"), header.ID}, {QStringLiteral(":pref"), LOpenProjectDBIndex}});
     if (rows.isEmpty())
         return MDBError::errNothingDone;
-    return WriteContentFiles(header, rows.first(), Resolutions) ? MDBError::errNone : MDBError::errDBAccessError;
+    return WriteContentFiles(header, rows.first(), Resolutions) ? MDBError::errNone
+                                                                : MDBError::errDBAccessError;
 }
 
-MFileHeaderList TDBInterface::CheckoutFiles(const MFileTypes &types, MFileResolutions Resolutions,
-                                            const MFileHeaderList &FilesInProject)
+MFileHeaderList TDBInterface::CheckoutFiles(
+    const MFileTypes &types, MFileResolutions Resolutions, const MFileHeaderList &FilesInProject)
 {
     MFileHeaderList result;
     const int count = static_cast<int>(FilesInProject.size());
@@ -315,8 +335,8 @@ MFileHeaderList TDBInterface::CheckoutFiles(const MFileTypes &types, MFileResolu
 
 // ---- check-in -------------------------------------------------------------------
 
-MDBError TDBInterface::CheckInFile(MFileHeader &header, bool UpdateSize, MFileResolutions UpdateContent,
-                                   const QString &Path)
+MDBError TDBInterface::CheckInFile(
+    MFileHeader &header, bool UpdateSize, MFileResolutions UpdateContent, const QString &Path)
 {
     if (!IsProjectOpen())
         return MDBError::errNoDBOpenend;
@@ -340,13 +360,14 @@ MDBError TDBInterface::CheckInFile(MFileHeader &header, bool UpdateSize, MFileRe
             return MDBError::errDBAccessError;
         files[static_cast<std::size_t>(content.resolution)] = QDir(folder).filePath(name);
     }
-    const auto fileOf = [&](MFileResolution res) -> const QString & { return files[static_cast<std::size_t>(res)]; };
+    const auto fileOf
+        = [&](MFileResolution res) -> const QString & { return files[static_cast<std::size_t>(res)]; };
 
     QStringList set;
-    TDBParams params = {{QStringLiteral(":pfileid"), header.ID},
-                        {QStringLiteral(":pfileguid"), GUIDToString(header.Guid)},
-                        {QStringLiteral(":pfiletype"), static_cast<int>(header.FileType)},
-                        {QStringLiteral(":ppath"), DBTextValue(header.Path)}};
+    TDBParams params
+        = {{QStringLiteral(":pfileid"), header.ID}, {QStringLiteral(":pfileguid"), GUIDToString(header.Guid)},
+            {QStringLiteral(":pfiletype"), static_cast<int>(header.FileType)},
+            {QStringLiteral(":ppath"), DBTextValue(header.Path)}};
     if (!header.MD5Tag.isEmpty()) {
         set << QStringLiteral("md5tag = :pmd5tag");
         params.append({QStringLiteral(":pmd5tag"), header.MD5Tag});
@@ -365,15 +386,16 @@ MDBError TDBInterface::CheckInFile(MFileHeader &header, bool UpdateSize, MFileRe
         };
         const qint64 full = sizeOf(MFileResolution::resFull);
         const qint64 total = full + sizeOf(MFileResolution::resSmall) + sizeOf(MFileResolution::resThumb);
-        set << QStringLiteral("fileoriginalsize = :pfileoriginalsize") << QStringLiteral("filesize = :pfilesize");
+        set << QStringLiteral("fileoriginalsize = :pfileoriginalsize")
+            << QStringLiteral("filesize = :pfilesize");
         params.append({QStringLiteral(":pfileoriginalsize"), full});
         params.append({QStringLiteral(":pfilesize"), total});
     }
     set << QStringLiteral("path = :ppath, filetype = :pfiletype, fguid = :pfileguid");
     for (const auto &[res, column, parameter] :
-         {std::tuple{MFileResolution::resFull, "content", ":pcontent"},
-          std::tuple{MFileResolution::resSmall, "content_small", ":pcontent_small"},
-          std::tuple{MFileResolution::resThumb, "content_thumb", ":pcontent_thumb"}}) {
+        {std::tuple {MFileResolution::resFull, "content", ":pcontent"},
+            std::tuple {MFileResolution::resSmall, "content_small", ":pcontent_small"},
+            std::tuple {MFileResolution::resThumb, "content_thumb", ":pcontent_thumb"}}) {
         if (!UpdateContent.contains(res) || !isFile(fileOf(res)))
             continue;
         set << QLatin1String(column) + QStringLiteral(" = ") + QLatin1String(parameter);
@@ -381,14 +403,16 @@ MDBError TDBInterface::CheckInFile(MFileHeader &header, bool UpdateSize, MFileRe
     }
 
     // The row, its applications and its assignments change together.
-    TDBTransaction transaction(m_connection, {DBSchema::Files, DBSchema::Applications, DBSchema::FileAssignments});
-    const int changed = m_connection.Execute(
-        QStringLiteral("UPDATE Quiro_Files SET ") + set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = :pfileid"),
+    TDBTransaction transaction(
+        m_connection, {DBSchema::Files, DBSchema::Applications, DBSchema::FileAssignments});
+    const int changed = m_connection.Execute(QStringLiteral("UPDATE Quiro_Files SET ")
+            + set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = :pfileid"),
         params);
     if (changed <= 0)
         return MDBError::errDBAccessError;
     MFileHeader stored = header;
-    if (writeApplications(stored) == MDBError::errDBAccessError || writeAssignments(stored) == MDBError::errDBAccessError)
+    if (writeApplications(stored) == MDBError::errDBAccessError
+        || writeAssignments(stored) == MDBError::errDBAccessError)
         return MDBError::errDBAccessError;
     transaction.Commit();
     header = stored;
@@ -409,7 +433,8 @@ void combineResult(MDBError &result, MDBError item)
 {
     if (item == MDBError::errNone && result == MDBError::errNothingDone)
         result = MDBError::errNone;
-    else if (item == MDBError::errNoDBOpenend || item == MDBError::errDBAccessError || item == MDBError::errUnknown)
+    else if (item == MDBError::errNoDBOpenend || item == MDBError::errDBAccessError
+        || item == MDBError::errUnknown)
         result = item;
 }
 
@@ -427,9 +452,9 @@ MDBError TDBInterface::CheckInFiles(MFileHeaderList *files, bool UpdateSize, MFi
 }
 
 MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QString &FileName_Thumb,
-                                      const QString &FileName_Small, const QString &Caption, const QString &Path,
-                                      MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
-                                      const QString &MD5Tag, bool deleteFiles, QUuid &FileGUID)
+    const QString &FileName_Small, const QString &Caption, const QString &Path, MFileType FileType,
+    const QDateTime &CreationDate, const QString &EXIF, const QString &MD5Tag, bool deleteFiles,
+    QUuid &FileGUID)
 {
     FileGUID = QUuid::createUuid();
     if (!IsProjectOpen())
@@ -439,19 +464,21 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
     if (!DBFilePaths::RelativeFolders(Path))
         return MDBError::errDBAccessError;
 
-    struct Source {
+    struct Source
+    {
         QString file;
         const char *column;
         const char *parameter;
         QByteArray bytes;
     };
     std::array<Source, 3> sources = {{{Filename_Full, "content", ":pcontent", {}},
-                                      {FileName_Small, "content_small", ":pcontent_small", {}},
-                                      {FileName_Thumb, "content_thumb", ":pcontent_thumb", {}}}};
+        {FileName_Small, "content_small", ":pcontent_small", {}},
+        {FileName_Thumb, "content_thumb", ":pcontent_thumb", {}}}};
     QString columns = QStringLiteral("id, fguid, filetype, caption, checkindate, path, filename, filesize, "
                                      "fileoriginalsize, project_ref, created, exif, md5tag");
-    QString values = QStringLiteral(":pid, :pguid, :pfiletype, :pcaption, :pcheckindate, :ppath, :pfilename, :psize, "
-                                    ":pfileoriginalsize, :ppref, :pdate, :pexif, :pmd5tag");
+    QString values
+        = QStringLiteral(":pid, :pguid, :pfiletype, :pcaption, :pcheckindate, :ppath, :pfilename, :psize, "
+                         ":pfileoriginalsize, :ppref, :pdate, :pexif, :pmd5tag");
     qint64 total = 0;
     TDBParams params;
     for (Source &source : sources) {
@@ -469,23 +496,20 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
     {
         TDBTransaction transaction(m_connection, {DBSchema::Files});
         id = GetMaxFileID() + 1;
-        params.append({{QStringLiteral(":pid"), id},
-                       {QStringLiteral(":pguid"), GUIDToString(FileGUID)},
-                       {QStringLiteral(":pfiletype"), static_cast<int>(FileType)},
-                       {QStringLiteral(":pcaption"), DBTextValue(Caption)},
-                       // The time itself, whatever the locale shows of it.
-                       {QStringLiteral(":pcheckindate"), DBDateValue(QDateTime::currentDateTime())},
-                       {QStringLiteral(":ppath"), DBTextValue(Path)},
-                       {QStringLiteral(":pfilename"), DBTextValue(QFileInfo(Filename_Full).fileName())},
-                       {QStringLiteral(":psize"), total},
-                       {QStringLiteral(":pfileoriginalsize"), original},
-                       {QStringLiteral(":ppref"), LOpenProjectDBIndex},
-                       {QStringLiteral(":pdate"), DBDateValue(CreationDate)},
-                       {QStringLiteral(":pexif"), DBTextValue(EXIF)},
-                       {QStringLiteral(":pmd5tag"), DBTextValue(MD5Tag)}});
-        const int inserted = m_connection.Execute(
-            QStringLiteral("INSERT INTO Quiro_Files (") + columns + QStringLiteral(") VALUES (") + values
-                + QLatin1Char(')'),
+        params.append({{QStringLiteral(":pid"), id}, {QStringLiteral(":pguid"), GUIDToString(FileGUID)},
+            {QStringLiteral(":pfiletype"), static_cast<int>(FileType)},
+            {QStringLiteral(":pcaption"), DBTextValue(Caption)},
+            // The time itself, whatever the locale shows of it.
+            {QStringLiteral(":pcheckindate"), DBDateValue(QDateTime::currentDateTime())},
+            {QStringLiteral(":ppath"), DBTextValue(Path)},
+            {QStringLiteral(":pfilename"), DBTextValue(QFileInfo(Filename_Full).fileName())},
+            {QStringLiteral(":psize"), total}, {QStringLiteral(":pfileoriginalsize"), original},
+            {QStringLiteral(":ppref"), LOpenProjectDBIndex},
+            {QStringLiteral(":pdate"), DBDateValue(CreationDate)},
+            {QStringLiteral(":pexif"), DBTextValue(EXIF)},
+            {QStringLiteral(":pmd5tag"), DBTextValue(MD5Tag)}});
+        const int inserted = m_connection.Execute(QStringLiteral("INSERT INTO Quiro_Files (") + columns
+                + QStringLiteral(") VALUES (") + values + QLatin1Char(')'),
             params);
         if (inserted <= 0)
             return MDBError::errDBAccessError;
@@ -514,26 +538,24 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
 }
 
 MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QString &FileName_Thumb,
-                                      const QString &FileName_Small, const QString &Caption, const QString &Path,
-                                      MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
-                                      const QString &MD5Tag, bool deleteFiles)
+    const QString &FileName_Small, const QString &Caption, const QString &Path, MFileType FileType,
+    const QDateTime &CreationDate, const QString &EXIF, const QString &MD5Tag, bool deleteFiles)
 {
     QUuid guid;
-    return CheckInNewFile(Filename_Full, FileName_Thumb, FileName_Small, Caption, Path, FileType, CreationDate, EXIF,
-                          MD5Tag, deleteFiles, guid);
+    return CheckInNewFile(Filename_Full, FileName_Thumb, FileName_Small, Caption, Path, FileType,
+        CreationDate, EXIF, MD5Tag, deleteFiles, guid);
 }
 
 MDBError TDBInterface::CheckInNewFiles(const QStringList &Filenames, const QStringList &FileNames_Thumb,
-                                       const QStringList &FileNames_Small, const QStringList *Captions,
-                                       const QString &Path, MFileType FileType, const QList<QDateTime> *CreationDates,
-                                       const QStringList *EXIFs, const QStringList *MD5Tags, QList<QUuid> *FileGUIDs,
-                                       bool deleteFiles)
+    const QStringList &FileNames_Small, const QStringList *Captions, const QString &Path, MFileType FileType,
+    const QList<QDateTime> *CreationDates, const QStringList *EXIFs, const QStringList *MD5Tags,
+    QList<QUuid> *FileGUIDs, bool deleteFiles)
 {
     const auto item = [](const QStringList *list, qsizetype i) {
         return list && i < list->size() ? list->at(i) : QString();
     };
-    const int count = static_cast<int>(std::max({Filenames.size(), FileNames_Thumb.size(), FileNames_Small.size(),
-                                                 Captions ? Captions->size() : qsizetype(0)}));
+    const int count = static_cast<int>(std::max({Filenames.size(), FileNames_Thumb.size(),
+        FileNames_Small.size(), Captions ? Captions->size() : qsizetype(0)}));
     MDBError result = MDBError::errNothingDone;
     proceed(OnCheckInProceedEvent, QString(), 0, 1);
     for (int i = 0; i < count; ++i) {
@@ -541,11 +563,11 @@ MDBError TDBInterface::CheckInNewFiles(const QStringList &Filenames, const QStri
         QString caption = item(Captions, i);
         if (caption.isEmpty())
             caption = QFileInfo(full).completeBaseName();
-        const QDateTime created =
-            CreationDates && i < CreationDates->size() ? CreationDates->at(i) : zeroDate();
+        const QDateTime created
+            = CreationDates && i < CreationDates->size() ? CreationDates->at(i) : zeroDate();
         QUuid guid;
-        const MDBError r = CheckInNewFile(full, item(&FileNames_Thumb, i), item(&FileNames_Small, i), caption, Path,
-                                          FileType, created, item(EXIFs, i), item(MD5Tags, i), deleteFiles, guid);
+        const MDBError r = CheckInNewFile(full, item(&FileNames_Thumb, i), item(&FileNames_Small, i), caption,
+            Path, FileType, created, item(EXIFs, i), item(MD5Tags, i), deleteFiles, guid);
         if (FileGUIDs)
             FileGUIDs->append(guid);
         combineResult(result, r);

@@ -19,8 +19,8 @@ namespace {
 
 using L = QLatin1StringView;
 
-const QList<QLatin1StringView> NodeTables = {DBSchema::Nodes, DBSchema::NodeInts, DBSchema::NodeStrings,
-                                             DBSchema::TimeSpans, DBSchema::TimeStamps};
+const QList<QLatin1StringView> NodeTables
+    = {DBSchema::Nodes, DBSchema::NodeInts, DBSchema::NodeStrings, DBSchema::TimeSpans, DBSchema::TimeStamps};
 
 // The type stored with user types for the "<projectfiles>" element.
 constexpr int LegacyProjectFilesTypeIndex = 33;
@@ -43,14 +43,16 @@ QUuid guidOf(const QSqlRecord &row, const char *column)
 }
 
 // An enumeration stored as its ordinal.
-template <typename E> E enumOf(int value, E fallback)
+template <typename E>
+E enumOf(int value, E fallback)
 {
     if (value < 0 || value > 255)
         return fallback;
     return static_cast<E>(value);
 }
 
-template <typename E> int ordinal(E value)
+template <typename E>
+int ordinal(E value)
 {
     return static_cast<int>(value);
 }
@@ -61,8 +63,8 @@ template <typename E> int ordinal(E value)
 // below the root is kept, so rows forming a loop or pointing at a missing
 // parent are dropped instead of being owned twice.
 template <typename Node>
-std::unique_ptr<Node> linkRows(std::vector<std::unique_ptr<Node>> &nodes, const QList<int> &ids,
-                               const QList<int> &parents)
+std::unique_ptr<Node> linkRows(
+    std::vector<std::unique_ptr<Node>> &nodes, const QList<int> &ids, const QList<int> &parents)
 {
     if (nodes.empty())
         return nullptr;
@@ -81,7 +83,7 @@ std::unique_ptr<Node> linkRows(std::vector<std::unique_ptr<Node>> &nodes, const 
             children[static_cast<std::size_t>(*parent)].push_back(i);
     }
     std::unique_ptr<Node> root = std::move(nodes[static_cast<std::size_t>(rootIndex)]);
-    std::deque<std::pair<Node *, qsizetype>> open{{root.get(), rootIndex}};
+    std::deque<std::pair<Node *, qsizetype>> open {{root.get(), rootIndex}};
     while (!open.empty()) {
         const auto [node, index] = open.front();
         open.pop_front();
@@ -99,10 +101,11 @@ std::unique_ptr<Node> linkRows(std::vector<std::unique_ptr<Node>> &nodes, const 
 }
 
 // The nodes of a subtree in pre-order.
-template <typename Node> QList<Node *> preOrder(Node *root)
+template <typename Node>
+QList<Node *> preOrder(Node *root)
 {
     QList<Node *> result;
-    std::vector<Node *> stack{root};
+    std::vector<Node *> stack {root};
     while (!stack.empty()) {
         Node *node = stack.back();
         stack.pop_back();
@@ -123,8 +126,9 @@ TDBParams TDBInterface::projectParam() const
 void TDBInterface::deleteProjectRows(QLatin1StringView table)
 {
     schemaColumn(table, L("project_ref"));
-    m_connection.Execute(QStringLiteral("DELETE FROM ") + QString(table) + QStringLiteral(" WHERE project_ref = :pref"),
-                         projectParam());
+    m_connection.Execute(
+        QStringLiteral("DELETE FROM ") + QString(table) + QStringLiteral(" WHERE project_ref = :pref"),
+        projectParam());
 }
 
 // ---- definitions ----------------------------------------------------------
@@ -142,24 +146,22 @@ MDBError TDBInterface::SetProjectStructureDef(MStructureDef *hierarchy)
 
     int id = GetMaxID(DBSchema::NodeDefs, L("id")) + 1;
     int sort = 0;
-    std::vector<std::pair<MStructureDef *, int>> stack{{hierarchy, 0}};
+    std::vector<std::pair<MStructureDef *, int>> stack {{hierarchy, 0}};
     while (!stack.empty()) {
         auto [def, parentId] = stack.back();
         stack.pop_back();
         def->DBIndex = id;
         const int inserted = m_connection.Execute(
-            QStringLiteral("INSERT INTO Quiro_NodeDefs (id, project_ref, parent, nguid, caption, info, level_type, "
-                           "sort_id, state) VALUES (:id, :pref, :parent, :nguid, :caption, :info, :level_type, "
-                           ":sort_id, :state)"),
-            {{QStringLiteral(":id"), id},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex},
-             {QStringLiteral(":parent"), parentId},
-             {QStringLiteral(":nguid"), GUIDToString(def->Guid)},
-             {QStringLiteral(":caption"), DBTextValue(def->Title)},
-             {QStringLiteral(":info"), DBTextValue(def->Info)},
-             {QStringLiteral(":level_type"), ordinal(def->Type_)},
-             {QStringLiteral(":sort_id"), sort},
-             {QStringLiteral(":state"), ordinal(def->state)}});
+            QStringLiteral(
+                "INSERT INTO Quiro_NodeDefs (id, project_ref, parent, nguid, caption, info, level_type, "
+                "sort_id, state) VALUES (:id, :pref, :parent, :nguid, :caption, :info, :level_type, "
+                ":sort_id, :state)"),
+            {{QStringLiteral(":id"), id}, {QStringLiteral(":pref"), LOpenProjectDBIndex},
+                {QStringLiteral(":parent"), parentId}, {QStringLiteral(":nguid"), GUIDToString(def->Guid)},
+                {QStringLiteral(":caption"), DBTextValue(def->Title)},
+                {QStringLiteral(":info"), DBTextValue(def->Info)},
+                {QStringLiteral(":level_type"), ordinal(def->Type_)}, {QStringLiteral(":sort_id"), sort},
+                {QStringLiteral(":state"), ordinal(def->state)}});
         if (inserted <= 0)
             return MDBError::errDBAccessError;
         ++id;
@@ -182,11 +184,10 @@ MDBError TDBInterface::SetProjectStructureDef(MStructureDef *hierarchy)
         const int inserted = m_connection.Execute(
             QStringLiteral("INSERT INTO Quiro_NodeTypes (id, project_ref, typname, def_ref, enum_index) "
                            "VALUES (:id, :pref, :typname, :def_ref, :enum_index)"),
-            {{QStringLiteral(":id"), typeId++},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex},
-             {QStringLiteral(":typname"), DBTextValue(type.name)},
-             {QStringLiteral(":def_ref"), type.definition_ref_id},
-             {QStringLiteral(":enum_index"), ordinal(type.structType)}});
+            {{QStringLiteral(":id"), typeId++}, {QStringLiteral(":pref"), LOpenProjectDBIndex},
+                {QStringLiteral(":typname"), DBTextValue(type.name)},
+                {QStringLiteral(":def_ref"), type.definition_ref_id},
+                {QStringLiteral(":enum_index"), ordinal(type.structType)}});
         failed |= inserted <= 0;
     }
     if (failed)
@@ -203,9 +204,9 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
 
     QList<MStructureType> types;
     for (const QSqlRecord &row :
-         m_connection.Select(QStringLiteral("SELECT id, typname, def_ref, enum_index FROM Quiro_NodeTypes "
-                                            "WHERE project_ref = :pref ORDER BY id"),
-                             projectParam())) {
+        m_connection.Select(QStringLiteral("SELECT id, typname, def_ref, enum_index FROM Quiro_NodeTypes "
+                                           "WHERE project_ref = :pref ORDER BY id"),
+            projectParam())) {
         MStructureType type;
         type.id = intOf(row, "id");
         type.name = textOf(row, "typname");
@@ -220,12 +221,11 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
     std::vector<std::unique_ptr<MStructureDef>> defs;
     QList<int> ids;
     QList<int> parents;
-    for (const QSqlRecord &row :
-         m_connection.Select(QStringLiteral("SELECT id, parent, nguid, caption, info, level_type, state "
-                                            "FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
-                             projectParam())) {
-        auto def = std::make_unique<MStructureDef>(
-            textOf(row, "caption"), textOf(row, "info"), nullptr,
+    for (const QSqlRecord &row : m_connection.Select(
+             QStringLiteral("SELECT id, parent, nguid, caption, info, level_type, state "
+                            "FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
+             projectParam())) {
+        auto def = std::make_unique<MStructureDef>(textOf(row, "caption"), textOf(row, "info"), nullptr,
             enumOf(intOf(row, "level_type"), ProjectStructureElemType::unknown),
             enumOf(intOf(row, "state"), MStructureState::stateNormal));
         def->Guid = guidOf(row, "nguid");
@@ -238,8 +238,7 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
     hierarchy = linkRows(defs, ids, parents);
     if (!hierarchy) {
         hierarchy = std::make_unique<MStructureDef>(QCoreApplication::translate("TDBInterface", "Projekt"),
-                                                    QString(), nullptr, ProjectStructureElemType::project,
-                                                    MStructureState::stateFixed);
+            QString(), nullptr, ProjectStructureElemType::project, MStructureState::stateFixed);
     }
     return MDBError::errNone;
 }
@@ -250,7 +249,8 @@ void TDBInterface::resolveDefinitionIds(const MStructure &hierarchy)
 {
     QHash<QUuid, int> stored;
     for (const QSqlRecord &row : m_connection.Select(
-             QStringLiteral("SELECT id, nguid FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
+             QStringLiteral(
+                 "SELECT id, nguid FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
              projectParam())) {
         const QUuid guid = guidOf(row, "nguid");
         if (!stored.contains(guid))
@@ -284,62 +284,61 @@ void TDBInterface::insertNodeRows(const MStructure &node, int nodeId, NodeCounte
         const MProperty &prop = node.lProperties.at(i);
         const bool integer = prop.ptype == MPropertyType::propInteger;
         const QString sql = integer
-            ? QStringLiteral("INSERT INTO Quiro_Node_Ints (id, project_ref, node_ref, caption, val, prop_guid, "
-                             "sort_id) VALUES (:id, :pref, :node_ref, :caption, :val, :prop_guid, :sort_id)")
-            : QStringLiteral("INSERT INTO Quiro_Node_Strings (id, project_ref, node_ref, caption, val, prop_guid, "
-                             "sort_id) VALUES (:id, :pref, :node_ref, :caption, :val, :prop_guid, :sort_id)");
-        m_connection.Execute(sql, {{QStringLiteral(":id"), integer ? counters.integer++ : counters.string++},
-                                   {QStringLiteral(":pref"), LOpenProjectDBIndex},
-                                   {QStringLiteral(":node_ref"), nodeId},
-                                   {QStringLiteral(":caption"), DBTextValue(prop.Caption)},
-                                   {QStringLiteral(":val"), integer ? QVariant(prop.ivalue) : DBTextValue(prop.svalue)},
-                                   {QStringLiteral(":prop_guid"), GUIDToString(prop.Guid)},
-                                   {QStringLiteral(":sort_id"), i}});
+            ? QStringLiteral(
+                "INSERT INTO Quiro_Node_Ints (id, project_ref, node_ref, caption, val, prop_guid, "
+                "sort_id) VALUES (:id, :pref, :node_ref, :caption, :val, :prop_guid, :sort_id)")
+            : QStringLiteral(
+                "INSERT INTO Quiro_Node_Strings (id, project_ref, node_ref, caption, val, prop_guid, "
+                "sort_id) VALUES (:id, :pref, :node_ref, :caption, :val, :prop_guid, :sort_id)");
+        m_connection.Execute(sql,
+            {{QStringLiteral(":id"), integer ? counters.integer++ : counters.string++},
+                {QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":node_ref"), nodeId},
+                {QStringLiteral(":caption"), DBTextValue(prop.Caption)},
+                {QStringLiteral(":val"), integer ? QVariant(prop.ivalue) : DBTextValue(prop.svalue)},
+                {QStringLiteral(":prop_guid"), GUIDToString(prop.Guid)}, {QStringLiteral(":sort_id"), i}});
     }
     for (const MTimeSpan &span : node.lEditTimes) {
         m_connection.Execute(
-            QStringLiteral("INSERT INTO Quiro_TimeSpans (id, project_ref, start_time, end_time, caption, node_ref) "
-                           "VALUES (:id, :pref, :start_time, :end_time, :caption, :node_ref)"),
-            {{QStringLiteral(":id"), counters.span++},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex},
-             {QStringLiteral(":start_time"), DBDateValue(span.StartTime)},
-             {QStringLiteral(":end_time"), DBDateValue(span.EndTime)},
-             {QStringLiteral(":caption"), DBTextValue(span.Caption)},
-             {QStringLiteral(":node_ref"), nodeId}});
+            QStringLiteral(
+                "INSERT INTO Quiro_TimeSpans (id, project_ref, start_time, end_time, caption, node_ref) "
+                "VALUES (:id, :pref, :start_time, :end_time, :caption, :node_ref)"),
+            {{QStringLiteral(":id"), counters.span++}, {QStringLiteral(":pref"), LOpenProjectDBIndex},
+                {QStringLiteral(":start_time"), DBDateValue(span.StartTime)},
+                {QStringLiteral(":end_time"), DBDateValue(span.EndTime)},
+                {QStringLiteral(":caption"), DBTextValue(span.Caption)},
+                {QStringLiteral(":node_ref"), nodeId}});
     }
     for (const MTimeStamp &stamp : node.lTimeStamps) {
         m_connection.Execute(
             QStringLiteral("INSERT INTO Quiro_TimeStamps (id, info, project_ref, ts_time, ts_guid, node_ref) "
                            "VALUES (:id, :info, :pref, :ts_time, :ts_guid, :node_ref)"),
-            {{QStringLiteral(":id"), counters.stamp++},
-             {QStringLiteral(":info"), DBTextValue(stamp.Info)},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex},
-             {QStringLiteral(":ts_time"), DBDateValue(stamp.Time)},
-             {QStringLiteral(":ts_guid"), GUIDToString(stamp.Guid)},
-             {QStringLiteral(":node_ref"), nodeId}});
+            {{QStringLiteral(":id"), counters.stamp++}, {QStringLiteral(":info"), DBTextValue(stamp.Info)},
+                {QStringLiteral(":pref"), LOpenProjectDBIndex},
+                {QStringLiteral(":ts_time"), DBDateValue(stamp.Time)},
+                {QStringLiteral(":ts_guid"), GUIDToString(stamp.Guid)},
+                {QStringLiteral(":node_ref"), nodeId}});
     }
 }
 
 MDBError TDBInterface::insertSubtree(const MStructure &root, int parentId, NodeCounters &counters)
 {
-    std::vector<std::pair<const MStructure *, int>> stack{{&root, parentId}};
+    std::vector<std::pair<const MStructure *, int>> stack {{&root, parentId}};
     while (!stack.empty()) {
         const auto [node, parent] = stack.back();
         stack.pop_back();
         const int id = counters.node++;
         const int inserted = m_connection.Execute(
-            QStringLiteral("INSERT INTO Quiro_Nodes (id, project_ref, parent, nguid, caption, info, node_def_ref, "
-                           "sort_id, category) VALUES (:id, :pref, :parent, :nguid, :caption, :info, "
-                           ":node_def_ref, :sort_id, :category)"),
-            {{QStringLiteral(":id"), id},
-             {QStringLiteral(":pref"), LOpenProjectDBIndex},
-             {QStringLiteral(":parent"), parent},
-             {QStringLiteral(":nguid"), GUIDToString(node->Guid)},
-             {QStringLiteral(":caption"), DBTextValue(node->Title)},
-             {QStringLiteral(":info"), DBTextValue(node->Info)},
-             {QStringLiteral(":node_def_ref"), node->Definition ? node->Definition->DBIndex : -1},
-             {QStringLiteral(":sort_id"), counters.sort++},
-             {QStringLiteral(":category"), node->CategoryID}});
+            QStringLiteral(
+                "INSERT INTO Quiro_Nodes (id, project_ref, parent, nguid, caption, info, node_def_ref, "
+                "sort_id, category) VALUES (:id, :pref, :parent, :nguid, :caption, :info, "
+                ":node_def_ref, :sort_id, :category)"),
+            {{QStringLiteral(":id"), id}, {QStringLiteral(":pref"), LOpenProjectDBIndex},
+                {QStringLiteral(":parent"), parent}, {QStringLiteral(":nguid"), GUIDToString(node->Guid)},
+                {QStringLiteral(":caption"), DBTextValue(node->Title)},
+                {QStringLiteral(":info"), DBTextValue(node->Info)},
+                {QStringLiteral(":node_def_ref"), node->Definition ? node->Definition->DBIndex : -1},
+                {QStringLiteral(":sort_id"), counters.sort++},
+                {QStringLiteral(":category"), node->CategoryID}});
         if (inserted <= 0)
             return MDBError::errDBAccessError;
         insertNodeRows(*node, id, counters);
@@ -368,14 +367,15 @@ MDBError TDBInterface::SetProjectData(const MStructure *hierarchy)
     return MDBError::errNone;
 }
 
-MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, const MStructureDef *definitionRoot)
+MDBError TDBInterface::GetProjectData(
+    std::unique_ptr<MStructure> &hierarchy, const MStructureDef *definitionRoot)
 {
     QList<MTimeSlot> timeSlots;
     return GetProjectData(hierarchy, timeSlots, definitionRoot);
 }
 
-MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QList<MTimeSlot> &timeSlots,
-                                      const MStructureDef *definitionRoot)
+MDBError TDBInterface::GetProjectData(
+    std::unique_ptr<MStructure> &hierarchy, QList<MTimeSlot> &timeSlots, const MStructureDef *definitionRoot)
 {
     hierarchy.reset();
     timeSlots.clear();
@@ -394,10 +394,11 @@ MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QL
     std::vector<std::unique_ptr<MStructure>> nodes;
     QList<int> ids;
     QList<int> parents;
-    for (const QSqlRecord &row : m_connection.Select(
-             QStringLiteral("SELECT id, parent, nguid, caption, info, node_def_ref, category FROM Quiro_Nodes "
-                            "WHERE project_ref = :pref ORDER BY sort_id, id"),
-             projectParam())) {
+    for (const QSqlRecord &row :
+        m_connection.Select(
+            QStringLiteral("SELECT id, parent, nguid, caption, info, node_def_ref, category FROM Quiro_Nodes "
+                           "WHERE project_ref = :pref ORDER BY sort_id, id"),
+            projectParam())) {
         const QVariant defRef = row.value(QStringLiteral("node_def_ref"));
         MStructureDef *def = defRef.isNull() ? nullptr : definitions.value(defRef.toInt(), nullptr);
         auto node = std::make_unique<MStructure>(textOf(row, "caption"), textOf(row, "info"), nullptr, def);
@@ -415,7 +416,8 @@ MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QL
 
     // Properties of both kinds in one list, ordered by their index in the
     // node; ties keep the read order, strings first.
-    struct StoredProperty {
+    struct StoredProperty
+    {
         MProperty prop;
         int sortId;
         int nodeRef;
@@ -438,12 +440,12 @@ MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QL
     };
     readProperties(QStringLiteral("SELECT node_ref, caption, val, prop_guid, sort_id FROM Quiro_Node_Strings "
                                   "WHERE project_ref = :pref ORDER BY id"),
-                   MPropertyType::propString);
+        MPropertyType::propString);
     readProperties(QStringLiteral("SELECT node_ref, caption, val, prop_guid, sort_id FROM Quiro_Node_Ints "
                                   "WHERE project_ref = :pref ORDER BY id"),
-                   MPropertyType::propInteger);
+        MPropertyType::propInteger);
     std::stable_sort(props.begin(), props.end(),
-                     [](const StoredProperty &a, const StoredProperty &b) { return a.sortId < b.sortId; });
+        [](const StoredProperty &a, const StoredProperty &b) { return a.sortId < b.sortId; });
     for (const StoredProperty &stored : props) {
         if (MStructure *owner = byId.value(stored.nodeRef, nullptr))
             owner->lProperties.append(stored.prop);
@@ -463,15 +465,16 @@ MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QL
         timeSlots.append(slot);
     }
 
-    struct StoredStamp {
+    struct StoredStamp
+    {
         MTimeStamp stamp;
         MStructure *owner;
     };
     std::vector<StoredStamp> stamps;
-    for (const QSqlRecord &row : m_connection.Select(
-             QStringLiteral("SELECT node_ref, info, ts_time, ts_guid FROM Quiro_TimeStamps "
-                            "WHERE project_ref = :pref ORDER BY id"),
-             projectParam())) {
+    for (const QSqlRecord &row :
+        m_connection.Select(QStringLiteral("SELECT node_ref, info, ts_time, ts_guid FROM Quiro_TimeStamps "
+                                           "WHERE project_ref = :pref ORDER BY id"),
+            projectParam())) {
         MTimeStamp stamp;
         stamp.Info = textOf(row, "info");
         stamp.Time = DBDateFromValue(row.value(QStringLiteral("ts_time")));
@@ -506,13 +509,15 @@ MDBError TDBInterface::GetProjectData(std::unique_ptr<MStructure> &hierarchy, QL
 void TDBInterface::deleteRowsOfNodes(const QList<int> &nodeIds, const MStructure &subtree)
 {
     for (int id : nodeIds) {
-        const TDBParams params = {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":id"), id}};
-        m_connection.Execute(QStringLiteral("DELETE FROM Quiro_Nodes WHERE project_ref = :pref AND id = :id"), params);
-        for (QLatin1StringView table : {DBSchema::NodeInts, DBSchema::NodeStrings, DBSchema::TimeSpans,
-                                        DBSchema::TimeStamps}) {
+        const TDBParams params
+            = {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":id"), id}};
+        m_connection.Execute(
+            QStringLiteral("DELETE FROM Quiro_Nodes WHERE project_ref = :pref AND id = :id"), params);
+        for (QLatin1StringView table :
+            {DBSchema::NodeInts, DBSchema::NodeStrings, DBSchema::TimeSpans, DBSchema::TimeStamps}) {
             m_connection.Execute(QStringLiteral("DELETE FROM ") + QString(table)
-                                     + QStringLiteral(" WHERE project_ref = :pref AND node_ref = :id"),
-                                 params);
+                    + QStringLiteral(" WHERE project_ref = :pref AND node_ref = :id"),
+                params);
         }
     }
     // Stamps stored before they kept their node are found by their GUID.
@@ -522,7 +527,8 @@ void TDBInterface::deleteRowsOfNodes(const QList<int> &nodeIds, const MStructure
                 continue;
             m_connection.Execute(
                 QStringLiteral("DELETE FROM Quiro_TimeStamps WHERE project_ref = :pref AND ts_guid = :guid"),
-                {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":guid"), GUIDToString(stamp.Guid)}});
+                {{QStringLiteral(":pref"), LOpenProjectDBIndex},
+                    {QStringLiteral(":guid"), GUIDToString(stamp.Guid)}});
         }
     }
 }
@@ -542,9 +548,10 @@ MDBError TDBInterface::StoreNode(const MStructure *Node2Save)
         guids.insert(node->Guid);
     QHash<int, QList<int>> storedChildren;
     QList<int> open;
-    for (const QSqlRecord &row : m_connection.Select(
-             QStringLiteral("SELECT id, parent, nguid FROM Quiro_Nodes WHERE project_ref = :pref ORDER BY id"),
-             projectParam())) {
+    for (const QSqlRecord &row :
+        m_connection.Select(
+            QStringLiteral("SELECT id, parent, nguid FROM Quiro_Nodes WHERE project_ref = :pref ORDER BY id"),
+            projectParam())) {
         const int id = intOf(row, "id");
         storedChildren[intOf(row, "parent")].append(id);
         if (guids.contains(guidOf(row, "nguid")))
@@ -603,7 +610,8 @@ int TDBInterface::GetNodeDBIndex(const QUuid &Guid, int &sortid)
     if (!IsProjectOpen())
         return 0;
     const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT id, sort_id FROM Quiro_Nodes WHERE project_ref = :pref AND nguid = :nguid ORDER BY id"),
+        QStringLiteral(
+            "SELECT id, sort_id FROM Quiro_Nodes WHERE project_ref = :pref AND nguid = :nguid ORDER BY id"),
         {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":nguid"), GUIDToString(Guid)}});
     if (rows.isEmpty())
         return 0;
