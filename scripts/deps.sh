@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-image-formats-plugins libqt6sql6-sqlite libqt6sql6-psql
     libxkbcommon-dev libgl-dev
     libpugixml-dev libexiv2-dev libpolyclipping-dev libcgal-dev libgmp-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libpq-dev
     postgresql sqlite3 xvfb xauth
 )
 

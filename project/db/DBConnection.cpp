@@ -60,7 +60,8 @@ const TDBDialect &TDBConnection::Dialect() const
 
 bool TDBConnection::Connected() const
 {
-    return m_connected && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+    // The driver also notices a connection the server has dropped.
+    return m_connected && m_db.isOpen();
 }
 
 void TDBConnection::Connect()
@@ -93,7 +94,9 @@ void TDBConnection::Connect()
         m_connected = db.open();
         ++m_session;
         m_transactionDepth = 0;
-        if (!m_connected)
+        if (m_connected)
+            m_db = db;
+        else
             message = errorText(db.lastError());
     }
     if (!m_connected) {
@@ -109,6 +112,7 @@ void TDBConnection::Disconnect()
     m_prepared.clear();
     m_direct.reset();
     m_transactionDepth = 0;
+    m_db = QSqlDatabase();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -159,7 +163,7 @@ QSqlQuery &TDBConnection::prepared(const QString &sql)
         return *found->second;
     if (m_prepared.size() >= MaxPreparedStatements)
         m_prepared.clear();
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_name, false));
+    auto query = std::make_unique<QSqlQuery>(m_db);
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         throw EDBError(errorText(query->lastError()));
@@ -173,7 +177,7 @@ QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params)
     if (params.isEmpty()) {
         // The server prepares only queries and row changes; statements
         // without values (transactions, locks, schema) run directly.
-        auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_name, false));
+        auto query = std::make_unique<QSqlQuery>(m_db);
         query->setForwardOnly(true);
         if (!query->exec(sql))
             throw EDBError(errorText(query->lastError()));
@@ -201,15 +205,26 @@ int TDBConnection::Execute(const QString &sql, const TDBParams &params)
 
 QList<QSqlRecord> TDBConnection::Select(const QString &sql, const TDBParams &params)
 {
-    QSqlQuery &query = run(sql, params);
     QList<QSqlRecord> rows;
-    while (query.next())
-        rows.append(query.record());
+    SelectEach(sql, params, [&](const QSqlQuery &query) { rows.append(query.record()); });
+    return rows;
+}
+
+void TDBConnection::SelectEach(const QString &sql, const TDBParams &params,
+                               const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlQuery &query = run(sql, params);
+    try {
+        while (query.next())
+            row(query);
+    } catch (...) {
+        query.finish();
+        throw;
+    }
     const QSqlError error = query.lastError();
     query.finish();
     if (error.isValid())
         throw EDBError(errorText(error));
-    return rows;
 }
 
 TDBTransaction::TDBTransaction(TDBConnection &connection, const QList<QLatin1StringView> &lockTables)
