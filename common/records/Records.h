@@ -250,6 +250,17 @@ struct MFlaecheExt
     std::vector<MFlaeche> AreaHoles;
 };
 
+// An element's state: selection status, the drawn item and the point it
+// concerns.
+struct MStatusInfo
+{
+    MPunkt FPunkt;
+    MElementTyp ElementTyp = MElementTyp::elemAll;
+    int ZeichenID = 0;
+    MStatus Status = MStatus::MSTnone;
+    bool MultiSelect = false;
+};
+
 // A point of an element.
 struct MXPunkt
 {
