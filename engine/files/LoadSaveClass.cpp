@@ -1,29 +1,18 @@
 #include "engine/files/LoadSaveClass.h"
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<twvxLoadSaveClass> &instance()
-{
-    static std::unique_ptr<twvxLoadSaveClass> object;
-    return object;
-}
-
-} // namespace
+#include "engine/control/EngineSingleton.h"
 
 twvxLoadSaveClass *getLoadSaveClass()
 {
-    return instance().get();
+    return MEngineSingleton<twvxLoadSaveClass>::get();
 }
 
 twvxLoadSaveClass *CreateLoadSaveClass()
 {
-    instance() = std::make_unique<twvxLoadSaveClass>();
-    return instance().get();
+    return MEngineSingleton<twvxLoadSaveClass>::create();
 }
 
 void FreeLoadSaveClass()
 {
-    instance().reset();
+    MEngineSingleton<twvxLoadSaveClass>::free();
 }

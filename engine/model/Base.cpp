@@ -5,11 +5,14 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/UndoRedoObject.h"
+#include "engine/view/ProjectManagement.h"
 
 #include <cmath>
 
 using CommonStructs::MStatus;
 using CommonStructs::MStatusInfo;
+using CommonStructs::vxAktion;
 using vxstXMLarchive::MXmlArchive;
 
 namespace {
@@ -26,6 +29,16 @@ bool readInt(const MXmlArchive &xml, QAnyStringView name, int &value)
     if (ok)
         value = v;
     return ok;
+}
+
+template <typename T>
+T parameter(const std::vector<MHistoryParameter> &parameters, std::size_t i)
+{
+    if (i < parameters.size()) {
+        if (const T *value = std::get_if<T>(&parameters[i]))
+            return *value;
+    }
+    return T {};
 }
 
 } // namespace
@@ -122,6 +135,169 @@ QUuid twBase::GetreferencedElemGUID() const
 void twBase::SetreferencedElemGUID(const QUuid &Value)
 {
     LreferencedElemGUID = Value;
+}
+
+std::unique_ptr<MHistoryPaket> twBase::CreateHistoryPackage()
+{
+    auto package = std::make_unique<MHistoryPaket>();
+    if (const twProjectManagementClass *project = getProjectManagement())
+        package->SchrittID = project->ProjectUndoRedoVars.History.LAktStep;
+    package->ObjectGUID = LGUID;
+    return package;
+}
+
+std::unique_ptr<MHistoryPaket> twBase::startRecording(vxAktion operation)
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    if (!LReportToHistory || !project || !project->ProjectUndoRedoVars.History.LInitialized)
+        return nullptr;
+    std::unique_ptr<MHistoryPaket> package = CreateHistoryPackage();
+    package->Operation = operation;
+    package->InversOperation = operation;
+    m_lastHistoryPakt = package.get();
+    return package;
+}
+
+void twBase::doStep(std::unique_ptr<MHistoryPaket> package)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!package || !project)
+        return;
+    if (twUndoRedoObject *undoRedo = project->GetCurrentUndoRedo())
+        undoRedo->DoStep(package.get());
+    project->ProjectUndoRedoVars.History.Add(std::move(package));
+}
+
+void twBase::Move(const MPunkt &Vector, bool All, const MPunkt &, int)
+{
+    if (auto package = startRecording(vxAktion::actMove)) {
+        package->Parameter = {Vector, All};
+        package->InversParameter = {MPunktScale(Vector, -1), All};
+        doStep(std::move(package));
+    }
+}
+
+void twBase::Rotate(const MPunkt &Base, double Angle, bool All)
+{
+    if (auto package = startRecording(vxAktion::actRotate)) {
+        package->Parameter = {Base, Angle, All};
+        package->InversParameter = {Base, -Angle, All};
+        doStep(std::move(package));
+    }
+}
+
+void twBase::Scale(const MPunkt &Base, double Factor, bool All)
+{
+    if (Factor == 0.0)
+        return;
+    if (auto package = startRecording(vxAktion::actScale)) {
+        package->Parameter = {Base, Factor, All};
+        package->InversParameter = {Base, 1.0 / Factor, All};
+        // Scaling reaches the history store only.
+        if (twProjectManagementClass *project = getProjectManagement())
+            project->ProjectUndoRedoVars.History.Add(std::move(package));
+    }
+}
+
+void twBase::Mirror(const MPunkt &MirrP1, const MPunkt &MirrP2, bool All)
+{
+    if (auto package = startRecording(vxAktion::actMirror)) {
+        package->Parameter = {MirrP1, MirrP2, All};
+        package->InversParameter = {MirrP1, MirrP2, All};
+        doStep(std::move(package));
+    }
+}
+
+void twBase::flipx(double maxx, bool All)
+{
+    if (auto package = startRecording(vxAktion::actFlipx)) {
+        package->Parameter = {maxx, All};
+        package->InversParameter = {-maxx, All};
+        doStep(std::move(package));
+    }
+}
+
+void twBase::flipy(double maxy, bool All)
+{
+    if (auto package = startRecording(vxAktion::actFlipy)) {
+        package->Parameter = {maxy, All};
+        package->InversParameter = {-maxy, All};
+        doStep(std::move(package));
+    }
+}
+
+void twBase::DoOperation(const MHistoryPaket &package, bool Invers)
+{
+    twBAseDoOperation(package, Invers);
+}
+
+void twBase::twBAseDoOperation(const MHistoryPaket &package, bool Invers)
+{
+    const vxAktion operation = Invers ? package.InversOperation : package.Operation;
+    const std::vector<MHistoryParameter> &p = Invers ? package.InversParameter : package.Parameter;
+    const bool report = LReportToHistory;
+    LReportToHistory = false;
+    switch (operation) {
+    case vxAktion::actSelect:
+        SetState(parameter<MStatusInfo>(p, 0));
+        break;
+    case vxAktion::actRotate:
+        Rotate(parameter<MPunkt>(p, 0), parameter<double>(p, 1), parameter<bool>(p, 2));
+        break;
+    case vxAktion::actScale:
+        Scale(parameter<MPunkt>(p, 0), parameter<double>(p, 1), parameter<bool>(p, 2));
+        break;
+    case vxAktion::actMove:
+        Move(parameter<MPunkt>(p, 0), parameter<bool>(p, 1), MPunktNull, 0);
+        break;
+    case vxAktion::actMirror:
+        Mirror(parameter<MPunkt>(p, 0), parameter<MPunkt>(p, 1), parameter<bool>(p, 2));
+        break;
+    default:
+        break;
+    }
+    LReportToHistory = report;
+}
+
+bool twBase::FreePackage(MHistoryPaket &package)
+{
+    switch (package.Operation) {
+    case vxAktion::actSelect:
+    case vxAktion::actRotate:
+    case vxAktion::actScale:
+    case vxAktion::actMove:
+    case vxAktion::actMirror:
+    case vxAktion::actFlipx:
+    case vxAktion::actFlipy:
+        package.Parameter.clear();
+        package.InversParameter.clear();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString twBase::HistoryPackageDescription(const MHistoryPaket &package, bool)
+{
+    QString text;
+    switch (package.Operation) {
+    case vxAktion::actRotate:
+        text = tr("Drehen um Winkel");
+        break;
+    case vxAktion::actScale:
+        text = tr("Skalieren um Faktor");
+        break;
+    case vxAktion::actMove:
+        text = tr("Verschieben um Vektor");
+        break;
+    case vxAktion::actMirror:
+        text = tr("Spiegeln an Achse");
+        break;
+    default:
+        text = tr("unbekannter Befehl");
+        break;
+    }
+    return text + QLatin1String(" - ") + package.ObjectName;
 }
 
 CommonStructs::MRaumElemente twBase::getRaumelementeTyp() const

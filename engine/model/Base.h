@@ -5,7 +5,10 @@
 // operations that the element kinds override, in this order.
 
 #include "common/records/Records.h"
+#include "engine/model/HistoryPaket.h"
 #include "engine/model/TemporaryInformationClass.h"
+
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QStringList>
@@ -20,6 +23,8 @@ class vxZeichenObjekt_InteractionClass;
 
 class twBase : public temporaryInformationClass
 {
+    Q_DECLARE_TR_FUNCTIONS(twBase)
+
 public:
     using MPunkt = ::MPunkt;
     using PointArray = CommonStructs::MPunktArray;
@@ -46,6 +51,17 @@ public:
     virtual QUuid GetreferencedElemGUID() const;
     virtual void SetreferencedElemGUID(const QUuid &Value);
 
+    // ---- transformations: the base records the step, kinds move points ----
+    // Each records a history package while ReportToHistory is set and the
+    // project's history store is initialised. A scale factor of 0 has no
+    // inverse and is recorded not at all.
+    virtual void Move(const MPunkt &Vector, bool All, const MPunkt &p, int key);
+    virtual void Rotate(const MPunkt &Base, double Angle, bool All);
+    virtual void Scale(const MPunkt &Base, double Factor, bool All);
+    virtual void Mirror(const MPunkt &MirrP1, const MPunkt &MirrP2, bool All);
+    virtual void flipx(double maxx, bool All);
+    virtual void flipy(double maxy, bool All);
+
     // ---- kind, geometry and measures ----------------------------------------
     virtual CommonStructs::MRaumElemente getRaumelementeTyp() const;
     virtual void UpdateLast(const PointArray &Punkte);
@@ -64,6 +80,19 @@ public:
     virtual void SelectNextItem();
     virtual bool isInside(const MPunkt &p);
     virtual bool onEdge(const MPunkt &p);
+
+    // ---- history --------------------------------------------------------------
+    // Replays a package (its inverse when Invers) without recording it.
+    virtual void DoOperation(const MHistoryPaket &package, bool Invers);
+    // Drops the parameters of the base's operations and answers true; false
+    // for other operations, which the kind that made them frees.
+    static bool FreePackage(MHistoryPaket &package);
+    // A new package of this element: counters 0, the project's step number.
+    virtual std::unique_ptr<MHistoryPaket> CreateHistoryPackage();
+    // The operation's text, " - " and the package's object name.
+    static QString HistoryPackageDescription(const MHistoryPaket &package, bool Invers);
+    // The package last recorded by this element (owned by the history store).
+    MHistoryPaket *lastHistoryPakt() const { return m_lastHistoryPakt; }
 
     // ---- look-ups ------------------------------------------------------------
     virtual twBase *GetItemByID(int TheID);
@@ -88,6 +117,10 @@ public:
     virtual void ResolveOldIds(const IDMigrator &migrator);
 
     // ---- non-virtual -----------------------------------------------------
+    // Hands a package to the current undo history and then to the project's
+    // history store, which owns it.
+    void doStep(std::unique_ptr<MHistoryPaket> package);
+    void twBAseDoOperation(const MHistoryPaket &package, bool Invers);
     void setOwner(twBase *owner) { LOwner = owner; }
     twBase *Owner() const { return LOwner; }
     void setID(int id) { LID = id; }
@@ -137,4 +170,10 @@ protected:
     QString LDescription;
     bool LAppearanceChanged = false;
     std::unique_ptr<twBase> MirrorCopy;
+
+private:
+    // A package to fill when recording is on, else null.
+    std::unique_ptr<MHistoryPaket> startRecording(CommonStructs::vxAktion operation);
+
+    MHistoryPaket *m_lastHistoryPakt = nullptr; // not owned
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+// The engine's global objects (settings, project, classification, ...) are
+// created at engine start and freed at engine stop, each reached through its
+// accessor; this holds one of them.
+
+#include <memory>
+
+template <typename T>
+class MEngineSingleton
+{
+public:
+    static T *get() { return slot().get(); }
+    // Replaces an object that exists.
+    static T *create()
+    {
+        slot() = std::make_unique<T>();
+        return slot().get();
+    }
+    static void free() { slot().reset(); }
+
+private:
+    static std::unique_ptr<T> &slot()
+    {
+        static std::unique_ptr<T> object;
+        return object;
+    }
+};
