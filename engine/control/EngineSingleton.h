@@ -5,6 +5,7 @@
 // accessor; this holds one of them.
 
 #include <memory>
+#include <utility>
 
 template <typename T>
 class MEngineSingleton
@@ -15,6 +16,12 @@ public:
     static T *create()
     {
         slot() = std::make_unique<T>();
+        return slot().get();
+    }
+    // Takes over an object made elsewhere (a kind derived from T).
+    static T *install(std::unique_ptr<T> object)
+    {
+        slot() = std::move(object);
         return slot().get();
     }
     static void free() { slot().reset(); }

@@ -15,6 +15,16 @@ void twHistoryObject::Add(std::unique_ptr<MHistoryPaket> package)
         m_packages.push_back(std::move(package));
 }
 
+void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
+
+QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &, bool) const
+{
+    return QString();
+}
+
+twProjectManagementClass::twProjectManagementClass() = default;
+twProjectManagementClass::~twProjectManagementClass() = default;
+
 twProjectManagementClass *getProjectManagement()
 {
     return MEngineSingleton<twProjectManagementClass>::get();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class twBase;
 class twUndoRedoObject;
 
 // Owns every history package recorded in the project; frees them with
@@ -41,11 +42,31 @@ struct twProjectFrontendVars
     bool changeEnableStateAllowed = true;
 };
 
-class twProjectManagementClass
+// The project's own undo level: steps that belong to no element (their
+// ObjectGUID is null).
+class twProjectManagementUndoRedoClass
 {
 public:
+    virtual ~twProjectManagementUndoRedoClass() = default;
+    virtual void DoOperation(const MHistoryPaket &package, bool Invers);
+    virtual QString HistoryPackageDescription(const MHistoryPaket &package, bool Invers) const;
+};
+
+struct twProjectProjectVars
+{
+    // The root container; undo and redo find elements in it by GUID.
+    std::unique_ptr<twBase> LWorkspace;
+};
+
+class twProjectManagementClass : public twProjectManagementUndoRedoClass
+{
+public:
+    twProjectManagementClass();
+    ~twProjectManagementClass() override;
+
     twProjectUndoRedoVars ProjectUndoRedoVars;
     twProjectFrontendVars ProjectFrontendVars;
+    twProjectProjectVars ProjectProjectVars;
 
     // The undo history of the current container (not owned); none before a
     // container is current.

@@ -231,7 +231,7 @@ TEST(UndoRing, KeepsTheNewestFifteenSteps)
     std::vector<MHistoryPaket> packages(16);
     for (auto &p : packages)
         snake.Add(&p);
-    EXPECT_EQ(snake.undoCount(), 15);
+    EXPECT_EQ(snake.getUndoHPs().size(), 15u);
     EXPECT_EQ(snake.getActUndoHP(), &packages[15]);
     EXPECT_TRUE(snake.UndoEnabled());
     EXPECT_FALSE(snake.RedoEnabled());
