@@ -315,6 +315,9 @@ struct MAusgabeobjekt
     int AuswertungsGruppierungsNR = 0;
 };
 
+// p1, p2 and their middle; the other fields of Linie stay as they are.
+void MakeLinie(const MPunkt &p1, const MPunkt &p2, MLinie &Linie);
+
 // The MFileType whose name equals text exactly; fileTypeUnknown otherwise.
 MFileType FileTypeFromString(QStringView text);
 // The value's name; "fileTypeUnknown" for a value outside the enumeration.
