@@ -6,6 +6,8 @@ void twFrontEndClass::Controller_Undo(bool, const QString &) { }
 
 void twFrontEndClass::Controller_Redo(bool, const QString &) { }
 
+void twFrontEndClass::CollectedPointListChanged(int) { }
+
 twFrontEndClass *getFrontEnd()
 {
     return MEngineSingleton<twFrontEndClass>::get();
