@@ -4,6 +4,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
+#include "helpers/ElementXml.h"
 #include "support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,19 +48,12 @@ class NotAnElement : public temporaryInformationClass
 
 QString saved(twBase &element)
 {
-    MXmlArchive archive;
-    EXPECT_TRUE(archive.LoadDomNode(QStringLiteral("<box/>")));
-    element.Save(archive);
-    return archive.Get_xml();
+    return SavedElement(element, QStringLiteral("box"));
 }
 
 void load(twBase &element, const QString &xml)
 {
-    MXmlArchive archive;
-    ASSERT_TRUE(archive.Set_xml(xml));
-    ASSERT_TRUE(archive.readElemOpen(u"box"));
-    element.LoadResult = true;
-    EXPECT_TRUE(element.Load(archive));
+    EXPECT_TRUE(LoadElement(element, xml, QStringLiteral("box")));
 }
 
 const QString kGuid = QStringLiteral("{0C2E4F6A-1B3D-4E5F-8A9B-0C1D2E3F4A5B}");
