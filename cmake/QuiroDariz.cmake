@@ -41,7 +41,8 @@ function(qd_add_tests folder)
         target_include_directories(${target} PRIVATE ${dir})
         target_link_libraries(${target} PRIVATE qd_test_main ${ARG_LIBS})
         target_compile_definitions(${target} PRIVATE
-            QD_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+            QD_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+            QD_TEST_SHOTS_DIR="${CMAKE_BINARY_DIR}/test-shots")
         set(labels ${prefix} ${ARG_LABELS})
         gtest_discover_tests(${target}
             DISCOVERY_TIMEOUT 60

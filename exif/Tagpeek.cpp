@@ -80,8 +80,26 @@ void appendUtf16(std::u16string &out, char32_t c)
     }
 }
 
-// The texts of an EXIF block are meant to be ASCII; anything else is read as
-// UTF-8, and each byte that does not form a valid sequence becomes U+FFFD.
+// Bytes 80..9F of Windows-1252; the rest of the code page equals Latin-1, and
+// the five bytes it leaves undefined keep their own number. The common
+// library has the same table, but it links this library, not the reverse.
+// clang-format off
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+// clang-format on
+
+char16_t windows1252Char(unsigned char byte)
+{
+    return (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80] : char16_t(byte);
+}
+
+// The texts of an EXIF block are meant to be ASCII, yet cameras write their
+// own code page as often as UTF-8: every valid UTF-8 sequence gives its
+// character, every other byte its Windows-1252 character.
 std::u16string utf8ToUtf16(const std::string &text)
 {
     std::u16string out;
@@ -118,7 +136,7 @@ std::u16string utf8ToUtf16(const std::string &text)
             appendUtf16(out, c);
             i += length;
         } else {
-            out += static_cast<char16_t>(kReplacement);
+            out += windows1252Char(p[i]);
             ++i;
         }
     }
@@ -171,7 +189,10 @@ long positiveNumberOf(const Exiv2::ExifData &exif, const char *key)
 
 std::string captureTime(const Exiv2::ExifData &exif)
 {
-    for (const char *key : {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
+    // Some cameras keep the original time in the picture's first directory
+    // instead of the EXIF directory.
+    for (const char *key : {"Exif.Photo.DateTimeOriginal", "Exif.Image.DateTimeOriginal",
+             "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
         std::string text = textOf(exif, key);
         if (!trimTrailing(text).empty())
             return text;

@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev qt6-image-formats-plugins libqt6sql6-sqlite libqt6sql6-psql
+    qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
     libxkbcommon-dev libgl-dev
     libpugixml-dev libexiv2-dev libpolyclipping-dev libcgal-dev libgmp-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     postgresql sqlite3 xvfb xauth
 )
 

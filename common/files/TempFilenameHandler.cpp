@@ -37,9 +37,28 @@ twTempFilenameHandler::~twTempFilenameHandler()
     delTempFiles();
 }
 
+QString twTempFilenameHandler::area()
+{
+    if (!area_.isEmpty() && QFileInfo(area_).isDir())
+        return area_;
+    area_.clear();
+    const QString temp = GetSystemTempFolder();
+    if (!QDir().mkpath(temp))
+        return {};
+    QTemporaryDir dir(temp + QStringLiteral("qd-XXXXXX"));
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);
+    area_ = QFileInfo(dir.path()).canonicalFilePath();
+    return area_;
+}
+
 QString twTempFilenameHandler::CreateTempFileName(const QString &where)
 {
-    const QString name = GetTempFileNameIn(where);
+    const QString folder = where.isEmpty() ? area() : where;
+    if (folder.isEmpty())
+        return {};
+    const QString name = GetTempFileNameIn(folder);
     if (name.isEmpty())
         return name;
     created_.insert(locationOf(name));
@@ -49,10 +68,10 @@ QString twTempFilenameHandler::CreateTempFileName(const QString &where)
 
 QString twTempFilenameHandler::CreateTempFolder()
 {
-    const QString temp = GetSystemTempFolder();
-    if (!QDir().mkpath(temp))
+    const QString own = area();
+    if (own.isEmpty())
         return {};
-    QTemporaryDir dir(temp + QStringLiteral("qd-XXXXXX"));
+    QTemporaryDir dir(own + QStringLiteral("/XXXXXXXX"));
     if (!dir.isValid())
         return {};
     dir.setAutoRemove(false);
@@ -79,8 +98,7 @@ bool twTempFilenameHandler::isOwn(const QString &entry) const
         return false;
     if (created_.contains(location))
         return true;
-    const QString area = QFileInfo(GetSystemTempFolder()).canonicalFilePath();
-    return !area.isEmpty() && location.startsWith(area + u'/');
+    return !area_.isEmpty() && location.startsWith(area_ + u'/');
 }
 
 void twTempFilenameHandler::delTempFiles()
@@ -99,6 +117,9 @@ void twTempFilenameHandler::delTempFiles()
     }
     tempFilenames_.clear();
     created_.clear();
+    // Only when empty: what a caller unregistered there stays with it.
+    if (!area_.isEmpty() && QDir().rmdir(area_))
+        area_.clear();
 }
 
 twTempFilenameHandler *GetTempFilenameHandler()

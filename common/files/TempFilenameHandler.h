@@ -6,10 +6,13 @@
 // name it hands out or is told about, so that all of them can be deleted
 // together when a project closes and when the program ends.
 //
-// It deletes only what is its own: what it created itself, and registered
-// entries that lie inside the user's temporary folder. A registered folder
-// elsewhere (a project folder, the user's documents) is forgotten, never
-// deleted. Symbolic links are removed, never followed.
+// Its own area is a private folder (mode 0700) that it creates in the user's
+// temporary folder on first need; the temporary files and folders it hands
+// out lie there. It deletes only what is its own: what it created itself,
+// and registered entries inside its area. Anything registered from elsewhere
+// (a project folder, the user's documents, another program's folder in the
+// temporary folder) is forgotten, never deleted. Symbolic links are removed,
+// never followed.
 
 #include <QSet>
 #include <QString>
@@ -25,14 +28,19 @@ public:
     twTempFilenameHandler &operator=(const twTempFilenameHandler &) = delete;
 
     // A new, empty file "$XXXXXX.tmp" with an unpredictable name, created
-    // exclusively (mode 0600) in where, or in the user's temporary folder when
-    // where is empty; registered. Empty text when it cannot be created.
+    // exclusively (mode 0600) in where, or in the handler's area when where
+    // is empty; registered. Empty text when it cannot be created.
     QString CreateTempFileName(const QString &where = QString());
 
-    // A new folder with an unpredictable name directly in the user's
-    // temporary folder, created exclusively with mode 0700; registered.
-    // Its path without a trailing separator, or empty text on failure.
+    // A new folder with an unpredictable name directly in the handler's
+    // area, created exclusively with mode 0700; registered. Its path without
+    // a trailing separator, or empty text on failure.
     QString CreateTempFolder();
+
+    // The handler's area: created (mode 0700) in the user's temporary folder
+    // on first call; empty text when it cannot be created. delTempFiles
+    // removes it once it is empty, and the next call creates a new one.
+    QString area();
 
     // Appends a name; the file is not touched.
     void registerFile(const QString &fileName);
@@ -55,6 +63,8 @@ private:
     bool isOwn(const QString &entry) const;
 
     QStringList tempFilenames_;
+    // The area's real path; empty until it is needed.
+    QString area_;
     // Names this handler created itself.
     QSet<QString> created_;
 };

@@ -1,6 +1,7 @@
 #include "common/system/Dialogs.h"
 
 #include "common/files/FileUtilities.h"
+#include "common/system/Prompt.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,7 +35,8 @@ QString startFolder(const QString &fileName, const QString &initialFolder)
 
 QString SelectFolder(const QString &startFolder, QWidget *parent)
 {
-    return QFileDialog::getExistingDirectory(parent, QString(), NormalizeSeparators(startFolder));
+    QString folder;
+    return prompt().folder(QString(), startFolder, folder, true, parent) ? folder : QString();
 }
 
 int SplitFilterPairs(const QString &filter, QStringList &names, QStringList &masks)
@@ -114,11 +116,11 @@ bool ShowOpenFileDialog(const QString &filter, const QString &defaultExtension,
                         const QString &title, QWidget *owner, QString &fileName,
                         const QString &initialFolder)
 {
-    auto dialog = PrepareFileDialog(FileDialogKind::Open, filter, defaultExtension, title, owner,
-                                    fileName, initialFolder);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    MFileRequest request{MFileRequest::Kind::Open, title, filter, defaultExtension,
+                         initialFolder, fileName, true, -1, owner};
+    if (!prompt().fileName(request))
         return false;
-    fileName = dialog->selectedFiles().first();
+    fileName = request.fileName;
     return true;
 }
 
@@ -136,12 +138,12 @@ bool ShowSaveFileDialogEx(const QString &filter, const QString &defaultExtension
                           QString &fileName, const QString &initialFolder, int typeIndex,
                           int &chosenTypeIndex)
 {
-    auto dialog = PrepareFileDialog(FileDialogKind::Save, filter, defaultExtension, title, owner,
-                                    fileName, initialFolder, overwritePrompt, typeIndex);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    MFileRequest request{MFileRequest::Kind::Save, title, filter, defaultExtension,
+                         initialFolder, fileName, overwritePrompt, typeIndex, owner};
+    if (!prompt().fileName(request))
         return false;
-    fileName = dialog->selectedFiles().first();
-    chosenTypeIndex = static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
+    fileName = request.fileName;
+    chosenTypeIndex = request.typeIndex;
     return true;
 }
 
@@ -155,7 +157,7 @@ bool BrowseForFolder(const QString &title, const QString &rootFolder, QString &f
     dialog.setOption(QFileDialog::ReadOnly, !newFolderButton);
     const QString current = NormalizeSeparators(folder);
     dialog.setDirectory(QFileInfo(current).isDir() ? current : NormalizeSeparators(rootFolder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (prompt().execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     folder = dialog.selectedFiles().first();
     return true;

@@ -47,14 +47,17 @@ bool ExifDateToDateTime(const QString &text, QDateTime &out)
     const QString month = text.mid(firstColon + 1, secondColon - firstColon - 1);
     const QString day = text.mid(secondColon + 1, blank - secondColon - 1);
     const QString time = text.mid(blank + 1);
-    const QString german = day + u'.' + month + u'.' + year + u' ' + time;
-
+    const QDate date = QDate::fromString(day + u'.' + month + u'.' + year, QStringLiteral("d.M.yyyy"));
+    if (!date.isValid())
+        return false;
     // Fixed formats rather than the user's locale, so every machine reads the
     // same text the same way; seconds may be missing, as a locale allows.
-    for (const QString &format : {QStringLiteral("d.M.yyyy H:m:s"), QStringLiteral("d.M.yyyy H:m")}) {
-        const QDateTime value = QDateTime::fromString(german, format);
-        if (value.isValid()) {
-            out = value;
+    for (const QString &format : {QStringLiteral("H:m:s"), QStringLiteral("H:m")}) {
+        const QTime clock = QTime::fromString(time, format);
+        if (clock.isValid()) {
+            // A camera clock knows no zone and no daylight saving: the value
+            // is kept as written, so the hour a local clock skips still reads.
+            out = QDateTime(date, clock, Qt::UTC);
             return true;
         }
     }

@@ -15,6 +15,8 @@ QString GetEXIFInfo(const QString &path, const QString &field);
 // or it does not read as a date and time.
 bool GetEXIFDateTime(const QString &path, QDateTime &out);
 
-// Reads an EXIF time text "YYYY:MM:DD hh:mm:ss" as local time; false (out
-// untouched) when it is not a valid date and time.
+// Reads an EXIF time text "YYYY:MM:DD hh:mm:ss" as the camera wrote it: a
+// wall-clock time without a zone, held as a UTC value so that no daylight
+// saving rule shifts or refuses it. False (out untouched) when it is not a
+// valid date and time.
 bool ExifDateToDateTime(const QString &text, QDateTime &out);

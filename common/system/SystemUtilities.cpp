@@ -1,14 +1,13 @@
 #include "common/system/SystemUtilities.h"
 
 #include "common/files/FileUtilities.h"
+#include "common/system/Runner.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
-#include <QProcess>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -20,14 +19,24 @@
 
 namespace {
 
-// A program named with a folder runs there by default; a bare name found
-// through PATH runs in the current folder.
-QString defaultWorkingFolder(const QString &program)
+// A program named with a folder ("sub/tool") is found from the caller's
+// current folder, so it must be made absolute before the process changes
+// into its working folder; a bare name stays for the PATH search.
+QString programPath(const QString &program)
 {
     const QString normalized = NormalizeSeparators(program);
     if (!normalized.contains(u'/'))
+        return normalized;
+    return QFileInfo(normalized).absoluteFilePath();
+}
+
+// A program named with a folder runs there by default; a bare name found
+// through PATH runs in the current folder.
+QString defaultWorkingFolder(const QString &path)
+{
+    if (!path.contains(u'/'))
         return {};
-    return QFileInfo(normalized).absolutePath();
+    return QFileInfo(path).absolutePath();
 }
 
 // The program name of a process: the base name of its first command-line
@@ -70,28 +79,16 @@ bool StartProgramExitCode(const QString &program, const QStringList &arguments,
                           const QString &workingFolder, int &exitCode, bool show, bool wait)
 {
     Q_UNUSED(show);
-    QProcess process;
-    process.setProgram(NormalizeSeparators(program));
-    process.setArguments(arguments);
-    const QString folder = workingFolder.isEmpty() ? defaultWorkingFolder(program)
-                                                   : NormalizeSeparators(workingFolder);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-
+    const QString path = programPath(program);
+    const QString folder
+        = workingFolder.isEmpty() ? defaultWorkingFolder(path) : NormalizeSeparators(workingFolder);
     if (!wait) {
-        if (!process.startDetached())
+        if (!runner().start(path, arguments, folder))
             return false;
         exitCode = kStillActiveExitCode;
         return true;
     }
-
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForStarted(-1))
-        return false;
-    process.waitForFinished(-1);
-    exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return true;
+    return runner().run(path, arguments, folder, exitCode);
 }
 
 bool OpenWithShell(const QString &path)
@@ -99,11 +96,11 @@ bool OpenWithShell(const QString &path)
     const QUrl parsed(path);
     // One-letter schemes are drive letters of stored Windows paths.
     if (parsed.scheme().size() > 1 && !parsed.isLocalFile())
-        return QDesktopServices::openUrl(parsed);
+        return runner().openWithSystem(parsed);
     const QString local = parsed.isLocalFile() ? parsed.toLocalFile() : NormalizeSeparators(path);
     if (local.isEmpty() || !QFileInfo::exists(local))
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()));
+    return runner().openWithSystem(QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()));
 }
 
 qint64 FindProcessByName(const QString &text)

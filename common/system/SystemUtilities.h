@@ -23,8 +23,9 @@ inline constexpr int kStillActiveExitCode = 259;
 
 // Starts program with the arguments as they stand (no shell, no quoting: an
 // argument with blanks or quotes arrives intact) in workingFolder, or in the
-// program's own folder when that is empty. With wait, blocks until the program
-// ends. True when the process was started. The show flag has no meaning for
+// program's own folder when that is empty. A program path with a folder in it
+// is taken from the current folder, whatever the working folder. With wait,
+// blocks until the program ends. True when the process was started. The show flag has no meaning for
 // the programs started here and is kept for the callers' sake.
 bool StartProgram(const QString &program, const QStringList &arguments,
                   const QString &workingFolder, bool show, bool wait);

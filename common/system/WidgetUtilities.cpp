@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMovie>
 #include <QPalette>
+#include <QPicture>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -25,6 +28,14 @@ bool isSwitchable(const QObject *component)
 {
     return qobject_cast<const QToolButton *>(component) || qobject_cast<const QSlider *>(component)
            || isPanel(component) || qobject_cast<const QComboBox *>(component);
+}
+
+// An image of the engine's forms is a label that shows a picture; a label
+// that shows text is none.
+bool isImage(const QObject *component)
+{
+    const auto *label = qobject_cast<const QLabel *>(component);
+    return label && (!label->pixmap().isNull() || !label->picture().isNull() || label->movie());
 }
 
 void release(QToolButton *button)
@@ -107,8 +118,7 @@ void SetComponentEnabled(QObject *component, bool apply, bool enabled)
         if (!enabled)
             action->setChecked(false);
         action->setEnabled(enabled);
-    } else if (isSwitchable(component) || qobject_cast<QRadioButton *>(component)
-               || qobject_cast<QLabel *>(component)) {
+    } else if (isSwitchable(component) || qobject_cast<QRadioButton *>(component) || isImage(component)) {
         static_cast<QWidget *>(component)->setEnabled(enabled);
     }
 }

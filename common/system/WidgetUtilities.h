@@ -25,7 +25,7 @@ void PlaceToolButton(int column, int row, QAbstractButton *button, const QString
 // Enabling and disabling the controls of the engine's user interface.
 // "Speed buttons" are tool buttons, "menu items" actions, "track bars"
 // sliders, "panels" plain frames (QFrame itself, none of its subclasses) and
-// "images" labels.
+// "images" labels that show a pixmap, picture or movie (a text label is none).
 
 // Nothing without a list; otherwise appends control, then every control it
 // contains, each followed by its own.

@@ -148,6 +148,35 @@ TEST(Tagpeek, AnswersTheFiveFieldsOfJpegAndTiff)
             << row.file << " " << row.field;
 }
 
+TEST(Tagpeek, CaptureTimeAlsoFromTheFirstDirectory)
+{
+    // The original time in the picture's first directory wins over the
+    // digitized and the change time; the EXIF directory's own wins over it.
+    EXPECT_EQ(answer(dataFile("ifd0-original.jpg"), QStringLiteral("datetime")),
+        QStringLiteral("2016:05:04 03:02:01"));
+    EXPECT_EQ(answer(dataFile("both-originals.jpg"), QStringLiteral("datetime")),
+        QStringLiteral("2021:01:02 03:04:05"));
+}
+
+TEST(Tagpeek, CameraTextsAreUtf8ElseWindows1252)
+{
+    struct Row
+    {
+        const char *file;
+        const char *field;
+        const char *expected; // UTF-8
+    };
+    const Row rows[] = {
+        {"ifd0-original.jpg", "cameramake", "Köralle €"}, // Windows-1252 bytes
+        {"ifd0-original.jpg", "cameramodel", "Zürich 5"}, // valid UTF-8
+        {"both-originals.jpg", "cameramake", "Grüß"}, // UTF-8 with a stray byte
+        {"both-originals.jpg", "cameramodel", "“Alt” €"}, // both in one text
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(answer(dataFile(row.file), QString::fromLatin1(row.field)), QString::fromUtf8(row.expected))
+            << row.file << " " << row.field;
+}
+
 TEST(Tagpeek, FieldNameIgnoresLetterCase)
 {
     const QString jpeg = dataFile("exif.jpg");

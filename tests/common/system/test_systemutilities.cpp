@@ -1,7 +1,9 @@
 #include "common/system/SystemUtilities.h"
 #include "support/QtTestSupport.h"
+#include "support/RecordingRunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -81,6 +83,49 @@ TEST(SystemUtilities, StartProgramRunsInTheWorkingFolder)
     ASSERT_TRUE(QFile::copy(tool("touch"), copy));
     ASSERT_TRUE(StartProgram(copy, {QStringLiteral("relativ.txt")}, QString(), true, true));
     EXPECT_TRUE(QFileInfo(programFolder.filePath(QStringLiteral("relativ.txt"))).isFile());
+}
+
+TEST(SystemUtilities, RelativeProgramPathIsTakenFromTheCurrentFolder)
+{
+    QTemporaryDir base;
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::copy(tool("touch"), base.filePath(QStringLiteral("sub/mytouch"))));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base.path()));
+    // In its own folder by default, in a given one, and with a stored
+    // Windows separator.
+    const bool inOwnFolder
+        = StartProgram(QStringLiteral("sub/mytouch"), {QStringLiteral("a.txt")}, QString(), true, true);
+    const bool inGivenFolder
+        = StartProgram(QStringLiteral("sub/mytouch"), {QStringLiteral("b.txt")}, work.path(), true, true);
+    const bool withBackslash
+        = StartProgram(QStringLiteral("sub\\mytouch"), {QStringLiteral("c.txt")}, QString(), true, true);
+    bool detached = false;
+    QString recordedProgram;
+    QString recordedFolder;
+    {
+        RecordingRunnerGuard recording;
+        detached = StartProgram(QStringLiteral("sub/mytouch"), {}, QString(), true, false);
+        if (!recording->calls.isEmpty()) {
+            recordedProgram = recording->calls[0].program;
+            recordedFolder = recording->calls[0].workingFolder;
+        }
+    }
+    QDir::setCurrent(previous);
+
+    EXPECT_TRUE(inOwnFolder);
+    EXPECT_TRUE(QFileInfo(base.filePath(QStringLiteral("sub/a.txt"))).isFile());
+    EXPECT_TRUE(inGivenFolder);
+    EXPECT_TRUE(QFileInfo(work.filePath(QStringLiteral("b.txt"))).isFile());
+    EXPECT_TRUE(withBackslash);
+    EXPECT_TRUE(QFileInfo(base.filePath(QStringLiteral("sub/c.txt"))).isFile());
+    EXPECT_TRUE(detached);
+    EXPECT_EQ(QFileInfo(recordedProgram).canonicalFilePath(),
+        QFileInfo(base.filePath(QStringLiteral("sub/mytouch"))).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(recordedProgram).isAbsolute());
+    EXPECT_EQ(QFileInfo(recordedFolder).canonicalFilePath(),
+        QFileInfo(base.filePath(QStringLiteral("sub"))).canonicalFilePath());
 }
 
 TEST(SystemUtilities, Processes)

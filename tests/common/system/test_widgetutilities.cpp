@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -77,6 +80,19 @@ TEST(WidgetUtilities, CollectControlsWalksTheTreeParentsFirst)
 TEST(WidgetUtilities, OnlyTheEngineKindsAreSwitched)
 {
     QWidget form;
+    QPixmap pixmap(4, 4);
+    pixmap.fill(Qt::red);
+    auto *image = new QLabel(&form);
+    image->setPixmap(pixmap);
+    QPicture drawing;
+    QPainter(&drawing).drawLine(0, 0, 3, 3);
+    auto *drawn = new QLabel(&form);
+    drawn->setPicture(drawing);
+    auto *text = new QLabel(QStringLiteral("Fläche"), &form);
+    // A picture label that later shows text is a text label.
+    auto *replaced = new QLabel(&form);
+    replaced->setPixmap(pixmap);
+    replaced->setText(QStringLiteral("Länge"));
     struct Case {
         const char *kind;
         QWidget *widget;
@@ -87,7 +103,11 @@ TEST(WidgetUtilities, OnlyTheEngineKindsAreSwitched)
         {"slider", new QSlider(&form), true, true},
         {"combo box", new QComboBox(&form), true, true},
         {"radio button", new QRadioButton(&form), false, true},
-        {"image", new QLabel(&form), false, true},
+        {"image", image, false, true},
+        {"drawn image", drawn, false, true},
+        {"text label", text, false, false},
+        {"label that turned to text", replaced, false, false},
+        {"empty label", new QLabel(&form), false, false},
         // Widgets built on QFrame or QAbstractSlider that are none of these.
         {"push button", new QPushButton(&form), false, false},
         {"list", new QListWidget(&form), false, false},
