@@ -102,6 +102,58 @@ double clipperArea(const std::vector<Polygon> &polygons, int operation)
     return area / 1e6;
 }
 
+// The regions inside an odd number of polygons measured slab by slab
+// between the heights of all corners and crossings: the width inside is
+// linear within a slab, so its middle gives the slab's area. Slow, and only
+// asked when Clipper's own answer disagrees (it errs on some tangles).
+double evenOddArea(const std::vector<Polygon> &polygons)
+{
+    struct Edge
+    {
+        Point a;
+        Point b;
+    };
+    std::vector<Edge> edges;
+    for (const Polygon &polygon : polygons)
+        if (polygon.size() >= 3)
+            for (size_t i = 0; i < polygon.size(); ++i)
+                if (polygon[i].b != polygon[(i + 1) % polygon.size()].b)
+                    edges.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
+    std::vector<double> heights;
+    for (const Edge &e : edges) {
+        heights.push_back(e.a.b);
+        heights.push_back(e.b.b);
+    }
+    for (size_t i = 0; i < edges.size(); ++i) {
+        for (size_t j = i + 1; j < edges.size(); ++j) {
+            const Edge &p = edges[i];
+            const Edge &q = edges[j];
+            const double den = (p.b.a - p.a.a) * (q.b.b - q.a.b) - (p.b.b - p.a.b) * (q.b.a - q.a.a);
+            if (den == 0)
+                continue;
+            const double t = ((q.a.a - p.a.a) * (q.b.b - q.a.b) - (q.a.b - p.a.b) * (q.b.a - q.a.a)) / den;
+            const double u = ((q.a.a - p.a.a) * (p.b.b - p.a.b) - (q.a.b - p.a.b) * (p.b.a - p.a.a)) / den;
+            if (t > 0 && t < 1 && u > 0 && u < 1)
+                heights.push_back(p.a.b + t * (p.b.b - p.a.b));
+        }
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    double area = 0;
+    std::vector<double> crossings;
+    for (size_t k = 0; k + 1 < heights.size(); ++k) {
+        const double y = (heights[k] + heights[k + 1]) / 2;
+        crossings.clear();
+        for (const Edge &e : edges)
+            if ((e.a.b > y) != (e.b.b > y))
+                crossings.push_back(e.a.a + (y - e.a.b) * (e.b.a - e.a.a) / (e.b.b - e.a.b));
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+            area += (crossings[i + 1] - crossings[i]) * (heights[k + 1] - heights[k]);
+    }
+    return area;
+}
+
 // What the area may be off by: corners rounded to the grid, and in space
 // the turn.
 double tolerance(const std::vector<Polygon> &polygons)
@@ -114,14 +166,13 @@ double tolerance(const std::vector<Polygon> &polygons)
     return 0.003 * perimeter + 1e-6;
 }
 
-// How far a triangle of no area may face the wrong way.
-double facingSlack(const std::vector<Polygon> &polygons)
+// The area Clipper gives, or for the odd regions the slab measure where
+// Clipper errs.
+void checkArea(double area, const std::vector<Polygon> &polygons, int operation)
 {
-    double extent = 0;
-    for (const Polygon &polygon : polygons)
-        for (const Point &p : polygon)
-            extent = std::max({extent, std::fabs(p.a), std::fabs(p.b)});
-    return 1e-9 * (1 + extent * extent);
+    const double slack = tolerance(polygons);
+    if (std::fabs(area - clipperArea(polygons, operation)) > slack)
+        check(operation < 0 && std::fabs(area - evenOddArea(polygons)) <= slack);
 }
 
 // A turned plane in space.
@@ -136,14 +187,19 @@ MPunkt inSpace(const Point &p)
                      kOrigin[2] + p.a * kE1[2] + p.b * kE2[2]);
 }
 
-// Sum of the triangles' areas; each must face the unit normal.
-double triangleArea(const std::vector<MPunkt> &corners, const MPunkt &normal, double slack)
+// Sum of the triangles' areas; each must face the unit normal. A sliver
+// may face the wrong way by what its corners moved on the 1/1000 grid (the
+// Boolean's corners that come through keep their exact coordinates).
+double triangleArea(const std::vector<MPunkt> &corners, const MPunkt &normal)
 {
     double area = 0;
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         const MPunkt n = MPunktCross(MPunktSubtract(corners[i + 1], corners[i]),
                                      MPunktSubtract(corners[i + 2], corners[i]));
-        check(n.x * normal.x + n.y * normal.y + n.z * normal.z >= -slack);
+        const double perimeter = twMathObject::GetDistance3d(corners[i], corners[i + 1])
+            + twMathObject::GetDistance3d(corners[i + 1], corners[i + 2])
+            + twMathObject::GetDistance3d(corners[i + 2], corners[i]);
+        check(n.x * normal.x + n.y * normal.y + n.z * normal.z >= -0.002 * perimeter - 1e-9);
         area += std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) / 2;
     }
     return area;
@@ -193,8 +249,8 @@ int libraryJob(const std::vector<Polygon> &polygons, bool space, int operation)
     for (size_t i = 0; i < tx.size(); ++i)
         corners.push_back(MPunktXYZ(tx[i], ty[i], tz[i]));
     const double area = triangleArea(corners, space ? MPunktXYZ(kNormal[0], kNormal[1], kNormal[2])
-                                                    : MPunktXYZ(0, 0, 1), facingSlack(polygons));
-    check(std::fabs(area - clipperArea(polygons, operation)) <= tolerance(polygons));
+                                                    : MPunktXYZ(0, 0, 1));
+    checkArea(area, polygons, operation);
     return 0;
 }
 
@@ -257,10 +313,11 @@ void engineJob(const std::vector<Polygon> &polygons, uint8_t flags)
     MPunkt facing = twMathObject::GetNormal(area.Ecken);
     const double length = std::sqrt(facing.x * facing.x + facing.y * facing.y + facing.z * facing.z);
     facing = MPunktXYZ(facing.x / length, facing.y / length, facing.z / length);
-    const double got = triangleArea(corners, facing, facingSlack(polygons));
-    const double expected = holeCorners > 0 ? clipperArea(job, PolygonLibrary::kDifference)
-                                            : clipperArea({job[0]}, -1);
-    check(std::fabs(got - expected) <= tolerance(polygons));
+    const double got = triangleArea(corners, facing);
+    if (holeCorners > 0)
+        checkArea(got, job, PolygonLibrary::kDifference);
+    else
+        checkArea(got, {job[0]}, -1);
 }
 
 } // namespace

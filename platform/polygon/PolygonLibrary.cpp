@@ -2,6 +2,7 @@
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Constrained_triangulation_plus_2.h>
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
@@ -38,15 +39,22 @@ struct FaceInfo
     int nesting = -1;
 };
 
-using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+template <typename Kernel>
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
-using FaceBaseWithInfo = CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>;
-using FaceBase = CGAL::Constrained_triangulation_face_base_2<Kernel, FaceBaseWithInfo>;
-using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
+template <typename Kernel>
+using FaceBase = CGAL::Constrained_triangulation_face_base_2<
+    Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
 // Exact predicates let crossing constraints (a self-crossing outline) in;
 // the "plus" layer knows how many contour edges run along each edge.
-using Cdt = CGAL::Constrained_triangulation_plus_2<
-    CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, CGAL::Exact_predicates_tag>>;
+template <typename Kernel>
+using Triangulation = CGAL::Constrained_triangulation_plus_2<CGAL::Constrained_Delaunay_triangulation_2<
+    Kernel, CGAL::Triangulation_data_structure_2<VertexBase<Kernel>, FaceBase<Kernel>>,
+    CGAL::Exact_predicates_tag>>;
+// Contours that may cross need their crossings constructed exactly: a
+// crossing rounded off its edges can leave a region on the wrong side.
+// A Boolean's result never crosses itself and needs no constructions.
+using CrossingCdt = Triangulation<CGAL::Exact_predicates_exact_constructions_kernel>;
+using PlainCdt = Triangulation<CGAL::Exact_predicates_inexact_constructions_kernel>;
 
 struct Job
 {
@@ -128,26 +136,29 @@ bool storePolygons(const int *lengths, int polygonCount, double scale)
 // Regions are numbered by how many contour edges separate them from the
 // outside; odd numbers are inside. Edges that several contours share (an
 // outline and a hole running along the same stretch) count once for each.
+template <typename Cdt>
 void markDomains(Cdt &cdt)
 {
     for (auto face : cdt.all_face_handles())
         face->info().nesting = -1;
-    std::vector<Cdt::Edge> border;
-    std::vector<Cdt::Face_handle> queue;
-    auto flood = [&](Cdt::Face_handle start, int level) {
+    using Edge = typename Cdt::Edge;
+    using Face_handle = typename Cdt::Face_handle;
+    std::vector<Edge> border;
+    std::vector<Face_handle> queue;
+    auto flood = [&](Face_handle start, int level) {
         if (start->info().nesting != -1)
             return;
         queue.clear();
         queue.push_back(start);
         start->info().nesting = level;
         while (!queue.empty()) {
-            const Cdt::Face_handle face = queue.back();
+            const Face_handle face = queue.back();
             queue.pop_back();
             for (int i = 0; i < 3; ++i) {
-                const Cdt::Face_handle next = face->neighbor(i);
+                const Face_handle next = face->neighbor(i);
                 if (next->info().nesting != -1)
                     continue;
-                if (cdt.is_constrained(Cdt::Edge(face, i))) {
+                if (cdt.is_constrained(Edge(face, i))) {
                     border.emplace_back(face, i);
                 } else {
                     next->info().nesting = level;
@@ -158,8 +169,8 @@ void markDomains(Cdt &cdt)
     };
     flood(cdt.infinite_face(), 0);
     for (size_t i = 0; i < border.size(); ++i) {
-        const Cdt::Edge edge = border[i];
-        const Cdt::Face_handle next = edge.first->neighbor(edge.second);
+        const Edge edge = border[i];
+        const Face_handle next = edge.first->neighbor(edge.second);
         if (next->info().nesting != -1)
             continue;
         const int crossed = static_cast<int>(cdt.number_of_enclosing_constraints(
@@ -171,27 +182,30 @@ void markDomains(Cdt &cdt)
 // Triangulates the contours into job.triangles; toPlane turns the
 // triangulation's coordinates into plane coordinates. Returns the number of
 // vertices of the triangulation.
+template <typename Cdt>
 int triangulateContours(const std::vector<Contour> &contours, double toPlane)
 {
+    using Vertex_handle = typename Cdt::Vertex_handle;
+    using Point = typename Cdt::Point;
     Cdt cdt;
-    std::vector<Cdt::Vertex_handle> handles;
+    std::vector<Vertex_handle> handles;
     for (const Contour &contour : contours) {
         if (contour.size() < 3)
             continue;
         // Inserting a constraint may destroy faces: a hint lives only while
         // the vertices of one contour go in.
-        Cdt::Face_handle hint;
+        typename Cdt::Face_handle hint;
         handles.clear();
         for (const Corner &corner : contour) {
-            const Cdt::Vertex_handle handle = cdt.insert(Kernel::Point_2(corner.cu, corner.cv), hint);
+            const Vertex_handle handle = cdt.insert(Point(corner.cu, corner.cv), hint);
             if (handle->info().index < 0)
                 handle->info().index = corner.index;
             hint = handle->face();
             handles.push_back(handle);
         }
         for (size_t i = 0; i < handles.size(); ++i) {
-            const Cdt::Vertex_handle a = handles[i];
-            const Cdt::Vertex_handle b = handles[(i + 1) % handles.size()];
+            const Vertex_handle a = handles[i];
+            const Vertex_handle b = handles[(i + 1) % handles.size()];
             if (a != b)
                 cdt.insert_constraint(a, b);
         }
@@ -201,25 +215,27 @@ int triangulateContours(const std::vector<Contour> &contours, double toPlane)
         return vertices;
 
     markDomains(cdt);
-    for (const Cdt::Face_handle face : cdt.finite_face_handles()) {
+    for (const auto face : cdt.finite_face_handles()) {
         if (face->info().nesting % 2 != 1)
             continue;
         std::array<Vertex, 3> triangle;
         for (int k = 0; k < 3; ++k) {
-            const Cdt::Vertex_handle v = face->vertex(k);
+            const Vertex_handle v = face->vertex(k);
             const int index = v->info().index;
             triangle[k] = index >= 0 ? job.vertices[index]
-                                     : fromPlane(v->point().x() * toPlane, v->point().y() * toPlane);
+                                     : fromPlane(CGAL::to_double(v->point().x()) * toPlane,
+                                                 CGAL::to_double(v->point().y()) * toPlane);
         }
         job.triangles.push_back(triangle);
     }
     return vertices;
 }
 
+template <typename Cdt>
 void triangulateCounted(const std::vector<Contour> &contours, double toPlane, int *triangleCount,
                         int *vertexCount, int *contourCount)
 {
-    const int vertices = triangulateContours(contours, toPlane);
+    const int vertices = triangulateContours<Cdt>(contours, toPlane);
     if (vertexCount)
         *vertexCount = vertices;
     if (contourCount)
@@ -243,7 +259,7 @@ void triangulateJob(int *triangleCount, int *vertexCount, int *contourCount)
                 contour.push_back({job.vertices[i].u, job.vertices[i].v, i});
             contours.push_back(std::move(contour));
         }
-        triangulateCounted(contours, 1.0, triangleCount, vertexCount, contourCount);
+        triangulateCounted<CrossingCdt>(contours, 1.0, triangleCount, vertexCount, contourCount);
     } catch (...) {
         job.triangles.clear();
         resetCounts(triangleCount, vertexCount, contourCount);
@@ -331,7 +347,7 @@ void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contou
             || !clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution, ClipperLib::pftNonZero,
                                 ClipperLib::pftNonZero))
             return;
-        triangulateCounted(solutionContours(solution, original), 1.0 / job.scale, triangleCount, vertexCount,
+        triangulateCounted<PlainCdt>(solutionContours(solution, original), 1.0 / job.scale, triangleCount, vertexCount,
                            contourCount);
     } catch (...) {
         job.triangles.clear();

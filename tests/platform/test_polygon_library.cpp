@@ -353,9 +353,11 @@ double clipperArea(const Polygons2 &polygons, bool difference)
 TEST(PolygonLibrary, SeveralContoursInOneTriangulation)
 {
     // Inserting a contour's edges may destroy the triangle the previous
-    // contour's last corner was found in; these once crashed or looped.
+    // contour's last corner was found in: the first three once crashed or
+    // looped. Contours that cross each other many times once left regions
+    // on the wrong side of crossings rounded off their edges.
     JobGuard guard;
-    for (const char *name : {"three_holes.txt", "crossing_outline.txt", "five_holes.txt"}) {
+    for (const char *name : {"three_holes.txt", "crossing_outline.txt", "five_holes.txt", "crossing_contours.txt"}) {
         const Fixture fixture = readFixture(name);
         ASSERT_GT(fixture.polygons.lengths.size(), 2u) << name;
         ASSERT_EQ(fixture.polygons.init(), 0) << name;
@@ -363,7 +365,8 @@ TEST(PolygonLibrary, SeveralContoursInOneTriangulation)
         const int count = subtract ? difference() : triangulate();
         ASSERT_GT(count, 0) << name;
         const std::vector<Triangle2> triangles = fetch2D(count);
-        EXPECT_NEAR(totalArea(triangles), clipperArea(fixture.polygons, subtract), 0.05) << name;
+        const double expected = clipperArea(fixture.polygons, subtract);
+        EXPECT_NEAR(totalArea(triangles), expected, 0.05 + 1e-6 * expected) << name;
         for (const Triangle2 &t : triangles)
             EXPECT_GT(signedArea(t), 0) << name;
         PolygonLibrary::deinit();
