@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringDecoder>
+#include <QTreeWidgetItem>
 
 using T = ProjectStructureElemType;
 
@@ -205,5 +206,108 @@ TEST_F(ConfigurationFileTest, ChooserListsTheLanguagesConfigurationsByTitle)
     EXPECT_EQ(box.count(), 2);
     FreeQuiroActionClass();
 }
+
+} // namespace
+
+namespace {
+
+class NodeFilesTest : public ModificationTest
+{
+protected:
+    void SetUp() override
+    {
+        ModificationTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(open(create(QStringLiteral("Knoten"), shippedConfig())));
+        const QString thumb = write(QStringLiteral("in/p_thumb.jpg"), "thumb");
+        const QString full = write(QStringLiteral("in/p.jpg"), "full");
+        ASSERT_EQ(db().CheckInNewFile(full, thumb, QString(), QStringLiteral("p"), QString(),
+                      CommonStructs::MFileType::fileTypeImage, now, QString(), QString(), false, picture),
+            MDBError::errNone);
+        management->setProjectFiles(pictures());
+    }
+    // A tree item standing for the node numbered nr in pre-order.
+    static std::unique_ptr<QTreeWidgetItem> item(int nr)
+    {
+        auto result = std::make_unique<QTreeWidgetItem>();
+        result->setData(0, Qt::UserRole, nr);
+        return result;
+    }
+    int number(MStructure *node)
+    {
+        QList<MStructure *> nodes;
+        project().Root->getNodes(nodes);
+        return static_cast<int>(nodes.indexOf(node));
+    }
+    QUuid picture;
+};
+
+TEST_P(NodeFilesTest, DroppedPictureMovesToTheNode)
+{
+    MStructure *room
+        = at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex"), QStringLiteral("Gebäude")});
+    MStructure *estate = at({QStringLiteral("Liegenschaft")});
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), estate));
+    management->setProjectFiles(pictures());
+    CommonStructs::TDragDropInformation drop;
+    drop.SourceFile = path(QStringLiteral("view/p_thumb.jpg"));
+    drop.Typ = static_cast<int>(MFileAssignmentType::assNode);
+    const auto target = item(number(room));
+    drop.DestinationNode = target.get();
+    int changed = 0;
+    tracker->OnProjectChanged = [&](ProjectModificationClass *) { ++changed; };
+    // Twice on the same node: still exactly that one assignment.
+    ASSERT_TRUE(tracker->DragDropPicture(drop));
+    ASSERT_TRUE(tracker->DragDropPicture(drop));
+    EXPECT_EQ(changed, 2);
+    const MFileHeader stored = pictures().at(0);
+    ASSERT_EQ(stored.assignments.size(), 1);
+    EXPECT_EQ(stored.assignments.at(0).AssignedGuid, room->Guid);
+    drop.SourceFile = path(QStringLiteral("view/unknown_thumb.jpg"));
+    EXPECT_FALSE(tracker->DragDropPicture(drop));
+}
+
+TEST_P(NodeFilesTest, DeletingANodeDropsTheAssignmentsBelowIt)
+{
+    MStructure *building
+        = at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex"), QStringLiteral("Gebäude")});
+    MStructure *floor = child(building, QStringLiteral("Gebäudeteil"));
+    ASSERT_NE(floor, nullptr);
+    MStructure *estate = at({QStringLiteral("Liegenschaft")});
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), floor));
+    management->setProjectFiles(pictures());
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), estate));
+    management->setProjectFiles(pictures());
+    ASSERT_EQ(pictures().at(0).assignments.size(), 2);
+    const auto selected = item(number(building));
+    const auto rootItem = item(0);
+    EXPECT_FALSE(tracker->deleteSelectedNode(rootItem.get(), rootItem.get()));
+    ASSERT_TRUE(tracker->deleteSelectedNode(selected.get(), rootItem.get()));
+    EXPECT_EQ(at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex")})->Count(), 0);
+    // The assignment to the node below goes; the one to the estate stays.
+    for (const MFileHeader &header : {pictures().at(0), management->ProjectFiles().at(0)}) {
+        ASSERT_EQ(header.assignments.size(), 1);
+        EXPECT_EQ(header.assignments.at(0).AssignedGuid, estate->Guid);
+    }
+}
+
+TEST_P(NodeFilesTest, ThumbnailsOfPicturesAreCheckedOut)
+{
+    CreateQuiroActionClass();
+    MFileHeaderList thumbs;
+    QList<Strukturen::MFilenameGUID> names;
+    const MFileHeaderList files = pictures();
+    const QString folder = path(QStringLiteral("thumbs"));
+    QDir().mkpath(folder);
+    GetQuiroActionClass()->checkOutPictureThumbFiles(&files, folder, thumbs, names);
+    ASSERT_EQ(thumbs.size(), 1);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.at(0).GUID, picture);
+    EXPECT_EQ(read(names.at(0).Filename), QByteArray("thumb"));
+    FreeQuiroActionClass();
+}
+
+QD_INSTANTIATE_PROJECT_TESTS(NodeFilesTest);
 
 } // namespace
