@@ -311,3 +311,70 @@ TEST_P(NodeFilesTest, ThumbnailsOfPicturesAreCheckedOut)
 QD_INSTANTIATE_PROJECT_TESTS(NodeFilesTest);
 
 } // namespace
+
+namespace {
+
+class StructureLoadTest : public ProjectsTest
+{
+};
+
+TEST_P(StructureLoadTest, ConfigurationLoadsIntoFreeTreesOrTheOpenProject)
+{
+    CreateQuiroActionClass();
+    QuiroActionClass &action = *GetQuiroActionClass();
+    const FilenameTitlePairList list = {{QStringLiteral("Gebäude"), shippedConfig()},
+        {QStringLiteral("Kopie"), path(QStringLiteral("copy.deu"))}};
+    std::unique_ptr<MStructureDef> def;
+    std::unique_ptr<MStructure> root;
+    double version = 0;
+    QString name;
+    EXPECT_FALSE(action.LoadProjectStructure(list, 2, false, def, root, true, true, version, name));
+    ASSERT_TRUE(action.LoadProjectStructure(list, 0, false, def, root, true, true, version, name));
+    ASSERT_NE(def, nullptr);
+    EXPECT_NE(def->find(T::real_estate), nullptr);
+    EXPECT_DOUBLE_EQ(version, 2.0);
+    ASSERT_TRUE(action.SaveProjectStructure(list, 1, false, def.get(), nullptr, true, true, 3.0, name));
+    QuiroActionClass::CancelProjectStructure(root, def, false);
+    EXPECT_EQ(def, nullptr);
+
+    // Into the open project: its trees are replaced, its root bound to the
+    // new definitions, and the save keeps them.
+    ASSERT_TRUE(open(create(QStringLiteral("Laden"))));
+    ASSERT_TRUE(action.LoadProjectStructure(list, 1, true, def, root, true, true, version, name));
+    EXPECT_DOUBLE_EQ(version, 3.0);
+    EXPECT_EQ(def, nullptr);
+    ASSERT_NE(project().Root, nullptr);
+    ASSERT_NE(project().Root->Definition, nullptr);
+    EXPECT_EQ(project().Root->Definition, project().structureDef->find(T::project));
+    EXPECT_NE(project().getStructureTypes(T::project, T::real_estate), nullptr);
+    ASSERT_EQ(project().save(), MDBError::errNone);
+    ASSERT_TRUE(management->SaveChanges());
+    EXPECT_NE(project().getStructureTypes(T::project, T::real_estate), nullptr);
+    FreeQuiroActionClass();
+}
+
+QD_INSTANTIATE_PROJECT_TESTS(StructureLoadTest);
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigurationFileTest, PicturesOfAFolderTreeGetHeaders)
+{
+    write(QStringLiteral("pics/a.jpg"), "a");
+    write(QStringLiteral("pics/notes.txt"), "n");
+    write(QStringLiteral("pics/sub/c.png"), "c");
+    const MFileHeaderList headers = QuiroActionClass::getAllfilesInFolder(path(QStringLiteral("pics")));
+    ASSERT_EQ(headers.size(), 2);
+    QStringList names;
+    for (const MFileHeader &header : headers) {
+        names << header[MFileResolution::resFull];
+        EXPECT_FALSE(header.Guid.isNull());
+        EXPECT_TRUE(QFileInfo::exists(QDir(header.Path).filePath(header[MFileResolution::resFull])));
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("a.jpg"), QStringLiteral("c.png")}));
+    EXPECT_NE(headers.at(0).Guid, headers.at(1).Guid);
+}
+
+} // namespace
