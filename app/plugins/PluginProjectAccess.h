@@ -1,0 +1,80 @@
+#pragma once
+
+// What a plug-in run needs of the open project and the main window: the
+// project's texts, the plug-in's project file in the project database,
+// closing and reopening the project around the run, and hiding the main
+// window meanwhile. The project management provides it; until one is
+// installed no project is open and nothing is checked in.
+
+#include "common/records/Records.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+struct MPluginProjectTexts
+{
+    QString name;
+    QString editor;
+    QString database;
+    QUuid guid;
+};
+
+class MPluginProjectAccess
+{
+public:
+    virtual ~MPluginProjectAccess() = default;
+
+    virtual bool isProjectOpen() const = 0;
+    // Empty texts and the empty GUID when none is open.
+    virtual MPluginProjectTexts openProjectTexts() const = 0;
+
+    // The plug-in's project file (a project file that belongs to it).
+    virtual bool isProjectFileExisting(const QString &name, const QUuid &PlugInGUID) = 0;
+    // Checks it out into DestDir; its full name, empty when none arrived.
+    virtual QString CheckOutProjectFile(
+        const QString &DestDir, const QString &name, const QUuid &PlugInGUID, bool CheckNameOfProjectFile)
+        = 0;
+    // The node under which the plug-in's project file will be kept.
+    virtual bool createProjectFileStructure(const QString &name) = 0;
+    virtual bool SaveChanges() = 0;
+
+    // Closes the open project; true when one was open.
+    virtual bool CheckIfProjectToClose() = 0;
+    // Opens the selected project again.
+    virtual bool OpenProject() = 0;
+    virtual bool CheckInProjectFile(const QString &Filename, const QString &name,
+        const QList<Strukturen::MFilenameGUID> &AttachedFiles, const QUuid &PlugInGUID)
+        = 0;
+
+    virtual void hideMainWindow() = 0;
+    virtual void showMainWindow() = 0;
+};
+
+// Nothing open, nothing to check in.
+class MNoPluginProjectAccess : public MPluginProjectAccess
+{
+public:
+    bool isProjectOpen() const override { return false; }
+    MPluginProjectTexts openProjectTexts() const override { return {}; }
+    bool isProjectFileExisting(const QString &, const QUuid &) override { return false; }
+    QString CheckOutProjectFile(const QString &, const QString &, const QUuid &, bool) override { return {}; }
+    bool createProjectFileStructure(const QString &) override { return false; }
+    bool SaveChanges() override { return false; }
+    bool CheckIfProjectToClose() override { return false; }
+    bool OpenProject() override { return false; }
+    bool CheckInProjectFile(
+        const QString &, const QString &, const QList<Strukturen::MFilenameGUID> &, const QUuid &) override
+    {
+        return false;
+    }
+    void hideMainWindow() override { }
+    void showMainWindow() override { }
+};
+
+MPluginProjectAccess &pluginProjectAccess();
+// Installs an access (null: back to none); answers the previous one.
+std::unique_ptr<MPluginProjectAccess> setPluginProjectAccess(
+    std::unique_ptr<MPluginProjectAccess> replacement);
