@@ -51,7 +51,7 @@ struct MResultEntry
 {
     QString path;
     CommonStructs::MFileType type = CommonStructs::MFileType::fileTypeUnknown;
-    QList<Strukturen::MFilenameGUID> attachments;
+    MFileHeaderList attachments;
 };
 
 CommonStructs::MFileType typeFromNumber(const char *text)
@@ -79,8 +79,12 @@ QList<MResultEntry> readResult(const QString &fileName, QList<CommonStructs::MQu
             file.path = childText(node, "Path");
             for (pugi::xml_node attached : node.child("AttachedFiles").children("AttachedFile")) {
                 const QString path = childText(attached, "Path");
-                if (isRegularFile(path))
-                    file.attachments.append({path, guidAttribute(attached)});
+                if (isRegularFile(path)) {
+                    MFileHeader header;
+                    header[MFileResolution::resFull] = path;
+                    header.Guid = guidAttribute(attached);
+                    file.attachments.append(header);
+                }
             }
             if (createdFiles) {
                 for (pugi::xml_node created : node.child("CreatedFiles").children("CreatedFile")) {

@@ -1,5 +1,7 @@
 #include "app/plugins/PluginProjectAccess.h"
 
+#include <QApplication>
+
 namespace {
 
 std::unique_ptr<MPluginProjectAccess> &installed()
@@ -21,4 +23,23 @@ std::unique_ptr<MPluginProjectAccess> setPluginProjectAccess(
     std::unique_ptr<MPluginProjectAccess> previous = std::move(installed());
     installed() = replacement ? std::move(replacement) : std::make_unique<MNoPluginProjectAccess>();
     return previous;
+}
+
+void MPluginProjectAccess::hideMainWindow()
+{
+    m_hidden.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow()) {
+            m_hidden.append(widget);
+            widget->hide();
+        }
+    }
+}
+
+void MPluginProjectAccess::showMainWindow()
+{
+    for (const QPointer<QWidget> &widget : std::as_const(m_hidden))
+        if (widget)
+            widget->show();
+    m_hidden.clear();
 }

@@ -6,11 +6,14 @@
 // window meanwhile. The project management provides it; until one is
 // installed no project is open and nothing is checked in.
 
-#include "common/records/Records.h"
+#include "project/db/DBRecords.h"
 
 #include <QList>
 #include <QString>
 #include <QUuid>
+
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
@@ -45,12 +48,17 @@ public:
     virtual bool CheckIfProjectToClose() = 0;
     // Opens the selected project again.
     virtual bool OpenProject() = 0;
+    // AttachedFiles: the full name (resFull) and GUID of each attached file.
     virtual bool CheckInProjectFile(const QString &Filename, const QString &name,
-        const QList<Strukturen::MFilenameGUID> &AttachedFiles, const QUuid &PlugInGUID)
+        const MFileHeaderList &AttachedFiles, const QUuid &PlugInGUID)
         = 0;
 
-    virtual void hideMainWindow() = 0;
-    virtual void showMainWindow() = 0;
+    // Hides the visible top-level windows for the run and shows them again.
+    virtual void hideMainWindow();
+    virtual void showMainWindow();
+
+private:
+    QList<QPointer<QWidget>> m_hidden;
 };
 
 // Nothing open, nothing to check in.
@@ -65,13 +73,10 @@ public:
     bool SaveChanges() override { return false; }
     bool CheckIfProjectToClose() override { return false; }
     bool OpenProject() override { return false; }
-    bool CheckInProjectFile(
-        const QString &, const QString &, const QList<Strukturen::MFilenameGUID> &, const QUuid &) override
+    bool CheckInProjectFile(const QString &, const QString &, const MFileHeaderList &, const QUuid &) override
     {
         return false;
     }
-    void hideMainWindow() override { }
-    void showMainWindow() override { }
 };
 
 MPluginProjectAccess &pluginProjectAccess();

@@ -21,6 +21,7 @@ protected:
         PluginTest::SetUp();
         CreateTempFilenameHandler();
         runner_->passThrough = true;
+        ASSERT_TRUE(QFileInfo(testPlugin()->programFile()).isFile()) << "build the target qd-testplugin";
     }
     void TearDown() override
     {
@@ -188,8 +189,9 @@ TEST_F(PluginExchangeTest, OnlyTheResultsProjectFileIsCheckedIn)
     EXPECT_EQ(in.name, QStringLiteral("Testmodul"));
     EXPECT_EQ(in.plugin, info->guid());
     ASSERT_EQ(in.attached.size(), 1);
-    EXPECT_EQ(QFileInfo(in.attached.first().Filename).fileName(), QStringLiteral("attached.txt"));
-    EXPECT_EQ(in.attached.first().GUID, QUuid(QStringLiteral("{0A0B0C0D-1111-2222-3333-444455556666}")));
+    EXPECT_EQ(
+        QFileInfo(in.attached.first()[MFileResolution::resFull]).fileName(), QStringLiteral("attached.txt"));
+    EXPECT_EQ(in.attached.first().Guid, QUuid(QStringLiteral("{0A0B0C0D-1111-2222-3333-444455556666}")));
     // Checked in after the project was open again.
     EXPECT_EQ(project_->log.mid(project_->log.indexOf(QStringLiteral("close"))),
         QStringList({"close", "open", "checkin", "show"}));
@@ -267,4 +269,17 @@ TEST_F(PluginExchangeTest, TempFilesSurviveTheRunOnly)
     EXPECT_TRUE(deletionOffDuringRun);
     EXPECT_TRUE(GetTempFilenameHandler()->doDelTempFiles);
     EXPECT_TRUE(GetTempFilenameHandler()->tempFilenames().contains(startFile()));
+}
+
+TEST(PluginProjectAccess, TopLevelWindowsHideForTheRunAndComeBack)
+{
+    QWidget shown;
+    QWidget hidden;
+    shown.show();
+    MNoPluginProjectAccess access;
+    access.hideMainWindow();
+    EXPECT_FALSE(shown.isVisible());
+    access.showMainWindow();
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(hidden.isVisible());
 }

@@ -98,7 +98,7 @@ public:
     {
         QString file;
         QString name;
-        QList<Strukturen::MFilenameGUID> attached;
+        MFileHeaderList attached;
         QUuid plugin;
     };
 
@@ -149,7 +149,7 @@ public:
         return open;
     }
     bool CheckInProjectFile(const QString &Filename, const QString &name,
-        const QList<Strukturen::MFilenameGUID> &AttachedFiles, const QUuid &PlugInGUID) override
+        const MFileHeaderList &AttachedFiles, const QUuid &PlugInGUID) override
     {
         log.append(QStringLiteral("checkin"));
         checkedIn.removeIf([&](const CheckIn &c) { return c.plugin == PlugInGUID; });
