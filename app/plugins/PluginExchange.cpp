@@ -115,24 +115,26 @@ bool PluginInfo::writeStartFile(const QString &DBPath, const QString &ProjectCon
     twTempFilenameHandler *temp = GetTempFilenameHandler();
     if (!temp)
         return false;
+    // 2. (first half) A plug-in without a project file gets its node, and the
+    // project is saved. Saving closes and reopens the project, which clears
+    // the temporary files, so it comes before the run's folder is made.
+    MPluginProjectAccess &project = pluginProjectAccess();
+    const bool hasProjectFile = project.isProjectOpen() && project.isProjectFileExisting(ProjectFile, guid());
+    if (project.isProjectOpen() && !hasProjectFile) {
+        project.createProjectFileStructure(name);
+        project.SaveChanges();
+    }
+    const MPluginProjectTexts texts = project.openProjectTexts();
+
     // 1. The run's folder and the start file, both in the handler's private area.
     const QString tempDir = temp->CreateTempFolder();
     const QString startFile = temp->CreateTempFileName();
     if (tempDir.isEmpty() || startFile.isEmpty())
         return false;
 
-    // 2. The plug-in's own project file, or the node it will be kept under.
-    MPluginProjectAccess &project = pluginProjectAccess();
-    const MPluginProjectTexts texts = project.openProjectTexts();
-    QString projectFilename;
-    if (project.isProjectOpen()) {
-        if (project.isProjectFileExisting(ProjectFile, guid())) {
-            projectFilename = project.CheckOutProjectFile(tempDir, ProjectFile, guid(), false);
-        } else {
-            project.createProjectFileStructure(name);
-            project.SaveChanges();
-        }
-    }
+    // 2. (second half) The plug-in's own project file, checked out for the run.
+    const QString projectFilename
+        = hasProjectFile ? project.CheckOutProjectFile(tempDir, ProjectFile, guid(), false) : QString();
 
     // 3. A result name in the run's folder: it does not exist until the
     // plug-in writes it.

@@ -1,12 +1,14 @@
 #include "app/plugins/PluginProjectAccess.h"
 
+#include "app/plugins/ProjectPluginAccess.h"
+
 #include <QApplication>
 
 namespace {
 
 std::unique_ptr<MPluginProjectAccess> &installed()
 {
-    static std::unique_ptr<MPluginProjectAccess> access = std::make_unique<MNoPluginProjectAccess>();
+    static std::unique_ptr<MPluginProjectAccess> access = std::make_unique<MProjectPluginAccess>();
     return access;
 }
 
@@ -21,7 +23,7 @@ std::unique_ptr<MPluginProjectAccess> setPluginProjectAccess(
     std::unique_ptr<MPluginProjectAccess> replacement)
 {
     std::unique_ptr<MPluginProjectAccess> previous = std::move(installed());
-    installed() = replacement ? std::move(replacement) : std::make_unique<MNoPluginProjectAccess>();
+    installed() = replacement ? std::move(replacement) : std::make_unique<MProjectPluginAccess>();
     return previous;
 }
 

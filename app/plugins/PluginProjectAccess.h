@@ -3,8 +3,8 @@
 // What a plug-in run needs of the open project and the main window: the
 // project's texts, the plug-in's project file in the project database,
 // closing and reopening the project around the run, and hiding the main
-// window meanwhile. The project management provides it; until one is
-// installed no project is open and nothing is checked in.
+// window meanwhile. The project management provides it; tests install
+// their own.
 
 #include "project/db/DBRecords.h"
 
@@ -61,25 +61,10 @@ private:
     QList<QPointer<QWidget>> m_hidden;
 };
 
-// Nothing open, nothing to check in.
-class MNoPluginProjectAccess : public MPluginProjectAccess
-{
-public:
-    bool isProjectOpen() const override { return false; }
-    MPluginProjectTexts openProjectTexts() const override { return {}; }
-    bool isProjectFileExisting(const QString &, const QUuid &) override { return false; }
-    QString CheckOutProjectFile(const QString &, const QString &, const QUuid &, bool) override { return {}; }
-    bool createProjectFileStructure(const QString &) override { return false; }
-    bool SaveChanges() override { return false; }
-    bool CheckIfProjectToClose() override { return false; }
-    bool OpenProject() override { return false; }
-    bool CheckInProjectFile(const QString &, const QString &, const MFileHeaderList &, const QUuid &) override
-    {
-        return false;
-    }
-};
-
+// The access in use: the project management's (ProjectPluginAccess.h) until
+// another is installed.
 MPluginProjectAccess &pluginProjectAccess();
-// Installs an access (null: back to none); answers the previous one.
+// Installs an access (null: back to the project management's); answers the
+// previous one.
 std::unique_ptr<MPluginProjectAccess> setPluginProjectAccess(
     std::unique_ptr<MPluginProjectAccess> replacement);

@@ -4,12 +4,13 @@
 // ShellTreeTest, a plug-in folder, descriptions written as files, and a
 // project access that records what a run did to the open project.
 
-#include "ShellTreeTest.h"
+#include "../../shell/helpers/ShellTreeTest.h"
 
 #include "app/plugins/PluginInfo.h"
 #include "app/plugins/PluginProjectAccess.h"
 #include "app/shell/PlugInManager.h"
 #include "app/shell/ShellPaths.h"
+#include "common/files/TempFilenameHandler.h"
 
 #include <QList>
 #include <QStringList>
@@ -133,11 +134,13 @@ public:
     bool SaveChanges() override
     {
         log.append(QStringLiteral("save"));
+        clearTempFiles();
         return open;
     }
     bool CheckIfProjectToClose() override
     {
         log.append(QStringLiteral("close"));
+        clearTempFiles();
         const bool was = open;
         open = false;
         return was;
@@ -157,6 +160,12 @@ public:
         return true;
     }
     void hideMainWindow() override { log.append(QStringLiteral("hide")); }
+    // Closing a project clears the temporary files (unless switched off).
+    static void clearTempFiles()
+    {
+        if (twTempFilenameHandler *temp = GetTempFilenameHandler())
+            temp->delTempFiles();
+    }
     void showMainWindow() override { log.append(QStringLiteral("show")); }
 };
 

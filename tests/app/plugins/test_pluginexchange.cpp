@@ -1,6 +1,7 @@
 #include "helpers/PluginFixture.h"
 #include "support/RecordingRunner.h"
 
+#include "app/plugins/ProjectPluginAccess.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/xml/XmlArchive.h"
 
@@ -276,7 +277,7 @@ TEST(PluginProjectAccess, TopLevelWindowsHideForTheRunAndComeBack)
     QWidget shown;
     QWidget hidden;
     shown.show();
-    MNoPluginProjectAccess access;
+    MProjectPluginAccess access;
     access.hideMainWindow();
     EXPECT_FALSE(shown.isVisible());
     access.showMainWindow();
