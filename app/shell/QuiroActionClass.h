@@ -19,7 +19,12 @@ class QWidget;
 class QListWidget;
 class QTreeWidgetItem;
 class QObject;
+class MStructure;
 class MStructureDef;
+class MFileHeaderList;
+namespace Strukturen {
+struct MFilenameGUID;
+}
 
 enum class MBeepType { beepSave, beepComplete, beepButton, beepLaser };
 
@@ -105,6 +110,25 @@ public:
     // Def and all its descendants take the user types of the definition of
     // the same type in DefTypes.
     static void AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes);
+    // root and all its descendants are bound to the definition of Def that
+    // carries their definition GUID (one of Def's own, not a copy), where
+    // there is one.
+    static void AssignDefinitions(MStructure *root, MStructureDef *Def);
+
+    // Files of the open project (the caller owns the list); empty without
+    // an open project.
+    MFileHeaderList GetProjectFiles() const;
+    // Takes the thumbnail of every picture of FilesinDB (null: the
+    // project's files) out into tempFolder and appends the headers of the
+    // copies to ThumbFileHeaders.
+    void checkOutPictureThumbFiles(
+        const MFileHeaderList *FilesinDB, const QString &tempFolder, MFileHeaderList &ThumbFileHeaders) const;
+    // The same, also listing each copy's full path with its source's GUID.
+    void checkOutPictureThumbFiles(const MFileHeaderList *FilesinDB, const QString &tempFolder,
+        MFileHeaderList &ThumbFileHeaders, QList<Strukturen::MFilenameGUID> &ThumbFiles) const;
+    // One header per picture file of the folder tree: name, new GUID,
+    // folder as Path, the capture time as CreationDateTime.
+    static MFileHeaderList getAllfilesInFolder(const QString &Folder);
 
     // The structure forms ignore selection events while this is false.
     static inline bool configFillingDone = true;
