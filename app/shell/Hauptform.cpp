@@ -3,6 +3,7 @@
 #include "app/input/MultiEdit.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/HandbuchForm.h"
+#include "app/shell/ProgressF.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/ProjectPageAccess.h"
 #include "app/shell/ProjekteAnlegenForm.h"
@@ -292,6 +293,8 @@ void THauptform::PrgrEnde()
     QuiroActionClass *action = GetQuiroActionClass();
     if (action)
         action->ProgramEndBegin();
+    if (TProgressF *progress = GetProgressForm())
+        progress->Execute(tr("Beende Programm"), 0.5);
     endPages();
     close();
 }
@@ -320,9 +323,29 @@ void THauptform::ProjectChanged()
     if (programEnding())
         return;
     QWidget *shown = PC->currentWidget();
-    if (shown == m_pages.value(Projekte))
-        if (TProjekteFormular *projects = projectsPage())
-            projects->ProjectChanged();
+    const int page = m_pages.key(shown, -1);
+    QWidget *form = m_forms.value(page);
+    if (auto *projects = qobject_cast<TProjekteFormular *>(form))
+        projects->ProjectChanged();
+    else if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(form))
+        edit->ProjectChanged();
+    else if (auto *create = qobject_cast<TProjekteAnlegenForm *>(form))
+        create->ProjectChanged();
+    else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form))
+        settings->ProjectChanged();
+}
+
+bool THauptform::focusNextPrevChild(bool next)
+{
+    // Tab never walks the page's controls: the create and edit pages move
+    // between their two text fields themselves.
+    QWidget *form = m_forms.value(m_pages.key(PC->currentWidget(), -1));
+    if (auto *create = qobject_cast<TProjekteAnlegenForm *>(form))
+        create->TabPressed();
+    else if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(form))
+        edit->TabPressed();
+    Q_UNUSED(next);
+    return true;
 }
 
 bool THauptform::event(QEvent *event)

@@ -58,7 +58,8 @@ public:
     std::function<void()> ProjectStateChanged;
 };
 
-// The access in use; null when none is installed.
+// The access in use: the installed one, else the one over the program's
+// project management; null when neither exists.
 MProjectPageAccess *GetProjectPageAccess();
 // Installs an access (not owned); answers the previous one.
 MProjectPageAccess *SetProjectPageAccess(MProjectPageAccess *access);

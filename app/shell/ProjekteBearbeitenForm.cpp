@@ -95,6 +95,7 @@ TProjekteBearbeitenForm::TProjekteBearbeitenForm(QWidget *parent) : QWidget(pare
     StylePanels(this);
     SetPanelColor(fields, QColor(0x64, 0x64, 0x64));
     StyleButtonPanel(buttons);
+    SetPanelColor(gridPanel, QColor(0xC0, 0xC0, 0xC0));
     if (frontend) {
         frontend->CommandButtonsList.append(AnlegenAbbrechenSB);
         frontend->CommandButtonsList.append(StrukturerfassenSB);

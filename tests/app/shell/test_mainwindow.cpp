@@ -6,12 +6,22 @@
 #include "support/TestShots.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A key as the window system delivers it: press and release.
+void keyClick(QWidget *widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
 
 class MainWindowPagesTest : public MainWindowTest
 {
@@ -108,4 +118,35 @@ TEST_F(MainWindowPagesTest, SelectProjectPagesToIt)
     main->selectProject(target.Guid, target.Database);
     EXPECT_EQ(projects->getPrjListBoxItemStart(), 18);
     EXPECT_EQ(access->selectedProjectHeader().PName, "Haus 20");
+}
+
+TEST_F(MainWindowPagesTest, TabAndEnterMoveBetweenTheCreatePageFields)
+{
+    main->show();
+    main->activateWindow();
+    QCoreApplication::processEvents();
+    main->newProjectPages();
+    QCoreApplication::processEvents();
+    if (!create->ProjektbearbeiterE->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    keyClick(create->ProjektbearbeiterE, Qt::Key_Tab);
+    EXPECT_TRUE(create->ProjektbezeichnungE->hasFocus());
+    keyClick(create->ProjektbezeichnungE, Qt::Key_Tab);
+    EXPECT_TRUE(create->ProjektbearbeiterE->hasFocus());
+    keyClick(create->ProjektbearbeiterE, Qt::Key_Return);
+    EXPECT_TRUE(create->ProjektbezeichnungE->hasFocus());
+    // Enter with the save button disabled goes back to the editor field.
+    keyClick(create->ProjektbezeichnungE, Qt::Key_Return);
+    EXPECT_TRUE(create->ProjektbearbeiterE->hasFocus());
+}
+
+TEST_F(MainWindowPagesTest, EscapeClearsTheSelectionWithoutAnOpenProject)
+{
+    addProjects(3);
+    main->startPages(true);
+    projects->xPrjListBox3->setCurrentRow(1);
+    ASSERT_EQ(access->ProjectSelected(), 1);
+    keyClick(main.get(), Qt::Key_Escape);
+    EXPECT_EQ(access->ProjectSelected(), -1);
+    EXPECT_EQ(projects->xPrjListBox2->currentRow(), -1);
 }
