@@ -1,5 +1,6 @@
 #include "helpers/PluginFixture.h"
 
+#include "app/shell/QuiroActionClass.h"
 #include "common/xml/XmlArchive.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +206,25 @@ TEST_F(PlugInManagerTest, AnswersForTheScanAndPdfPlugIns)
     EXPECT_EQ(scan->name, QStringLiteral("Scan"));
     EXPECT_TRUE(manager->isInstalledPlugin(*scan));
     EXPECT_EQ(manager->PDFImportPlugIn(), nullptr);
+}
+
+TEST_F(PlugInManagerTest, WithoutWriteRightsOnlyTheDeliveredFilesGo)
+{
+    CreateQuiroActionClass()->notenoughRights();
+    EXPECT_TRUE(installedNames().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(manifest()));
+
+    writeManifest({PluginXml {QStringLiteral("Known"), kGuidA}});
+    const QByteArray before = read(manifest());
+    const QString fresh = writeFile(
+        plugInFolder() + QStringLiteral("new.Plugin"), PluginXml {QStringLiteral("New"), kGuidB}.element());
+    EXPECT_TRUE(GetPlugInManager()->checkForUpdatedPlugIns());
+    EXPECT_TRUE(GetPlugInManager()->checkForNewDeInstalledPlugins());
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(read(manifest()), before);
+
+    // A program that is ending lists nothing.
+    GetQuiroActionClass()->ProgramEndBegin();
+    EXPECT_TRUE(installedNames().isEmpty());
+    FreeQuiroActionClass();
 }
