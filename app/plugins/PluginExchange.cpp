@@ -115,7 +115,7 @@ bool PluginInfo::writeStartFile(const QString &DBPath, const QString &ProjectCon
     twTempFilenameHandler *temp = GetTempFilenameHandler();
     if (!temp)
         return false;
-    // 2. (first half) A plug-in without a project file gets its node, and the
+    // A plug-in without a project file in the project gets its node, and the
     // project is saved. Saving closes and reopens the project, which clears
     // the temporary files, so it comes before the run's folder is made.
     MPluginProjectAccess &project = pluginProjectAccess();
@@ -126,18 +126,18 @@ bool PluginInfo::writeStartFile(const QString &DBPath, const QString &ProjectCon
     }
     const MPluginProjectTexts texts = project.openProjectTexts();
 
-    // 1. The run's folder and the start file, both in the handler's private area.
+    // The run's folder and the start file, both in the handler's private area.
     const QString tempDir = temp->CreateTempFolder();
     const QString startFile = temp->CreateTempFileName();
     if (tempDir.isEmpty() || startFile.isEmpty())
         return false;
 
-    // 2. (second half) The plug-in's own project file, checked out for the run.
+    // The plug-in's own project file, checked out for the run.
     const QString projectFilename
         = hasProjectFile ? project.CheckOutProjectFile(tempDir, ProjectFile, guid(), false) : QString();
 
-    // 3. A result name in the run's folder: it does not exist until the
-    // plug-in writes it.
+    // A result name in the run's folder: it does not exist until the plug-in
+    // writes it.
     ReturnFileFromStart = QDir(tempDir).filePath(QStringLiteral("Result.xml"));
     try {
         MXmlArchive xa = MXmlArchive::OpenForSave(u"StartParams");
@@ -171,7 +171,7 @@ bool PluginInfo::writeStartFile(const QString &DBPath, const QString &ProjectCon
             own->save_to_XML(xa);
         }
         xa.writeElemClose();
-        // 4. Written over the exclusive file of mode 0600, which keeps its mode.
+        // Written over the exclusive file of mode 0600, which keeps its mode.
         XmlFileText::writeLine(startFile, xa.ToString(), MTextEncoding::Utf8);
         QFile::setPermissions(startFile, QFile::ReadOwner | QFile::WriteOwner);
     } catch (const std::exception &) {
@@ -192,7 +192,6 @@ bool PluginInfo::startPrg(const QString &DBProjectPath, const QString &ProjectCo
 {
     Outputfile.clear();
     MPluginProjectAccess &project = pluginProjectAccess();
-    // 1. - 3.
     project.hideMainWindow();
     const QString program = programFile();
     QString startFile;
@@ -200,22 +199,20 @@ bool PluginInfo::startPrg(const QString &DBProjectPath, const QString &ProjectCo
         project.showMainWindow();
         return false;
     }
-    // 4. - 5.
+    // The checked-out project file and the start file survive the closing.
     twTempFilenameHandler *temp = GetTempFilenameHandler();
     temp->doDelTempFiles = false;
     const bool wasOpen = project.CheckIfProjectToClose();
-    // 6. The start file is one argument: nothing of it reaches a command line.
+    // The start file is one argument: nothing of it reaches a command line.
     // The wait runs its own event loop; worker threads go on meanwhile.
     int exitCode = 0;
     const bool started = !program.isEmpty() && QFileInfo(program).isFile()
         && runner().run(program, {startFile}, installdir(), exitCode);
-    // 7. - 9.
     if (wasOpen)
         project.OpenProject();
     temp->doDelTempFiles = true;
     if (wasOpen && started)
         actionAfterStart(Outputfile, CreatedFiles, guid());
-    // 10.
     project.showMainWindow();
     return started;
 }
