@@ -278,6 +278,7 @@ void MQuiroProgram::shutDown()
     // 6. The forms, then what the unit initialisations made, in reverse.
     m_forms.clear();
     m_main.reset();
+    FreeTempFilenameHandler();
     FreeDataAquisition();
     freed("TProjektBildstrukturFormDataAquisition");
     FreeVersionUpdater();
