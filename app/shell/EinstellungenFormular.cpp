@@ -1,5 +1,6 @@
 #include "app/shell/EinstellungenFormular.h"
 
+#include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/input/MultiEdit.h"
 #include "app/input/SAPI5Engine.h"
 #include "app/shell/Hauptform.h"
@@ -151,8 +152,12 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     columns->addWidget(project, 4, 0);
     connect(DropboxPathSB, &QPushButton::clicked, this,
         [this] { chooseFolder(DropboxlPathE, &Settings::setDropBoxPath); });
-    connect(ProjectPathSB, &QPushButton::clicked, this,
-        [this] { chooseFolder(ProjectPathE, &Settings::setDatabaseProjectPath); });
+    connect(ProjectPathSB, &QPushButton::clicked, this, [this] {
+        chooseFolder(ProjectPathE, &Settings::setDatabaseProjectPath);
+        // The projects list follows the new folder.
+        if (THauptform *main = THauptform::instance())
+            main->aendernSBClick();
+    });
 
     // Form designer and structure.
     QGroupBox *designer = group(EinstellungenParentPanel, tr("Sachdatengestalter"), g);
@@ -165,6 +170,7 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     StrukturEinstellenSB = new QPushButton(tr("einstellen"), structure);
     g->addWidget(StrukturEinstellenSB, 0, 0);
     columns->addWidget(structure, 1, 1);
+    connect(StrukturEinstellenSB, &QPushButton::clicked, this, &TEinstellungenFormular::editStructureTypes);
 
     // Speech.
     QGroupBox *speech = group(EinstellungenParentPanel, tr("Sprachausgabe"), g);
@@ -374,6 +380,28 @@ void TEinstellungenFormular::play()
     else
         action->DoBeepEx(MBeepType::beepButton, {}, {}, action->GetWaveFile(settings->lTastenTon));
     action->DoBeepMouseDownAllowed = former;
+}
+
+void TEinstellungenFormular::editStructureTypes()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    if (!action)
+        return;
+    // Before the dialog: the types file into its definition; after it: the
+    // definition back into the file. Without a readable file nothing is
+    // written, so a broken file is never replaced by an empty one.
+    const QString typesFile = action->getTypesFilename();
+    std::unique_ptr<MStructureDef> definition;
+    if (!action->LoadProjectStructureTypes(typesFile, definition, TypesNameFileName, TypesNameFileVersion)
+        || !definition)
+        return;
+    TStrukturDefinitionanpassenForm dialog(this);
+    prompt().execDialog(dialog);
+    try {
+        action->SaveProjectStructureTypes(typesFile, *definition, TypesNameFileName, TypesNameFileVersion);
+    } catch (const std::exception &) {
+        // As every settings write: without write rights it fails silently.
+    }
 }
 
 int TEinstellungenFormular::typeIndex() const

@@ -62,8 +62,11 @@ private:
     void play();
     int typeIndex() const;
     void refreshTypes();
+    void editStructureTypes();
 
     QWidget *EinstellungenParentPanel = nullptr;
     bool playTonSBenabled = false;
     bool SpeechEngineParameters2GUIEnabled = true;
+    QString TypesNameFileName;
+    double TypesNameFileVersion = 0;
 };

@@ -63,6 +63,16 @@ public:
     bool VersionUpdaterQueryResult() const { return m_versionUpdaterQueryResult; }
     bool StandardFilterChanged = false;
 
+    // The buttons of the project pages and the end actions of the
+    // structure, data and picture pages.
+    void StrukturerfassungClick();
+    void StrukturerfassungEndeClicked();
+    void SachdatenerfassungClick() { SachdatenerfassenPages(); }
+    void SachdatenerfassungEndeClicked() { editProjectPages(); }
+    void FotoserfassenClick() { FotoserfassenPages(); }
+    void FotoserfassenEndeClicked();
+    void aendernSBClick();
+
     void selectProject(const QUuid &marker, const QString &fileName);
     void selectLastProject();
     void PrgrEnde();

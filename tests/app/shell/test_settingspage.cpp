@@ -3,11 +3,13 @@
 #include "app/shell/PfadeinstellungenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "helpers/PageTest.h"
+#include "project/tree/StructureDef.h"
 #include "support/TestShots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -117,4 +119,47 @@ TEST_F(SettingsPageTest, ChosenPathSurvivesCancel)
     prompt_->dialogResults = {QDialog::Rejected};
     EXPECT_EQ(dialog.Execute(), QDialog::Rejected);
     EXPECT_EQ(GetQuiroSettings()->lCameraPath, path("cam-new"));
+}
+
+TEST_F(SettingsPageTest, NodeTypesOfTheChosenLevel)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    page.StrukturebeneCB->setCurrentText("Raum");
+    const int index = static_cast<int>(
+        MStructureDef::Typename2ProjectStructureElemType(MStructureDef::String2Typename("Raum")));
+    ASSERT_GE(index, 0);
+    prompt_->texts = {"Bad", "Küche"};
+    page.TypHinzufuegenSB->click();
+    page.TypHinzufuegenSB->click();
+    EXPECT_EQ(GetQuiroSettings()->StructureTypes[index], QStringList({"Bad", "Küche"}));
+    EXPECT_EQ(page.KnotentypenLB->count(), 2);
+    EXPECT_EQ(prompt_->asked.first().caption, "Neuer Typ");
+    EXPECT_EQ(prompt_->asked.first().text, "Eingabe : ");
+    page.KnotentypenLB->item(0)->setSelected(true);
+    page.TypLoeschenSB->click();
+    EXPECT_EQ(GetQuiroSettings()->StructureTypes[index], QStringList({"Küche"}));
+    // Another level shows its own list.
+    page.StrukturebeneCB->setCurrentText("Fenster");
+    EXPECT_EQ(page.KnotentypenLB->count(), 0);
+}
+
+TEST_F(SettingsPageTest, StructureTypesPassThroughTheDefinitionDialog)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    // Without a types file the dialog is not shown and nothing is written.
+    page.StrukturEinstellenSB->click();
+    EXPECT_TRUE(prompt_->asked.isEmpty());
+    const QString types = GetQuiroActionClass()->getTypesFilename();
+    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(types, shipped.readAll());
+    page.StrukturEinstellenSB->click();
+    ASSERT_EQ(prompt_->asked.size(), 1);
+    EXPECT_EQ(prompt_->asked.first().text, "TStrukturDefinitionanpassenForm");
+    std::unique_ptr<MStructureDef> definition;
+    QString name;
+    double version = 0;
+    EXPECT_TRUE(GetQuiroActionClass()->LoadProjectStructureTypes(types, definition, name, version));
 }
