@@ -12,11 +12,11 @@
 #include "common/system/Prompt.h"
 #include "project/tree/StructureDef.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,14 +45,6 @@ void chooseFolder(QLineEdit *edit, void (Settings::*store)(const QString &))
     edit->setText(folder);
     if (Settings *settings = GetQuiroSettings())
         (settings->*store)(folder);
-}
-
-TProjekteFormular *projectsPage()
-{
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *page = qobject_cast<TProjekteFormular *>(widget))
-            return page;
-    return nullptr;
 }
 
 } // namespace
@@ -91,7 +83,9 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     onOff->addButton(TonAnRB);
     g->addWidget(TonAusRB, 0, 0, 1, 2);
     g->addWidget(TonAnRB, 1, 0, 1, 2);
-    auto *finger = new QLabel(tr("vom Typ Fingerbedienung ausgeben"), sound);
+    FingerL = new QLabel(tr("vom Typ Fingerbedienung ausgeben"), sound);
+    FingerL->installEventFilter(this);
+    auto *finger = FingerL;
     g->addWidget(finger, 2, 0, 1, 2);
     auto *kinds = new QButtonGroup(sound);
     const QString soundNames[4] = {tr("Kamera"), tr("Laser"), tr("Klick 1"), tr("Klick 2")};
@@ -253,6 +247,18 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
 
 TEinstellungenFormular::~TEinstellungenFormular() = default;
 
+bool TEinstellungenFormular::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the label switches the key sound on.
+    if (watched == FingerL && event->type() == QEvent::MouseButtonRelease && TonAnRB->isEnabled()) {
+        TonAnRB->setChecked(true);
+        if (Settings *settings = GetQuiroSettings())
+            settings->setTastenTonAn(true);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TEinstellungenFormular::init(QWidget *ParentP)
 {
     playTonSBenabled = false;
@@ -303,7 +309,7 @@ void TEinstellungenFormular::setStandardFilter(int value)
 {
     if (Settings *settings = GetQuiroSettings())
         settings->setStandardFilter(value);
-    if (TProjekteFormular *projects = projectsPage())
+    if (TProjekteFormular *projects = TProjekteFormular::instance())
         projects->FireFilterzuruecksetzenSB = true;
     if (THauptform *main = THauptform::instance())
         main->StandardFilterChanged = true;

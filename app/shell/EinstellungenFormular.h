@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -36,6 +37,7 @@ public:
     QRadioButton *TonAnRB = nullptr;
     QRadioButton *SoundRBs[4] = {};
     QPushButton *AnspielenSB = nullptr;
+    QLabel *FingerL = nullptr;
     QRadioButton *TastaturAnRB = nullptr;
     QRadioButton *TastaturAusRB = nullptr;
     QLineEdit *DropboxlPathE = nullptr;
@@ -54,6 +56,9 @@ public:
     QPushButton *TypHinzufuegenSB = nullptr;
     QPushButton *TypLoeschenSB = nullptr;
     QCheckBox *BoolChecks[3] = {};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setStandardFilter(int value);
