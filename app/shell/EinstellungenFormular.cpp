@@ -183,7 +183,8 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     QSpinBox **spinFields[3] = {&VolumeSE, &PitchSE, &SpeedSE};
     for (int i = 0; i < 3; ++i) {
         *spinFields[i] = new QSpinBox(speech);
-        (*spinFields[i])->setRange(-100, 100);
+        // The speech engines take 0 .. 20 for each.
+        (*spinFields[i])->setRange(0, 20);
         g->addWidget(new QLabel(spins[i], speech), 7 + i, 0);
         g->addWidget(*spinFields[i], 7 + i, 1);
         connect(*spinFields[i], &QSpinBox::valueChanged, this, &TEinstellungenFormular::guiToSpeech);

@@ -43,8 +43,8 @@ TEST_F(SettingsPageTest, StoredStandardFilterOfFiveShowsAndStoresTwo)
     page.init(&host);
     EXPECT_TRUE(page.MonatProjekteRB->isChecked());
     EXPECT_EQ(GetQuiroSettings()->lStandardFilter, 2);
-    EXPECT_TRUE(
-        read(settingsFile()).contains("<StandFilt>2</StandFilt>") || read(settingsFile()).contains("2"));
+    const Settings stored; // reads the file again
+    EXPECT_EQ(stored.lStandardFilter, 2);
     host.resize(900, 600);
     SaveTestShot(host, "settings_page");
 }
@@ -101,8 +101,8 @@ TEST_F(SettingsPageTest, WithoutVoicesSpeechStaysOff)
     EXPECT_TRUE(page.SpeechChecks[0]->isChecked());
     EXPECT_TRUE(page.SpeechChecks[1]->isEnabled());
     EXPECT_EQ(page.VoiceCB->currentText(), "Bernd");
-    page.VolumeSE->setValue(40);
-    EXPECT_EQ(GetQuiroSettings()->SpeechEngineParameters.Volume, 40);
+    page.VolumeSE->setValue(15);
+    EXPECT_EQ(GetQuiroSettings()->SpeechEngineParameters.Volume, 15);
 }
 
 TEST_F(SettingsPageTest, ChosenPathSurvivesCancel)
