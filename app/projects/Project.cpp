@@ -174,12 +174,7 @@ std::unique_ptr<MProject> MProject::create(const QString &DBFilename,
             selectedConfigurationsTypesFile, typesRoot, typesDef, name, version, false, true);
         QuiroActionClass::AssignUserTypes(*p.structureDef, *typesDef);
         QuiroActionClass::AssignDefinitions(root.get(), p.structureDef.get());
-        // The bare root of a file without nodes still names the definition
-        // tree it was made for.
-        if (root && !p.structureDef->find(root->DefinitionGUID)) {
-            root->Definition = p.structureDef->find(T::project);
-            root->DefinitionGUID = root->Definition ? root->Definition->Guid : QUuid();
-        }
+        rebindRoot(root.get(), p.structureDef.get());
         p.setRoot(std::move(root));
         ProjectModificationClass local;
         ProjectModificationClass *tracker = GetProjectModification();
@@ -314,6 +309,14 @@ std::unique_ptr<MStructure> MProject::createRootNode(MStructureDef *def)
         QStringLiteral("root"), QStringLiteral("root structure"), nullptr, projectDef);
     root->DefinitionGUID = projectDef->Guid;
     return root;
+}
+
+void MProject::rebindRoot(MStructure *root, MStructureDef *def)
+{
+    if (!root || !root->Definition || !def || def->find(root->DefinitionGUID))
+        return;
+    root->Definition = def->find(T::project);
+    root->DefinitionGUID = root->Definition ? root->Definition->Guid : QUuid();
 }
 
 std::unique_ptr<MStructureDef> MProject::createStructureDef()

@@ -71,6 +71,10 @@ public:
     // "root" bound to the first project definition of def; null without.
     static std::unique_ptr<MStructure> createRootNode(MStructureDef *def);
     static std::unique_ptr<MStructureDef> createStructureDef();
+    // A bound root whose definition is not one of def's (a bare root made for
+    // definitions a file replaced) is bound to def's first project
+    // definition.
+    static void rebindRoot(MStructure *root, MStructureDef *def);
     // Every definition without user types gets "< Standard >".
     static void CheckTypes(MStructureDef *def);
     static QStringList getDefaultTypes(ProjectStructureElemType kind);

@@ -283,9 +283,6 @@ bool ProjectModificationClass::createProjectFileStructure(const QString &name, M
         add(files, tr("Projektdateien"));
         if (MStructureDef *file = project->getStructureTypes(T::projectfiles, T::projectfile))
             add(file, name);
-    } else if (filesParent == T::real_estate) {
-        // Without a project-file kind the estate alone is no chain for it.
-        chain.clear();
     }
     if (chain.empty())
         return false;
@@ -386,7 +383,7 @@ bool ProjectModificationClass::DragDropPicture(const CommonStructs::TDragDropInf
     MFileHeaderList &files = management->ProjectFiles();
     const QString dropped = QFileInfo(info.SourceFile).fileName();
     for (MFileHeader &header : files) {
-        if (QFileInfo(header[MFileResolution::resThumb]).fileName() != dropped)
+        if (ThumbFilename(header) != dropped)
             continue;
         TDBInterface &db = MProject::getDB();
         MFileHeader changed = header;

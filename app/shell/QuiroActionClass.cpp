@@ -2,6 +2,7 @@
 
 #include "app/projects/Project.h"
 #include "app/shell/ProgressF.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/QuiroFrontendClass.h"
 #include "app/shell/Settings.h"
@@ -308,6 +309,84 @@ bool QuiroActionClass::LoadProjectStructureTypes(const QString &TypesFilename,
         return false;
     StructureDef = std::move(loaded);
     return true;
+}
+
+namespace {
+
+MProject *currentProject()
+{
+    const MProjectManagement *management = GetProjectManagement();
+    return management ? management->actProject() : nullptr;
+}
+
+} // namespace
+
+bool QuiroActionClass::SaveProjectStructure(const FilenameTitlePairList &list, int index,
+    bool useCurrentProject, const MStructureDef *Def, const MStructure *root, bool saveTypes,
+    bool saveVisibility, double version, const QString &name) const
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    if (useCurrentProject) {
+        const MProject *project = currentProject();
+        Def = project ? project->structureDef.get() : nullptr;
+        root = project ? project->Root.get() : nullptr;
+    }
+    ProjectModificationClass::saveData(
+        list.at(index).Filename, root, Def, name, version, saveVisibility, saveTypes);
+    return true;
+}
+
+bool QuiroActionClass::LoadProjectStructure(const FilenameTitlePairList &list, int index,
+    bool useCurrentProject, std::unique_ptr<MStructureDef> &StructureDef, std::unique_ptr<MStructure> &root,
+    bool loadTypes, bool loadVisibility, double &version, QString &name) const
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    MProject *project = useCurrentProject ? currentProject() : nullptr;
+    if (useCurrentProject && !project)
+        return false;
+    CancelProjectStructure(root, StructureDef, useCurrentProject);
+    std::unique_ptr<MStructureDef> def
+        = project ? MProject::createStructureDef() : std::make_unique<MStructureDef>();
+    std::unique_ptr<MStructure> nodes
+        = project ? MProject::createRootNode(def.get()) : std::make_unique<MStructure>();
+    ProjectModificationClass::LoadData(
+        list.at(index).Filename, nodes, def, name, version, loadVisibility, loadTypes);
+    AssignDefinitions(nodes.get(), def.get());
+    MProject::rebindRoot(nodes.get(), def.get());
+    MProject::CheckTypes(def.get());
+    if (project) {
+        // The definitions first: the new nodes point into them.
+        project->structureDef = std::move(def);
+        project->setRoot(std::move(nodes));
+    } else {
+        StructureDef = std::move(def);
+        root = std::move(nodes);
+    }
+    return true;
+}
+
+void QuiroActionClass::CancelProjectStructure(
+    std::unique_ptr<MStructure> &RootNode, std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet)
+{
+    if (!useactProjet) {
+        RootNode.reset();
+        StructureDef.reset();
+        return;
+    }
+    if (MProject *project = currentProject()) {
+        // Nodes before definitions: the nodes point into them.
+        project->setRoot(nullptr);
+        project->structureDef.reset();
+    }
+}
+
+void QuiroActionClass::CancelProjectStructure()
+{
+    std::unique_ptr<MStructure> noRoot;
+    std::unique_ptr<MStructureDef> noDef;
+    CancelProjectStructure(noRoot, noDef, true);
 }
 
 void QuiroActionClass::AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes)

@@ -107,6 +107,24 @@ public:
         const QString &name, double version) const;
     bool LoadProjectStructureTypes(const QString &TypesFilename, std::unique_ptr<MStructureDef> &StructureDef,
         QString &name, double &version) const;
+    // Writes the trees into the list entry's file: the open project's with
+    // useCurrentProject, else Def and root. False for an index out of range.
+    // Throws MXmlError when the file cannot be written.
+    bool SaveProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        const MStructureDef *Def, const MStructure *root, bool saveTypes, bool saveVisibility, double version,
+        const QString &name) const;
+    // Releases the former trees and loads the list entry's file into new
+    // ones, nodes bound to the definitions and types checked: with
+    // useCurrentProject they become the open project's (StructureDef and
+    // root stay untouched), else they go into StructureDef and root.
+    bool LoadProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        std::unique_ptr<MStructureDef> &StructureDef, std::unique_ptr<MStructure> &root, bool loadTypes,
+        bool loadVisibility, double &version, QString &name) const;
+    // Frees the trees: the open project's with useactProjet, else the ones
+    // passed.
+    static void CancelProjectStructure(std::unique_ptr<MStructure> &RootNode,
+        std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet);
+    static void CancelProjectStructure();
     // Def and all its descendants take the user types of the definition of
     // the same type in DefTypes.
     static void AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes);

@@ -12,15 +12,19 @@
 #include "project/db/DBSettings.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
+
+struct pg_conn;
 
 class EDBError : public std::runtime_error
 {
@@ -71,6 +75,9 @@ public:
     int Execute(const QString &sql, const TDBParams &params = {});
     // Runs a query; all its rows.
     QList<QSqlRecord> Select(const QString &sql, const TDBParams &params = {});
+    // Runs a query and hands each row to row(query) as it comes, fields by
+    // their place in the select list.
+    void SelectEach(const QString &sql, const TDBParams &params, const std::function<void(const QSqlQuery &)> &row);
 
     // The connection's name in Qt's connection list.
     QString Name() const { return m_name; }
@@ -80,12 +87,16 @@ private:
     // a statement repeated row by row is parsed and planned only once.
     QSqlQuery &prepared(const QString &sql);
     QSqlQuery &run(const QString &sql, const TDBParams &params);
+    // The server connection beneath the driver; null for SQLite.
+    pg_conn *serverHandle() const;
+    int executeWithBytes(pg_conn *conn, const QString &sql, const TDBParams &params);
 
     friend class TDBTransaction;
 
     QString m_name;
     TDBTarget m_target;
     bool m_connected = false;
+    QSqlDatabase m_db; // while connected
     int m_transactionDepth = 0;
     quint64 m_session = 0; // counts the connections made, so a guard outliving its own sees it is gone
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;

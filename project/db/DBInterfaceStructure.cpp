@@ -394,21 +394,22 @@ MDBError TDBInterface::GetProjectData(
     std::vector<std::unique_ptr<MStructure>> nodes;
     QList<int> ids;
     QList<int> parents;
-    for (const QSqlRecord &row :
-        m_connection.Select(
-            QStringLiteral("SELECT id, parent, nguid, caption, info, node_def_ref, category FROM Quiro_Nodes "
-                           "WHERE project_ref = :pref ORDER BY sort_id, id"),
-            projectParam())) {
-        const QVariant defRef = row.value(QStringLiteral("node_def_ref"));
-        MStructureDef *def = defRef.isNull() ? nullptr : definitions.value(defRef.toInt(), nullptr);
-        auto node = std::make_unique<MStructure>(textOf(row, "caption"), textOf(row, "info"), nullptr, def);
-        node->Guid = guidOf(row, "nguid");
-        const QVariant category = row.value(QStringLiteral("category"));
-        node->CategoryID = category.isNull() ? -1 : category.toInt();
-        ids.append(intOf(row, "id"));
-        parents.append(intOf(row, "parent"));
-        nodes.push_back(std::move(node));
-    }
+    // Fields by their place in the select lists below.
+    m_connection.SelectEach(
+        QStringLiteral("SELECT id, parent, nguid, caption, info, node_def_ref, category FROM Quiro_Nodes "
+                       "WHERE project_ref = :pref ORDER BY sort_id, id"),
+        projectParam(), [&](const QSqlQuery &row) {
+            const QVariant defRef = row.value(5);
+            MStructureDef *def = defRef.isNull() ? nullptr : definitions.value(defRef.toInt(), nullptr);
+            auto node =
+                std::make_unique<MStructure>(row.value(3).toString(), row.value(4).toString(), nullptr, def);
+            node->Guid = TextToGUID(row.value(2).toString());
+            const QVariant category = row.value(6);
+            node->CategoryID = category.isNull() ? -1 : category.toInt();
+            ids.append(row.value(0).toInt());
+            parents.append(row.value(1).toInt());
+            nodes.push_back(std::move(node));
+        });
     // A row's records go to the first node (in read order) with its id.
     QHash<int, MStructure *> byId;
     for (qsizetype i = ids.size() - 1; i >= 0; --i)
@@ -424,19 +425,19 @@ MDBError TDBInterface::GetProjectData(
     };
     std::vector<StoredProperty> props;
     const auto readProperties = [&](const QString &sql, MPropertyType kind) {
-        for (const QSqlRecord &row : m_connection.Select(sql, projectParam())) {
+        m_connection.SelectEach(sql, projectParam(), [&](const QSqlQuery &row) {
             StoredProperty stored;
-            stored.prop.Caption = textOf(row, "caption");
+            stored.nodeRef = row.value(0).toInt();
+            stored.prop.Caption = row.value(1).toString();
             stored.prop.ptype = kind;
             if (kind == MPropertyType::propString)
-                stored.prop.svalue = textOf(row, "val");
+                stored.prop.svalue = row.value(2).toString();
             else
-                stored.prop.ivalue = intOf(row, "val");
-            stored.prop.Guid = guidOf(row, "prop_guid");
-            stored.sortId = intOf(row, "sort_id");
-            stored.nodeRef = intOf(row, "node_ref");
+                stored.prop.ivalue = row.value(2).toInt();
+            stored.prop.Guid = TextToGUID(row.value(3).toString());
+            stored.sortId = row.value(4).toInt();
             props.push_back(std::move(stored));
-        }
+        });
     };
     readProperties(QStringLiteral("SELECT node_ref, caption, val, prop_guid, sort_id FROM Quiro_Node_Strings "
                                   "WHERE project_ref = :pref ORDER BY id"),

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringDecoder>
+#include <QTreeWidgetItem>
 
 using T = ProjectStructureElemType;
 
@@ -204,6 +205,176 @@ TEST_F(ConfigurationFileTest, ChooserListsTheLanguagesConfigurationsByTitle)
     EXPECT_EQ(combo.itemText(0), QStringLiteral("Bitte wählen Sie eine Konfiguration ... "));
     EXPECT_EQ(box.count(), 2);
     FreeQuiroActionClass();
+}
+
+} // namespace
+
+namespace {
+
+class NodeFilesTest : public ModificationTest
+{
+protected:
+    void SetUp() override
+    {
+        ModificationTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(open(create(QStringLiteral("Knoten"), shippedConfig())));
+        const QString thumb = write(QStringLiteral("in/p_thumb.jpg"), "thumb");
+        const QString full = write(QStringLiteral("in/p.jpg"), "full");
+        ASSERT_EQ(db().CheckInNewFile(full, thumb, QString(), QStringLiteral("p"), QString(),
+                      CommonStructs::MFileType::fileTypeImage, now, QString(), QString(), false, picture),
+            MDBError::errNone);
+        management->setProjectFiles(pictures());
+    }
+    // A tree item standing for the node numbered nr in pre-order.
+    static std::unique_ptr<QTreeWidgetItem> item(int nr)
+    {
+        auto result = std::make_unique<QTreeWidgetItem>();
+        result->setData(0, Qt::UserRole, nr);
+        return result;
+    }
+    int number(MStructure *node)
+    {
+        QList<MStructure *> nodes;
+        project().Root->getNodes(nodes);
+        return static_cast<int>(nodes.indexOf(node));
+    }
+    QUuid picture;
+};
+
+TEST_P(NodeFilesTest, DroppedPictureMovesToTheNode)
+{
+    MStructure *room
+        = at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex"), QStringLiteral("Gebäude")});
+    MStructure *estate = at({QStringLiteral("Liegenschaft")});
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), estate));
+    management->setProjectFiles(pictures());
+    CommonStructs::TDragDropInformation drop;
+    drop.SourceFile = path(QStringLiteral("view/p_thumb.jpg"));
+    drop.Typ = static_cast<int>(MFileAssignmentType::assNode);
+    const auto target = item(number(room));
+    drop.DestinationNode = target.get();
+    int changed = 0;
+    tracker->OnProjectChanged = [&](ProjectModificationClass *) { ++changed; };
+    // Twice on the same node: still exactly that one assignment.
+    ASSERT_TRUE(tracker->DragDropPicture(drop));
+    ASSERT_TRUE(tracker->DragDropPicture(drop));
+    EXPECT_EQ(changed, 2);
+    const MFileHeader stored = pictures().at(0);
+    ASSERT_EQ(stored.assignments.size(), 1);
+    EXPECT_EQ(stored.assignments.at(0).AssignedGuid, room->Guid);
+    drop.SourceFile = path(QStringLiteral("view/unknown_thumb.jpg"));
+    EXPECT_FALSE(tracker->DragDropPicture(drop));
+}
+
+TEST_P(NodeFilesTest, DeletingANodeDropsTheAssignmentsBelowIt)
+{
+    MStructure *building
+        = at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex"), QStringLiteral("Gebäude")});
+    MStructure *floor = child(building, QStringLiteral("Gebäudeteil"));
+    ASSERT_NE(floor, nullptr);
+    MStructure *estate = at({QStringLiteral("Liegenschaft")});
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), floor));
+    management->setProjectFiles(pictures());
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), estate));
+    management->setProjectFiles(pictures());
+    ASSERT_EQ(pictures().at(0).assignments.size(), 2);
+    const auto selected = item(number(building));
+    const auto rootItem = item(0);
+    EXPECT_FALSE(tracker->deleteSelectedNode(rootItem.get(), rootItem.get()));
+    ASSERT_TRUE(tracker->deleteSelectedNode(selected.get(), rootItem.get()));
+    EXPECT_EQ(at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex")})->Count(), 0);
+    // The assignment to the node below goes; the one to the estate stays.
+    for (const MFileHeader &header : {pictures().at(0), management->ProjectFiles().at(0)}) {
+        ASSERT_EQ(header.assignments.size(), 1);
+        EXPECT_EQ(header.assignments.at(0).AssignedGuid, estate->Guid);
+    }
+}
+
+TEST_P(NodeFilesTest, ThumbnailsOfPicturesAreCheckedOut)
+{
+    CreateQuiroActionClass();
+    MFileHeaderList thumbs;
+    QList<Strukturen::MFilenameGUID> names;
+    const MFileHeaderList files = pictures();
+    const QString folder = path(QStringLiteral("thumbs"));
+    QDir().mkpath(folder);
+    GetQuiroActionClass()->checkOutPictureThumbFiles(&files, folder, thumbs, names);
+    ASSERT_EQ(thumbs.size(), 1);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.at(0).GUID, picture);
+    EXPECT_EQ(read(names.at(0).Filename), QByteArray("thumb"));
+    FreeQuiroActionClass();
+}
+
+QD_INSTANTIATE_PROJECT_TESTS(NodeFilesTest);
+
+} // namespace
+
+namespace {
+
+class StructureLoadTest : public ProjectsTest
+{
+};
+
+TEST_P(StructureLoadTest, ConfigurationLoadsIntoFreeTreesOrTheOpenProject)
+{
+    CreateQuiroActionClass();
+    QuiroActionClass &action = *GetQuiroActionClass();
+    const FilenameTitlePairList list = {{QStringLiteral("Gebäude"), shippedConfig()},
+        {QStringLiteral("Kopie"), path(QStringLiteral("copy.deu"))}};
+    std::unique_ptr<MStructureDef> def;
+    std::unique_ptr<MStructure> root;
+    double version = 0;
+    QString name;
+    EXPECT_FALSE(action.LoadProjectStructure(list, 2, false, def, root, true, true, version, name));
+    ASSERT_TRUE(action.LoadProjectStructure(list, 0, false, def, root, true, true, version, name));
+    ASSERT_NE(def, nullptr);
+    EXPECT_NE(def->find(T::real_estate), nullptr);
+    EXPECT_DOUBLE_EQ(version, 2.0);
+    ASSERT_TRUE(action.SaveProjectStructure(list, 1, false, def.get(), nullptr, true, true, 3.0, name));
+    QuiroActionClass::CancelProjectStructure(root, def, false);
+    EXPECT_EQ(def, nullptr);
+
+    // Into the open project: its trees are replaced, its root bound to the
+    // new definitions, and the save keeps them.
+    ASSERT_TRUE(open(create(QStringLiteral("Laden"))));
+    ASSERT_TRUE(action.LoadProjectStructure(list, 1, true, def, root, true, true, version, name));
+    EXPECT_DOUBLE_EQ(version, 3.0);
+    EXPECT_EQ(def, nullptr);
+    ASSERT_NE(project().Root, nullptr);
+    ASSERT_NE(project().Root->Definition, nullptr);
+    EXPECT_EQ(project().Root->Definition, project().structureDef->find(T::project));
+    EXPECT_NE(project().getStructureTypes(T::project, T::real_estate), nullptr);
+    ASSERT_EQ(project().save(), MDBError::errNone);
+    ASSERT_TRUE(management->SaveChanges());
+    EXPECT_NE(project().getStructureTypes(T::project, T::real_estate), nullptr);
+    FreeQuiroActionClass();
+}
+
+QD_INSTANTIATE_PROJECT_TESTS(StructureLoadTest);
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigurationFileTest, PicturesOfAFolderTreeGetHeaders)
+{
+    write(QStringLiteral("pics/a.jpg"), "a");
+    write(QStringLiteral("pics/notes.txt"), "n");
+    write(QStringLiteral("pics/sub/c.png"), "c");
+    const MFileHeaderList headers = QuiroActionClass::getAllfilesInFolder(path(QStringLiteral("pics")));
+    ASSERT_EQ(headers.size(), 2);
+    QStringList names;
+    for (const MFileHeader &header : headers) {
+        names << header[MFileResolution::resFull];
+        EXPECT_FALSE(header.Guid.isNull());
+        EXPECT_TRUE(QFileInfo::exists(QDir(header.Path).filePath(header[MFileResolution::resFull])));
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("a.jpg"), QStringLiteral("c.png")}));
+    EXPECT_NE(headers.at(0).Guid, headers.at(1).Guid);
 }
 
 } // namespace

@@ -169,6 +169,20 @@ TEST_P(ProjectLifeTest, DeletingReportsWhatTheDatabaseDid)
     EXPECT_EQ(management->completeProjects()[0].Guid, b.Guid);
 }
 
+TEST_P(ProjectLifeTest, CreatingWhileAProjectIsOpenSavesAndClosesItFirst)
+{
+    EXPECT_FALSE(management->OpenProject());
+    const MProjectHeader a = create(QStringLiteral("A"));
+    ASSERT_TRUE(open(a));
+    project().Root->SetStringProperty(QStringLiteral("Notiz"), QStringLiteral("von A"));
+    now = now.addDays(1);
+    create(QStringLiteral("B"));
+    EXPECT_FALSE(management->ProjectOpened());
+    EXPECT_EQ(management->actProject(), nullptr);
+    ASSERT_TRUE(open(a));
+    EXPECT_EQ(project().Root->GetPropertyText(QStringLiteral("Notiz")), QStringLiteral("von A"));
+}
+
 QD_INSTANTIATE_PROJECT_TESTS(ProjectLifeTest);
 
 TEST(ProjectTexts, TimeAndLevelTexts)
