@@ -15,14 +15,17 @@
 #include "app/shell/QuiroActionClass.h"
 #include "app/shell/ShellPaths.h"
 #include "app/shell/ShellUtilities.h"
+#include "common/system/Prompt.h"
 #include "common/system/SystemUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -328,8 +331,26 @@ void THauptform::PrgrEnde()
         action->ProgramEndBegin();
     if (TProgressF *progress = GetProgressForm())
         progress->Execute(tr("Beende Programm"), 0.5);
+    waitForDownloads();
     endPages();
+    if (action)
+        action->ProgramEndBegin();
     close();
+}
+
+void THauptform::waitForDownloads()
+{
+    if (!DownloadsInProgress || !DownloadsInProgress())
+        return;
+    prompt().inform(
+        tr("Es wird gerade ein Update heruntergeladen.\n\rDas Programm beendet sich automatisch."));
+    hide();
+    while (DownloadsInProgress()) {
+        QEventLoop pause;
+        QTimer::singleShot(downloadPollMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    show();
 }
 
 void THauptform::FormActivate()
@@ -427,7 +448,16 @@ void THauptform::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (QuiroActionClass *action = GetQuiroActionClass())
+    QuiroActionClass *action = GetQuiroActionClass();
+    if (action)
+        action->ProgramEndBegin();
+    // The window closes: downloads end first, errors are ignored.
+    try {
+        waitForDownloads();
+        endPages();
+    } catch (const std::exception &) {
+    }
+    if (action)
         action->ProgramEndBegin();
     event->accept();
 }

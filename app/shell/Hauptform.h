@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QTabWidget;
@@ -76,6 +77,11 @@ public:
     void selectProject(const QUuid &marker, const QString &fileName);
     void selectLastProject();
     void PrgrEnde();
+    // While the update window reports downloads: the message, the window
+    // hidden, and messages processed every second until they are done.
+    void waitForDownloads();
+    std::function<bool()> DownloadsInProgress;
+    int downloadPollMs = 1000;
 
     // The steps of the first activation; later calls do nothing.
     void FormActivate();
