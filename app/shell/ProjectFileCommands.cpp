@@ -76,20 +76,26 @@ QString ProjectCopyName(const QString &projectName)
 
 QString DatabaseFileFilter()
 {
+    QString name;
     switch (databaseType()) {
     case MDatabaseType::dbMSSQLCompact:
-        return tr("SQL Server Compact Datenbankdatei (*.sdf)|*.sdf");
+        name = tr("SQL Server Compact Datenbankdatei");
+        break;
     case MDatabaseType::dbLocalDB:
-        return tr("SQL Server Datenbankdatei (*.mdf)|*.mdf");
+        name = tr("SQL Server Datenbankdatei");
+        break;
     case MDatabaseType::dbMSAccess:
-        return tr("Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+        name = tr("Microsoft Access Datenbankdatei");
+        break;
     default:
+        name = tr("Datenbankdatei");
         break;
     }
     const QString extension = databaseExtension();
     if (extension.isEmpty())
-        return tr("Alle Dateien (*.*)|*.*");
-    return tr("Datenbankdatei (*%1)|*%1").arg(extension);
+        return name + QStringLiteral(" (*.*)|*.*");
+    // File names are case-sensitive here: both spellings of the extension.
+    return QStringLiteral("%1 (*%2)|*%2;*%3").arg(name, extension, extension.toUpper());
 }
 
 QString FreeBackupName(const QString &folder)

@@ -192,9 +192,9 @@ TEST(ProjectFileCommandsTest, ProjectNamesStayInsideTheFolder)
 
 TEST_F(ProjectsPageTest, FileFilterFollowsTheDatabaseKind)
 {
-    EXPECT_EQ(DatabaseFileFilter(), "Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+    EXPECT_EQ(DatabaseFileFilter(), "Microsoft Access Datenbankdatei (*.mdb)|*.mdb;*.MDB");
     GetDBSettings()->DatabaseType = MDatabaseType::dbMSSQLCompact;
-    EXPECT_EQ(DatabaseFileFilter(), "SQL Server Compact Datenbankdatei (*.sdf)|*.sdf");
+    EXPECT_EQ(DatabaseFileFilter(), "SQL Server Compact Datenbankdatei (*.sdf)|*.sdf;*.SDF");
     EXPECT_EQ(ProjectCopyName("Haus"), "Haus.sdf");
 }
 
@@ -248,7 +248,7 @@ TEST_F(ProjectsPageTest, ImportUnderATakenNameGetsItsCreationDateName)
     LoadProject(*access, projectFolder());
     EXPECT_EQ(FakeProjectAccess::readHeader(projectFolder() + "2019_3_7.mdb").PName, "Anderes Haus");
     EXPECT_EQ(FakeProjectAccess::readHeader(projectFolder() + "Haus.mdb").PName, "Haus");
-    EXPECT_EQ(prompt_->asked.first().caption, "Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+    EXPECT_EQ(prompt_->asked.first().caption, "Microsoft Access Datenbankdatei (*.mdb)|*.mdb;*.MDB");
 }
 
 TEST_F(ProjectsPageTest, ExportAndDropBoxCopyWriteTheNamedFiles)
