@@ -1,9 +1,11 @@
-// The XML archive against pugixml alone: 50,000 elements with 10 attributes
-// each, built, saved as UTF-16 LE with its mark, opened and read back.
+// The XML archive against pugixml alone: 20,000 elements with 10 attributes
+// each (an 11 MB file), built, saved as UTF-16 LE with its mark, opened and
+// read back.
 
 #include "common/xml/XmlArchive.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kElements = 50000;
+constexpr int kElements = 20000;
 constexpr int kAttributes = 10;
 
 struct Data
@@ -184,6 +186,28 @@ void BM_ArchiveRead(benchmark::State &state)
         benchmark::DoNotOptimize(archiveRead(tempFile()));
 }
 
+// Opening alone (reading, decoding, checking and parsing the file) against
+// pugixml's parse alone, on the same file.
+void BM_ArchiveOpen(benchmark::State &state)
+{
+    archiveWrite(tempFile());
+    for (auto _ : state) {
+        bool erg = false;
+        stXMLarchive::MXmlArchive archive = stXMLarchive::MXmlArchive::OpenFile(tempFile(), erg);
+        benchmark::DoNotOptimize(erg);
+    }
+    state.counters["MB"] = double(QFileInfo(tempFile()).size()) / 1e6;
+}
+
+void BM_PugiParse(benchmark::State &state)
+{
+    archiveWrite(tempFile());
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_file(tempFile().toLocal8Bit().constData(), pugi::parse_full));
+    }
+}
+
 void BM_PugiRead(benchmark::State &state)
 {
     pugiWrite(tempFile());
@@ -200,6 +224,8 @@ BENCHMARK(BM_ArchiveWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugiParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -236,6 +236,21 @@ enum class MStatus : std::uint8_t {
     MSThidden,
 };
 
+// Kinds of an element's edge-list entries; elemAll marks a free entry.
+enum class MElementTyp : std::uint8_t {
+    elemAll,
+    elemPunkt,
+    elemLinie,
+    elemBogen,
+    elemText,
+    elemFlaeche,
+    elemBitmap,
+    elemRechteck,
+    elemKreis,
+    elemBemassung,
+    elemCatchInformation,
+};
+
 // Value states.
 enum class MWerteStatus : std::uint8_t {
     mwsGemessen,
@@ -270,6 +285,10 @@ enum class MOperation : std::uint8_t {
     opSetBrightnessSetContrastSetSaturation,
     opSetPosXYDimXY,
 };
+
+// The engine's three vocabularies, vxAktion, IEVect_vx10Command and
+// MRaumElemente, live here together: project files, the clipboard text and
+// history packages store their ordinals.
 
 // Element kinds, 0 to 47.
 enum class MRaumElemente : std::uint8_t {
@@ -416,9 +435,90 @@ enum class IEVect_vx10Command : std::uint8_t {
     vx10_Falzausgleich,
 };
 
+// The controller's actions, 0 to 73; history packages store them as
+// operation kinds.
+enum class vxAktion : std::uint8_t {
+    actConstruct1,
+    actConstruct2,
+    actConstruct3,
+    actConstruct4,
+    actConstructn,
+    actSelect,
+    actMeasure,
+    actControlMeasure,
+    actRotate,
+    actScale,
+    actMove,
+    actMoveAndPaste,
+    actMirror,
+    actZoom,
+    actRotateScreen,
+    actSelectTwo,
+    actresetWall,
+    actNone,
+    actFlipx,
+    actFlipy,
+    actAdd,
+    actDelete,
+    actAddElementList,
+    actDeleteElementList,
+    actEditElement,
+    actEditElementList,
+    actCutWall,
+    actUnCutWall,
+    actCalcCurvature,
+    actUnCalcCurvature,
+    actConstruct0,
+    actCalibrate,
+    actOrthoHK,
+    actDiagHK,
+    actExtendWall1,
+    actExtendWall2,
+    actChangeGeometry,
+    actInsertPoint,
+    actInsertPoint2,
+    actDeletePoint,
+    actCopyAreaToOtherMode,
+    actPlaceForm,
+    actShowDistance,
+    actSelectRectangle,
+    actSelectRectangle2,
+    actPlaceFormbyRectangle,
+    actPlaceFormbyRectangle2,
+    actSpecialAction1,
+    actSpecialAction2,
+    actSpecialAction3,
+    actSpecialAction4,
+    actSpecialAction5,
+    actSelectElementsByRectangle,
+    actSelectElementsByRectangle2,
+    actDeleteEdge,
+    actColorPick,
+    actDropPicture,
+    actMoveCardTo,
+    actModuleSingleDelete,
+    actCreateParallelShape,
+    actCreateParallelShape2,
+    actPlaceDXFElem1,
+    actPlaceDXFElem2,
+    actPlaceText1,
+    actPlaceText2,
+    actPlaceHelpLineBy3Points,
+    actConstructFensterfasche,
+    actConstructRolladenkaesten,
+    actConstructRolladenkasten,
+    actConstructFensterfaschen,
+    actSetMarker1,
+    actSetMarker2,
+    actSetMarker3,
+    actEditKartierung,
+};
+
 using MFangTypen = MEnumSet<MFangTyp, 8>;
 using MFileTypes = MEnumSet<MFileType, 8>;
 using MFlaechenstilHoleReferenceCheckSet = MEnumSet<MFlaechenstilHoleReferenceCheck, 8>;
 using IEVect_vx10CommandSet = MEnumSet<IEVect_vx10Command, 80>;
+// Bit reAll set stands for every kind.
+using MRaumElementeSet = MEnumSet<MRaumElemente, 48>;
 
 } // namespace CommonStructs

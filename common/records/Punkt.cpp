@@ -5,61 +5,92 @@
 
 namespace {
 
-// Truncation of value * factor to an integer, as the equality rule wants;
-// values out of the 64-bit range compare by their scaled double.
-double truncScaled(double value, double factor)
+// value * factor in extended precision, truncated towards zero.
+long double truncScaled(double value, long double factor)
 {
-    return std::trunc(value * factor);
+    return std::trunc(static_cast<long double>(value) * factor);
+}
+
+bool equalScaled(const MPunkt &a, const MPunkt &b, long double factor)
+{
+    return truncScaled(a.x, factor) == truncScaled(b.x, factor)
+        && truncScaled(a.y, factor) == truncScaled(b.y, factor)
+        && truncScaled(a.z, factor) == truncScaled(b.z, factor);
 }
 
 } // namespace
 
 MPunkt MPunktXYZ(double x, double y, double z)
 {
-    return MPunkt{x, y, z};
+    return MPunkt {x, y, z};
 }
 
 MPunkt MPunktXY(double x, double y)
 {
-    return MPunkt{x, y, 0.0};
+    return MPunkt {x, y, 0.0};
 }
 
 bool MPunktEquals(const MPunkt &a, const MPunkt &b)
 {
-    return MPunktEqualsDigits(a, b, 5);
+    return equalScaled(a, b, 100000.0L);
 }
 
 bool MPunktEqualsDigits(const MPunkt &a, const MPunkt &b, int digits)
 {
-    long long factor = 1;
+    std::int32_t factor = 1;
     for (int i = 0; i < digits; ++i) {
-        if (__builtin_mul_overflow(factor, 10LL, &factor))
+        if (__builtin_mul_overflow(factor, 10, &factor))
             throw std::overflow_error("MPunktEqualsDigits: factor overflow");
     }
-    const double f = static_cast<double>(factor);
-    return truncScaled(a.x, f) == truncScaled(b.x, f) && truncScaled(a.y, f) == truncScaled(b.y, f)
-        && truncScaled(a.z, f) == truncScaled(b.z, f);
+    return equalScaled(a, b, factor);
 }
 
 bool SameValue5(double a, double b)
 {
+    return SameValueScaled(a, b, 100000.0);
+}
+
+bool SameValueScaled(double a, double b, double factor)
+{
     // nearbyint rounds halves to even in the default rounding mode.
-    return std::nearbyint(a * 100000.0) == std::nearbyint(b * 100000.0);
+    return std::nearbyint(a * factor) == std::nearbyint(b * factor);
 }
 
 MPunkt MPunktAdd(const MPunkt &a, const MPunkt &b)
 {
-    return MPunkt{a.x + b.x, a.y + b.y, a.z + b.z};
+    return MPunkt {a.x + b.x, a.y + b.y, a.z + b.z};
 }
 
 MPunkt MPunktSubtract(const MPunkt &a, const MPunkt &b)
 {
-    return MPunkt{a.x - b.x, a.y - b.y, a.z - b.z};
+    return MPunkt {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+MPunkt MPunktAddByValue(MPunkt a, MPunkt b)
+{
+    return MPunktAdd(a, b);
+}
+
+MPunkt MPunktSubtractByValue(MPunkt a, MPunkt b)
+{
+    return MPunktSubtract(a, b);
+}
+
+MPunkt MPunktScale(const MPunkt &p, double f)
+{
+    return MPunkt {p.x * f, p.y * f, p.z * f};
+}
+
+MPunkt MPunktDivide(const MPunkt &p, double f)
+{
+    if (f == 0.0)
+        return p;
+    return MPunkt {p.x / f, p.y / f, p.z / f};
 }
 
 MPunkt MPunktCross(const MPunkt &a, const MPunkt &b)
 {
-    return MPunkt{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return MPunkt {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 double MPunktLength(const MPunkt &v)
@@ -82,7 +113,10 @@ void MPunktRoundTo(MPunkt &v, int digits)
     if (digits < -37 || digits > 37)
         throw std::range_error("MPunktRoundTo: digits out of range");
     const double f = std::pow(10.0, digits);
-    auto round = [f](double value) { return std::nearbyint(value * f) / f; };
+    auto round = [f](double value) {
+        const double scaled = value * f;
+        return (scaled >= 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5)) / f;
+    };
     v.x = round(v.x);
     v.y = round(v.y);
     v.z = round(v.z);
@@ -102,4 +136,24 @@ void DecInt(int &i, int d)
     if (__builtin_sub_overflow(i, d, &result))
         throw std::overflow_error("DecInt: integer overflow");
     i = result;
+}
+
+void IncByte(std::uint8_t &b, int d)
+{
+    int result = 0;
+    if (__builtin_add_overflow(int(b), d, &result))
+        throw std::overflow_error("IncByte: integer overflow");
+    if (result < 0 || result > 255)
+        throw std::range_error("IncByte: out of range");
+    b = std::uint8_t(result);
+}
+
+void IncDouble(double &v, double d)
+{
+    v += d;
+}
+
+void DecDouble(double &v, double d)
+{
+    v -= d;
 }

@@ -20,7 +20,7 @@ MXmlArchive MXmlArchive::OpenFile(const QString &fileName, bool &erg)
 {
     MXmlArchive archive;
     erg = false;
-    if (QFileInfo::exists(fileName))
+    if (QFileInfo(fileName).isFile())
         erg = archive.LoadDomNode0(XmlFileText::readForParser(fileName), false);
     return archive;
 }

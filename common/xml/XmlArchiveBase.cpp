@@ -1,7 +1,9 @@
 #include "common/xml/XmlArchiveBase.h"
 
 #include "common/xml/XmlFileText.h"
+#include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
+#include "common/xml/XmlWellFormed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -126,21 +128,9 @@ QString describe(const pugi::xml_parse_result &result)
     return tr("%1 (Position %2)").arg(QString::fromUtf8(result.description())).arg(result.offset);
 }
 
-// pugixml writes whole UTF-16 code units per call.
-struct Utf16Writer : pugi::xml_writer
-{
-    QString text;
-    void write(const void *data, size_t size) override
-    {
-        text.append(reinterpret_cast<const QChar *>(data), qsizetype(size / sizeof(char16_t)));
-    }
-};
-
 QString serialize(pugi::xml_node node)
 {
-    Utf16Writer writer;
-    node.print(writer, PUGIXML_TEXT(""), pugi::format_raw, pugi::encoding_utf16);
-    return writer.text;
+    return XmlSerializer::toText(node);
 }
 
 MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
@@ -259,6 +249,15 @@ bool MXmlArchiveBase::parse(const QString &text, QString *reason)
 {
     ensureDocument();
     forgetHints();
+    // pugixml takes much that is not XML: what a conforming parser refuses is
+    // refused here first.
+    XmlWellFormed::Error error;
+    if (!XmlWellFormed::check(text, &error)) {
+        if (reason)
+            *reason = tr("%1 (Position %2)").arg(error.reason).arg(error.offset);
+        m_docNode->reset();
+        return false;
+    }
     const pugi::xml_parse_result result = m_docNode->load_buffer(
         text.utf16(), size_t(text.size()) * sizeof(char16_t), kParseFlags, pugi::encoding_utf16);
     if (!result) {
@@ -267,6 +266,8 @@ bool MXmlArchiveBase::parse(const QString &text, QString *reason)
         m_docNode->reset(); // a failed load leaves no half tree behind
         return false;
     }
+    if (XmlSerializer::mayHoldPrivateEscapes(text))
+        XmlSerializer::restorePrivateEscapes(*m_docNode);
     stripDeclarationEncoding(*m_docNode);
     return true;
 }
@@ -318,17 +319,8 @@ bool MXmlArchiveBase::load(QIODevice &stream)
 {
     m_currNode = {};
     m_currChildNode = {};
-    const QByteArray bytes = stream.readAll();
-    ensureDocument();
-    forgetHints();
-    const pugi::xml_parse_result result =
-        m_docNode->load_buffer(bytes.constData(), size_t(bytes.size()), kParseFlags, pugi::encoding_auto);
-    if (!result) {
-        m_docNode->reset();
-        return false;
-    }
-    stripDeclarationEncoding(*m_docNode);
-    return true;
+    // Decoded as OpenFile decodes a file, so that no byte is lost.
+    return parse(XmlFileText::decodeForParser(stream.readAll()), nullptr);
 }
 
 bool MXmlArchiveBase::Set_xml(const QString &xml)
@@ -554,6 +546,9 @@ void MXmlArchiveBase::encoding(QAnyStringView target, QAnyStringView Data)
     const XmlUtf8::Text name(target);
     XmlUtf8::checkName(name);
     pugi::xml_document &doc = *m_docNode;
+    if (QLatin1StringView(name.c_str()).compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+        && std::strcmp(name.c_str(), "xml") != 0)
+        throwDom(tr("\"%1\" ist als Name einer Verarbeitungsanweisung reserviert.").arg(QString::fromUtf8(name.c_str())));
     if (std::strcmp(name.c_str(), "xml") == 0) {
         forgetHints();
         setDeclaration(doc, Data.toString());

@@ -63,8 +63,9 @@ public:
     bool LoadDomNode0(const QString &node, bool SkipDTDErrors);
     bool LoadDomNode(const QString &node);
     // A local file (a path or a file: URL; other URLs are refused) or the
-    // bytes of a stream; the encoding follows the byte-order mark or the
-    // declaration. The cursor is cleared: it would point into the old tree.
+    // bytes of a stream, decoded as OpenFile decodes a file (mark, UTF-8,
+    // else Windows-1252). A text that is not well-formed is refused. The
+    // cursor is cleared: it would point into the old tree.
     bool load(const QString &fileName);
     bool load(QIODevice &stream);
     bool Set_xml(const QString &xml);

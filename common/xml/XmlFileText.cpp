@@ -166,12 +166,20 @@ QString joinLines(const QString &text, bool dropLeadingEmpty)
     return out;
 }
 
+// A folder counts as missing: it has no text.
 QString decodedFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    if (!info.exists() || info.size() == 0)
+    if (!info.isFile() || info.size() == 0)
         return {};
     return decodeTolerantly(readBytes(info.absoluteFilePath())).text;
+}
+
+QString withoutLeadingLineBreaks(QString text)
+{
+    const auto blank = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u'\r' && c != u'\n'; });
+    text.remove(0, blank - text.cbegin());
+    return text;
 }
 
 } // namespace
@@ -183,10 +191,12 @@ QString readTolerantly(const QString &fileName)
 
 QString readForParser(const QString &fileName)
 {
-    QString text = decodedFile(fileName);
-    const auto blank = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u'\r' && c != u'\n'; });
-    text.remove(0, blank - text.cbegin());
-    return text;
+    return withoutLeadingLineBreaks(decodedFile(fileName));
+}
+
+QString decodeForParser(QByteArrayView bytes)
+{
+    return withoutLeadingLineBreaks(decodeTolerantly(bytes).text);
 }
 
 QString readAs(const QString &fileName, MTextEncoding encoding)
@@ -207,7 +217,7 @@ QString recoverUtf8(const QString &fileName)
 
 void appendEncoding(const QString &fileName, QAnyStringView encoding)
 {
-    if (!QFileInfo::exists(fileName))
+    if (!QFileInfo(fileName).isFile())
         return;
     const DecodedText decoded = decodeTolerantly(readBytes(fileName));
     const QString plain = QStringLiteral("<?xml version=\"1.0\"?>");

@@ -13,12 +13,15 @@
 namespace XmlFileText {
 
 // The file's text decoded tolerantly, its lines each followed by CR LF,
-// leading empty lines dropped. Empty for a missing or empty file.
+// leading empty lines dropped. Empty for a missing or empty file or a
+// folder.
 QString readTolerantly(const QString &fileName);
 // readTolerantly's text for the parser, which reads every line break as
 // one: only the leading empty lines are dropped, so that a document of one
 // long line is not copied.
 QString readForParser(const QString &fileName);
+// The same for bytes already read (a stream).
+QString decodeForParser(QByteArrayView bytes);
 // The file decoded in the given encoding (None: by its mark, else the
 // system code page), lines as above. Invalid UTF-8 gives empty text.
 QString readAs(const QString &fileName, MTextEncoding encoding);
@@ -27,8 +30,8 @@ QString readAs(const QString &fileName, MTextEncoding encoding);
 // the mark.
 QString recoverUtf8(const QString &fileName);
 // Gives every declaration <?xml version="1.0"?> of the file the encoding,
-// rewriting the file in the encoding it was found in. A missing file or one
-// without such a declaration stays as it is.
+// rewriting the file in the encoding it was found in. A missing file, a
+// folder or a file without such a declaration stays as it is.
 void appendEncoding(const QString &fileName, QAnyStringView encoding);
 // Replaces the file atomically by the text and CR LF, in the encoding with
 // its mark.

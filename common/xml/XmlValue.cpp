@@ -3,6 +3,9 @@
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchiveBase.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <charconv>
 #include <cstring>
 
@@ -12,6 +15,16 @@ MXmlValue::MXmlValue(const QUuid &guid)
     m_size = int(text.size());
     std::memcpy(m_buffer, text.constData(), size_t(m_size));
     m_own = true;
+}
+
+MXmlValue::MXmlValue(const QDateTime &value)
+{
+    m_hasOwnText = true;
+    if (!value.isValid())
+        return; // empty text
+    const QLocale locale;
+    m_ownText = locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                + locale.toString(value.time(), QLocale::LongFormat);
 }
 
 void MXmlValue::setInteger(long long value)

@@ -3,13 +3,16 @@
 // The text of a value written as an attribute, element text or node value:
 // texts as they are, Booleans "True"/"False", integers in decimal, floating
 // values in the general format with "." whatever the locale, GUIDs braced in
-// upper case. The readers' conversions back are MXmlArchiveBase::TextToBool,
+// upper case, date-times in the user's locale short date and long time. The readers' conversions back are MXmlArchiveBase::TextToBool,
 // TextToInt and TextToDouble.
 
 #include "common/enginehelpers/NumberText.h"
 
 #include <QAnyStringView>
+#include <QString>
 #include <QUuid>
+
+class QDateTime;
 
 #include <concepts>
 #include <type_traits>
@@ -41,9 +44,12 @@ public:
         m_own = true;
     }
     MXmlValue(const QUuid &guid);
+    MXmlValue(const QDateTime &value);
 
     QAnyStringView text() const
     {
+        if (m_hasOwnText)
+            return m_ownText;
         return m_own ? QAnyStringView(m_buffer, m_size) : m_text;
     }
 
@@ -54,4 +60,6 @@ private:
     char m_buffer[40] = {};
     int m_size = 0;
     bool m_own = false;
+    QString m_ownText; // texts longer than the buffer (date-times)
+    bool m_hasOwnText = false;
 };

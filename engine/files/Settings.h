@@ -6,10 +6,15 @@
 
 #include "common/records/Enumerations.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 
 class twSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(twSettings)
+
 public:
     twSettings();
 
@@ -18,11 +23,28 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // Display render mode; 3 and 4 draw antialiased.
+    int RenderMode = 2;
+    // Texture antialiasing level; 2 and higher soften texture edges.
+    int TextureAntialiazeLevel = 0;
+    bool isAntialiazeRenderMode() const { return RenderMode == 3 || RenderMode == 4; }
+    bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
+
+    // Fills the default element names of the element classification and
+    // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
+    void InitializeDefNames();
+    // Counts one more element of the kind.
+    void IncIndexCounter(CommonStructs::MRaumElemente kind);
+
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
 };
+
+// The cache slot of a temporary-information key: 0 for "trFlmiRa" (transparent
+// surfaces drawn with a frame), -1 for every other key.
+int IndexOfTemporaryInformationKey(const QString &Key);
 
 // The one settings object; null before CreateSettings and after FreeSettings.
 twSettings *GetSettings();

@@ -1,11 +1,14 @@
 #include "common/xml/XmlArchive.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +248,21 @@ TEST(XmlArchiveValues, AttributeTextForms)
     QString value;
     archive.ReadAttrib(u"i", value);
     EXPECT_EQ(value, QStringLiteral("3"));
+}
+
+TEST(XmlArchiveValues, DateTimesInTheLocaleShortDateAndLongTime)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.WriteAttrib(u"d", QDateTime(QDate(2026, 12, 31), QTime(14, 30, 5)));
+    archive.WriteAttrib(u"none", QDateTime());
+    QLocale::setDefault(before);
+    QString value;
+    ASSERT_TRUE(archive.ReadAttrib(u"d", value));
+    EXPECT_TRUE(value.startsWith(QStringLiteral("31.12.26 14:30:05"))) << value.toStdString();
+    ASSERT_TRUE(archive.ReadAttrib(u"none", value));
+    EXPECT_TRUE(value.isEmpty());
 }
 
 TEST(XmlArchiveValues, GeneralFloatFormat)
@@ -691,6 +709,152 @@ TEST(XmlArchiveFiles, LoadTakesLocalFilesAndStreamsOnly)
     buffer.open(QIODevice::ReadOnly);
     EXPECT_TRUE(archive.load(buffer));
     EXPECT_EQ(archive.Get_xml(), QStringLiteral("<?xml version=\"1.0\"?><r a=\"ä\"/>"));
+}
+
+TEST(XmlArchiveFiles, AFolderIsNoFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sub.xml"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    bool erg = true;
+    MXmlArchive archive = MXmlArchive::OpenFile(folder, erg);
+    EXPECT_FALSE(erg);
+    EXPECT_TRUE(MXmlArchive::ReadStrFromFile(folder).isEmpty());
+    MXmlArchive::AppendEncoding(folder, u"UTF-8");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(XmlArchiveFiles, LoadDecodesStreamsAsFilesAreDecoded)
+{
+    // Windows-1252 without a declaration, as OpenFile reads it.
+    QBuffer buffer;
+    buffer.setData("<Fl\xE4\x63he a=\"Gr\xF6\xDF\x65 \x80\"/>");
+    buffer.open(QIODevice::ReadOnly);
+    MXmlArchive archive;
+    ASSERT_TRUE(archive.load(buffer));
+    EXPECT_EQ(archive.Get_xml(), QStringLiteral("<Fläche a=\"Größe €\"/>"));
+    MXmlArchive back = parsed(archive.Get_xml().toUtf8().constData());
+    EXPECT_TRUE(back.readElemOpen(u"Fläche"));
+
+    // What is not well-formed is refused, not cut.
+    QBuffer broken;
+    broken.setData("\xEF\xBB\xBF<r><a></r>");
+    broken.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(archive.load(broken));
+}
+
+// Saved to a file and opened again.
+MXmlArchive savedAndOpened(MXmlArchive &archive)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("again.xml"));
+    archive.saveFile(path);
+    bool erg = false;
+    MXmlArchive back = MXmlArchive::OpenFile(path, erg);
+    EXPECT_TRUE(erg);
+    return back;
+}
+
+TEST(XmlArchiveFiles, WhatLoadsIsSavedSoThatItLoadsBackTheSame)
+{
+    struct Case {
+        const char *xml;
+        const char16_t *text; // of the element b
+    } cases[] = {
+        {"<r><b>&#32;</b></r>", u" "},
+        {"<r><b>&#9;&#10; </b></r>", u"\t\n "},
+        {"<r><b>&#13;</b></r>", u"\r"},
+        {"<r><b>a&#13;&#10;b&#13;</b></r>", u"a\r\nb\r"},
+        {"<r><b> <c/>&#32;</b></r>", u" "},
+        {"<r><b>&#13;<![CDATA[x]]></b></r>", u"\rx"},
+    };
+    for (const Case &c : cases) {
+        MXmlArchive archive = parsed(c.xml);
+        MXmlArchive back = savedAndOpened(archive);
+        EXPECT_EQ(back.Get_xml(), archive.Get_xml()) << c.xml;
+        ASSERT_TRUE(back.readElemOpen(u"r"));
+        QString text;
+        EXPECT_TRUE(back.readElemText(u"b", text));
+        EXPECT_EQ(text, QString::fromUtf16(c.text)) << c.xml;
+    }
+}
+
+TEST(XmlArchiveFiles, ControlCharactersStayWellFormedAndReadBack)
+{
+    const QString controls = QStringLiteral("a\x01\x08\x0B\x1F\r\tz") + QChar(0xFFFE) + QChar(0xFFFF);
+    const QString escapeLike = QString(QChar(0xE000)) + QChar(0xE001) + QChar(0xE000) + u'x';
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.WriteAttrib(u"a", controls);
+    archive.WriteAttrib(u"p", escapeLike);
+    archive.writeElemOpen(u"t");
+    archive.writeElemText(controls);
+    archive.writeElemClose();
+    archive.WriteCDataAttrib(u"c", controls);
+    archive.encoding(u"pi", controls);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.xml"));
+    archive.saveFile(path);
+    // A strict reader takes the file.
+    QXmlStreamReader strict(MXmlArchive::ReadStrFromFile(path));
+    while (!strict.atEnd())
+        strict.readNext();
+    EXPECT_FALSE(strict.hasError()) << strict.errorString().toStdString();
+
+    bool erg = false;
+    MXmlArchive back = MXmlArchive::OpenFile(path, erg);
+    ASSERT_TRUE(erg);
+    EXPECT_EQ(back.Get_xml(), archive.Get_xml());
+    ASSERT_TRUE(back.readElemOpen(u"r"));
+    QString value;
+    EXPECT_TRUE(back.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, controls);
+    EXPECT_TRUE(back.ReadAttrib(u"p", value));
+    EXPECT_EQ(value, escapeLike);
+    EXPECT_TRUE(back.readElemText(u"t", value));
+    EXPECT_EQ(value, controls);
+    EXPECT_TRUE(back.ReadCDataAttrib(u"c", value));
+    EXPECT_EQ(value, controls);
+    pugi::xml_node pi;
+    ASSERT_TRUE(back.getNode(QStringLiteral("/processing-instruction('pi')"), pi));
+    EXPECT_EQ(QString::fromUtf8(pi.value()), controls);
+
+    // What earlier versions wrote still reads: references, raw characters in
+    // CDATA, and a private-use character.
+    MXmlArchive oldCdata = parsed("<r><c><![CDATA[\x05]]></c></r>");
+    oldCdata.readElemOpen(u"r");
+    EXPECT_EQ(oldCdata.read_CDATA(u"c"), QStringLiteral("\x05"));
+    MXmlArchive old = parsed("<r a=\"&#1;&#31;\">&#2;\xEE\x80\x80x</r>");
+    old.readElemOpen(u"r");
+    EXPECT_TRUE(old.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, QStringLiteral("\x01\x1F"));
+    EXPECT_EQ(MXmlArchive::XML2String(old.Get_xml()), QStringLiteral("<r a=\"")
+              + QChar(0xE000) + QChar(0xE001) + QChar(0xE000) + QChar(0xE01F) + QStringLiteral("\">")
+              + QChar(0xE000) + QChar(0xE002) + QChar(0xE000) + QChar(0xE000) + QStringLiteral("x</r>"));
+}
+
+TEST(XmlArchiveFiles, ProcessingInstructionsAndCommentsKeepTheirValues)
+{
+    const char16_t *const values[] = {u"  lead", u"\tlead", u"a?", u"?", u"x?>y", u"", u"a\rb"};
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    for (const char16_t *v : values)
+        archive.encoding(u"t", v);
+    archive.writeElemOpen(u"c");
+    archive.writeElemClose();
+    pugi::xml_node comment = archive.GetCurrNode().append_child(pugi::node_comment);
+    archive.SetCurrNode(comment);
+    archive.writesomething(u"a--b-");
+    EXPECT_THROW(archive.encoding(u"XmL", u"x"), MXmlError); // a reserved name
+
+    MXmlArchive back = savedAndOpened(archive);
+    MXmlArchive::NodeList nodes;
+    ASSERT_TRUE(back.getNodeList(QStringLiteral("/processing-instruction('t')"), nodes));
+    ASSERT_EQ(nodes.size(), std::size(values));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_EQ(QString::fromUtf8(nodes[i].value()), QString::fromUtf16(values[i]));
+    pugi::xml_node node;
+    ASSERT_TRUE(back.getNode(QStringLiteral("/r/comment()"), node));
+    EXPECT_EQ(QString::fromUtf8(node.value()), QStringLiteral("a--b-"));
 }
 
 TEST(XmlArchiveFiles, TextConversions)

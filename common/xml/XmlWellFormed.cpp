@@ -1,0 +1,959 @@
+#include "common/xml/XmlWellFormed.h"
+
+#include "common/xml/XmlUtf8.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace XmlWellFormed {
+
+namespace {
+
+// What an ASCII unit means in character data and in attribute values.
+enum : std::uint8_t {
+    kPlain = 0,
+    kInvalid = 1, // a control character XML 1.0 does not allow
+    kSpecial = 2, // markup or a quote: the caller looks closer
+};
+
+constexpr std::array<std::uint8_t, 128> asciiTable(const char *special)
+{
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 0x20; ++c)
+        t[size_t(c)] = (c == 0x9 || c == 0xA || c == 0xD) ? kPlain : kInvalid;
+    for (; *special; ++special)
+        t[size_t(*special)] = kSpecial;
+    return t;
+}
+
+constexpr std::array<std::uint8_t, 128> kContent = asciiTable("<&]");
+constexpr std::array<std::uint8_t, 128> kAttribute = asciiTable("<&\"'");
+
+constexpr bool isSpace(char16_t c)
+{
+    return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD;
+}
+
+constexpr bool isPubidChar(char16_t c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return true;
+    return c == 0x20 || c == 0xD || c == 0xA || (c < 0x80 && std::strchr("-'()+,./:=?;!*#@$_%", char(c)) && c);
+}
+
+struct Failure
+{
+    const char *reason;
+};
+
+[[noreturn]] void fail(const char *reason)
+{
+    throw Failure{reason};
+}
+
+struct Entity
+{
+    QString text;     // replacement text of an internal entity
+    bool external = false;
+    bool unparsed = false;
+    // 0 not checked, 1 being checked (a reference now is a recursion), 2 fine
+    std::uint8_t contentState = 0;
+    std::uint8_t attributeState = 0;
+};
+
+struct AttributeName
+{
+    const char16_t *name;
+    qsizetype size;
+    std::uint32_t hash;
+};
+
+class Checker
+{
+public:
+    explicit Checker(QStringView text)
+        : m_begin(text.utf16()), m_p(m_begin), m_end(m_begin + text.size())
+    {
+    }
+
+    void document();
+    qsizetype offset() const { return (m_outerReference ? m_outerReference : m_p) - m_begin; }
+
+private:
+    const char16_t *m_begin;
+    const char16_t *m_p;
+    const char16_t *m_end;
+    // Inside an entity's text: where the outermost reference stood.
+    const char16_t *m_outerReference = nullptr;
+    int m_nesting = 0;
+    qsizetype m_expansionBudget = qsizetype(1) << 22;
+
+    std::map<QString, Entity> m_general;
+    std::map<QString, Entity> m_parameter;
+    bool m_standalone = false;
+    bool m_externalSubset = false;
+    bool m_parameterReference = false; // any, in the internal subset
+    bool m_unreadParameter = false;    // declarations after it are not taken
+    std::vector<std::pair<const char16_t *, qsizetype>> m_elements;
+    std::vector<AttributeName> m_attributes;
+
+    // ---- small helpers
+    bool atEnd() const { return m_p >= m_end; }
+    char16_t peek(qsizetype k = 0) const { return m_p + k < m_end ? m_p[k] : 0; }
+    bool startsWith(const char *s) const
+    {
+        const char16_t *q = m_p;
+        for (; *s; ++s, ++q)
+            if (q >= m_end || *q != char16_t(*s))
+                return false;
+        return true;
+    }
+    bool take(const char *s)
+    {
+        if (!startsWith(s))
+            return false;
+        m_p += qsizetype(std::strlen(s));
+        return true;
+    }
+    void expect(const char *s, const char *reason)
+    {
+        if (!take(s))
+            fail(reason);
+    }
+    bool skipSpace()
+    {
+        const char16_t *start = m_p;
+        while (m_p < m_end && isSpace(*m_p))
+            ++m_p;
+        return m_p != start;
+    }
+    void requireSpace()
+    {
+        if (!skipSpace())
+            fail("white space expected");
+    }
+    char16_t openingQuote(const char *reason)
+    {
+        const char16_t quote = peek();
+        if (quote != '"' && quote != '\'')
+            fail(reason);
+        ++m_p;
+        return quote;
+    }
+    // (a|b|c) of names or name tokens, after its "(".
+    void nameGroup(bool tokens)
+    {
+        do {
+            skipSpace();
+            name(tokens);
+            skipSpace();
+        } while (take("|"));
+        expect(")", "\")\" expected after a list of names");
+    }
+    bool mustBeDeclared() const
+    {
+        return m_standalone || (!m_externalSubset && !m_parameterReference);
+    }
+
+    // One character at m_p that is no markup: moves past it (a surrogate
+    // pair at once) or fails for what XML does not allow. Earlier versions
+    // wrote control characters raw into CDATA sections, comments and
+    // processing instructions: those places may take them.
+    void character(bool controlsAllowed = false)
+    {
+        const char16_t c = *m_p;
+        if (c < 0x80) {
+            if (kContent[c] == kInvalid && !(controlsAllowed && c != 0))
+                fail("character not allowed in XML");
+            ++m_p;
+            return;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (m_p + 1 >= m_end || m_p[1] < 0xDC00 || m_p[1] > 0xDFFF)
+                fail("character not allowed in XML");
+            m_p += 2;
+            return;
+        }
+        if ((c >= 0xDC00 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF)
+            fail("character not allowed in XML");
+        ++m_p;
+    }
+
+    // Code point at m_p of a name character, 0 at the end.
+    char32_t codePoint(int *units) const
+    {
+        *units = 1;
+        if (atEnd())
+            return 0;
+        const char16_t c = *m_p;
+        if (c >= 0xD800 && c <= 0xDBFF && m_p + 1 < m_end && m_p[1] >= 0xDC00 && m_p[1] <= 0xDFFF) {
+            *units = 2;
+            return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (m_p[1] - 0xDC00);
+        }
+        return c;
+    }
+
+    // A Name (or an Nmtoken when startAny); its text in *name.
+    QStringView name(bool startAny = false)
+    {
+        const char16_t *start = m_p;
+        int units = 1;
+        char32_t c = codePoint(&units);
+        if (!(startAny ? XmlUtf8::isNameChar(c) : XmlUtf8::isNameStartChar(c)) || atEnd())
+            fail(startAny ? "name token expected" : "name expected");
+        m_p += units;
+        for (;;) {
+            if (m_p < m_end && *m_p < 0x80) {
+                const char16_t a = *m_p;
+                if ((a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '_'
+                    || a == '-' || a == '.' || a == ':') {
+                    ++m_p;
+                    continue;
+                }
+                break;
+            }
+            c = codePoint(&units);
+            if (atEnd() || !XmlUtf8::isNameChar(c))
+                break;
+            m_p += units;
+        }
+        return QStringView(start, m_p - start);
+    }
+
+    // Parts of the document.
+    void xmlDeclaration();
+    void misc();
+    void comment();
+    void processingInstruction();
+    void doctype();
+    void internalSubset(bool inParameterEntity);
+    void markupDeclaration();
+    void elementDeclaration();
+    void contentParticle(int depth);
+    void attributeListDeclaration();
+    void entityDeclaration();
+    void notationDeclaration();
+    bool externalId(bool publicIdAlone);
+    void quotedLiteral(bool pubid);
+    QString entityValue();
+    void parameterReference();
+    void content(bool insideEntity);
+    void startTag(bool *empty);
+    void endTag();
+    void cdataSection();
+    void reference(bool inAttribute);
+    char32_t characterReference();
+    void attributeValue();
+    void attributeText(); // an entity's text referenced in an attribute
+    void enter(const Entity &entity, const char16_t *reference);
+    void leave(const char16_t *p, const char16_t *end, const char16_t *outer);
+};
+
+void Checker::document()
+{
+    if (peek() == 0xFEFF)
+        ++m_p;
+    if (startsWith("<?xml") && (isSpace(peek(5)) || peek(5) == '?'))
+        xmlDeclaration();
+    misc();
+    if (startsWith("<!DOCTYPE")) {
+        doctype();
+        misc();
+    }
+    if (peek() != '<')
+        fail(atEnd() ? "no root element" : "text outside the root element");
+    bool empty = false;
+    startTag(&empty);
+    if (!empty)
+        content(false);
+    misc();
+    if (!atEnd())
+        fail(peek() == '<' ? "more than one root element" : "text outside the root element");
+}
+
+void Checker::xmlDeclaration()
+{
+    m_p += 5;
+    auto pseudoAttribute = [&](const char *name) -> QStringView {
+        const char16_t *before = m_p;
+        const bool space = skipSpace();
+        if (!startsWith(name)) {
+            m_p = before;
+            return {};
+        }
+        if (!space)
+            fail("white space expected in the XML declaration");
+        m_p += qsizetype(std::strlen(name));
+        skipSpace();
+        expect("=", "\"=\" expected in the XML declaration");
+        skipSpace();
+        const char16_t quote = peek();
+        if (quote != '"' && quote != '\'')
+            fail("quoted value expected in the XML declaration");
+        const char16_t *start = ++m_p;
+        while (m_p < m_end && *m_p != quote)
+            ++m_p;
+        if (atEnd())
+            fail("unterminated XML declaration");
+        return QStringView(start, m_p++ - start);
+    };
+    const QStringView version = pseudoAttribute("version");
+    if (version.isNull())
+        fail("version expected in the XML declaration");
+    if (version.size() < 3 || !version.startsWith(u"1.")
+        || !std::all_of(version.begin() + 2, version.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        fail("unsupported XML version");
+    const QStringView encoding = pseudoAttribute("encoding");
+    if (!encoding.isNull()) {
+        bool ok = !encoding.isEmpty() && encoding[0].isLetter() && encoding[0].unicode() < 0x80;
+        for (QChar c : encoding)
+            ok = ok && c.unicode() < 0x80
+                 && (c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-');
+        if (!ok)
+            fail("invalid encoding name");
+    }
+    const QStringView standalone = pseudoAttribute("standalone");
+    if (!standalone.isNull()) {
+        if (standalone != u"yes" && standalone != u"no")
+            fail("standalone must be yes or no");
+        m_standalone = standalone == u"yes";
+    }
+    skipSpace();
+    expect("?>", "malformed XML declaration");
+}
+
+void Checker::misc()
+{
+    for (;;) {
+        skipSpace();
+        if (startsWith("<!--"))
+            comment();
+        else if (startsWith("<?"))
+            processingInstruction();
+        else
+            return;
+    }
+}
+
+void Checker::comment()
+{
+    m_p += 4;
+    for (;;) {
+        if (atEnd())
+            fail("unterminated comment");
+        if (*m_p == '-' && peek(1) == '-') {
+            if (peek(2) != '>')
+                fail("\"--\" inside a comment");
+            m_p += 3;
+            return;
+        }
+        character(true);
+    }
+}
+
+void Checker::processingInstruction()
+{
+    m_p += 2;
+    const QStringView target = name();
+    if (target.compare(u"xml", Qt::CaseInsensitive) == 0)
+        fail(target == u"xml" ? "XML declaration not at the start" : "reserved processing instruction target");
+    if (take("?>"))
+        return;
+    requireSpace();
+    for (;;) {
+        if (atEnd())
+            fail("unterminated processing instruction");
+        if (*m_p == '?' && peek(1) == '>') {
+            m_p += 2;
+            return;
+        }
+        character(true);
+    }
+}
+
+void Checker::quotedLiteral(bool pubid)
+{
+    const char16_t quote = openingQuote("quoted literal expected");
+    for (;;) {
+        if (atEnd())
+            fail("unterminated literal");
+        if (*m_p == quote) {
+            ++m_p;
+            return;
+        }
+        if (pubid && !isPubidChar(*m_p))
+            fail("character not allowed in a public identifier");
+        character();
+    }
+}
+
+// ExternalID, or with publicIdAlone also PUBLIC without a system literal
+// (notations). False when there is none.
+bool Checker::externalId(bool publicIdAlone)
+{
+    if (take("SYSTEM")) {
+        requireSpace();
+        quotedLiteral(false);
+        return true;
+    }
+    if (!take("PUBLIC"))
+        return false;
+    requireSpace();
+    quotedLiteral(true);
+    const char16_t *before = m_p;
+    const bool space = skipSpace();
+    if (peek() == '"' || peek() == '\'') {
+        if (!space)
+            fail("white space expected");
+        quotedLiteral(false);
+    } else {
+        if (!publicIdAlone)
+            fail("system literal expected");
+        m_p = before;
+    }
+    return true;
+}
+
+void Checker::doctype()
+{
+    m_p += 9;
+    requireSpace();
+    name();
+    const char16_t *before = m_p;
+    if (skipSpace() && externalId(false))
+        m_externalSubset = true;
+    else
+        m_p = before;
+    skipSpace();
+    if (take("[")) {
+        internalSubset(false);
+        expect("]", "\"]\" expected at the end of the internal subset");
+        skipSpace();
+    }
+    expect(">", "\">\" expected at the end of the document type declaration");
+}
+
+void Checker::internalSubset(bool inParameterEntity)
+{
+    for (;;) {
+        skipSpace();
+        if (atEnd()) {
+            if (inParameterEntity)
+                return;
+            fail("unterminated document type declaration");
+        }
+        if (*m_p == ']' && !inParameterEntity)
+            return;
+        if (*m_p == '%')
+            parameterReference();
+        else
+            markupDeclaration();
+    }
+}
+
+void Checker::parameterReference()
+{
+    const char16_t *reference = m_p++;
+    const QString entityName = name().toString();
+    expect(";", "\";\" expected after a parameter entity reference");
+    m_parameterReference = true;
+    const auto it = m_parameter.find(entityName);
+    if (it == m_parameter.end()) {
+        if (m_standalone)
+            fail("undefined parameter entity");
+        m_unreadParameter = true;
+        return;
+    }
+    Entity &entity = it->second;
+    if (entity.external) {
+        m_unreadParameter = true;
+        return;
+    }
+    if (entity.contentState == 1)
+        fail("recursive parameter entity");
+    entity.contentState = 1;
+    const char16_t *p = m_p, *end = m_end, *outer = m_outerReference;
+    enter(entity, reference);
+    internalSubset(true);
+    leave(p, end, outer);
+    entity.contentState = 0; // may be read again
+}
+
+void Checker::enter(const Entity &entity, const char16_t *reference)
+{
+    if (++m_nesting > kMaxNesting)
+        fail("entities nested too deeply");
+    // Parameter entities are read again at every reference: bound the work.
+    m_expansionBudget -= entity.text.size() + 1;
+    if (m_expansionBudget < 0)
+        fail("entities expand too far");
+    if (!m_outerReference)
+        m_outerReference = reference;
+    m_p = reinterpret_cast<const char16_t *>(entity.text.utf16());
+    m_end = m_p + entity.text.size();
+}
+
+void Checker::leave(const char16_t *p, const char16_t *end, const char16_t *outer)
+{
+    --m_nesting;
+    m_p = p;
+    m_end = end;
+    m_outerReference = outer;
+}
+
+void Checker::markupDeclaration()
+{
+    if (startsWith("<!--"))
+        comment();
+    else if (startsWith("<?"))
+        processingInstruction();
+    else if (take("<!ELEMENT"))
+        elementDeclaration();
+    else if (take("<!ATTLIST"))
+        attributeListDeclaration();
+    else if (take("<!ENTITY"))
+        entityDeclaration();
+    else if (take("<!NOTATION"))
+        notationDeclaration();
+    else
+        fail("markup declaration expected");
+}
+
+void Checker::elementDeclaration()
+{
+    requireSpace();
+    name();
+    requireSpace();
+    if (!take("EMPTY") && !take("ANY")) {
+        const char16_t *open = m_p;
+        expect("(", "content model expected");
+        skipSpace();
+        if (take("#PCDATA")) {
+            bool names = false;
+            for (;;) {
+                skipSpace();
+                if (take(")"))
+                    break;
+                expect("|", "\"|\" expected in mixed content");
+                skipSpace();
+                name();
+                names = true;
+            }
+            if (!take("*") && names)
+                fail("\")*\" expected after mixed content with names");
+        } else {
+            m_p = open;
+            contentParticle(0);
+        }
+    }
+    skipSpace();
+    expect(">", "\">\" expected at the end of the element declaration");
+}
+
+// cp, or at depth 0 the choice or sequence of a content model.
+void Checker::contentParticle(int depth)
+{
+    if (depth > kMaxNesting)
+        fail("content model nested too deeply");
+    if (take("(")) {
+        skipSpace();
+        contentParticle(depth + 1);
+        char16_t separator = 0;
+        for (;;) {
+            skipSpace();
+            if (take(")"))
+                break;
+            const char16_t c = peek();
+            if ((c != '|' && c != ',') || (separator && c != separator))
+                fail("malformed content model");
+            separator = c;
+            ++m_p;
+            skipSpace();
+            contentParticle(depth + 1);
+        }
+    } else {
+        if (depth == 0)
+            fail("\"(\" expected in the content model");
+        name();
+    }
+    if (peek() == '?' || peek() == '*' || peek() == '+')
+        ++m_p;
+}
+
+void Checker::attributeListDeclaration()
+{
+    requireSpace();
+    name();
+    for (;;) {
+        const bool space = skipSpace();
+        if (take(">"))
+            return;
+        if (!space)
+            fail("white space expected in the attribute list declaration");
+        name();
+        requireSpace();
+        if (take("(")) {
+            nameGroup(true);
+        } else {
+            const QStringView type = name();
+            if (type == u"NOTATION") {
+                requireSpace();
+                expect("(", "\"(\" expected after NOTATION");
+                nameGroup(false);
+            } else if (type != u"CDATA" && type != u"ID" && type != u"IDREF" && type != u"IDREFS"
+                       && type != u"ENTITY" && type != u"ENTITIES" && type != u"NMTOKEN" && type != u"NMTOKENS") {
+                fail("unknown attribute type");
+            }
+        }
+        requireSpace();
+        if (take("#REQUIRED") || take("#IMPLIED"))
+            continue;
+        if (take("#FIXED"))
+            requireSpace();
+        attributeValue();
+    }
+}
+
+// The literal of an entity declaration; the result is its replacement
+// text: character references expanded, entity references kept.
+QString Checker::entityValue()
+{
+    const char16_t quote = openingQuote("quoted entity value expected");
+    QString text;
+    const char16_t *run = m_p;
+    for (;;) {
+        if (atEnd())
+            fail("unterminated entity value");
+        const char16_t c = *m_p;
+        if (c == quote)
+            break;
+        if (c == '%')
+            fail("parameter entity reference inside a declaration of the internal subset");
+        if (c == '&') {
+            if (peek(1) == '#') {
+                text.append(QStringView(run, m_p - run));
+                const char32_t value = characterReference();
+                text.append(QChar::fromUcs4(value));
+                run = m_p;
+            } else {
+                ++m_p;
+                name();
+                expect(";", "\";\" expected after an entity reference");
+            }
+            continue;
+        }
+        character();
+    }
+    text.append(QStringView(run, m_p - run));
+    ++m_p;
+    return text;
+}
+
+void Checker::entityDeclaration()
+{
+    requireSpace();
+    const bool parameter = take("%");
+    if (parameter)
+        requireSpace();
+    const QString entityName = name().toString();
+    requireSpace();
+    Entity entity;
+    if (peek() == '"' || peek() == '\'') {
+        entity.text = entityValue();
+    } else if (externalId(false)) {
+        entity.external = true;
+        const char16_t *before = m_p;
+        if (skipSpace() && take("NDATA")) {
+            if (parameter)
+                fail("NDATA in a parameter entity declaration");
+            requireSpace();
+            name();
+            entity.unparsed = true;
+        } else {
+            m_p = before;
+        }
+    } else {
+        fail("entity value or external identifier expected");
+    }
+    skipSpace();
+    expect(">", "\">\" expected at the end of the entity declaration");
+    if (!m_unreadParameter) // the first declaration binds
+        (parameter ? m_parameter : m_general).emplace(entityName, std::move(entity));
+}
+
+void Checker::notationDeclaration()
+{
+    requireSpace();
+    name();
+    requireSpace();
+    if (!externalId(true))
+        fail("external or public identifier expected");
+    skipSpace();
+    expect(">", "\">\" expected at the end of the notation declaration");
+}
+
+// From the first start tag (in a document: the root) until its end, or in
+// an entity's text until the text ends.
+// In a document from just after the root's start tag to the end of the
+// root; in an entity's text to the end of the text.
+void Checker::content(bool insideEntity)
+{
+    const size_t base = m_elements.size();
+    for (;;) {
+        // character data, the hot loop
+        while (m_p < m_end) {
+            const char16_t c = *m_p;
+            if (c < 0x80) {
+                const std::uint8_t kind = kContent[c];
+                if (kind == kPlain) {
+                    ++m_p;
+                    continue;
+                }
+                if (c == '<')
+                    break;
+                if (c == '&') {
+                    reference(false);
+                    continue;
+                }
+                if (c == ']') {
+                    if (peek(1) == ']' && peek(2) == '>')
+                        fail("\"]]>\" in character data");
+                    ++m_p;
+                    continue;
+                }
+            }
+            character();
+        }
+        if (atEnd()) {
+            if (!insideEntity)
+                fail("unclosed element");
+            if (m_elements.size() > base)
+                fail("element not closed inside its entity");
+            return;
+        }
+        const char16_t next = peek(1);
+        if (next == '/') {
+            if (insideEntity && m_elements.size() == base)
+                fail("end tag without start tag in an entity");
+            endTag();
+            if (m_elements.size() < base)
+                return; // the root is closed
+        } else if (next == '!') {
+            if (startsWith("<!--"))
+                comment();
+            else if (startsWith("<![CDATA["))
+                cdataSection();
+            else
+                fail("unexpected markup in content");
+        } else if (next == '?') {
+            processingInstruction();
+        } else {
+            bool empty = false;
+            startTag(&empty);
+        }
+    }
+}
+
+void Checker::startTag(bool *empty)
+{
+    ++m_p;
+    const QStringView elementName = name();
+    m_attributes.clear();
+    for (;;) {
+        const bool space = skipSpace();
+        if (take(">")) {
+            *empty = false;
+            m_elements.emplace_back(elementName.utf16(), elementName.size());
+            return;
+        }
+        if (take("/>")) {
+            *empty = true;
+            return;
+        }
+        if (atEnd())
+            fail("unterminated start tag");
+        if (!space)
+            fail("white space expected between attributes");
+        const QStringView attributeName = name();
+        const AttributeName entry{attributeName.utf16(), attributeName.size(),
+                                  XmlUtf8::nameHash(reinterpret_cast<const char *>(attributeName.utf16()),
+                                                    size_t(attributeName.size()) * 2)};
+        for (const AttributeName &other : m_attributes)
+            if (other.hash == entry.hash && other.size == entry.size
+                && std::memcmp(other.name, entry.name, size_t(entry.size) * 2) == 0) {
+                m_p = entry.name;
+                fail("duplicate attribute");
+            }
+        m_attributes.push_back(entry);
+        skipSpace();
+        expect("=", "\"=\" expected after an attribute name");
+        skipSpace();
+        attributeValue();
+    }
+}
+
+void Checker::endTag()
+{
+    m_p += 2;
+    const QStringView endName = name();
+    const auto &open = m_elements.back();
+    if (open.second != endName.size() || std::memcmp(open.first, endName.utf16(), size_t(open.second) * 2) != 0)
+        fail("end tag does not match the start tag");
+    m_elements.pop_back();
+    skipSpace();
+    expect(">", "\">\" expected at the end of the end tag");
+}
+
+void Checker::cdataSection()
+{
+    m_p += 9;
+    for (;;) {
+        if (atEnd())
+            fail("unterminated CDATA section");
+        if (*m_p == ']' && peek(1) == ']' && peek(2) == '>') {
+            m_p += 3;
+            return;
+        }
+        character(true);
+    }
+}
+
+void Checker::attributeValue()
+{
+    const char16_t quote = openingQuote("quoted attribute value expected");
+    for (;;) {
+        if (atEnd())
+            fail("unterminated attribute value");
+        const char16_t c = *m_p;
+        if (c == quote) {
+            ++m_p;
+            return;
+        }
+        if (c < 0x80 && kAttribute[c] == kPlain) {
+            ++m_p;
+            continue;
+        }
+        if (c == '<')
+            fail("\"<\" in an attribute value");
+        if (c == '&') {
+            reference(true);
+            continue;
+        }
+        character();
+    }
+}
+
+// &#...; at m_p: its code point, which must be a character (or one of the
+// control characters that earlier versions wrote this way).
+char32_t Checker::characterReference()
+{
+    m_p += 2;
+    const bool hex = take("x");
+    char32_t value = 0;
+    const char16_t *digits = m_p;
+    for (; m_p < m_end && *m_p != ';'; ++m_p) {
+        const char16_t c = *m_p;
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            fail("malformed character reference");
+        value = value * (hex ? 16 : 10) + char32_t(d);
+        if (value > 0x10FFFF)
+            fail("character reference out of range");
+    }
+    if (m_p == digits || atEnd())
+        fail("malformed character reference");
+    ++m_p;
+    const bool legal = (value >= 0x1 && value <= 0xD7FF) || (value >= 0xE000 && value <= 0xFFFD)
+                       || (value >= 0x10000 && value <= 0x10FFFF);
+    if (!legal)
+        fail("character reference to a character not allowed in XML");
+    return value;
+}
+
+void Checker::reference(bool inAttribute)
+{
+    if (peek(1) == '#') {
+        characterReference();
+        return;
+    }
+    const char16_t *at = m_p++;
+    if (atEnd())
+        fail("malformed entity reference");
+    const QStringView entityName = name();
+    expect(";", "\";\" expected after an entity reference");
+    static const char16_t *const predefined[] = {u"lt", u"gt", u"amp", u"apos", u"quot"};
+    for (const char16_t *p : predefined)
+        if (entityName == QStringView(p))
+            return;
+    const auto it = m_general.find(entityName.toString());
+    if (it == m_general.end()) {
+        if (mustBeDeclared())
+            fail("undefined entity");
+        return;
+    }
+    Entity &entity = it->second;
+    if (entity.unparsed)
+        fail("reference to an unparsed entity");
+    if (entity.external) {
+        if (inAttribute)
+            fail("reference to an external entity in an attribute value");
+        return; // not loaded
+    }
+    std::uint8_t &state = inAttribute ? entity.attributeState : entity.contentState;
+    if (state == 2)
+        return;
+    if (state == 1)
+        fail("recursive entity reference");
+    state = 1;
+    const char16_t *p = m_p, *end = m_end, *outer = m_outerReference;
+    enter(entity, at);
+    if (inAttribute)
+        attributeText();
+    else
+        content(true);
+    leave(p, end, outer);
+    state = 2;
+}
+
+void Checker::attributeText()
+{
+    while (!atEnd()) {
+        const char16_t c = *m_p;
+        if (c == '<')
+            fail("\"<\" in an attribute value");
+        if (c == '&')
+            reference(true);
+        else
+            character();
+    }
+}
+
+} // namespace
+
+bool check(QStringView text, Error *error)
+{
+    Checker checker(text);
+    try {
+        checker.document();
+        return true;
+    } catch (const Failure &failure) {
+        if (error) {
+            error->reason = QCoreApplication::translate("XmlWellFormed", failure.reason);
+            error->offset = checker.offset();
+        }
+        return false;
+    }
+}
+
+} // namespace XmlWellFormed
