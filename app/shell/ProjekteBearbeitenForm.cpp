@@ -120,11 +120,11 @@ TProjekteBearbeitenForm::TProjekteBearbeitenForm(QWidget *parent) : QWidget(pare
     });
     connect(FotoseinlesenSB, &QToolButton::clicked, this, [] {
         if (THauptform *main = THauptform::instance())
-            main->FotoserfassenPages();
+            main->FotoserfassenClick();
     });
     connect(StrukturerfassenSB, &QToolButton::clicked, this, [] {
         if (THauptform *main = THauptform::instance())
-            main->StrukturerfassenPages();
+            main->StrukturerfassungClick();
     });
 }
 

@@ -161,3 +161,12 @@ TEST_F(ProjectDialogsTest, DeleteDialogRefusesWithoutSelection)
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(prompt_->asked.isEmpty());
 }
+
+TEST_F(ProjectDialogsTest, ConfigurationLineOnlyWithAConfiguration)
+{
+    addProjects(1);
+    access->config = QStringLiteral("Einfamilienhaus");
+    openFirst();
+    EXPECT_EQ(edit->ProjektstrukturL->text(), "Projektstruktur : Einfamilienhaus");
+    EXPECT_FALSE(edit->ProjektstrukturL->isHidden());
+}
