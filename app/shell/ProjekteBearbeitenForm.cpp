@@ -1,6 +1,7 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 
 #include "app/input/MultiEdit.h"
+#include "app/plugins/PluginButtons.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjectPageAccess.h"
 #include "app/shell/QuiroFrontendClass.h"
@@ -162,6 +163,11 @@ void TProjekteBearbeitenForm::init(QWidget *ParentP)
     updateDwellTime();
     ProjektdatumEChanged = false;
     AnlegenAbbrechenSB->setEnabled(true);
+    // The first six plug-in buttons show the installed plug-ins.
+    if (!m_pluginButtons)
+        m_pluginButtons = new MPluginButtons(this);
+    m_pluginButtons->initializePlugInS(
+        QList<QAbstractButton *>(PluginSBs.cbegin(), PluginSBs.cbegin() + MPluginButtons::ButtonCount));
 }
 
 void TProjekteBearbeitenForm::updateDwellTime()
