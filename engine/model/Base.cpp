@@ -5,6 +5,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -439,6 +440,11 @@ int twBase::GetItemIdxByGUID(const QUuid &)
 void twBase::registerAtIDMigrator(IDMigrator &migrator)
 {
     migrator.registerBasicObject(LID, LGUID);
+}
+
+void twBase::registerAtGroupMigrator(GroupMigrator &migrator)
+{
+    migrator.registerBasicObject(LObsoleteGroupID, this);
 }
 
 void twBase::ResolveOldIds(const IDMigrator &migrator)
