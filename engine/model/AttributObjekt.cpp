@@ -99,7 +99,7 @@ void twAttributObjekt::Assign(const temporaryInformationClass *Src)
 {
     twBase::Assign(Src);
     const auto *src = dynamic_cast<const twAttributObjekt *>(Src);
-    if (!src)
+    if (!src || src == this)
         return;
     LAbzug = src->LAbzug;
     LWichtung = src->LWichtung;
@@ -182,7 +182,8 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
     LAuswertungsGruppierungsNr = readInt(xml, u"groupname", 0);
     LConstructionCommand
         = IEVect_vx10Command(readInt(xml, u"ccommand", int(IEVect_vx10Command::vx10_unbekannt)));
-    LEnergyTypeIndex = version >= kCurrentFileVersion ? readInt(xml, u"energyt", 0) : oldEnergyType(xml);
+    // Undo and redo read texts of this version whatever file was loaded.
+    LEnergyTypeIndex = current ? readInt(xml, u"energyt", 0) : oldEnergyType(xml);
     dropSpecial(LsonderKartierung);
     dropSpecial(LsonderKartierung2);
     LsonderKartierung = loadSpecial(xml, u"spmapping");

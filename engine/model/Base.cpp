@@ -55,7 +55,8 @@ twBase::~twBase() = default;
 void twBase::Assign(const temporaryInformationClass *Src)
 {
     const auto *src = dynamic_cast<const twBase *>(Src);
-    if (!src)
+    // Assigning an element to itself would clear its information first.
+    if (!src || src == this)
         return;
     LState = src->LState;
     LOwner = src->LOwner;

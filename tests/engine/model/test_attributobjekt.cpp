@@ -310,6 +310,10 @@ TEST_F(SpecialMappings, CopiesHoldTheirOwnClaimOnTheNumber)
         EXPECT_EQ(copy.getKartierungNr(), 125);
         EXPECT_EQ(copy.getKartierung().GDIDisplay.Fuellfarbe, 0x00FF00);
     }
+    wall.addTemporaryInformation(QStringLiteral("doUtlz"));
+    wall.Assign(&wall);
+    EXPECT_EQ(wall.getKartierungNr(), 125);
+    EXPECT_TRUE(wall.isTemporaryInformation(QStringLiteral("doUtlz")));
     // The original still uses 125: the next element gets another number.
     EXPECT_TRUE(manager->isSonderKartierungNr(125));
     Wall next;
@@ -380,6 +384,12 @@ TEST(AttributedElement, EnergyTypeOfOlderFiles)
         load(wall, QString::fromLatin1(c.xml));
         EXPECT_EQ(wall.EnergyTypeIndex(), c.index) << c.version << " " << c.xml;
     }
+    // Undo and redo give back what this version wrote.
+    CreateProjectManagement()->ProjectUndoRedoVars.whileUndoRedo = true;
+    Wall replayed;
+    load(replayed, QStringLiteral("<e energyt=\"4\"/>"));
+    EXPECT_EQ(replayed.EnergyTypeIndex(), 4);
+    FreeProjectManagement();
     FreeLoadSaveClass();
     FreeSettings();
 }
