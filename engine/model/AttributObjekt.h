@@ -101,6 +101,12 @@ public:
     void setEnergyTypeIndex(int value) { LEnergyTypeIndex = value; }
     bool PenStyleClear() const { return lPenStyleClear; }
     void setPenStyleClear(bool value) { lPenStyleClear = value; }
+    bool rerenderSolarBitmap() const { return lrerenderSolarBitmap; }
+    void setRerenderSolarBitmap(bool value) { lrerenderSolarBitmap = value; }
+    bool ConstuctionHelperUsed() const { return lConstuctionHelperUsed; }
+    void setConstuctionHelperUsed(bool value) { lConstuctionHelperUsed = value; }
+    const CommonStructs::MParams &DrawParams() const { return LDrawParams; }
+    void setDrawParams(const CommonStructs::MParams &value) { LDrawParams = value; }
 
 protected:
     CommonStructs::MFlaechenstil LAbzug;
