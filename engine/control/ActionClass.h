@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "common/records/Enumerations.h"
+
 class twBase;
 
 class twActionClass
@@ -19,6 +21,11 @@ public:
     // An undo or redo step changed the element.
     virtual void Undoed(twBase *element, bool hadOcclusions);
     virtual void Redoed(twBase *element, bool hadOcclusions);
+
+    // The command of the element that the migration of an older project
+    // registers in a group right now.
+    CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand
+        = CommonStructs::IEVect_vx10Command::vx10_unbekannt;
 };
 
 // The one action class; null before engine start and after engine stop.

@@ -18,6 +18,8 @@ public:
     virtual void Controller_Redo(bool enabled, const QString &caption);
     // The points collected for the construction under way changed.
     virtual void CollectedPointListChanged(int Count);
+    // The fill switch of the user interface: whether areas are drawn filled.
+    virtual bool GetFillingOn() const { return true; }
 };
 
 // The one front end; null before engine start and after engine stop.

@@ -5,6 +5,7 @@
 // rest of the settings join it later.
 
 #include "common/records/Enumerations.h"
+#include "engine/files/EnergyType.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     void InitializeDefNames();
     // Counts one more element of the kind.
     void IncIndexCounter(CommonStructs::MRaumElemente kind);
+
+    // The energy types per kind of envelope part.
+    vmEnergyTypeGroupClass oEnergyTypeGroup;
 
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
