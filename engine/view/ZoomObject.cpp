@@ -19,7 +19,62 @@ bool finite2(const MPunkt &p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+const MStretchParams kNoStretch {};
+
+// World to upward picture pixels relative to Offset; on a point of the
+// vanishing line false, with x and y the offsets from Offset.
+inline bool stretchForward(const MStretchParams &sp, double &x, double &y)
+{
+    const auto &m = sp.TransformMatrix;
+    const double dx = x - sp.Offset.x;
+    const double dy = y - sp.Offset.y;
+    const double c = m[2][0] * dx + m[2][1] * dy + 1;
+    const double inverse = 1 / c;
+    const double px = (m[0][0] * dx + m[0][1] * dy + m[0][2]) * inverse;
+    const double py = (m[1][0] * dx + m[1][1] * dy + m[1][2]) * inverse;
+    if (c == 0 || !std::isfinite(px) || !std::isfinite(py)) {
+        x = dx;
+        y = dy;
+        return false;
+    }
+    x = px;
+    y = py;
+    return true;
+}
+
+// The inverse; false (x and y unchanged) where it does not exist.
+inline bool stretchBackward(const MStretchParams &sp, double &x, double &y)
+{
+    const auto &m = sp.TransformMatrix;
+    const double M0 = m[0][0], M1 = m[0][1], M2 = m[0][2];
+    const double M3 = m[1][0], M4 = m[1][1], M5 = m[1][2];
+    const double M6 = m[2][0], M7 = m[2][1];
+    const double X = x, Y = y;
+    const double l = X * M6 * M4 - X * M7 * M3 + M7 * M0 * Y - M4 * M0 - M6 * Y * M1 + M3 * M1;
+    const double inverse = 1 / l;
+    const double wx = (Y * M1 - Y * M7 * M2 - X * M4 + M4 * M2 + M7 * X * M5 - M1 * M5) * inverse;
+    const double wy = -(M0 * Y + X * M6 * M5 - X * M3 - M0 * M5 - M6 * Y * M2 + M3 * M2) * inverse;
+    if (l == 0 || !std::isfinite(wx) || !std::isfinite(wy))
+        return false;
+    x = wx + sp.Offset.x;
+    y = wy + sp.Offset.y;
+    return true;
+}
+
+// The usual case first, without a call.
+bool hasTransform(const MStretchParams &sp)
+{
+    return sp.TransformMatrix[0][0] != 0 || HasTransformMatrix(sp);
+}
+
 } // namespace
+
+const MStretchParams &twZoomObject::currentStretchParams() const
+{
+    if (std::size_t(LStretchIndex) >= LLStretchParams.size())
+        return kNoStretch;
+    return LLStretchParams[std::size_t(LStretchIndex)];
+}
 
 twSurfacePictureSize::twSurfacePictureSize(TImageEnVect *surface) : m_surface(surface) { }
 
@@ -48,12 +103,23 @@ MPunkt twZoomObject::BildMax() const
     return m_pictureSize ? m_pictureSize->BildMax() : VisibleBildMax;
 }
 
+// The conversions work on locals and write the caller's point once: the
+// point travels through every conversion, often in the same loop.
+
 bool twZoomObject::global2zoom(MPunkt &EinPunkt)
 {
     LastError = MFehler::errNone;
-    if (!CalcStretch(EinPunkt))
+    const double height = BildMax().y;
+    const MStretchParams &sp = currentStretchParams();
+    double x = EinPunkt.x, y = EinPunkt.y;
+    if (hasTransform(sp) && !stretchForward(sp, x, y)) {
+        EinPunkt.x = x;
+        EinPunkt.y = y;
+        LastError = MFehler::errBadPoint;
         return false;
-    EinPunkt.y = BildMax().y - (EinPunkt.y + 1);
+    }
+    EinPunkt.x = x;
+    EinPunkt.y = height - (y + 1);
     if (!finite2(EinPunkt)) {
         LastError = MFehler::errBadPoint;
         return false;
@@ -64,63 +130,50 @@ bool twZoomObject::global2zoom(MPunkt &EinPunkt)
 bool twZoomObject::zoom2global(MPunkt &EinPunkt)
 {
     LastError = MFehler::errNone;
-    EinPunkt.y = BildMax().y - EinPunkt.y - 1;
-    if (!finite2(EinPunkt)) {
+    const double height = BildMax().y;
+    const MStretchParams &sp = currentStretchParams();
+    double x = EinPunkt.x, y = height - EinPunkt.y - 1;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        EinPunkt.y = y;
         LastError = MFehler::errBadPoint;
         return false;
     }
-    return RecalcStretch(EinPunkt);
+    if (hasTransform(sp) && !stretchBackward(sp, x, y)) {
+        EinPunkt.y = height - EinPunkt.y - 1;
+        LastError = MFehler::errBadPoint;
+        return false;
+    }
+    EinPunkt.x = x;
+    EinPunkt.y = y;
+    return true;
 }
 
 bool twZoomObject::CalcStretch(MPunkt &P)
 {
     const MStretchParams &sp = currentStretchParams();
-    if (!HasTransformMatrix(sp))
+    if (!hasTransform(sp))
         return true;
-    const auto &m = sp.TransformMatrix;
-    const double dx = P.x - sp.Offset.x;
-    const double dy = P.y - sp.Offset.y;
-    P.x = dx;
-    P.y = dy;
-    const double c = m[2][0] * dx + m[2][1] * dy + 1;
-    if (c == 0) {
-        LastError = MFehler::errBadPoint;
-        return false;
-    }
-    const double x = (m[0][0] * dx + m[0][1] * dy + m[0][2]) / c;
-    const double y = (m[1][0] * dx + m[1][1] * dy + m[1][2]) / c;
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        LastError = MFehler::errBadPoint;
-        return false;
-    }
+    double x = P.x, y = P.y;
+    const bool ok = stretchForward(sp, x, y);
     P.x = x;
     P.y = y;
-    return true;
+    if (!ok)
+        LastError = MFehler::errBadPoint;
+    return ok;
 }
 
 bool twZoomObject::RecalcStretch(MPunkt &P)
 {
     const MStretchParams &sp = currentStretchParams();
-    if (!HasTransformMatrix(sp))
+    if (!hasTransform(sp))
         return true;
-    const auto &m = sp.TransformMatrix;
-    const double M0 = m[0][0], M1 = m[0][1], M2 = m[0][2];
-    const double M3 = m[1][0], M4 = m[1][1], M5 = m[1][2];
-    const double M6 = m[2][0], M7 = m[2][1];
-    const double X = P.x, Y = P.y;
-    const double l = X * M6 * M4 - X * M7 * M3 + M7 * M0 * Y - M4 * M0 - M6 * Y * M1 + M3 * M1;
-    if (l == 0) {
+    double x = P.x, y = P.y;
+    if (!stretchBackward(sp, x, y)) {
         LastError = MFehler::errBadPoint;
         return false;
     }
-    const double x = (Y * M1 - Y * M7 * M2 - X * M4 + M4 * M2 + M7 * X * M5 - M1 * M5) / l;
-    const double y = -(M0 * Y + X * M6 * M5 - X * M3 - M0 * M5 - M6 * Y * M2 + M3 * M2) / l;
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        LastError = MFehler::errBadPoint;
-        return false;
-    }
-    P.x = x + sp.Offset.x;
-    P.y = y + sp.Offset.y;
+    P.x = x;
+    P.y = y;
     return true;
 }
 

@@ -16,14 +16,6 @@ MStretchParams &twZoomObject::current()
     return LLStretchParams[std::size_t(LStretchIndex)];
 }
 
-const MStretchParams &twZoomObject::currentStretchParams() const
-{
-    static const MStretchParams none;
-    if (LStretchIndex < 0 || LStretchIndex >= StretchParamsCount())
-        return none;
-    return LLStretchParams[std::size_t(LStretchIndex)];
-}
-
 MStretchParams twZoomObject::StretchParams()
 {
     return current();
