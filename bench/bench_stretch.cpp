@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kPoints = 1'000'000;
 constexpr double kWidth = 4000, kHeight = 3000;
-const MPunkt kCorners[4] = {MPunktXY(400, 300), MPunktXY(3500, 500), MPunktXY(3100, 2700), MPunktXY(700, 2500)};
+const MPunkt kCorners[4]
+    = {MPunktXY(400, 300), MPunktXY(3500, 500), MPunktXY(3100, 2700), MPunktXY(700, 2500)};
 constexpr double kBreite = 600, kHoehe = 450;
 
 std::vector<MPunkt> picturePoints()
@@ -34,7 +35,7 @@ std::unique_ptr<twZoomObject> calibratedView()
     auto zoom = std::make_unique<twZoomObject>(MPunktXY(kWidth, kHeight), MPunktXY(2000, 1500));
     zoom->setPictureSizeProvider(std::make_unique<twFixedPictureSize>(MPunktXY(kWidth, kHeight)));
     zoom->ApplyStretch(kCorners[0], kCorners[1], kCorners[2], kCorners[3], kBreite, kHoehe, QString(),
-                       MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     return zoom;
 }
 

@@ -43,9 +43,8 @@ Ratios ratios(Ext u1, Ext v1, Ext u2, Ext v2, Ext u3, Ext v3, Ext u4, Ext v4)
 
 } // namespace
 
-bool twFourPointOneLengthPictureInterprationClass::TestAddiction(Ext u1, Ext v1, Ext u2, Ext v2,
-                                                                 Ext u3, Ext v3, Ext u4, Ext v4,
-                                                                 double &add)
+bool twFourPointOneLengthPictureInterprationClass::TestAddiction(
+    Ext u1, Ext v1, Ext u2, Ext v2, Ext u3, Ext v3, Ext u4, Ext v4, double &add)
 {
     add = 0;
     const bool axisParallel = twMathObject::ZERO(double(v1 - v2)) && twMathObject::ZERO(double(v4 - v3))
@@ -79,8 +78,8 @@ double twFourPointOneLengthPictureInterprationClass::AreaAngle(const MPunkt &N1,
     return std::acos(std::clamp(c, -1.0, 1.0));
 }
 
-double twFourPointOneLengthPictureInterprationClass::Addiction(Ext u1, Ext v1, Ext u2, Ext v2, Ext u3,
-                                                               Ext v3, Ext u4, Ext v4, Ext l, Ext b)
+double twFourPointOneLengthPictureInterprationClass::Addiction(
+    Ext u1, Ext v1, Ext u2, Ext v2, Ext u3, Ext v3, Ext u4, Ext v4, Ext l, Ext b)
 {
     constexpr double kPi = std::numbers::pi;
     double add = 0;

@@ -18,13 +18,11 @@ public:
     // Inclination in degrees of the camera's optical axis to the plane of
     // the rectangle with side lengths l (side 1-2) and b; 90 for a
     // quadrangle that is an axis-parallel rectangle in the picture.
-    static double Addiction(long double u1, long double v1, long double u2, long double v2,
-                            long double u3, long double v3, long double u4, long double v4,
-                            long double l, long double b);
+    static double Addiction(long double u1, long double v1, long double u2, long double v2, long double u3,
+        long double v3, long double u4, long double v4, long double l, long double b);
     // Sets add to 0; false for an axis-parallel rectangle.
-    static bool TestAddiction(long double u1, long double v1, long double u2, long double v2,
-                              long double u3, long double v3, long double u4, long double v4,
-                              double &add);
+    static bool TestAddiction(long double u1, long double v1, long double u2, long double v2, long double u3,
+        long double v3, long double u4, long double v4, double &add);
     // Unit normal of the closed polygon points[0 .. count] (Newell).
     static void Normal(const MPunktArray &points, int count, MPunkt &n);
     // Angle in radians between two vectors; 0 when either has length 0.

@@ -58,6 +58,8 @@ struct MPreCalibrationInformation
 class twvxCalibrationClass
 {
 public:
+    virtual ~twvxCalibrationClass() = default;
+
     MCalibrationMethod lCalibrationMethod = MCalibrationMethod::CalibrationMethodByGrid;
     vxCalibrationAction lCalibrationAction = vxCalibrationAction::calActNone;
     MPreCalibrationInformation PreCalibrationInformation;

@@ -180,8 +180,10 @@ bool twZoomObject::RecalcStretch(MPunkt &P)
 double twZoomObject::GetPrecision(const MStretchParams &sp)
 {
     auto orOne = [](double d) { return d == 0 ? 1.0 : d; };
-    const double a = orOne(std::min(twMathObject::GetDistance(sp.p1, sp.p2), twMathObject::GetDistance(sp.p3, sp.P4)));
-    const double b = orOne(std::min(twMathObject::GetDistance(sp.p1, sp.P4), twMathObject::GetDistance(sp.p2, sp.p3)));
+    const double a
+        = orOne(std::min(twMathObject::GetDistance(sp.p1, sp.p2), twMathObject::GetDistance(sp.p3, sp.P4)));
+    const double b
+        = orOne(std::min(twMathObject::GetDistance(sp.p1, sp.P4), twMathObject::GetDistance(sp.p2, sp.p3)));
     const double w = std::max(sp.OBreite / a, sp.OHoehe / b);
     const double step = twUnitTrafo::MinRoundValue(KZahlenTyp::ztLaenge);
     if (twUnitTrafo::System2Curr(w, KZahlenTyp::ztLaenge) < step)
@@ -228,7 +230,8 @@ void twZoomObject::ZoomAusschnitt(const MPunkt &P1, const MPunkt &P2)
     global2zoom(b);
 }
 
-QImage twZoomObject::ZoomBitmap(const QImage &OrigBitmap, const PointArray &Points, const QColor &TransparentColor)
+QImage twZoomObject::ZoomBitmap(
+    const QImage &OrigBitmap, const PointArray &Points, const QColor &TransparentColor)
 {
     LastError = MFehler::errNone;
     if (Points.empty() || OrigBitmap.isNull()) {

@@ -90,7 +90,7 @@ public:
 
     // Until a provider is set, BildMax is the picture extent given here.
     twZoomObject(const MPunkt &BildMax, const MPunkt &WeltMax);
-    ~twZoomObject();
+    virtual ~twZoomObject();
 
     void setPictureSizeProvider(std::unique_ptr<twPictureSizeProvider> provider);
     void setLinks(MZoomObjectLinks links) { m_links = std::move(links); }
@@ -197,16 +197,15 @@ public:
     // quadrangle whose transform cannot be formed sets errBadParams too,
     // with the view stored as computed, so that nothing measures on it.
     void ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4, double Breite,
-                      double Hoehe, const QString &sName, MCalibrationMethod calMethod,
-                      MCalibrationByValue calByValueMethod);
+        double Hoehe, const QString &sName, MCalibrationMethod calMethod,
+        MCalibrationByValue calByValueMethod);
     // The same, keeping the reference lines of width, height and diagonal
     // and the real length; the corners are those the calibration found as
     // the crossings of its reference lines.
     void ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4,
-                      const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1,
-                      const MPunkt &HoeheP2, const MPunkt &DiaP1, const MPunkt &DiaP2, double Breite,
-                      double Hoehe, double Laenge, const QString &sName, MCalibrationMethod calMethod,
-                      MCalibrationByValue calByValueMethod);
+        const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1, const MPunkt &HoeheP2,
+        const MPunkt &DiaP1, const MPunkt &DiaP2, double Breite, double Hoehe, double Laenge,
+        const QString &sName, MCalibrationMethod calMethod, MCalibrationByValue calByValueMethod);
 
     // The projective transform taking Offset + [0, OBreite] x [0, OHoehe]
     // onto the corners p1 .. P4 into sp's matrix; false when a denominator
@@ -246,8 +245,8 @@ private:
     // The size check and the fields both forms share, on a copy of the
     // current view; false (errBadParams) for sizes <= 0.
     bool prepareStretch(MStretchParams &sp, const MPunkt &P1, const MPunkt &P2, const MPunkt &P3,
-                        const MPunkt &P4, double Breite, double Hoehe, const QString &sName,
-                        MCalibrationMethod calMethod, MCalibrationByValue calByValueMethod);
+        const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
+        MCalibrationByValue calByValueMethod);
     void finishApplyStretch(const MStretchParams &sp);
     void updateAddictions();
     QUuid currentBuildingGUID() const;

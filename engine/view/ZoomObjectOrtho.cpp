@@ -102,7 +102,8 @@ MPunkt twZoomObject::DoOrtho(MPunkt &P, const twCollectedPointList *CL, vxAktion
             Ortho_PreY(towardsY, CL);
             Ortho_PreX(towardsX, CL);
             const MPunkt first = CL->getPoint(0);
-            const bool useY = twMathObject::GetDistance(towardsY, first) > twMathObject::GetDistance(towardsX, first);
+            const bool useY
+                = twMathObject::GetDistance(towardsY, first) > twMathObject::GetDistance(towardsX, first);
             P = useY ? towardsY : towardsX;
             if (step == A::calActAddCutEdge)
                 placeOnDirection(P, CL->getPoint(n - 1), useY);
@@ -186,7 +187,8 @@ void twZoomObject::orthoPre(MPunkt &P, const twCollectedPointList *CL, bool towa
                 P.x = hit.x;
                 P.y = hit.y;
             } else {
-                const MPunkt &nearer = twMathObject::GetDistance(fp, P) < twMathObject::GetDistance(LP, P) ? fp : LP;
+                const MPunkt &nearer
+                    = twMathObject::GetDistance(fp, P) < twMathObject::GetDistance(LP, P) ? fp : LP;
                 P.x = nearer.x;
                 P.y = nearer.y;
             }

@@ -214,8 +214,8 @@ QUuid twZoomObject::currentBuildingGUID() const
 }
 
 bool twZoomObject::prepareStretch(MStretchParams &sp, const MPunkt &P1, const MPunkt &P2, const MPunkt &P3,
-                                  const MPunkt &P4, double Breite, double Hoehe, const QString &sName,
-                                  MCalibrationMethod calMethod, MCalibrationByValue calByValueMethod)
+    const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
+    MCalibrationByValue calByValueMethod)
 {
     if (Breite <= 0 || Hoehe <= 0) {
         LastError = MFehler::errBadParams;
@@ -255,8 +255,8 @@ void twZoomObject::finishApplyStretch(const MStretchParams &sp)
 }
 
 void twZoomObject::ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4,
-                                double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
-                                MCalibrationByValue calByValueMethod)
+    double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
+    MCalibrationByValue calByValueMethod)
 {
     MStretchParams sp;
     if (prepareStretch(sp, P1, P2, P3, P4, Breite, Hoehe, sName, calMethod, calByValueMethod))
@@ -264,10 +264,9 @@ void twZoomObject::ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt
 }
 
 void twZoomObject::ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4,
-                                const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1,
-                                const MPunkt &HoeheP2, const MPunkt &DiaP1, const MPunkt &DiaP2, double Breite,
-                                double Hoehe, double Laenge, const QString &sName, MCalibrationMethod calMethod,
-                                MCalibrationByValue calByValueMethod)
+    const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1, const MPunkt &HoeheP2,
+    const MPunkt &DiaP1, const MPunkt &DiaP2, double Breite, double Hoehe, double Laenge,
+    const QString &sName, MCalibrationMethod calMethod, MCalibrationByValue calByValueMethod)
 {
     MStretchParams sp;
     if (!prepareStretch(sp, P1, P2, P3, P4, Breite, Hoehe, sName, calMethod, calByValueMethod))
@@ -302,17 +301,17 @@ bool twZoomObject::CalcTransformMatrix(MStretchParams &sp)
     m[0][2] = x1;
     m[1][2] = y1;
     m[0][0] = entry(y2 * x4 * x1 - y3 * x4 * x1 + y4 * x3 * x1 - y2 * x3 * x1 - x2 * x4 * y1 + y1 * x2 * x3
-                        + y3 * x2 * x4 - y4 * x2 * x3,
-                    B * W);
+            + y3 * x2 * x4 - y4 * x2 * x3,
+        B * W);
     m[0][1] = entry(y4 * x3 * x1 - y4 * x2 * x1 + y3 * x2 * x1 - y2 * x3 * x1 + x2 * x4 * y1 - y1 * x4 * x3
-                        - y3 * x2 * x4 + y2 * x4 * x3,
-                    B * H);
+            - y3 * x2 * x4 + y2 * x4 * x3,
+        B * H);
     m[1][0] = entry(-y4 * x2 * y1 + y3 * x2 * y1 - y3 * x4 * y1 + y4 * x3 * y1 + y4 * y2 * x1 - y3 * y2 * x1
-                        + y3 * x4 * y2 - y4 * y2 * x3,
-                    B * W);
+            + y3 * x4 * y2 - y4 * y2 * x3,
+        B * W);
     m[1][1] = entry(y4 * y2 * x3 + y3 * x2 * y1 + y2 * x4 * y1 - y3 * x4 * y1 - y2 * x3 * y1 - y2 * y4 * x1
-                        + y3 * y4 * x1 - y3 * x2 * y4,
-                    B * H);
+            + y3 * y4 * x1 - y3 * x2 * y4,
+        B * H);
     m[2][0] = entry(x2 * y3 + y4 * x1 + x4 * y2 - y2 * x3 - x2 * y4 - x4 * y1 - y3 * x1 + x3 * y1, B * W);
     m[2][1] = entry(y4 * x3 + x4 * y2 + y3 * x1 + x2 * y1 - x2 * y4 - y2 * x1 - y3 * x4 - x3 * y1, B * H);
     m[2][2] = 0;
@@ -325,8 +324,8 @@ void twZoomObject::updateAddictions()
     auto cameraToArea = [&centre](const MStretchParams &sp) {
         const MPunkt a = MPunktSubtract(sp.p1, centre), b = MPunktSubtract(sp.p2, centre);
         const MPunkt c = MPunktSubtract(sp.p3, centre), d = MPunktSubtract(sp.P4, centre);
-        return twFourPointOneLengthPictureInterprationClass::Addiction(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y,
-                                                                        sp.OBreite, sp.OHoehe);
+        return twFourPointOneLengthPictureInterprationClass::Addiction(
+            a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, sp.OBreite, sp.OHoehe);
     };
     auto clear = [](MStretchParams &sp) {
         sp.bBaseAddiction = false;
@@ -342,7 +341,7 @@ void twZoomObject::updateAddictions()
     };
 
     const auto base = std::find_if(LLStretchParams.begin(), LLStretchParams.end(),
-                                   [](const MStretchParams &sp) { return sp.bBaseAddiction; });
+        [](const MStretchParams &sp) { return sp.bBaseAddiction; });
     if (StretchParamsCount() == 1 || base == LLStretchParams.end())
         return updateAlone(current());
 
@@ -358,7 +357,7 @@ void twZoomObject::updateAddictions()
         it->bBaseAddiction = false;
         it->dAddictionOfBase = baseView.dAddictionOfBase;
         it->dAddictionOfCameraToArea = cameraToArea(*it);
-        it->dAddictionOfAreaToBase =
-            baseView.dAddictionOfBase - baseView.dAddictionOfCameraToArea + it->dAddictionOfCameraToArea;
+        it->dAddictionOfAreaToBase
+            = baseView.dAddictionOfBase - baseView.dAddictionOfCameraToArea + it->dAddictionOfCameraToArea;
     }
 }

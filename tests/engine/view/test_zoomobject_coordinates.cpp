@@ -101,12 +101,12 @@ TEST_F(ZoomObjectTest, StretchMapsTheWorldRectangleOntoTheCornersOfRandomConvexQ
         const auto q = randomConvexQuad(rng);
         const double W = 50 + round, H = 300 - round;
         zoom->ApplyStretch(q[0], q[1], q[2], q[3], W, H, QStringLiteral("q"),
-                           MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+            MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
         ASSERT_EQ(zoom->LastError, MFehler::errNone) << round;
         ASSERT_TRUE(zoom->IsStretchApplied());
         const MPunkt o = zoom->StretchParams().Offset;
-        const MPunkt world[4] = {o, MPunktAdd(o, MPunktXY(W, 0)), MPunktAdd(o, MPunktXY(W, H)),
-                                 MPunktAdd(o, MPunktXY(0, H))};
+        const MPunkt world[4]
+            = {o, MPunktAdd(o, MPunktXY(W, 0)), MPunktAdd(o, MPunktXY(W, H)), MPunktAdd(o, MPunktXY(0, H))};
         for (int i = 0; i < 4; ++i) {
             MPunkt p = world[i];
             ASSERT_TRUE(zoom->CalcStretch(p));
@@ -120,8 +120,8 @@ TEST_F(ZoomObjectTest, StretchMapsTheWorldRectangleOntoTheCornersOfRandomConvexQ
 TEST_F(ZoomObjectTest, PointOnTheVanishingLineFails)
 {
     auto zoom = zoomWithPicture(1000, 1000);
-    zoom->ApplyStretch(MPunktXY(100, 100), MPunktXY(900, 200), MPunktXY(700, 600), MPunktXY(200, 500), 400, 300,
-                       QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+    zoom->ApplyStretch(MPunktXY(100, 100), MPunktXY(900, 200), MPunktXY(700, 600), MPunktXY(200, 500), 400,
+        300, QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     const MStretchParams sp = zoom->StretchParams();
     const double M6 = sp.TransformMatrix[2][0];
     ASSERT_NE(M6, 0);
@@ -141,9 +141,9 @@ TEST_F(ZoomObjectTest, PointOnTheVanishingLineFails)
 TEST_F(ZoomObjectTest, ParallelSidesGiveAnAffineViewWithSideVectorsAndAHeadOnInclination)
 {
     auto zoom = zoomWithPicture(1000, 1000);
-    zoom->ApplyStretch(MPunktXY(100, 100), MPunktXY(500, 100), MPunktXY(500, 300), MPunktXY(100, 300), 800, 400,
-                       QStringLiteral("r"), MCalibrationMethod::CalibrationMethodByRectangle,
-                       MCalibrationByValue::calBy2Values);
+    zoom->ApplyStretch(MPunktXY(100, 100), MPunktXY(500, 100), MPunktXY(500, 300), MPunktXY(100, 300), 800,
+        400, QStringLiteral("r"), MCalibrationMethod::CalibrationMethodByRectangle,
+        MCalibrationByValue::calBy2Values);
     const MStretchParams sp = zoom->StretchParams();
     EXPECT_FALSE(sp.IsFP1);
     EXPECT_FALSE(sp.IsFP2);
@@ -163,18 +163,18 @@ TEST_F(ZoomObjectTest, BadSizesAndDegenerateQuadranglesAreReported)
 {
     auto zoom = zoomWithPicture(1000, 1000);
     zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), 10, 10, QString(),
-                       MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     const auto before = zoom->StretchParams().TransformMatrix;
     for (const auto &[w, h] : {std::pair {0.0, 10.0}, {10.0, 0.0}, {-1.0, 5.0}}) {
-        zoom->ApplyStretch(MPunktXY(5, 5), MPunktXY(50, 0), MPunktXY(60, 70), MPunktXY(0, 40), w, h, QString(),
-                           MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        zoom->ApplyStretch(MPunktXY(5, 5), MPunktXY(50, 0), MPunktXY(60, 70), MPunktXY(0, 40), w, h,
+            QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
         EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
         EXPECT_EQ(zoom->StretchParams().TransformMatrix, before);
     }
 
     // Corners 2, 3 and 4 on one line: no projective transform exists.
     zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(10, 20), 10, 10, QString(),
-                       MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
     const auto m = zoom->StretchParams().TransformMatrix;
     for (const auto &[r, c] : {std::pair {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}})
@@ -196,8 +196,9 @@ TEST_F(ZoomObjectTest, PrecisionIsTheCoarserDirectionButNotFinerThanTheRoundingS
     sp.OBreite = 0.0001;
     const double step = twZoomObject::GetPrecision(sp);
     EXPECT_GT(step, 0.0001);
-    EXPECT_DOUBLE_EQ(step, twUnitTrafo::Curr2System(twUnitTrafo::MinRoundValue(CommonStructs::KZahlenTyp::ztLaenge),
-                                                    CommonStructs::KZahlenTyp::ztLaenge));
+    EXPECT_DOUBLE_EQ(step,
+        twUnitTrafo::Curr2System(twUnitTrafo::MinRoundValue(CommonStructs::KZahlenTyp::ztLaenge),
+            CommonStructs::KZahlenTyp::ztLaenge));
 
     // Coinciding corners count as one pixel.
     MStretchParams flat;
@@ -264,7 +265,7 @@ TEST_F(ZoomObjectTest, CheckerboardInPerspectiveIsSquareWhenRectified)
     // The board's corners in upward picture pixels: a trapezoid seen from below.
     const MPunkt q[4] = {MPunktXY(120, 60), MPunktXY(540, 80), MPunktXY(430, 400), MPunktXY(200, 380)};
     zoom->ApplyStretch(q[0], q[1], q[2], q[3], kCells * kCell, kCells * kCell, QStringLiteral("board"),
-                       MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     ASSERT_EQ(zoom->LastError, MFehler::errNone);
 
     QImage board(kCells * 20, kCells * 20, QImage::Format_RGB888);
@@ -277,7 +278,7 @@ TEST_F(ZoomObjectTest, CheckerboardInPerspectiveIsSquareWhenRectified)
     const MPunkt o = zoom->StretchParams().Offset;
     const double side = kCells * kCell;
     const MPunktArray world = {o, MPunktAdd(o, MPunktXY(side, 0)), MPunktAdd(o, MPunktXY(side, side)),
-                               MPunktAdd(o, MPunktXY(0, side))};
+        MPunktAdd(o, MPunktXY(0, side))};
     const QImage photo = zoom->ZoomBitmap(board, world, Qt::green);
     ASSERT_FALSE(photo.isNull());
 
@@ -298,8 +299,8 @@ TEST_F(ZoomObjectTest, CheckerboardInPerspectiveIsSquareWhenRectified)
         for (int c = 0; c < kCells; ++c) {
             MPunkt centre = MPunktAdd(o, MPunktXY((c + 0.5) * kCell, side - (r + 0.5) * kCell));
             ASSERT_TRUE(zoom->global2zoom(centre));
-            const QColor seen = photo.pixelColor(int(std::lround(centre.x - zminX - 1)),
-                                                 int(std::lround(centre.y - zminY - 1)));
+            const QColor seen = photo.pixelColor(
+                int(std::lround(centre.x - zminX - 1)), int(std::lround(centre.y - zminY - 1)));
             EXPECT_EQ(seen, (r + c) % 2 ? QColor(Qt::black) : QColor(Qt::white)) << r << " " << c;
         }
     }

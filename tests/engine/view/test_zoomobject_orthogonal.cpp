@@ -56,9 +56,9 @@ TEST_F(OrthogonalTest, SquaresAgainstTheReferenceAndAnswersInPictureCoordinates)
         double x, y;
     };
     const Case cases[] = {
-        {MPunktXY(13, 20), 10, 20},  // the vertical is nearer
-        {MPunktXY(30, 12), 30, 10},  // the horizontal is nearer
-        {MPunktXY(15, 15), 15, 10},  // a tie takes the horizontal
+        {MPunktXY(13, 20), 10, 20}, // the vertical is nearer
+        {MPunktXY(30, 12), 30, 10}, // the horizontal is nearer
+        {MPunktXY(15, 15), 15, 10}, // a tie takes the horizontal
     };
     for (const Case &c : cases) {
         MPunkt p = c.cursor;
@@ -112,9 +112,12 @@ TEST_F(OrthogonalTest, SomeConstructionsStayFreeOnAGridCalibration)
         bool free;
     };
     const Case cases[] = {
-        {MRaumElemente::reWand, true},           {MRaumElemente::reFenster, true},
-        {MRaumElemente::reLinienBemassung, true}, {MRaumElemente::reBogen, true},
-        {MRaumElemente::reLinie, false},         {MRaumElemente::reNeck, false},
+        {MRaumElemente::reWand, true},
+        {MRaumElemente::reFenster, true},
+        {MRaumElemente::reLinienBemassung, true},
+        {MRaumElemente::reBogen, true},
+        {MRaumElemente::reLinie, false},
+        {MRaumElemente::reNeck, false},
     };
     for (const Case &c : cases) {
         kind = c.kind;

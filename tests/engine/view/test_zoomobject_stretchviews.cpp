@@ -32,9 +32,9 @@ protected:
     QString currentName() { return zoom->StretchParams().KalibName; }
     void calibrate(double Breite = 100, double Hoehe = 50)
     {
-        zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(200, 10), MPunktXY(190, 120), MPunktXY(5, 100), Breite, Hoehe,
-                           QStringLiteral("c"), MCalibrationMethod::CalibrationMethodByRectangle,
-                           MCalibrationByValue::calBy2Values);
+        zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(200, 10), MPunktXY(190, 120), MPunktXY(5, 100), Breite,
+            Hoehe, QStringLiteral("c"), MCalibrationMethod::CalibrationMethodByRectangle,
+            MCalibrationByValue::calBy2Values);
     }
 
     std::unique_ptr<twZoomObject> zoom;
@@ -77,12 +77,11 @@ TEST_F(StretchViewsTest, DeletingMovesLaterViewsDownAndKeepsTheCurrentOne)
         QString currentAfter;
     };
     const Case cases[] = {
-        {3, 2, 0, 2, "2"},  // a view before the current one
-        {3, 0, 2, 2, "0"},  // a view after it
-        {3, 2, 2, 2, "1"},  // the current last view: clamped
-        {3, 1, 5, 3, "1"},  // out of range: nothing
-        {3, 1, -1, 3, "1"},
-        {1, 0, 0, 1, "0"},  // the only view stays
+        {3, 2, 0, 2, "2"}, // a view before the current one
+        {3, 0, 2, 2, "0"}, // a view after it
+        {3, 2, 2, 2, "1"}, // the current last view: clamped
+        {3, 1, 5, 3, "1"}, // out of range: nothing
+        {3, 1, -1, 3, "1"}, {1, 0, 0, 1, "0"}, // the only view stays
     };
     for (const Case &c : cases) {
         makeViews(c.count);
@@ -235,11 +234,11 @@ TEST_F(StretchViewsTest, InclinationsOfSeveralViewsFollowTheBaseView)
 
     zoom->AddStretchview();
     zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(300, 0), MPunktXY(300, 100), MPunktXY(0, 100), 300, 100,
-                       QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     const MStretchParams headOn = zoom->StretchParams();
     EXPECT_FALSE(headOn.bBaseAddiction);
     EXPECT_EQ(headOn.dAddictionOfCameraToArea, 90);
     const MStretchParams baseAfter = zoom->StretchParamsByIndex(0);
-    EXPECT_DOUBLE_EQ(headOn.dAddictionOfAreaToBase,
-                     baseAfter.dAddictionOfBase - baseAfter.dAddictionOfCameraToArea + 90);
+    EXPECT_DOUBLE_EQ(
+        headOn.dAddictionOfAreaToBase, baseAfter.dAddictionOfBase - baseAfter.dAddictionOfCameraToArea + 90);
 }
