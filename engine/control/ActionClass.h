@@ -4,6 +4,8 @@
 // to the front end, the GUI state and the host. So far: the events of the
 // undo history.
 
+#include <QString>
+
 #include <memory>
 
 class twBase;
@@ -19,6 +21,8 @@ public:
     // An undo or redo step changed the element.
     virtual void Undoed(twBase *element, bool hadOcclusions);
     virtual void Redoed(twBase *element, bool hadOcclusions);
+    // The zoom object loaded the picture of the current stretch view.
+    virtual void NewStretchPictureLoaded(const QString &file) { Q_UNUSED(file); }
 };
 
 // The one action class; null before engine start and after engine stop.

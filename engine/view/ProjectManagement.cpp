@@ -1,5 +1,6 @@
 #include "engine/view/ProjectManagement.h"
 
+#include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/model/Base.h"
@@ -51,8 +52,20 @@ twProjectManagementClass::~twProjectManagementClass()
 void twProjectManagementClass::setZoomObject(std::unique_ptr<twZoomObject> zoom)
 {
     ProjectVars.ZoomObj = std::move(zoom);
-    if (ProjectVars.ZoomObj && ProjectVars.thevxCalibrationClass)
-        ProjectVars.ZoomObj->setLinks({ProjectVars.thevxCalibrationClass.get(), {}, {}});
+    linkZoomObject();
+}
+
+void twProjectManagementClass::linkZoomObject()
+{
+    if (!ProjectVars.ZoomObj)
+        return;
+    MZoomObjectLinks links = ProjectVars.ZoomObj->links();
+    links.calibration = ProjectVars.thevxCalibrationClass.get();
+    links.projectFolder = [this] {
+        const QString file = ProjektFilename();
+        return file.isEmpty() ? QString() : QFileInfo(NormalizeSeparators(file)).path();
+    };
+    ProjectVars.ZoomObj->setLinks(std::move(links));
 }
 
 bool twProjectManagementClass::initialize()
@@ -72,7 +85,7 @@ bool twProjectManagementClass::initialize()
 
     if (!v.thevxCalibrationClass)
         v.thevxCalibrationClass = std::make_unique<twvxCalibrationClass>();
-    v.ZoomObj->setLinks({v.thevxCalibrationClass.get(), {}, {}});
+    linkZoomObject();
     // A fresh view carries 90 and "N", marked as not defined.
     SetNeigung(90);
     setOrientierung(QStringLiteral("N"));

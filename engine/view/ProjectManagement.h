@@ -114,6 +114,8 @@ public:
     void setCurrentUndoRedo(twUndoRedoObject *undoRedo) { m_currentUndoRedo = undoRedo; }
 
 private:
+    // Tells the zoom object the project's calibration and folder.
+    void linkZoomObject();
     // Changes the direction record of the current stretch view.
     void changeRichtung(const std::function<void(mRichtung &)> &change);
 

@@ -79,6 +79,10 @@ struct MZoomObjectLinks
     std::function<CommonStructs::MRaumElemente()> constructionElem;
     // The GUID of the project's current building.
     std::function<QUuid()> currentBuildingGUID;
+    // The project's folder, where moved pictures are looked for first.
+    std::function<QString()> projectFolder;
+    // The surface of the active paint box.
+    std::function<TImageEnVect *()> activeSurface;
 };
 
 class twZoomObject
@@ -189,6 +193,12 @@ public:
     // picture; view iDestID (when found) stays current. Always true.
     bool Transform(MPunkt &wp, const QUuid &iSrcID, const QUuid &iDestID);
     void SetStretchDisabled();
+    // Loads the current view's picture into the active surface: the first
+    // existing file that loads of its picture's file name in the project
+    // folder, its source picture's file name there, the source picture's
+    // path (else the start picture) and the picture's path; then the action
+    // class is told. The file loaded, empty when none was.
+    QString checkStretchPicture();
     void ApplyNonStretch();
 
     // The current view from a calibrated quadrangle: P1 .. P4 around it in

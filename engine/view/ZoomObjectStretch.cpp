@@ -1,10 +1,15 @@
 // The stretch views of the zoom object: the list, the current view and the
 // projective transform computed from a calibrated quadrangle.
 
+#include "common/files/FileUtilities.h"
 #include "engine/calibration/FourPointOneLengthPictureInterprationClass.h"
+#include "engine/control/ActionClass.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
+
+#include <QImage>
 
 using CommonStructs::KZahlenTyp;
 
@@ -195,6 +200,33 @@ bool twZoomObject::Transform(MPunkt &wp, const QUuid &iSrcID, const QUuid &iDest
 void twZoomObject::SetStretchDisabled()
 {
     ClearTransformMatrix(current());
+}
+
+QString twZoomObject::checkStretchPicture()
+{
+    TImageEnVect *surface = m_links.activeSurface ? m_links.activeSurface() : nullptr;
+    if (!surface)
+        return QString();
+    const MStretchParams &sp = currentStretchParams();
+    const QString folder = m_links.projectFolder ? m_links.projectFolder() : QString();
+    auto inFolder = [&folder](const QString &path) {
+        const QString name = QFileInfo(NormalizeSeparators(path)).fileName();
+        return folder.isEmpty() || name.isEmpty() ? QString() : WithTrailingSeparator(folder) + name;
+    };
+    const QStringList candidates = {inFolder(GetStretchPicturename(sp)), inFolder(sp.SourcePicture.FilePath),
+        GetStretchSourcePicture(sp), GetStretchPicturename(sp)};
+    for (const QString &candidate : candidates) {
+        if (candidate.isEmpty() || !IsExistingFile(candidate))
+            continue;
+        const QImage picture(NormalizeSeparators(candidate));
+        if (picture.isNull())
+            continue;
+        surface->setPicture(picture);
+        if (twActionClass *actions = getActionClass())
+            actions->NewStretchPictureLoaded(candidate);
+        return candidate;
+    }
+    return QString();
 }
 
 void twZoomObject::ApplyNonStretch()

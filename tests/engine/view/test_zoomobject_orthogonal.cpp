@@ -21,7 +21,10 @@ protected:
         CreateSettings()->OrthogonalOn = true;
         zoom = std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500));
         calibration.lCalibrationMethod = MCalibrationMethod::CalibrationMethodByRectangle;
-        zoom->setLinks({&calibration, [this] { return kind; }, {}});
+        MZoomObjectLinks links;
+        links.calibration = &calibration;
+        links.constructionElem = [this] { return kind; };
+        zoom->setLinks(links);
         zoom->OrthoRefPoint = MPunktXY(10, 10);
         zoom->OrthoRefPointUsable = true;
         points.addClickPoint(MPunktXY(10, 10));

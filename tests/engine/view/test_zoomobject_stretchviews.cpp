@@ -1,6 +1,12 @@
 #include "engine/view/ZoomObject.h"
 
+#include "engine/control/ActionClass.h"
 #include "engine/files/Settings.h"
+#include "engine/view/ImageEnVect.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,7 +184,9 @@ TEST_F(StretchViewsTest, AppliedTestsDisablingAndTheWayBackToOneUncalibratedView
     EXPECT_EQ(zoom->StretchParams().OBreite, 100);
 
     const QUuid building = QUuid::createUuid();
-    zoom->setLinks({nullptr, {}, [building] { return building; }});
+    MZoomObjectLinks links;
+    links.currentBuildingGUID = [building] { return building; };
+    zoom->setLinks(links);
     calibrate();
     EXPECT_EQ(zoom->StretchParams().BuildingGUID, building);
     zoom->AddStretchview();
@@ -241,4 +249,89 @@ TEST_F(StretchViewsTest, InclinationsOfSeveralViewsFollowTheBaseView)
     const MStretchParams baseAfter = zoom->StretchParamsByIndex(0);
     EXPECT_DOUBLE_EQ(
         headOn.dAddictionOfAreaToBase, baseAfter.dAddictionOfBase - baseAfter.dAddictionOfCameraToArea + 90);
+}
+
+namespace {
+
+class PictureActions : public twActionClass
+{
+public:
+    void NewStretchPictureLoaded(const QString &file) override { loaded.append(file); }
+    QStringList loaded;
+};
+
+} // namespace
+
+TEST_F(StretchViewsTest, CheckStretchPictureLoadsTheFirstPictureFoundIntoTheSurface)
+{
+    QTemporaryDir project, elsewhere;
+    ASSERT_TRUE(project.isValid() && elsewhere.isValid());
+    auto picture = [](const QString &path, int width) {
+        QImage image(width, 30, QImage::Format_RGB888);
+        image.fill(Qt::gray);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    };
+    const QString source = elsewhere.filePath("source.png");
+    const QString shown = elsewhere.filePath("shown.png");
+    picture(source, 40);
+    picture(shown, 50);
+
+    TImageEnVect surface;
+    auto *actions = static_cast<PictureActions *>(InstallActionClass(std::make_unique<PictureActions>()));
+    MZoomObjectLinks links;
+    links.activeSurface = [&surface] { return &surface; };
+    links.projectFolder = [&project] { return project.path(); };
+    zoom->setLinks(links);
+    zoom->setPictureSizeProvider(std::make_unique<twSurfacePictureSize>(&surface));
+
+    MStretchParams sp = zoom->StretchParams();
+    sp.SourcePicture.FilePath = source;
+    // Stored by the Windows edition: a backslash path that is not here.
+    sp.Picturename.FilePath = QStringLiteral("C:\\Bilder\\shown.png");
+    zoom->setStretchParams(sp);
+    // Neither file is in the project folder: the source picture's path.
+    EXPECT_EQ(zoom->checkStretchPicture(), source);
+    EXPECT_EQ(surface.pictureWidth(), 40);
+    EXPECT_EQ(zoom->BildMax().x, 40);
+
+    // Moved with the project: the picture's file name in the project folder.
+    picture(project.filePath("shown.png"), 60);
+    EXPECT_EQ(zoom->checkStretchPicture(), QDir(project.path()).filePath("shown.png"));
+    EXPECT_EQ(surface.pictureWidth(), 60);
+    EXPECT_EQ(actions->loaded.size(), 2);
+
+    // Nothing there: nothing happens.
+    QFile::remove(project.filePath("shown.png"));
+    sp.SourcePicture.FilePath = elsewhere.filePath("gone.png");
+    sp.Picturename.FilePath = elsewhere.filePath("gone too.png");
+    zoom->setStretchParams(sp);
+    EXPECT_EQ(zoom->checkStretchPicture(), QString());
+    EXPECT_EQ(surface.pictureWidth(), 60);
+    EXPECT_EQ(actions->loaded.size(), 2);
+    FreeActionClass();
+}
+
+TEST_F(StretchViewsTest, ApplyingWithReferenceLinesKeepsThemAndTheLength)
+{
+    const MPunkt c[4] = {MPunktXY(0, 0), MPunktXY(200, 10), MPunktXY(190, 120), MPunktXY(5, 100)};
+    zoom->ApplyStretch(c[0], c[1], c[2], c[3], MPunktXY(1, 2), MPunktXY(3, 4), MPunktXY(5, 6), MPunktXY(7, 8),
+        MPunktXY(9, 10), MPunktXY(11, 12), 100, 50, 75, QStringLiteral("lines"),
+        MCalibrationMethod::CalibrationMethodByGrid, MCalibrationByValue::calByScale);
+    const MStretchParams sp = zoom->StretchParams();
+    EXPECT_EQ(zoom->LastError, MFehler::errNone);
+    EXPECT_EQ(sp.OLaenge, 75);
+    EXPECT_EQ(sp.BreiteP2.x, 3);
+    EXPECT_EQ(sp.HoeheP1.y, 6);
+    EXPECT_EQ(sp.DiaP2.x, 11);
+    EXPECT_EQ(sp.CalibrationMethod, int(MCalibrationMethod::CalibrationMethodByGrid));
+    EXPECT_EQ(sp.CalibrationByValueMethod, MCalibrationByValue::calByScale);
+    EXPECT_EQ(sp.KalibName, QStringLiteral("lines"));
+    EXPECT_TRUE(sp.IsFP1 && sp.IsFP2);
+
+    // Bad sizes leave the lines as they were.
+    zoom->ApplyStretch(c[0], c[1], c[2], c[3], MPunktNull, MPunktNull, MPunktNull, MPunktNull, MPunktNull,
+        MPunktNull, 0, 50, 10, QString(), MCalibrationMethod::CalibrationMethodByGrid,
+        MCalibrationByValue::calByScale);
+    EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
+    EXPECT_EQ(zoom->StretchParams().OLaenge, 75);
 }
