@@ -47,12 +47,6 @@ struct SurfaceBucket : TBucketList<KvoVectObject *>
     bool pused = false;
 };
 
-// The kind of a drag entry for a view object kind (same ordinals).
-inline ::TIEVObjectKind DragKindOf(imageview::TIEVObjectKind kind)
-{
-    return static_cast<::TIEVObjectKind>(kind);
-}
-
 class TImageEnVect : public imageview::TImageEnVectBasicClass
 {
     Q_OBJECT

@@ -32,7 +32,7 @@ std::unique_ptr<DragInformationList> TImageEnVect::getObjectsAt(int x, int y)
     for (VectObject *v : objectList()) {
         const auto *obj = static_cast<KvoVectObject *>(v);
         if (objectHit(*obj, bx, by))
-            list->append({DragKindOf(obj->Kind), handleOf(obj), QUuid()});
+            list->append({obj->Kind, handleOf(obj), QUuid()});
     }
     for (int i = LayersCount() - 1; i >= 0; --i) {
         if (layerHit(layer(i), bx, by)) {
@@ -55,7 +55,7 @@ void TImageEnVect::DragOver(QObject *, int x, int y, bool &)
     };
     for (VectObject *v : objectList()) {
         const auto *obj = static_cast<KvoVectObject *>(v);
-        const qsizetype i = DragEnteredObjects.IndexOf(handleOf(obj), DragKindOf(obj->Kind));
+        const qsizetype i = DragEnteredObjects.IndexOf(handleOf(obj), obj->Kind);
         if (i >= 0 && !objectHit(*obj, bx, by)) {
             const TDragInformation info = DragEnteredObjects.at(i);
             fire(DragObjectLeave, info);
@@ -72,8 +72,8 @@ void TImageEnVect::DragOver(QObject *, int x, int y, bool &)
     for (VectObject *v : objectList()) {
         const auto *obj = static_cast<KvoVectObject *>(v);
         const int handle = handleOf(obj);
-        if (DragEnteredObjects.IndexOf(handle, DragKindOf(obj->Kind)) < 0 && objectHit(*obj, bx, by)) {
-            const TDragInformation info {DragKindOf(obj->Kind), handle, QUuid()};
+        if (DragEnteredObjects.IndexOf(handle, obj->Kind) < 0 && objectHit(*obj, bx, by)) {
+            const TDragInformation info {obj->Kind, handle, QUuid()};
             fire(DragObjectEnter, info);
             DragEnteredObjects.append(info);
         }
@@ -97,9 +97,9 @@ void TImageEnVect::DragDrop(QObject *, int x, int y)
         for (VectObject *v : objectList()) {
             const auto *obj = static_cast<KvoVectObject *>(v);
             const int handle = handleOf(obj);
-            if (DragEnteredObjects.IndexOf(handle, DragKindOf(obj->Kind)) >= 0 && objectHit(*obj, bx, by)
+            if (DragEnteredObjects.IndexOf(handle, obj->Kind) >= 0 && objectHit(*obj, bx, by)
                 && DragObjectDrop)
-                DragObjectDrop(TDragInformation {DragKindOf(obj->Kind), handle, QUuid()}, x, y);
+                DragObjectDrop(TDragInformation {obj->Kind, handle, QUuid()}, x, y);
         }
         for (int l = 0; l < LayersCount(); ++l) {
             const QUuid guid = layer(l).GUID;

@@ -22,24 +22,6 @@ TColor tcolorOf(const QColor &color)
     return TColor(color.red()) | (TColor(color.green()) << 8) | (TColor(color.blue()) << 16);
 }
 
-Qt::PenStyle qtPenStyle(TPenStyle style)
-{
-    switch (style) {
-    case TPenStyle::psDash:
-        return Qt::DashLine;
-    case TPenStyle::psDot:
-        return Qt::DotLine;
-    case TPenStyle::psDashDot:
-        return Qt::DashDotLine;
-    case TPenStyle::psDashDotDot:
-        return Qt::DashDotDotLine;
-    case TPenStyle::psClear:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
 Qt::BrushStyle qtBrushStyle(TBrushStyle style)
 {
     switch (style) {
@@ -546,7 +528,7 @@ void TImageEnVectBasicClass::drawBasicObject(QPainter &painter, const VectObject
     const TIEVObjectStyle &s = obj.ObjStyle;
     const double penWidth
         = dest.IsUsed ? DrawDestPenWidth(s.PenWidth, dest.PenFactor) : std::max(1, s.PenWidth);
-    QPen pen(colorOf(s.PenColor), penWidth, qtPenStyle(s.PenStyle));
+    QPen pen(colorOf(s.PenColor), penWidth, ToQtPenStyle(s.PenStyle));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
@@ -595,7 +577,7 @@ void TImageEnVectBasicClass::drawSelection(QPainter &painter, const DrawDest &de
     if (m_selected.isEmpty())
         return;
     QPen pen(colorOf(getSelectionColor()), std::max(1, getSelectionPenWidth()),
-        qtPenStyle(getSelectionPenStyle()));
+        ToQtPenStyle(getSelectionPenStyle()));
     const QBrush grip(colorOf(getSelectionColor()), qtBrushStyle(getSelectionBrushStyle()));
     const bool old = getoldSelectionStyle();
     auto frame = [&](double x1, double y1, double x2, double y2) {

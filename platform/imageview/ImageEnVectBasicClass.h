@@ -35,6 +35,7 @@
 // - There is no in-place text editing and no animated rubber-band line of the
 //   view's own; the hooks that serve them belong to the surface.
 
+#include "common/enginehelpers/DrawingCodes.h"
 #include "common/records/Enumerations.h"
 #include "platform/imageview/IEBitmap.h"
 
@@ -82,15 +83,8 @@ enum class TIEVObjectKind : std::uint8_t {
 };
 using TIEVObjectKindSet = CommonStructs::MEnumSet<TIEVObjectKind, 32>;
 
-enum class TPenStyle : std::uint8_t {
-    psSolid,
-    psDash,
-    psDot,
-    psDashDot,
-    psDashDotDot,
-    psClear,
-    psInsideFrame
-};
+// The pen styles of the mapping files, drawn through ToQtPenStyle.
+using ::TPenStyle;
 enum class TBrushStyle : std::uint8_t {
     bsSolid,
     bsClear,
@@ -115,7 +109,6 @@ enum class TIEVStyleFlag : std::uint8_t {
 };
 using TIEVStyle = CommonStructs::MEnumSet<TIEVStyleFlag, 8>;
 
-Qt::PenStyle qtPenStyle(TPenStyle style);
 // Pen width on another target (printing, export) under the pen factor.
 int DrawDestPenWidth(int penWidth, double factor);
 Qt::BrushStyle qtBrushStyle(TBrushStyle style);
