@@ -4,6 +4,8 @@
 // to the front end, the GUI state and the host. So far: the events of the
 // undo history.
 
+#include <QString>
+
 #include <memory>
 
 #include "common/records/Enumerations.h"
@@ -21,6 +23,8 @@ public:
     // An undo or redo step changed the element.
     virtual void Undoed(twBase *element, bool hadOcclusions);
     virtual void Redoed(twBase *element, bool hadOcclusions);
+    // The zoom object loaded the picture of the current stretch view.
+    virtual void NewStretchPictureLoaded(const QString &file) { Q_UNUSED(file); }
 
     // The command of the element that the migration of an older project
     // registers in a group right now.

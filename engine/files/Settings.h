@@ -24,6 +24,8 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // New construction points are squared against a reference point.
+    bool OrthogonalOn = false;
     // Display render mode; 3 and 4 draw antialiased.
     int RenderMode = 2;
     // Texture antialiasing level; 2 and higher soften texture edges.
