@@ -17,6 +17,9 @@ class twActionClass
 public:
     virtual ~twActionClass() = default;
 
+    // The project-changed flag was stored (nothing to do here yet).
+    virtual void SetProjectChanged() { }
+
     // Whether the project holds solar-module occlusions (read before an
     // undo or redo step changes an element).
     virtual bool HasOcclusions() { return false; }

@@ -13,6 +13,9 @@ class twFrontEndClass
 public:
     virtual ~twFrontEndClass() = default;
 
+    // Shows whether the project has unsaved changes.
+    virtual void showProjectChangedState() { }
+
     // The undo and redo commands: whether they can run and their captions.
     virtual void Controller_Undo(bool enabled, const QString &caption);
     virtual void Controller_Redo(bool enabled, const QString &caption);

@@ -32,6 +32,8 @@ public:
     int TextureAntialiazeLevel = 0;
     bool isAntialiazeRenderMode() const { return RenderMode == 3 || RenderMode == 4; }
     bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
+    // Transparency percentage of the picture (100, 66 or 33).
+    int AlphaChannelPerc = 100;
 
     // Fills the default element names of the element classification and
     // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
