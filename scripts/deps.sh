@@ -10,6 +10,7 @@ packages=(
     libxkbcommon-dev libgl-dev
     libpugixml-dev libexiv2-dev libpolyclipping-dev libcgal-dev libgmp-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    libsqlite3-dev libpq-dev
     postgresql sqlite3 xvfb xauth
 )
 

@@ -60,7 +60,8 @@ const TDBDialect &TDBConnection::Dialect() const
 
 bool TDBConnection::Connected() const
 {
-    return m_connected && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+    // The driver also notices a connection the server has dropped.
+    return m_connected && m_db.isOpen();
 }
 
 void TDBConnection::Connect()
@@ -91,7 +92,11 @@ void TDBConnection::Connect()
             db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         }
         m_connected = db.open();
-        if (!m_connected)
+        ++m_session;
+        m_transactionDepth = 0;
+        if (m_connected)
+            m_db = db;
+        else
             message = errorText(db.lastError());
     }
     if (!m_connected) {
@@ -103,6 +108,11 @@ void TDBConnection::Connect()
 void TDBConnection::Disconnect()
 {
     m_connected = false;
+    // Statements go before their connection does.
+    m_prepared.clear();
+    m_direct.reset();
+    m_transactionDepth = 0;
+    m_db = QSqlDatabase();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -140,54 +150,92 @@ void TDBConnection::CreateDatabaseFile(const QString &path)
 
 namespace {
 
-QSqlQuery runQuery(const QString &connectionName, bool connected, const QString &sql,
-                   const TDBParams &params)
-{
-    if (!connected)
-        throw EDBError(tr("Keine Verbindung zur Datenbank."));
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.setForwardOnly(true);
-    if (params.isEmpty()) {
-        // The server prepares only queries and row changes; statements
-        // without values (transactions, locks, schema) run directly.
-        if (!query.exec(sql))
-            throw EDBError(errorText(query.lastError()));
-        return query;
-    }
-    if (!query.prepare(sql))
-        throw EDBError(errorText(query.lastError()));
-    for (const auto &param : params)
-        query.bindValue(param.first, param.second);
-    if (!query.exec())
-        throw EDBError(errorText(query.lastError()));
-    return query;
-}
+// Statement texts built from a few fixed parts come in a handful of
+// variants; beyond this many something builds texts it should bind.
+constexpr std::size_t MaxPreparedStatements = 64;
 
 } // namespace
 
+QSqlQuery &TDBConnection::prepared(const QString &sql)
+{
+    auto found = m_prepared.find(sql);
+    if (found != m_prepared.end())
+        return *found->second;
+    if (m_prepared.size() >= MaxPreparedStatements)
+        m_prepared.clear();
+    auto query = std::make_unique<QSqlQuery>(m_db);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        throw EDBError(errorText(query->lastError()));
+    return *m_prepared.emplace(sql, std::move(query)).first->second;
+}
+
+QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params)
+{
+    if (!Connected())
+        throw EDBError(tr("Keine Verbindung zur Datenbank."));
+    if (params.isEmpty()) {
+        // The server prepares only queries and row changes; statements
+        // without values (transactions, locks, schema) run directly.
+        auto query = std::make_unique<QSqlQuery>(m_db);
+        query->setForwardOnly(true);
+        if (!query->exec(sql))
+            throw EDBError(errorText(query->lastError()));
+        m_direct = std::move(query);
+        return *m_direct;
+    }
+    QSqlQuery &query = prepared(sql);
+    for (const auto &param : params)
+        query.bindValue(param.first, param.second);
+    if (!query.exec()) {
+        const QString message = errorText(query.lastError());
+        query.finish();
+        throw EDBError(message);
+    }
+    return query;
+}
+
 int TDBConnection::Execute(const QString &sql, const TDBParams &params)
 {
-    QSqlQuery query = runQuery(m_name, Connected(), sql, params);
-    return query.numRowsAffected();
+    QSqlQuery &query = run(sql, params);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
 }
 
 QList<QSqlRecord> TDBConnection::Select(const QString &sql, const TDBParams &params)
 {
-    QSqlQuery query = runQuery(m_name, Connected(), sql, params);
     QList<QSqlRecord> rows;
-    while (query.next())
-        rows.append(query.record());
-    if (query.lastError().isValid())
-        throw EDBError(errorText(query.lastError()));
+    SelectEach(sql, params, [&](const QSqlQuery &query) { rows.append(query.record()); });
     return rows;
+}
+
+void TDBConnection::SelectEach(const QString &sql, const TDBParams &params,
+                               const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlQuery &query = run(sql, params);
+    try {
+        while (query.next())
+            row(query);
+    } catch (...) {
+        query.finish();
+        throw;
+    }
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw EDBError(errorText(error));
 }
 
 TDBTransaction::TDBTransaction(TDBConnection &connection, const QList<QLatin1StringView> &lockTables)
     : m_connection(connection)
 {
     const TDBDialect &dialect = connection.Dialect();
-    m_connection.Execute(dialect.BeginWrite());
+    m_level = m_connection.m_transactionDepth + 1;
+    m_connection.Execute(m_level == 1 ? dialect.BeginWrite() : QStringLiteral("SAVEPOINT ") + savepoint());
     m_open = true;
+    m_session = m_connection.m_session;
+    m_connection.m_transactionDepth = m_level;
     try {
         for (QLatin1StringView table : lockTables) {
             const QString lock = dialect.LockTable(table);
@@ -205,13 +253,27 @@ TDBTransaction::~TDBTransaction()
     rollback();
 }
 
+QString TDBTransaction::savepoint() const
+{
+    return QStringLiteral("qd_savepoint_%1").arg(m_level);
+}
+
 void TDBTransaction::rollback()
 {
     if (!m_open)
         return;
     m_open = false;
+    // A connection made since (or none) has no transaction of this guard.
+    if (m_session != m_connection.m_session || !m_connection.Connected())
+        return;
+    m_connection.m_transactionDepth = m_level - 1;
     try {
-        m_connection.Execute(QStringLiteral("ROLLBACK"));
+        if (m_level == 1) {
+            m_connection.Execute(QStringLiteral("ROLLBACK"));
+        } else {
+            m_connection.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint());
+            m_connection.Execute(QStringLiteral("RELEASE SAVEPOINT ") + savepoint());
+        }
     } catch (const EDBError &) {
         // The connection is gone; the server has rolled back already.
     }
@@ -219,6 +281,7 @@ void TDBTransaction::rollback()
 
 void TDBTransaction::Commit()
 {
-    m_connection.Execute(QStringLiteral("COMMIT"));
+    m_connection.Execute(m_level == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + savepoint());
     m_open = false;
+    m_connection.m_transactionDepth = m_level - 1;
 }

@@ -12,11 +12,16 @@
 #include "project/db/DBSettings.h"
 
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 class EDBError : public std::runtime_error
@@ -68,19 +73,36 @@ public:
     int Execute(const QString &sql, const TDBParams &params = {});
     // Runs a query; all its rows.
     QList<QSqlRecord> Select(const QString &sql, const TDBParams &params = {});
+    // Runs a query and hands each row to row(query) as it comes, fields by
+    // their place in the select list.
+    void SelectEach(const QString &sql, const TDBParams &params, const std::function<void(const QSqlQuery &)> &row);
 
     // The connection's name in Qt's connection list.
     QString Name() const { return m_name; }
 
 private:
+    // The prepared statement of that text, prepared once per connection;
+    // a statement repeated row by row is parsed and planned only once.
+    QSqlQuery &prepared(const QString &sql);
+    QSqlQuery &run(const QString &sql, const TDBParams &params);
+
+    friend class TDBTransaction;
+
     QString m_name;
     TDBTarget m_target;
     bool m_connected = false;
+    QSqlDatabase m_db; // while connected
+    int m_transactionDepth = 0;
+    quint64 m_session = 0; // counts the connections made, so a guard outliving its own sees it is gone
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+    std::unique_ptr<QSqlQuery> m_direct; // the last statement run without values
 };
 
 // A write transaction; rolled back unless committed. With tables to lock,
 // other writers of those tables wait until it ends, so an id taken as the
-// largest id + 1 cannot be taken twice.
+// largest id + 1 cannot be taken twice. Within another transaction it is a
+// savepoint of that one: its rollback undoes only its own part, and its
+// commit becomes durable with the outer one.
 class TDBTransaction
 {
 public:
@@ -94,7 +116,11 @@ public:
 private:
     void rollback();
 
+    QString savepoint() const;
+
     TDBConnection &m_connection;
+    int m_level = 0; // 1 for the outermost transaction
+    quint64 m_session = 0;
     bool m_open = false;
 };
 

@@ -14,6 +14,8 @@
 #include "project/db/DBRecords.h"
 #include "project/db/DBSchema.h"
 #include "project/db/ProjectHeaderList.h"
+#include "project/tree/Structure.h"
+#include "project/tree/StructureDef.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,7 +68,8 @@ public:
     // Largest project id; 0 when not connected.
     int GetMaxProjectID();
 
-    // Projects (listing upgrades each project database it reads).
+    // Projects (listing upgrades each project database file it reads; the
+    // server database is upgraded when a project is opened).
     MProjectHeaderList GetProjects();
     MDBError OpenProject(const QUuid &Guid);
     MDBError OpenProject(const QUuid &Guid, const QString &Filename);
@@ -83,6 +86,83 @@ public:
     // Set when the last upgrade had to add the editor column of the project
     // table: that database keeps its project names in the old layout.
     bool MustFixProjectName() const { return mustFixProjectName; }
+
+    // Structure definitions and node data of the open project. A save
+    // replaces the project's rows as a whole, in one transaction: a failure
+    // leaves the previous tree. Row ids are new on every save; GUIDs stay.
+    MDBError GetProjectStructureDef(std::unique_ptr<MStructureDef> &hierarchy);
+    // Also sets every definition's DBIndex (and its user types' references).
+    MDBError SetProjectStructureDef(MStructureDef *hierarchy);
+    // Nodes bound by row id to definitionRoot (none: no node has one).
+    MDBError GetProjectData(std::unique_ptr<MStructure> &hierarchy, const MStructureDef *definitionRoot);
+    // With one slot per stored time span; a span of no node in the tree has
+    // none as its node.
+    MDBError GetProjectData(std::unique_ptr<MStructure> &hierarchy, QList<MTimeSlot> &timeSlots,
+                            const MStructureDef *definitionRoot);
+    // The definitions must be saved first: nodes find theirs by GUID among
+    // the stored ones (and their DBIndex is set from there).
+    MDBError SetProjectData(const MStructure *hierarchy);
+    // Replaces the stored rows of one node and its subtree.
+    MDBError StoreNode(const MStructure *Node2Save);
+    std::unique_ptr<MStructure> GetNodeWithoutParamsAndTime(const QUuid &Guid);
+    // Row ids in the open project; 0 when not open or not found.
+    int GetNodeDBIndex(const QUuid &Guid, int &sortid);
+    int GetNodeDBIndex(const QUuid &Guid);
+    int GetFileDBIndex(const QUuid &Guid);
+    int GetAppDBIndex(const QUuid &Guid);
+
+    // Files of the open project (DBInterfaceFiles.cpp). The lists are new.
+    MFileHeaderList GetFilesInProject(const QUuid &appGuid, const QUuid &FileGUID, const CommonStructs::MFileTypes &types);
+    MFileHeaderList GetFilesInProject(const CommonStructs::MFileTypes &types);
+    MFileHeaderList GetFilesInProject(const QUuid &FileGUID);
+    MFileHeaderList GetProjectFiles();
+    MFileHeaderList GetProjectFiles(const QUuid &appGuid);
+    // Check-outs write into TempPath + the file's relative folder; a row
+    // whose folder or name would lead elsewhere is refused with
+    // errDBAccessError and writes nothing.
+    MDBError CheckoutFile(MFileHeader &header, MFileResolutions Resolutions);
+    MDBError CheckoutFile(const QUuid &FileGUID, MFileResolutions Resolutions, MFileHeader &header);
+    MFileHeaderList CheckoutFiles(const CommonStructs::MFileTypes &types, MFileResolutions Resolutions);
+    MFileHeaderList CheckoutFiles(const CommonStructs::MFileTypes &types, MFileResolutions Resolutions,
+                                  const MFileHeaderList &FilesInProject);
+    // Path: the folder of the files; empty for the header's check-out folder.
+    MDBError CheckInFile(MFileHeader &header, bool UpdateSize, MFileResolutions UpdateContent,
+                         const QString &Path);
+    void updateFileHeader(const MFileHeader &FileHeader);
+    MDBError CheckInFiles(MFileHeaderList *files, bool UpdateSize, MFileResolutions UpdateContent);
+    // Path is the folder relative to the check-out folder that the row keeps.
+    // With deleteFiles a source file goes once its stored copy has been read
+    // back at its full size.
+    MDBError CheckInNewFile(const QString &Filename_Full, const QString &FileName_Thumb,
+                            const QString &FileName_Small, const QString &Caption, const QString &Path,
+                            CommonStructs::MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+                            const QString &MD5Tag, bool deleteFiles, QUuid &FileGUID);
+    MDBError CheckInNewFile(const QString &Filename_Full, const QString &FileName_Thumb,
+                            const QString &FileName_Small, const QString &Caption, const QString &Path,
+                            CommonStructs::MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+                            const QString &MD5Tag, bool deleteFiles);
+    MDBError CheckInNewFiles(const QStringList &Filenames, const QStringList &FileNames_Thumb,
+                             const QStringList &FileNames_Small, const QStringList *Captions, const QString &Path,
+                             CommonStructs::MFileType FileType, const QList<QDateTime> *CreationDates,
+                             const QStringList *EXIFs, const QStringList *MD5Tags, QList<QUuid> *FileGUIDs,
+                             bool deleteFiles);
+    // The file's row and its assignment rows, together.
+    MDBError DeleteFileDB(const MFileHeader &header);
+
+    // Assignments, sub-files and applications of files
+    // (DBInterfaceAssignments.cpp).
+    MDBError ReadFileAssignments(MFileHeader &header);
+    MDBError readFileAttachments(MFileHeader &header);
+    MDBError ReadFileApplications(MFileHeader &header);
+    MDBError WriteFileApplications(MFileHeader &header);
+    // Replaces the file's assignment rows in one transaction.
+    MDBError WriteFileAssignments(const MFileHeader &header);
+    bool SetSubFiles(const MFileHeader &MainFile, MFileHeaderList &SubFiles, bool RemoveOldSubfiles, bool SaveToDB);
+    bool SetSubFiles(const QUuid &MainFile, MFileHeaderList &SubFiles);
+    bool SetFileParentApp(MFileHeader &header, const MApplication &app);
+
+    // Every file a check-out wrote; they go when the object does.
+    const QStringList &TempFiles() const { return LTempFiles; }
 
     TProceedEvent OnCheckInProceedEvent;
     TProceedEvent OnCheckOutProceedEvent;
@@ -115,8 +195,9 @@ private:
     static std::optional<QVariant> singleValue(const QList<QSqlRecord> &rows);
 
     void readProjectRows(const QString &database, MProjectHeaderList &result);
-    // Connects to one database, upgrades it, reads its rows, disconnects.
-    void listDatabase(const QString &database, MProjectHeaderList &result);
+    // Connects to one database, upgrades it when asked, reads its rows,
+    // disconnects.
+    void listDatabase(const QString &database, bool upgrade, MProjectHeaderList &result);
     // The UPDATE of the open project's row (with the size sum when asked);
     // the number of rows changed.
     int writeProjectRow(MProjectHeader &data, bool RecalcSize);
@@ -124,6 +205,40 @@ private:
     void reopenProject(qint32 index, const QString &database);
     MDBError openProjectWhere(const std::function<bool(const MProjectHeader &)> &match);
     QString serverDatabasePath() const;
+
+    // Node data (DBInterfaceStructure.cpp).
+    struct NodeCounters {
+        int node = 0;
+        int span = 0;
+        int integer = 0;
+        int string = 0;
+        int stamp = 0;
+        int sort = 0;
+    };
+    NodeCounters nodeCounters(int firstSortId);
+    // Pre-order from root; the first failing node insert stops the walk.
+    MDBError insertSubtree(const MStructure &root, int parentId, NodeCounters &counters);
+    void insertNodeRows(const MStructure &node, int nodeId, NodeCounters &counters);
+    // Copies the stored definition ids into the nodes' definitions.
+    void resolveDefinitionIds(const MStructure &hierarchy);
+    void deleteProjectRows(QLatin1StringView table);
+    void deleteRowsOfNodes(const QList<int> &nodeIds, const MStructure &subtree);
+    TDBParams projectParam() const;
+
+    // Files (DBInterfaceFiles.cpp).
+    MFileHeader ReadFileHeader(const QSqlRecord &row) const;
+    // Writes the stored contents of one row into the header's check-out
+    // folder; false (nothing written) when the row's folder or name is not
+    // safe.
+    bool WriteContentFiles(MFileHeader &header, const QSqlRecord &row, MFileResolutions Resolutions);
+    void readFileDetails(MFileHeader &header);
+    void proceed(const TProceedEvent &event, const QString &message, int index, int count) const;
+    void addTempFile(const QString &path);
+    // Applications and assignments of a header, in the caller's transaction.
+    MDBError writeApplications(MFileHeader &header);
+    MDBError writeAssignments(const MFileHeader &header);
+    // Stores a sub-file's assignments, also when none is left.
+    void storeAssignmentsOfSubFile(MFileHeader &header);
 
     QString LTempPath;
     QString LProjectPath;

@@ -47,8 +47,14 @@ auto withRestore(Work work, Restore restore)
 
 void TDBInterface::readProjectRows(const QString &database, MProjectHeaderList &result)
 {
-    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral(
-        "SELECT id, project_name, pguid, created, modified, marker, editor, filesize FROM Quiro_Projects"));
+    // A server database is listed without an upgrade, so it may still lack
+    // the editor column: its rows are then all of the old layout.
+    const QString editor = ColumnExists(DBSchema::Projects, QLatin1StringView("editor"))
+        ? QStringLiteral("editor")
+        : QStringLiteral("NULL AS editor");
+    const QList<QSqlRecord> rows = m_connection.Select(
+        QStringLiteral("SELECT id, project_name, pguid, created, modified, marker, ") + editor
+        + QStringLiteral(", filesize FROM Quiro_Projects"));
     for (const QSqlRecord &row : rows) {
         MProjectHeader header;
         header.Database = database;
@@ -73,7 +79,7 @@ void TDBInterface::readProjectRows(const QString &database, MProjectHeaderList &
     }
 }
 
-void TDBInterface::listDatabase(const QString &database, MProjectHeaderList &result)
+void TDBInterface::listDatabase(const QString &database, bool upgrade, MProjectHeaderList &result)
 {
     SetConnection(database);
     m_connection.Connect();
@@ -82,7 +88,8 @@ void TDBInterface::listDatabase(const QString &database, MProjectHeaderList &res
             mustFixProjectName = false;
             // A database without project tables (a fresh server database,
             // another program's file) lists nothing.
-            if (UpgradeTables())
+            const bool usable = upgrade ? UpgradeTables() : TableExists(DBSchema::Projects);
+            if (usable)
                 readProjectRows(database, result);
         },
         [&]() { m_connection.Disconnect(); });
@@ -99,7 +106,9 @@ MProjectHeaderList TDBInterface::GetProjects()
         LProjectPath = defaultProjectPath();
 
     if (settings().IsServerKind()) {
-        listDatabase(serverDatabasePath(), result);
+        // A listing never changes the shared server's schema; opening a
+        // project upgrades it.
+        listDatabase(serverDatabasePath(), false, result);
         return result;
     }
     const QString extension = settings().GetDatabaseExtension();
@@ -108,12 +117,12 @@ MProjectHeaderList TDBInterface::GetProjects()
     const QFileInfoList entries =
         QDir(LProjectPath)
             .entryInfoList({QStringLiteral("*") + extension}, QDir::Files | QDir::Hidden | QDir::System,
-                           QDir::Name);
+                           QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries) {
         // One file that is no project database, damaged or locked must not
         // stop the listing; it is skipped and left as it is.
         try {
-            listDatabase(joinPath(LProjectPath, entry.fileName()), result);
+            listDatabase(joinPath(LProjectPath, entry.fileName()), true, result);
         } catch (const std::exception &) {
         }
     }

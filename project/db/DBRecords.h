@@ -106,7 +106,15 @@ struct MFileHeader {
     }
 };
 
-using MFileHeaderList = QList<MFileHeader>;
+class MFileHeaderList : public QList<MFileHeader>
+{
+public:
+    using QList<MFileHeader>::QList;
+    // A new list with copies of all headers in order.
+    MFileHeaderList Copy() const { return *this; }
+    // Index of the first header with that GUID; -1.
+    int Index(const QUuid &aGUID) const;
+};
 
 // pic.jpg gives pic_thumb.jpg; a name without extension gets "_thumb" only.
 QString ThumbFilename(const MFileHeader &header);
@@ -118,3 +126,23 @@ QString DisplayName(const MFileHeader &header);
 bool HasAssignment(const MFileHeader &header, const QUuid &guid);
 int AssignmentCount(const MFileHeader &header);
 int AttachmentCount(const MFileHeader &header);
+
+// Appends an assignment of that kind with an empty comment, unless the header
+// has one with that GUID already (of any kind).
+void AddFileAssignment(MFileHeader &header, const QUuid &guid, MFileAssignmentType kind);
+// Removes the assignment at index; nothing out of range.
+void DeleteFileAssignment(MFileHeader &header, int index);
+// With replace the applications become app alone; without, app is appended
+// unless one of the same GUID and version is there. The application's
+// assignment (the first one with replace, the one of app's GUID without)
+// names app; one is appended when there is none.
+void SetFileApplication(MFileHeader &header, const MApplication &app, bool replace);
+
+MApplication MakeApplication(qint32 ID, const QString &name, const QUuid &guid, const QString &version);
+// The suite's own applications, not yet stored (ID -1).
+MApplication PictorAppEntry(const QString &version);
+MApplication SketchToolAppEntry(const QString &version);
+QUuid PictorAppGuid();
+QUuid SketchToolAppGuid();
+// The version a project file's default application carries.
+inline constexpr QLatin1StringView DefaultProjectFileAppVersion{"2013"};

@@ -81,7 +81,9 @@ QList<MTableDef> buildTables()
           {L("info"), T::Memo},
           {L("project_ref"), T::Integer},
           {L("ts_time"), T::DateTime},
-          {L("ts_guid"), T::Text255}}},
+          {L("ts_guid"), T::Text255},
+          // The node that holds the stamp, so that a tree reads back whole.
+          {L("node_ref"), T::Integer}}},
         // Application rows take their ids from the table's counter.
         {Applications,
          {{L("id"), T::CounterKey},
@@ -138,6 +140,7 @@ const QList<MUpgradeColumn> &UpgradeColumns()
         {Files, L("md5tag")},
         {Nodes, L("category")},
         {Projects, L("editor")},
+        {TimeStamps, L("node_ref")},
     };
     return columns;
 }

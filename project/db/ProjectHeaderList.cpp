@@ -3,6 +3,8 @@
 #include "common/files/FileUtilities.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 QString DatabaseFileKey(const QString &path)
 {
@@ -16,6 +18,8 @@ QString DatabaseFileKey(const QString &path)
 
 void MProjectHeaderList::Delete(int idx)
 {
+    if (idx < 0 || idx >= m_items.size())
+        throw std::out_of_range("MProjectHeaderList::Delete: index " + std::to_string(idx) + " out of range");
     m_items.removeAt(idx);
 }
 

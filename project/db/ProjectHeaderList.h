@@ -9,7 +9,8 @@
 class MProjectHeaderList
 {
 public:
-    // Removes the entry at idx (named Delete: "delete" is a keyword).
+    // Removes the entry at idx (named Delete: "delete" is a keyword);
+    // std::out_of_range when there is none.
     void Delete(int idx);
     // Removes the first entry with that GUID whose database file name
     // (without folder, in lower case) is that of Filename.

@@ -431,6 +431,18 @@ TEST_F(DbProjectFiles, ACopiedDatabaseIsListedTwiceAndOpenedByItsFileName)
     EXPECT_EQ(add(env.db(), QStringLiteral("y")).Database, env.dbFile(QStringLiteral("b.mdb")));
 }
 
+TEST_F(DbProjectFiles, ListingIsSortedWithoutRegardToCase)
+{
+    for (const char *name : {"B.mdb", "c.mdb", "a.mdb", "D.mdb"})
+        env.newProject(QLatin1String(name), QLatin1String(name));
+    env.db().CloseProject();
+    const MProjectHeaderList listed = env.db().GetProjects();
+    QStringList order;
+    for (const MProjectHeader &header : listed.Items())
+        order << header.PName;
+    EXPECT_EQ(order, QStringList({"a.mdb", "B.mdb", "c.mdb", "D.mdb"}));
+}
+
 TEST_F(DbProjectFiles, EmptyOrMissingFolderListsNothing)
 {
     writeFile(env.dbFile(QStringLiteral("readme.txt")), "not a database");

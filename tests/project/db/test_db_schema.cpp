@@ -25,7 +25,7 @@ const QList<std::pair<QString, QStringList>> &expectedTables()
         {"quiro_node_ints", {"id", "project_ref", "node_ref", "caption", "val", "prop_guid", "sort_id"}},
         {"quiro_timespans", {"id", "project_ref", "start_time", "end_time", "caption", "node_ref"}},
         {"quiro_fileassignments", {"id", "file_ref", "assign_type", "reference", "reference_guid", "comment"}},
-        {"quiro_timestamps", {"id", "info", "project_ref", "ts_time", "ts_guid"}},
+        {"quiro_timestamps", {"id", "info", "project_ref", "ts_time", "ts_guid", "node_ref"}},
         {"quiro_applications", {"id", "project_ref", "app_name", "app_guid", "app_version"}},
         {"quiro_nodedefs",
          {"id", "project_ref", "parent", "nguid", "caption", "info", "level_type", "sort_id", "state"}},
@@ -127,7 +127,7 @@ struct UpgradeCase {
     bool oldNameLayout;
 };
 
-TEST_P(DbSchema, OlderDatabaseGainsWhatIsMissingWhenListed)
+TEST_P(DbSchema, OlderDatabaseGainsWhatIsMissingWhenListedOrOpened)
 {
     const UpgradeCase cases[] = {
         {"eight tables, early columns", false, {"quiro_applications", "quiro_nodedefs", "quiro_nodetypes"}, true},
@@ -153,6 +153,14 @@ TEST_P(DbSchema, OlderDatabaseGainsWhatIsMissingWhenListed)
 
         const MProjectHeaderList listed = db().GetProjects();
         ASSERT_EQ(listed.Count(), 1);
+        if (isServer()) {
+            // Listing never changes the shared server's schema; opening a
+            // project brings it up to date.
+            EXPECT_FALSE(db().MustFixProjectName());
+            EXPECT_EQ(catalogue(*env->rawFile(QStringLiteral("old.mdb"))), before);
+            ASSERT_EQ(db().OpenProject(listed[0].Guid), MDBError::errNone);
+            db().CloseProject();
+        }
         EXPECT_EQ(db().MustFixProjectName(), c.oldNameLayout);
         for (int pass = 0; pass < 2; ++pass) {
             // The second listing reads the same: the rows keep their layout.
@@ -252,13 +260,16 @@ TEST_P(DbSchema, FailedUpgradeLeavesTheDatabaseAsItWas)
     ASSERT_EQ(before.size(), 7);
 
     if (isServer()) {
-        // One server database: its failure is the listing's.
-        EXPECT_THROW(db().GetProjects(), EDBError);
+        // The listing upgrades nothing; opening does, and its failure is the
+        // caller's.
+        EXPECT_EQ(db().GetProjects().Count(), 1);
+        EXPECT_THROW(db().OpenProject(QUuid::fromString(guid)), EDBError);
+        EXPECT_FALSE(db().IsProjectOpen());
     } else {
         EXPECT_EQ(db().GetProjects().Count(), 0);
+        EXPECT_EQ(db().OpenProject(QUuid::fromString(guid)), MDBError::errNoDBOpenend);
     }
     EXPECT_FALSE(db().MustFixProjectName());
-    EXPECT_EQ(db().OpenProject(QUuid::fromString(guid)), MDBError::errNoDBOpenend);
 
     auto raw = env->rawFile(QStringLiteral("broken.mdb"));
     EXPECT_EQ(catalogue(*raw), before);
