@@ -9,7 +9,6 @@
 
 class MThumbnailGrid : public QListWidget
 {
-    Q_OBJECT
 public:
     explicit MThumbnailGrid(QWidget *parent = nullptr);
 

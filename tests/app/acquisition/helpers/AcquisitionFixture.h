@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace AcquisitionTest {
 
@@ -78,3 +79,9 @@ protected:
     std::unique_ptr<TProjektBildstrukturFormDataAquisition> access;
     MProjectHeader project;
 };
+
+// Lets gtest show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
