@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <deque>
 #include <memory>
@@ -303,6 +304,9 @@ struct Pictures
             thumb << write(QStringLiteral("p%1_t.jpg").arg(i), kThumbSize);
             small << write(QStringLiteral("p%1_s.jpg").arg(i), kSmallSize);
         }
+        // On disk before any measurement, so that no run pays for writing
+        // them back.
+        ::sync();
     }
 };
 
@@ -419,54 +423,52 @@ struct Tree
     }
 };
 
-void BM_SaveNodeTree(benchmark::State &state)
+// The node tree; its definitions are stored once before.
+void saveTree(Project &project, const Tree &tree)
+{
+    if (project.db->SetProjectData(tree.root.get()) != MDBError::errNone)
+        throw std::runtime_error("save failed");
+}
+
+void readTree(Project &project)
+{
+    std::unique_ptr<MStructureDef> defs;
+    std::unique_ptr<MStructure> root;
+    project.db->GetProjectStructureDef(defs);
+    project.db->GetProjectData(root, defs.get());
+    benchmark::DoNotOptimize(root.get());
+}
+
+void runTree(benchmark::State &state, bool save, bool read)
 {
     if (skipped(state))
         return;
     Tree tree;
     Project project(Engine(state.range(0)));
     project.db->SetProjectStructureDef(tree.defs.get());
+    saveTree(project, tree);
     for (auto _ : state) {
-        if (project.db->SetProjectData(tree.root.get()) != MDBError::errNone)
-            state.SkipWithError("save failed");
+        if (save)
+            saveTree(project, tree);
+        if (read)
+            readTree(project);
     }
     state.counters["rows"] = kNodes * (1 + kProperties);
+}
+
+void BM_SaveNodeTree(benchmark::State &state)
+{
+    runTree(state, true, false);
 }
 
 void BM_ReadNodeTree(benchmark::State &state)
 {
-    if (skipped(state))
-        return;
-    Tree tree;
-    Project project(Engine(state.range(0)));
-    project.db->SetProjectStructureDef(tree.defs.get());
-    project.db->SetProjectData(tree.root.get());
-    for (auto _ : state) {
-        std::unique_ptr<MStructureDef> defs;
-        std::unique_ptr<MStructure> root;
-        project.db->GetProjectStructureDef(defs);
-        project.db->GetProjectData(root, defs.get());
-        benchmark::DoNotOptimize(root.get());
-    }
-    state.counters["rows"] = kNodes * (1 + kProperties);
+    runTree(state, false, true);
 }
 
 void BM_SaveAndReadNodeTree(benchmark::State &state)
 {
-    if (skipped(state))
-        return;
-    Tree tree;
-    Project project(Engine(state.range(0)));
-    for (auto _ : state) {
-        project.db->SetProjectStructureDef(tree.defs.get());
-        project.db->SetProjectData(tree.root.get());
-        std::unique_ptr<MStructureDef> defs;
-        std::unique_ptr<MStructure> root;
-        project.db->GetProjectStructureDef(defs);
-        project.db->GetProjectData(root, defs.get());
-        benchmark::DoNotOptimize(root.get());
-    }
-    state.counters["rows"] = kNodes * (1 + kProperties);
+    runTree(state, true, true);
 }
 
 // The same node and property rows in pre-order, each table through its own
@@ -527,7 +529,7 @@ void BM_NodeTree_PlainReads(benchmark::State &state)
     Tree tree;
     Project project(Engine(state.range(0)));
     project.db->SetProjectStructureDef(tree.defs.get());
-    project.db->SetProjectData(tree.root.get());
+    saveTree(project, tree);
     for (auto _ : state) {
         std::size_t rows = 0;
         rows += project.plain

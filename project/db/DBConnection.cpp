@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -195,8 +200,89 @@ QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params)
     return query;
 }
 
+namespace {
+
+bool holdsBytes(const TDBParams &params)
+{
+    return std::any_of(params.cbegin(), params.cend(), [](const auto &param) {
+        return param.second.metaType() == QMetaType::fromType<QByteArray>();
+    });
+}
+
+} // namespace
+
+PGconn *TDBConnection::serverHandle() const
+{
+    if (Dialect().Engine() != MDBEngine::PostgreSQL || !m_db.driver())
+        return nullptr;
+    const QVariant handle = m_db.driver()->handle();
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+int TDBConnection::executeWithBytes(PGconn *conn, const QString &sql, const TDBParams &params)
+{
+    // The driver would send the bytes as escaped text, twice their size, to
+    // be parsed by the server; libpq sends them as they are.
+    QString text;
+    text.reserve(sql.size());
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (sql.at(i) != QLatin1Char(':') || (i > 0 && sql.at(i - 1) == QLatin1Char(':'))) {
+            text += sql.at(i);
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+            ++end;
+        const QString name = sql.mid(i, end - i);
+        qsizetype index = -1;
+        for (qsizetype p = 0; p < params.size() && index < 0; ++p) {
+            if (params.at(p).first == name)
+                index = p;
+        }
+        if (index < 0)
+            throw EDBError(tr("Kein Wert für %1.").arg(name));
+        text += QLatin1Char('$') + QString::number(index + 1);
+        i = end - 1;
+    }
+    std::vector<QByteArray> texts(std::size_t(params.size()));
+    std::vector<const char *> values(std::size_t(params.size()), nullptr);
+    std::vector<int> lengths(std::size_t(params.size()), 0);
+    std::vector<int> formats(std::size_t(params.size()), 0);
+    for (std::size_t p = 0; p < std::size_t(params.size()); ++p) {
+        const QVariant &value = params.at(qsizetype(p)).second;
+        if (value.isNull())
+            continue;
+        if (value.metaType() == QMetaType::fromType<QByteArray>()) {
+            texts[p] = value.toByteArray();
+            formats[p] = 1;
+        } else if (value.metaType() == QMetaType::fromType<bool>()) {
+            texts[p] = value.toBool() ? "true" : "false";
+        } else {
+            texts[p] = value.toString().toUtf8();
+        }
+        values[p] = texts[p].constData();
+        lengths[p] = int(texts[p].size());
+    }
+    PGresult *result = PQexecParams(conn, text.toUtf8().constData(), int(params.size()), nullptr, values.data(),
+                                    lengths.data(), formats.data(), 0);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const int changed = ok ? QByteArray(PQcmdTuples(result)).toInt() : 0;
+    const QString message = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    PQclear(result);
+    if (!ok)
+        throw EDBError(message);
+    return changed;
+}
+
 int TDBConnection::Execute(const QString &sql, const TDBParams &params)
 {
+    if (Connected() && holdsBytes(params)) {
+        if (PGconn *conn = serverHandle())
+            return executeWithBytes(conn, sql, params);
+    }
     QSqlQuery &query = run(sql, params);
     const int changed = query.numRowsAffected();
     query.finish();

@@ -24,6 +24,8 @@
 #include <unordered_map>
 #include <utility>
 
+struct pg_conn;
+
 class EDBError : public std::runtime_error
 {
 public:
@@ -85,6 +87,9 @@ private:
     // a statement repeated row by row is parsed and planned only once.
     QSqlQuery &prepared(const QString &sql);
     QSqlQuery &run(const QString &sql, const TDBParams &params);
+    // The server connection beneath the driver; null for SQLite.
+    pg_conn *serverHandle() const;
+    int executeWithBytes(pg_conn *conn, const QString &sql, const TDBParams &params);
 
     friend class TDBTransaction;
 

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 enum class MDBError : std::uint8_t {
     errNone,
@@ -237,6 +238,18 @@ private:
     // Applications and assignments of a header, in the caller's transaction.
     MDBError writeApplications(MFileHeader &header);
     MDBError writeAssignments(const MFileHeader &header);
+    // The stored sources of a new file, deleted once read back in full.
+    struct StoredSource {
+        QLatin1StringView column;
+        QString file;
+        qint64 size = 0;
+    };
+    struct StoredFile {
+        int id = 0;
+        QList<StoredSource> sources;
+    };
+    void deleteStoredSources(const StoredFile &file);
+    std::vector<StoredFile> *m_deferredDeletions = nullptr; // while a batch runs
     // Stores a sub-file's assignments, also when none is left.
     void storeAssignmentsOfSubFile(MFileHeader &header);
 

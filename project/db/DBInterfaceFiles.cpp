@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 using CommonStructs::MFileType;
@@ -517,24 +518,35 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
     }
     if (!deleteFiles)
         return MDBError::errNone;
+    StoredFile stored {id, {}};
+    for (const Source &source : sources) {
+        if (!source.bytes.isEmpty())
+            stored.sources.append({QLatin1String(source.column), source.file, source.bytes.size()});
+    }
+    // Within a batch the sources go once the whole batch is stored.
+    if (m_deferredDeletions)
+        m_deferredDeletions->push_back(stored);
+    else
+        deleteStoredSources(stored);
+    return MDBError::errNone;
+}
 
+void TDBInterface::deleteStoredSources(const StoredFile &file)
+{
     // A source goes only once its stored copy has been read back at the
     // file's size.
     const QList<QSqlRecord> stored = m_connection.Select(
         QStringLiteral("SELECT length(content) AS content, length(content_small) AS content_small, "
                        "length(content_thumb) AS content_thumb FROM Quiro_Files WHERE id = :pid"),
-        {{QStringLiteral(":pid"), id}});
+        {{QStringLiteral(":pid"), file.id}});
     if (stored.isEmpty())
-        return MDBError::errNone;
-    for (const Source &source : sources) {
-        if (source.bytes.isEmpty())
-            continue;
-        const QVariant length = stored.first().value(QLatin1String(source.column));
+        return;
+    for (const StoredSource &source : file.sources) {
+        const QVariant length = stored.first().value(QString(source.column));
         if (!length.isNull() && DBInt64FromValue(length) == QFileInfo(source.file).size()
-            && DBInt64FromValue(length) == source.bytes.size())
+            && DBInt64FromValue(length) == source.size)
             QFile::remove(source.file);
     }
-    return MDBError::errNone;
 }
 
 MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QString &FileName_Thumb,
@@ -558,22 +570,48 @@ MDBError TDBInterface::CheckInNewFiles(const QStringList &Filenames, const QStri
         FileNames_Small.size(), Captions ? Captions->size() : qsizetype(0)}));
     MDBError result = MDBError::errNothingDone;
     proceed(OnCheckInProceedEvent, QString(), 0, 1);
-    for (int i = 0; i < count; ++i) {
-        const QString full = item(&Filenames, i);
-        QString caption = item(Captions, i);
-        if (caption.isEmpty())
-            caption = QFileInfo(full).completeBaseName();
-        const QDateTime created
-            = CreationDates && i < CreationDates->size() ? CreationDates->at(i) : zeroDate();
-        QUuid guid;
-        const MDBError r = CheckInNewFile(full, item(&FileNames_Thumb, i), item(&FileNames_Small, i), caption,
-            Path, FileType, created, item(EXIFs, i), item(MD5Tags, i), deleteFiles, guid);
-        if (FileGUIDs)
-            FileGUIDs->append(guid);
-        combineResult(result, r);
-        if (count > 1)
-            proceed(OnCheckInProceedEvent, QFileInfo(full).fileName(), i, count);
+    // One transaction for the batch (a commit per file would wait for the
+    // disk each time); each file is a savepoint of its own in it, so a
+    // failing file leaves the others, and those stored before an error
+    // stay stored.
+    std::optional<TDBTransaction> batch;
+    std::vector<StoredFile> deletions;
+    if (IsProjectOpen()) {
+        batch.emplace(m_connection, QList<QLatin1StringView> {DBSchema::Files});
+        m_deferredDeletions = &deletions;
     }
+    const auto endBatch = [&]() {
+        m_deferredDeletions = nullptr;
+        if (batch)
+            batch->Commit();
+    };
+    try {
+        for (int i = 0; i < count; ++i) {
+            const QString full = item(&Filenames, i);
+            QString caption = item(Captions, i);
+            if (caption.isEmpty())
+                caption = QFileInfo(full).completeBaseName();
+            const QDateTime created
+                = CreationDates && i < CreationDates->size() ? CreationDates->at(i) : zeroDate();
+            QUuid guid;
+            const MDBError r = CheckInNewFile(full, item(&FileNames_Thumb, i), item(&FileNames_Small, i),
+                caption, Path, FileType, created, item(EXIFs, i), item(MD5Tags, i), deleteFiles, guid);
+            if (FileGUIDs)
+                FileGUIDs->append(guid);
+            combineResult(result, r);
+            if (count > 1)
+                proceed(OnCheckInProceedEvent, QFileInfo(full).fileName(), i, count);
+        }
+    } catch (...) {
+        try {
+            endBatch();
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+    endBatch();
+    for (const StoredFile &file : deletions)
+        deleteStoredSources(file);
     return result;
 }
 

@@ -231,6 +231,30 @@ TEST_P(DbFiles, SourcesAreDeletedOnlyWhenStoredAtTheirSize)
     EXPECT_FALSE(QFileInfo::exists(cut.small));
 }
 
+TEST_P(DbFiles, ABatchKeepsTheFilesStoredBeforeAFailure)
+{
+    const Picture a = picture(QStringLiteral("a.jpg"), 30);
+    const Picture b = picture(QStringLiteral("b.jpg"), 31);
+    ASSERT_EQ(db().CheckInNewFiles({a.full, b.full}, {a.thumb, b.thumb}, {a.small, b.small}, nullptr,
+                  QString(), MFileType::fileTypeImage, nullptr, nullptr, nullptr, nullptr, true),
+        MDBError::errNone);
+    EXPECT_FALSE(QFileInfo::exists(a.full));
+    EXPECT_FALSE(QFileInfo::exists(b.small));
+
+    addInsertTrigger(
+        header, QStringLiteral("Quiro_Files"), QStringLiteral("caption"), QStringLiteral("d"), true);
+    const Picture c = picture(QStringLiteral("c.jpg"), 32);
+    const Picture d = picture(QStringLiteral("d.jpg"), 33);
+    EXPECT_THROW(db().CheckInNewFiles({c.full, d.full}, {}, {}, nullptr, QString(), MFileType::fileTypeImage,
+                     nullptr, nullptr, nullptr, nullptr, true),
+        EDBError);
+    EXPECT_EQ(rowCount(header, QStringLiteral("Quiro_Files")), 3);
+    EXPECT_EQ(db().GetFilesInProject(MFileTypes()).size(), 3);
+    // After a failure no source goes.
+    EXPECT_TRUE(QFileInfo::exists(c.full));
+    EXPECT_TRUE(QFileInfo::exists(d.full));
+}
+
 TEST_P(DbFiles, CheckInFileRewritesTheRowAndEveryListedHeaderGetsItsResults)
 {
     const QUuid a = checkIn(picture(QStringLiteral("a.jpg"), 7));
