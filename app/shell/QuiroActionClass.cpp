@@ -1,5 +1,8 @@
 #include "app/shell/QuiroActionClass.h"
 
+#include "app/projects/Project.h"
+#include "app/shell/ProgressF.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/QuiroFrontendClass.h"
 #include "app/shell/Settings.h"
@@ -7,6 +10,8 @@
 #include "app/shell/ShellPaths.h"
 #include "app/shell/ShellUtilities.h"
 #include "common/files/FileUtilities.h"
+#include "common/records/Records.h"
+#include "common/system/ExifInfo.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
@@ -306,9 +311,185 @@ bool QuiroActionClass::LoadProjectStructureTypes(const QString &TypesFilename,
     return true;
 }
 
+namespace {
+
+MProject *currentProject()
+{
+    const MProjectManagement *management = GetProjectManagement();
+    return management ? management->actProject() : nullptr;
+}
+
+} // namespace
+
+bool QuiroActionClass::SaveProjectStructure(const FilenameTitlePairList &list, int index,
+    bool useCurrentProject, const MStructureDef *Def, const MStructure *root, bool saveTypes,
+    bool saveVisibility, double version, const QString &name) const
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    if (useCurrentProject) {
+        const MProject *project = currentProject();
+        Def = project ? project->structureDef.get() : nullptr;
+        root = project ? project->Root.get() : nullptr;
+    }
+    ProjectModificationClass::saveData(
+        list.at(index).Filename, root, Def, name, version, saveVisibility, saveTypes);
+    return true;
+}
+
+bool QuiroActionClass::LoadProjectStructure(const FilenameTitlePairList &list, int index,
+    bool useCurrentProject, std::unique_ptr<MStructureDef> &StructureDef, std::unique_ptr<MStructure> &root,
+    bool loadTypes, bool loadVisibility, double &version, QString &name) const
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    MProject *project = useCurrentProject ? currentProject() : nullptr;
+    if (useCurrentProject && !project)
+        return false;
+    CancelProjectStructure(root, StructureDef, useCurrentProject);
+    std::unique_ptr<MStructureDef> def
+        = project ? MProject::createStructureDef() : std::make_unique<MStructureDef>();
+    std::unique_ptr<MStructure> nodes
+        = project ? MProject::createRootNode(def.get()) : std::make_unique<MStructure>();
+    ProjectModificationClass::LoadData(
+        list.at(index).Filename, nodes, def, name, version, loadVisibility, loadTypes);
+    AssignDefinitions(nodes.get(), def.get());
+    MProject::rebindRoot(nodes.get(), def.get());
+    MProject::CheckTypes(def.get());
+    if (project) {
+        // The definitions first: the new nodes point into them.
+        project->structureDef = std::move(def);
+        project->setRoot(std::move(nodes));
+    } else {
+        StructureDef = std::move(def);
+        root = std::move(nodes);
+    }
+    return true;
+}
+
+void QuiroActionClass::CancelProjectStructure(
+    std::unique_ptr<MStructure> &RootNode, std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet)
+{
+    if (!useactProjet) {
+        RootNode.reset();
+        StructureDef.reset();
+        return;
+    }
+    if (MProject *project = currentProject()) {
+        // Nodes before definitions: the nodes point into them.
+        project->setRoot(nullptr);
+        project->structureDef.reset();
+    }
+}
+
+void QuiroActionClass::CancelProjectStructure()
+{
+    std::unique_ptr<MStructure> noRoot;
+    std::unique_ptr<MStructureDef> noDef;
+    CancelProjectStructure(noRoot, noDef, true);
+}
+
 void QuiroActionClass::AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes)
 {
     Def.AssignUserTypesRecursiv(&DefTypes);
+}
+
+void QuiroActionClass::AssignDefinitions(MStructure *root, MStructureDef *Def)
+{
+    if (!root || !Def)
+        return;
+    QList<MStructure *> nodes;
+    root->getNodes(nodes);
+    for (MStructure *node : std::as_const(nodes))
+        if (MStructureDef *def = Def->find(node->DefinitionGUID))
+            node->Definition = def;
+}
+
+MFileHeaderList QuiroActionClass::GetProjectFiles() const
+{
+    TDBInterface &db = MProject::getDB();
+    if (!db.IsProjectOpen())
+        return {};
+    QCoreApplication::processEvents();
+    TProgressF *progress = GetProgressForm();
+    const QString message = tr("Dateiinformationen ermitteln");
+    if (progress) {
+        progress->hideProgress();
+        progress->Execute(message, -1);
+    }
+    MFileHeaderList files;
+    try {
+        files = db.GetProjectFiles();
+    } catch (const std::exception &) {
+        files.clear();
+    }
+    if (progress)
+        progress->Execute(message, -1);
+    return files;
+}
+
+void QuiroActionClass::checkOutPictureThumbFiles(
+    const MFileHeaderList *FilesinDB, const QString &tempFolder, MFileHeaderList &ThumbFileHeaders) const
+{
+    QList<Strukturen::MFilenameGUID> unused;
+    checkOutPictureThumbFiles(FilesinDB, tempFolder, ThumbFileHeaders, unused);
+}
+
+void QuiroActionClass::checkOutPictureThumbFiles(const MFileHeaderList *FilesinDB, const QString &tempFolder,
+    MFileHeaderList &ThumbFileHeaders, QList<Strukturen::MFilenameGUID> &ThumbFiles) const
+{
+    TDBInterface &db = MProject::getDB();
+    const MFileHeaderList fetched = FilesinDB ? MFileHeaderList() : GetProjectFiles();
+    const MFileHeaderList &files = FilesinDB ? *FilesinDB : fetched;
+    db.SetTempPath(tempFolder);
+    TProgressF *progress = GetProgressForm();
+    const int count = static_cast<int>(files.size());
+    for (int i = 0; i < count; ++i) {
+        const MFileHeader &source = files.at(i);
+        if (source.FileType != CommonStructs::MFileType::fileTypeImage)
+            continue;
+        MFileHeader copy;
+        MDBError result = MDBError::errDBAccessError;
+        try {
+            result = db.CheckoutFile(source.Guid, MFileResolutions {MFileResolution::resThumb}, copy);
+        } catch (const std::exception &) {
+        }
+        if (result == MDBError::errNone) {
+            ThumbFileHeaders.append(copy);
+            Strukturen::MFilenameGUID entry;
+            entry.Filename
+                = QDir(tempFolder)
+                      .filePath(copy.Path.isEmpty() ? ThumbFilename(copy)
+                                                    : QDir(copy.Path).filePath(ThumbFilename(copy)));
+            entry.GUID = source.Guid;
+            ThumbFiles.append(entry);
+        }
+        if (progress)
+            progress->Execute(tr("Datenbankzugriff"), static_cast<double>(i) / static_cast<double>(count));
+    }
+    try {
+        db.CheckInFiles(nullptr, false, MFileResolutions());
+    } catch (const std::exception &) {
+    }
+}
+
+MFileHeaderList QuiroActionClass::getAllfilesInFolder(const QString &Folder)
+{
+    QStringList found;
+    FindFilesRecursive(found, Folder, QStringLiteral("*.*"));
+    MFileHeaderList result;
+    for (const QString &file : std::as_const(found)) {
+        const QFileInfo info(file);
+        if (info.suffix().isEmpty() || !IsImageExtension(info.suffix().toLower()))
+            continue;
+        MFileHeader header;
+        header[MFileResolution::resFull] = info.fileName();
+        header.Guid = QUuid::createUuid();
+        header.Path = info.absolutePath();
+        GetEXIFDateTime(file, header.CreationDateTime);
+        result.append(header);
+    }
+    return result;
 }
 
 QuiroActionClass *GetQuiroActionClass()

@@ -19,7 +19,12 @@ class QWidget;
 class QListWidget;
 class QTreeWidgetItem;
 class QObject;
+class MStructure;
 class MStructureDef;
+class MFileHeaderList;
+namespace Strukturen {
+struct MFilenameGUID;
+}
 
 enum class MBeepType { beepSave, beepComplete, beepButton, beepLaser };
 
@@ -102,9 +107,46 @@ public:
         const QString &name, double version) const;
     bool LoadProjectStructureTypes(const QString &TypesFilename, std::unique_ptr<MStructureDef> &StructureDef,
         QString &name, double &version) const;
+    // Writes the trees into the list entry's file: the open project's with
+    // useCurrentProject, else Def and root. False for an index out of range.
+    // Throws MXmlError when the file cannot be written.
+    bool SaveProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        const MStructureDef *Def, const MStructure *root, bool saveTypes, bool saveVisibility, double version,
+        const QString &name) const;
+    // Releases the former trees and loads the list entry's file into new
+    // ones, nodes bound to the definitions and types checked: with
+    // useCurrentProject they become the open project's (StructureDef and
+    // root stay untouched), else they go into StructureDef and root.
+    bool LoadProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        std::unique_ptr<MStructureDef> &StructureDef, std::unique_ptr<MStructure> &root, bool loadTypes,
+        bool loadVisibility, double &version, QString &name) const;
+    // Frees the trees: the open project's with useactProjet, else the ones
+    // passed.
+    static void CancelProjectStructure(std::unique_ptr<MStructure> &RootNode,
+        std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet);
+    static void CancelProjectStructure();
     // Def and all its descendants take the user types of the definition of
     // the same type in DefTypes.
     static void AssignUserTypes(MStructureDef &Def, const MStructureDef &DefTypes);
+    // root and all its descendants are bound to the definition of Def that
+    // carries their definition GUID (one of Def's own, not a copy), where
+    // there is one.
+    static void AssignDefinitions(MStructure *root, MStructureDef *Def);
+
+    // Files of the open project (the caller owns the list); empty without
+    // an open project.
+    MFileHeaderList GetProjectFiles() const;
+    // Takes the thumbnail of every picture of FilesinDB (null: the
+    // project's files) out into tempFolder and appends the headers of the
+    // copies to ThumbFileHeaders.
+    void checkOutPictureThumbFiles(
+        const MFileHeaderList *FilesinDB, const QString &tempFolder, MFileHeaderList &ThumbFileHeaders) const;
+    // The same, also listing each copy's full path with its source's GUID.
+    void checkOutPictureThumbFiles(const MFileHeaderList *FilesinDB, const QString &tempFolder,
+        MFileHeaderList &ThumbFileHeaders, QList<Strukturen::MFilenameGUID> &ThumbFiles) const;
+    // One header per picture file of the folder tree: name, new GUID,
+    // folder as Path, the capture time as CreationDateTime.
+    static MFileHeaderList getAllfilesInFolder(const QString &Folder);
 
     // The structure forms ignore selection events while this is false.
     static inline bool configFillingDone = true;

@@ -31,6 +31,7 @@
 #include "app/shell/UpdatesForm.h"
 #include "app/shell/VersionUpdater.h"
 #include "common/files/FileUtilities.h"
+#include "common/files/TempFilenameHandler.h"
 #include "common/system/Prompt.h"
 #include "project/db/DBSettings.h"
 #include "project/tree/Structure.h"
@@ -101,6 +102,7 @@ int MQuiroProgram::startUp()
     // What the unit initialisations made before the entry routine.
     CreateVersionUpdater();
     CreateDataAquisition();
+    CreateTempFilenameHandler();
 
     // 3. - 5. Settings, action class, project folder.
     Settings *settings = CreateQuiroSettings();
@@ -280,4 +282,6 @@ void MQuiroProgram::shutDown()
     freed("TProjektBildstrukturFormDataAquisition");
     FreeVersionUpdater();
     freed("VersionUpdaterClass");
+    // Last: freeing it deletes the temporary files of the run.
+    FreeTempFilenameHandler();
 }
