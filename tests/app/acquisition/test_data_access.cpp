@@ -100,19 +100,7 @@ TEST_F(DataAccessTest, ElementCountComesFromTheEngineOnlyForAPictureWithSketch)
 
     // A stored sketch, attached to the picture.
     const QString sketchName = TProjektBildstrukturFormDataAquisition::SketchFilename(header.Guid);
-    const QString sketchPath = sourcePath(sketchName);
-    QFile sketch(sketchPath);
-    ASSERT_TRUE(sketch.open(QIODevice::WriteOnly));
-    sketch.write("<Project/>");
-    sketch.close();
-    QUuid sketchGuid;
-    ASSERT_EQ(access->getDB().CheckInNewFile(sketchPath, QString(), QString(),
-                  TProjektBildstrukturFormDataAquisition::SketchCaption(), QString(),
-                  CommonStructs::MFileType::fileTypeProjectAdditional, QDateTime::currentDateTime(),
-                  QString(), QString(), false, sketchGuid),
-        MDBError::errNone);
-    MFileHeaderList subFiles = access->getDB().GetFilesInProject(sketchGuid);
-    ASSERT_TRUE(access->getDB().SetSubFiles(header, subFiles, true, true));
+    ASSERT_TRUE(attachSketch(header));
     ASSERT_EQ(access->getDB().readFileAttachments(header), MDBError::errNone);
 
     EXPECT_EQ(access->VistraneNrOfElements(header, QStringLiteral("2013")), 3);

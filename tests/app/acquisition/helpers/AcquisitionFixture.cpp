@@ -97,3 +97,23 @@ QString AcquisitionProjectTest::picture(const QString &name, int width, int heig
     EXPECT_TRUE(AcquisitionTest::MakePicture(path, width, height, orientation)) << name.toStdString();
     return path;
 }
+
+bool AcquisitionProjectTest::attachSketch(const MFileHeader &picture)
+{
+    const QString sketchPath
+        = sourcePath(TProjektBildstrukturFormDataAquisition::SketchFilename(picture.Guid));
+    QFile sketch(sketchPath);
+    if (!sketch.open(QIODevice::WriteOnly))
+        return false;
+    sketch.write("<Project/>");
+    sketch.close();
+    QUuid sketchGuid;
+    if (access->getDB().CheckInNewFile(sketchPath, QString(), QString(),
+            TProjektBildstrukturFormDataAquisition::SketchCaption(), QString(),
+            CommonStructs::MFileType::fileTypeProjectAdditional, QDateTime::currentDateTime(), QString(),
+            QString(), false, sketchGuid)
+        != MDBError::errNone)
+        return false;
+    MFileHeaderList subFiles = access->getDB().GetFilesInProject(sketchGuid);
+    return access->getDB().SetSubFiles(picture, subFiles, true, true);
+}

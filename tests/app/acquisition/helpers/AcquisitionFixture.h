@@ -72,6 +72,9 @@ protected:
     // A picture file in the source folder.
     QString picture(const QString &name, int width, int height, int orientation = 0);
     QString sourcePath(const QString &name) const;
+    // Stores a sketch file and makes it the picture's only attachment; true
+    // when stored.
+    bool attachSketch(const MFileHeader &picture);
 
     QTemporaryDir folder; // project database
     QTemporaryDir source; // pictures to import
