@@ -195,26 +195,46 @@ bool MPictureCheckInRun::CheckInNewFiles(
     const bool deleteSources = m_access.getkopierteBilderLoeschen();
     proceed(trCheckIn("Dateien zur Datenbank hinzufügen"), 0);
     const int count = static_cast<int>(Files.size());
-    QStringList stored;
+    QStringList full, thumbs, smalls, exifs, md5s, sources;
+    QList<QDateTime> dates;
     MPictureCheckIn::PrepareAll(
         Files, temp.path(), CalculateMD5CheckSums, Threads, [&](int i, const MPreparedPicture &picture) {
             const QString name = QFileInfo(picture.Source).fileName();
             if (count > 1)
                 proceed(trCheckIn("Bildgröße anpassen") + QStringLiteral(" (1/2) : ") + name,
                     static_cast<double>(i) / (count - 1));
-            QUuid guid;
-            const MDBError result = picture.Ok ? db.CheckInNewFile(picture.Full, picture.Thumb, picture.Small,
-                                        QString(), QString(), CommonStructs::MFileType::fileTypeImage,
-                                        picture.FileDate, picture.EXIF, picture.MD5Tag, false, guid)
-                                               : MDBError::errNothingDone;
-            if (result != MDBError::errNone) {
+            if (!picture.Ok) {
                 m_failed.append(name);
                 return;
             }
-            if (GUIDs)
-                GUIDs->append(guid);
-            stored.append(picture.Source);
+            sources.append(picture.Source);
+            full.append(picture.Full);
+            thumbs.append(picture.Thumb);
+            smalls.append(picture.Small);
+            exifs.append(picture.EXIF);
+            md5s.append(picture.MD5Tag);
+            dates.append(picture.FileDate);
         });
+    // One call, one transaction for all rows; a picture whose row did not
+    // arrive counts as failed.
+    QList<QUuid> newGuids;
+    QStringList stored;
+    if (!full.isEmpty()) {
+        db.CheckInNewFiles(full, thumbs, smalls, nullptr, QString(), CommonStructs::MFileType::fileTypeImage,
+            &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr, &newGuids, false);
+        QSet<QUuid> present;
+        for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
+            present.insert(header.Guid);
+        for (qsizetype i = 0; i < full.size(); ++i) {
+            if (i < newGuids.size() && present.contains(newGuids.at(i))) {
+                if (GUIDs)
+                    GUIDs->append(newGuids.at(i));
+                stored.append(sources.at(i));
+            } else {
+                m_failed.append(QFileInfo(sources.at(i)).fileName());
+            }
+        }
+    }
     if (deleteSources)
         for (const QString &file : stored)
             QFile::remove(file);

@@ -1,5 +1,7 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
+#include "app/projects/Project.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/Settings.h"
 #include "app/shell/ShellGlobal.h"
 #include "common/files/TempFilenameHandler.h"
@@ -45,10 +47,85 @@ bool TProjektBildstrukturFormDataAquisition::getkopierteBilderLoeschen()
     return settings && settings->lkopierteBilderLoeschen;
 }
 
+MStructure *TProjektBildstrukturFormDataAquisition::getProjectRoot()
+{
+    if (const MProjectManagement *pm = GetProjectManagement())
+        return pm->actProject() ? pm->actProject()->Root.get() : nullptr;
+    return m_root;
+}
+
+QString TProjektBildstrukturFormDataAquisition::getProjectDir()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectDir : m_projectDir;
+}
+
+MFileHeaderList TProjektBildstrukturFormDataAquisition::getProjectFiles()
+{
+    MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectFiles() : m_projectFiles;
+}
+
+bool TProjektBildstrukturFormDataAquisition::areProjectFilesCheckedOut()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectFilesCheckedOut : m_projectFilesCheckedOut;
+}
+
+bool TProjektBildstrukturFormDataAquisition::areThumbFilesCheckedOut()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ThumbFilesCheckedOut : m_thumbFilesCheckedOut;
+}
+
+void TProjektBildstrukturFormDataAquisition::setThumbFiles(const MFileHeaderList &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->setThumbFiles(val);
+    else
+        m_thumbFiles = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectFiles(const MFileHeaderList &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->setProjectFiles(val);
+    else
+        m_projectFiles = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectDir(const QString &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ProjectDir = val;
+    else
+        m_projectDir = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectFilesCheckedOut(bool val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ProjectFilesCheckedOut = val;
+    else
+        m_projectFilesCheckedOut = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setThumbFilesCheckedOut(bool val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ThumbFilesCheckedOut = val;
+    else
+        m_thumbFilesCheckedOut = val;
+}
+
 QString TProjektBildstrukturFormDataAquisition::convert_NodeTitle(const QString &)
 {
-    if (m_root && !m_projectName.isEmpty())
+    if (const MProjectManagement *pm = GetProjectManagement()) {
+        if (pm->ProjectOpened())
+            return pm->openedHeader().PName;
+    } else if (m_root && !m_projectName.isEmpty()) {
         return m_projectName;
+    }
     return QCoreApplication::translate("TProjektBildstrukturFormDataAquisition", "unbekannt");
 }
 

@@ -5,9 +5,6 @@
 // owns the project database interface. The project questions are virtual,
 // so that another program varies the data source by subclassing.
 //
-// Until the project management keeps the open project's file lists, the
-// base class keeps them itself (project folder, file lists, check-out
-// flags, root node).
 
 #include "project/db/DBInterface.h"
 
@@ -33,23 +30,25 @@ public:
 
     virtual TDBInterface &getDB() { return m_db; }
     virtual bool getkopierteBilderLoeschen();
-    virtual MStructure *getProjectRoot() { return m_root; }
-    virtual QString getProjectDir() { return m_projectDir; }
-    virtual MFileHeaderList getProjectFiles() { return m_projectFiles; }
+    // These answer from the project management; a program without one
+    // (a tool, a test) keeps the values in this object.
+    virtual MStructure *getProjectRoot();
+    virtual QString getProjectDir();
+    virtual MFileHeaderList getProjectFiles();
     virtual MFileHeaderList getThumbFiles() { return {}; }
-    virtual bool areProjectFilesCheckedOut() { return m_projectFilesCheckedOut; }
-    virtual bool areThumbFilesCheckedOut() { return m_thumbFilesCheckedOut; }
+    virtual bool areProjectFilesCheckedOut();
+    virtual bool areThumbFilesCheckedOut();
     virtual QString convert_NodeTitle(const QString &NodeTitle);
-    virtual void setThumbFiles(const MFileHeaderList &val) { m_thumbFiles = val; }
-    virtual void setProjectFiles(const MFileHeaderList &val) { m_projectFiles = val; }
-    virtual void setProjectDir(const QString &val) { m_projectDir = val; }
-    virtual void setProjectFilesCheckedOut(bool val) { m_projectFilesCheckedOut = val; }
-    virtual void setThumbFilesCheckedOut(bool val) { m_thumbFilesCheckedOut = val; }
+    virtual void setThumbFiles(const MFileHeaderList &val);
+    virtual void setProjectFiles(const MFileHeaderList &val);
+    virtual void setProjectDir(const QString &val);
+    virtual void setProjectFilesCheckedOut(bool val);
+    virtual void setThumbFilesCheckedOut(bool val);
     // Does nothing in the base application (the project owns its root).
     virtual void setProjectRoot(MStructure *) { }
     virtual void setProjectChanged() { }
 
-    // Until the project management tells: the open project's root and name.
+    // Without a project management: the open project's root and name.
     void setOpenProject(MStructure *root, const QString &name)
     {
         m_root = root;
