@@ -3,6 +3,7 @@
 #include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/input/MultiEdit.h"
 #include "app/input/SAPI5Engine.h"
+#include "app/plugins/PluginButtons.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroActionClass.h"
@@ -158,6 +159,7 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     QFPluginSB = new QToolButton(designer);
     QFPluginSB->setObjectName(QStringLiteral("QFPluginSB"));
     QFPluginSB->setFixedSize(76, 76);
+    m_pluginButtons = new MPluginButtons(this);
     g->addWidget(QFPluginSB, 0, 0);
     columns->addWidget(designer, 0, 1);
     QGroupBox *structure = group(EinstellungenParentPanel, tr("Projektstruktur"), g);
@@ -293,7 +295,7 @@ void TEinstellungenFormular::init(QWidget *ParentP)
     PlaceIntoPanel(this, ParentP);
     playTonSBenabled = true;
 
-    QFPluginSB->setEnabled(false);
+    QFPluginSB->setEnabled(m_pluginButtons->isFMPluginInstalled(QFPluginSB));
     QFPluginSB->setText(tr("Sachdaten") + QStringLiteral("\n\r") + tr("gestalten"));
     StrukturebeneCB->setCurrentIndex(0);
     refreshTypes();

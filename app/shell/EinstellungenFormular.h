@@ -17,6 +17,7 @@ class QSpinBox;
 class QToolButton;
 class QPushButton;
 class MSAPI5Engine;
+class MPluginButtons;
 
 class TEinstellungenFormular : public QWidget
 {
@@ -70,6 +71,7 @@ private:
     void editStructureTypes();
 
     QWidget *EinstellungenParentPanel = nullptr;
+    MPluginButtons *m_pluginButtons = nullptr;
     bool playTonSBenabled = false;
     bool SpeechEngineParameters2GUIEnabled = true;
     QString TypesNameFileName;

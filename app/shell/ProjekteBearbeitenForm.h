@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class MPluginButtons;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -44,6 +45,7 @@ private:
     void dateChanged();
 
     QWidget *PageCtrl2Panel = nullptr;
+    MPluginButtons *m_pluginButtons = nullptr;
     bool inProjektdatumEChange = false;
     bool ProjektdatumEChanged = false;
 };

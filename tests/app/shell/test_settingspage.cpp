@@ -1,3 +1,4 @@
+#include "../plugins/helpers/PluginFixture.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/PfadeinstellungenForm.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +164,21 @@ TEST_F(SettingsPageTest, StructureTypesPassThroughTheDefinitionDialog)
     QString name;
     double version = 0;
     EXPECT_TRUE(GetQuiroActionClass()->LoadProjectStructureTypes(types, definition, name, version));
+}
+
+TEST_F(SettingsPageTest, FormDesignerButtonOnlyWithTheFormDesigner)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    EXPECT_FALSE(page.QFPluginSB->isEnabled());
+    CreatePlugInManager();
+    writeFile(GetPlugInManager()->localPluginManifestFile(),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PlugIns>"
+            + PluginXml(QStringLiteral("Sachdaten"), FormDesignerGUID().toString(QUuid::WithBraces).toUpper())
+                  .element()
+            + "</PlugIns>\n");
+    page.init(&host);
+    EXPECT_TRUE(page.QFPluginSB->isEnabled());
+    EXPECT_EQ(page.QFPluginSB->text(), "Sachdaten\n\rgestalten");
+    FreePlugInManager();
 }
