@@ -9,7 +9,8 @@ packages=(
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
     libxkbcommon-dev libgl-dev
     libpugixml-dev libexiv2-dev libpolyclipping-dev libcgal-dev libgmp-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libpq-dev clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    libsqlite3-dev libpq-dev
     postgresql sqlite3 xvfb xauth
 )
 

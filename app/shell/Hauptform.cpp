@@ -1,14 +1,33 @@
 #include "app/shell/Hauptform.h"
 
+#include "app/acquisition/ProjektstrukturFormular.h"
+#include "app/input/MultiEdit.h"
+#include "app/projects/Project.h"
+#include "app/shell/EinstellungenFormular.h"
 #include "app/shell/HandbuchForm.h"
+#include "app/shell/ProgressF.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjectModificationClass.h"
+#include "app/shell/ProjectPageAccess.h"
+#include "app/shell/ProjekteAnlegenForm.h"
+#include "app/shell/ProjekteBearbeitenForm.h"
+#include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/ShellUtilities.h"
+#include "common/system/Prompt.h"
 #include "common/system/SystemUtilities.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,16 +38,34 @@ const char *const kPageCaptions[] = {"Projekte", "Projekt bearbeiten", "Projekt 
 const char *const kPageNames[] = {"ProjekteTS", "ProjektbearbeitenTS", "ProjektneuTS", "", "EinstellungenTS",
     "StrukturerfassenTS", "SachdatenTS", "FotoserfassenTS", "UpdatesTS", "HandbuchTS", "BilderimProjektTS"};
 
+QPointer<THauptform> g_instance;
+
+bool programEnding()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action && action->isProgramEnding();
+}
+
+std::array<bool, THauptform::PageCount> pagesOf(std::initializer_list<THauptform::Page> pages)
+{
+    std::array<bool, THauptform::PageCount> visible {};
+    for (THauptform::Page page : pages)
+        visible[page] = true;
+    return visible;
+}
+
 } // namespace
 
 THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
 {
+    g_instance = this;
     setObjectName(QStringLiteral("Hauptform"));
     setMinimumSize(800, 560);
     resize(800, 560);
     PC = new QTabWidget(this);
     PC->setObjectName(QStringLiteral("PC"));
     setCentralWidget(PC);
+    m_updatesIcon = style()->standardIcon(QStyle::SP_BrowserReload);
 
     m_infoPage = new QWidget(this);
     m_infoPage->setObjectName(QStringLiteral("InfoTS"));
@@ -41,14 +78,16 @@ THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
     BuildL = new QLabel(m_infoPage);
     BuildL->setObjectName(QStringLiteral("BuildL"));
     BuildL->setText(tr("Build") + QStringLiteral(": ") + GetProductVersion());
+    auto *contact = new QLabel(tr("Tarnwick-software"), m_infoPage);
     infoLayout->addWidget(programName);
     infoLayout->addWidget(BuildL);
+    infoLayout->addWidget(contact);
     infoLayout->addStretch();
 
     for (int page : {Projekte, Projektbearbeiten, Projektneu, Einstellungen, Strukturerfassen, Sachdaten,
              Fotoserfassen, Updates, Handbuch, BilderimProjekt})
         m_pages.insert(page, makePage(static_cast<Page>(page), tr(kPageCaptions[page])));
-    connect(PC, &QTabWidget::currentChanged, this, &THauptform::hostForm);
+    connect(PC, &QTabWidget::currentChanged, this, &THauptform::pageChanged);
     StylePanels(this);
 }
 
@@ -60,6 +99,11 @@ THauptform::~THauptform()
             form->setParent(nullptr);
     if (QuiroActionClass *action = GetQuiroActionClass())
         action->ProgramEndBegin();
+}
+
+THauptform *THauptform::instance()
+{
+    return g_instance.data();
 }
 
 QWidget *THauptform::makePage(Page page, const QString &caption)
@@ -78,19 +122,121 @@ void THauptform::setPageForm(Page page, QWidget *form)
     m_forms.insert(page, form);
 }
 
-void THauptform::startPages(bool)
+TProjekteFormular *THauptform::projectsPage() const
 {
-    if (QuiroActionClass *action = GetQuiroActionClass(); action && action->isProgramEnding())
+    return qobject_cast<TProjekteFormular *>(m_forms.value(Projekte).data());
+}
+
+bool THauptform::projectOpen() const
+{
+    const MProjectPageAccess *access = GetProjectPageAccess();
+    return access && access->ProjectOpened();
+}
+
+void THauptform::initPages(const std::array<bool, PageCount> &visible)
+{
+    m_initPages = true;
+    if (!programEnding()) {
+        const QSignalBlocker block(PC);
+        while (PC->count() > 0)
+            PC->removeTab(0);
+        for (int page = 0; page < PageCount; ++page)
+            if (visible[page] && m_pages.contains(page))
+                PC->addTab(m_pages.value(page), m_pages.value(page)->windowTitle());
+        PC->addTab(m_infoPage, tr("Info"));
+        UpdateTabs();
+    }
+    m_initPages = false;
+}
+
+void THauptform::startPages(bool doUpdateGUI)
+{
+    if (programEnding())
         return;
-    PC->blockSignals(true);
-    while (PC->count() > 0)
-        PC->removeTab(0);
-    for (int page : {Projekte, Einstellungen, Updates, Handbuch})
-        PC->addTab(m_pages.value(page), m_pages.value(page)->windowTitle());
-    PC->addTab(m_infoPage, tr("Info"));
-    PC->blockSignals(false);
+    initPages(pagesOf({Projekte, Einstellungen, Updates, Handbuch}));
     PC->setCurrentIndex(0);
-    hostForm(0);
+    pageChanged(0);
+    if (doUpdateGUI)
+        updateGUI();
+}
+
+void THauptform::editProjectPages()
+{
+    if (programEnding())
+        return;
+    initPages(pagesOf({Projektbearbeiten}));
+    PC->setCurrentIndex(0);
+    pageChanged(0);
+}
+
+void THauptform::newProjectPages()
+{
+    if (programEnding())
+        return;
+    initPages(pagesOf({Projektneu}));
+    PC->setCurrentIndex(0);
+    pageChanged(0);
+    if (auto *create = qobject_cast<TProjekteAnlegenForm *>(m_forms.value(Projektneu).data())) {
+        create->updateGUI();
+        create->ProjektbearbeiterE->setFocus();
+    }
+}
+
+void THauptform::StrukturerfassenPages()
+{
+    if (programEnding())
+        return;
+    initPages(pagesOf({Strukturerfassen}));
+    PC->setCurrentIndex(0);
+    pageChanged(0);
+}
+
+void THauptform::FotoserfassenPages()
+{
+    if (programEnding())
+        return;
+    initPages(pagesOf({Fotoserfassen, BilderimProjekt}));
+    PC->setCurrentIndex(0);
+    // The show event of the first picture page was held back meanwhile.
+    pageChanged(0);
+}
+
+void THauptform::endPages()
+{
+    initPages(pagesOf({Projekte, Projektbearbeiten, Projektneu, Einstellungen, Strukturerfassen, Sachdaten,
+        Fotoserfassen, Updates, Handbuch}));
+}
+
+void THauptform::UpdateTabs()
+{
+    if (programEnding())
+        return;
+    const int updatesIndex = PC->indexOf(m_pages.value(Updates));
+    for (int i = 0; i < PC->count(); ++i)
+        PC->setTabIcon(i, m_versionUpdaterQueryResult && i == updatesIndex ? m_updatesIcon : QIcon());
+}
+
+void THauptform::setVersionUpdaterQueryResult(bool value)
+{
+    m_versionUpdaterQueryResult = value;
+    UpdateTabs();
+}
+
+void THauptform::updateGUI()
+{
+    if (TProjekteFormular *projects = projectsPage())
+        projects->updateGUI();
+    UpdateTabs();
+}
+
+void THauptform::pageChanged(int index)
+{
+    if (PC->widget(index) == m_pages.value(Projekte) && StandardFilterChanged) {
+        StandardFilterChanged = false;
+        if (TProjekteFormular *projects = projectsPage())
+            projects->FilterzuruecksetzenSB->click();
+    }
+    hostForm(index);
 }
 
 void THauptform::hostForm(int index)
@@ -98,17 +244,113 @@ void THauptform::hostForm(int index)
     QWidget *sheet = PC->widget(index);
     const int page = m_pages.key(sheet, -1);
     QWidget *form = m_forms.value(page);
-    if (!form)
+    if (!form || (m_initPages && (page == Fotoserfassen || page == BilderimProjekt)))
         return;
     if (auto *manual = qobject_cast<THandbuchForm *>(form)) {
         manual->init(sheet);
+    } else if (auto *projects = qobject_cast<TProjekteFormular *>(form)) {
+        projects->init(sheet);
+        updateGUI();
+    } else if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(form)) {
+        edit->init(sheet);
+    } else if (auto *create = qobject_cast<TProjekteAnlegenForm *>(form)) {
+        create->init(sheet);
+    } else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form)) {
+        settings->init(sheet);
+    } else {
+        PlaceIntoPanel(form, sheet);
+    }
+}
+
+void THauptform::StrukturerfassungClick()
+{
+    StrukturerfassenPages();
+    if (auto *structure = qobject_cast<TProjektstrukturFormular *>(m_forms.value(Strukturerfassen).data()))
+        PlaceIntoPanel(structure, m_pages.value(Strukturerfassen));
+}
+
+void THauptform::StrukturerfassungEndeClicked()
+{
+    if (MProjectManagement *management = GetProjectManagement(); management && management->actProject())
+        management->actProject()->save();
+    editProjectPages();
+}
+
+void THauptform::FotoserfassenEndeClicked()
+{
+    if (MProjectManagement *management = GetProjectManagement())
+        management->SaveChanges();
+    editProjectPages();
+}
+
+void THauptform::aendernSBClick()
+{
+    if (auto *settings = qobject_cast<TEinstellungenFormular *>(m_forms.value(Einstellungen).data()))
+        settings->init(m_pages.value(Einstellungen));
+    if (MProjectManagement *management = GetProjectManagement())
+        management->SetDBProjectPath(GetProjectFolder(true));
+}
+
+void THauptform::selectProject(const QUuid &marker, const QString &fileName)
+{
+    TProjekteFormular *projects = projectsPage();
+    if (!projects)
         return;
+    const int index = projects->getGUIDindex(marker, fileName);
+    if (index < 0)
+        return;
+    for (int guard = 0; guard < 10000; ++guard) {
+        const int n = projects->getPrjListBoxMaxItemsCount();
+        if (index <= projects->getPrjListBoxItemStart() + n || !projects->PageNextSB->isEnabled())
+            break;
+        projects->PageNextSB->click();
+        QCoreApplication::processEvents();
     }
-    if (form->parentWidget() != sheet) {
-        form->setParent(sheet);
-        sheet->layout()->addWidget(form);
+    projects->setPrjListBoxItemIndex(index - projects->getPrjListBoxItemStart());
+    projects->checkProjectSelection();
+}
+
+void THauptform::selectLastProject()
+{
+    TProjekteFormular *projects = projectsPage();
+    if (!projects)
+        return;
+    projects->updateGUI();
+    for (int guard = 0; guard < 10000 && projects->PageNextSB->isEnabled(); ++guard)
+        projects->PageNextSB->click();
+    projects->setPrjListBoxItemIndex(-1);
+    if (projects->xPrjListBox1->count() > 0)
+        projects->setPrjListBoxItemIndex(projects->xPrjListBox1->count() - 1);
+    projects->checkProjectSelection();
+}
+
+void THauptform::PrgrEnde()
+{
+    QuiroActionClass *action = GetQuiroActionClass();
+    if (action)
+        action->ProgramEndBegin();
+    if (TProgressF *progress = GetProgressForm())
+        progress->Execute(tr("Beende Programm"), 0.5);
+    waitForDownloads();
+    endPages();
+    if (action)
+        action->ProgramEndBegin();
+    close();
+}
+
+void THauptform::waitForDownloads()
+{
+    if (!DownloadsInProgress || !DownloadsInProgress())
+        return;
+    prompt().inform(
+        tr("Es wird gerade ein Update heruntergeladen.\n\rDas Programm beendet sich automatisch."));
+    hide();
+    while (DownloadsInProgress()) {
+        QEventLoop pause;
+        QTimer::singleShot(downloadPollMs, &pause, &QEventLoop::quit);
+        pause.exec();
     }
-    form->show();
+    show();
 }
 
 void THauptform::FormActivate()
@@ -132,7 +374,32 @@ void THauptform::FormActivate()
 
 void THauptform::ProjectChanged()
 {
-    // The pages that react to a changed project come with their forms.
+    if (programEnding())
+        return;
+    QWidget *shown = PC->currentWidget();
+    const int page = m_pages.key(shown, -1);
+    QWidget *form = m_forms.value(page);
+    if (auto *projects = qobject_cast<TProjekteFormular *>(form))
+        projects->ProjectChanged();
+    else if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(form))
+        edit->ProjectChanged();
+    else if (auto *create = qobject_cast<TProjekteAnlegenForm *>(form))
+        create->ProjectChanged();
+    else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form))
+        settings->ProjectChanged();
+}
+
+bool THauptform::focusNextPrevChild(bool next)
+{
+    // Tab never walks the page's controls: the create and edit pages move
+    // between their two text fields themselves.
+    QWidget *form = m_forms.value(m_pages.key(PC->currentWidget(), -1));
+    if (auto *create = qobject_cast<TProjekteAnlegenForm *>(form))
+        create->TabPressed();
+    else if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(form))
+        edit->TabPressed();
+    Q_UNUSED(next);
+    return true;
 }
 
 bool THauptform::event(QEvent *event)
@@ -142,18 +409,55 @@ bool THauptform::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+void THauptform::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *shown = PC->currentWidget();
+    if (event->key() == Qt::Key_Escape && shown == m_pages.value(Projekte) && !projectOpen()) {
+        if (TProjekteFormular *projects = projectsPage()) {
+            projects->setPrjListBoxItemIndex(-1);
+            projects->updateGUI();
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void THauptform::closeEvent(QCloseEvent *event)
 {
-    // No project can be open yet: the window closes from the projects page
-    // only; elsewhere the first page comes to the front instead.
-    const bool onProjects = PC->count() == 0 || PC->currentWidget() == m_pages.value(Projekte);
+    QWidget *shown = PC->currentWidget();
+    if (projectOpen()) {
+        event->ignore();
+        if (shown == m_pages.value(Strukturerfassen)) {
+            StrukturerfassungEndeClicked();
+        } else if (shown == m_pages.value(Sachdaten)) {
+            SachdatenerfassungEndeClicked();
+        } else if (shown == m_pages.value(Fotoserfassen)) {
+            FotoserfassenEndeClicked();
+        } else if (shown == m_pages.value(Projektbearbeiten)) {
+            if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(m_forms.value(Projektbearbeiten).data()))
+                edit->CloseProject();
+        } else if (PC->count() > 0) {
+            PC->setCurrentIndex(0);
+        }
+        return;
+    }
+    const bool onProjects = PC->count() == 0 || shown == m_pages.value(Projekte);
     if (PC->count() > 0)
         PC->setCurrentIndex(0);
     if (!onProjects) {
         event->ignore();
         return;
     }
-    if (QuiroActionClass *action = GetQuiroActionClass())
+    QuiroActionClass *action = GetQuiroActionClass();
+    if (action)
+        action->ProgramEndBegin();
+    // The window closes: downloads end first, errors are ignored.
+    try {
+        waitForDownloads();
+        endPages();
+    } catch (const std::exception &) {
+    }
+    if (action)
         action->ProgramEndBegin();
     event->accept();
 }

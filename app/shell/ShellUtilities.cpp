@@ -1,5 +1,7 @@
 #include "app/shell/ShellUtilities.h"
 
+#include "app/input/MultiEdit.h"
+#include "app/shell/QuiroFrontendClass.h"
 #include "app/shell/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
@@ -8,9 +10,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -78,9 +84,12 @@ void StyleBlueText(QWidget *widget)
     if (!widget)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(widget->foregroundRole(), QColor(0x00, 0x37, 0x7B));
-    if (qobject_cast<QAbstractButton *>(widget))
-        palette.setColor(QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
+    // Only the enabled groups: a disabled control keeps its grey text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, widget->foregroundRole(), QColor(0x00, 0x37, 0x7B));
+        if (qobject_cast<QAbstractButton *>(widget))
+            palette.setColor(group, QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
+    }
     widget->setPalette(palette);
     QFont font = widget->font();
     font.setPointSize(10);
@@ -131,6 +140,85 @@ QString FileNameWithSuffix(const QString &fileName, const QString &suffix)
 QString SizeAsText(qint64 size)
 {
     QString unit;
+    return SizeAsText(size, unit);
+}
+
+QString SizeAsTextIn(qint64 size, const QString &unit)
+{
+    return FormatFileSize(QCoreApplication::translate("ShellUtilities", "Byte"),
+        QCoreApplication::translate("ShellUtilities", "KB"),
+        QCoreApplication::translate("ShellUtilities", "MB"),
+        QCoreApplication::translate("ShellUtilities", "GB"), unit, size);
+}
+
+void PlaceIntoPanel(QWidget *content, QWidget *parentPanel)
+{
+    if (!content || !parentPanel)
+        return;
+    if (!parentPanel->layout()) {
+        auto *layout = new QVBoxLayout(parentPanel);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    if (content->parentWidget() != parentPanel) {
+        content->setParent(parentPanel);
+        parentPanel->layout()->addWidget(content);
+    }
+    content->show();
+}
+
+void SetPanelColor(QWidget *panel, const QColor &color)
+{
+    if (!panel)
+        return;
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+void StyleInputEdit(QWidget *parentPanel, QWidget *edit)
+{
+    if (!parentPanel || !edit)
+        return;
+    SetPanelColor(parentPanel, QColor(0x64, 0x64, 0x64));
+    parentPanel->setFixedHeight(22);
+    delete parentPanel->layout();
+    auto *layout = new QVBoxLayout(parentPanel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    edit->setParent(parentPanel);
+    layout->addWidget(edit);
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        line->setFrame(false);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor(0xBF, 0xDB, 0xFF));
+    edit->setPalette(palette);
+}
+
+TKvoMultiEdit *AddInputField(QWidget *parent, QFormLayout *form, const char *name, const QString &label)
+{
+    auto *frame = new QWidget(parent);
+    auto *edit = new TKvoMultiEdit(frame);
+    edit->setObjectName(QString::fromLatin1(name));
+    StyleInputEdit(frame, edit);
+    auto *caption = new QLabel(label, parent);
+    if (QuiroFrontendClass *frontend = GetQuiroFrontend())
+        frontend->LabelList.append(caption);
+    form->addRow(caption, frame);
+    return edit;
+}
+
+void StyleButtonPanel(QWidget *panel)
+{
+    if (!panel)
+        return;
+    panel->setFixedWidth(170);
+    SetPanelColor(panel, QColor(0xC0, 0xC0, 0xC0));
+    if (QLayout *layout = panel->layout())
+        layout->setContentsMargins(0, 6, 6, 6);
+}
+
+QString SizeAsText(qint64 size, QString &unit)
+{
     return FormatFileSizeUnits(QCoreApplication::translate("ShellUtilities", "Byte"),
         QCoreApplication::translate("ShellUtilities", "KB"),
         QCoreApplication::translate("ShellUtilities", "MB"),

@@ -2,9 +2,12 @@
 
 // Routines of the base application that several windows share.
 
+#include <QColor>
 #include <QString>
 
+class QFormLayout;
 class QWidget;
+class TKvoMultiEdit;
 
 // Chooses the interface language from the language files beside the program
 // ("<program>.deu", ".eng", ...; the first in a fixed order wins) and loads
@@ -34,3 +37,21 @@ QString FileNameWithSuffix(const QString &fileName, const QString &suffix);
 // A byte count with the unit word that fits its size ("Byte", "KB", "MB",
 // "GB").
 QString SizeAsText(qint64 size);
+// The size in the unit given by its word (as SizeAsText chose it for
+// another size); with unit receiving the word SizeAsText chose.
+QString SizeAsTextIn(qint64 size, const QString &unit);
+QString SizeAsText(qint64 size, QString &unit);
+
+// Moves a page's content panel into the main window's page panel, filling
+// it.
+void PlaceIntoPanel(QWidget *content, QWidget *parentPanel);
+// The dark frame ($646464, 22 high) around a value edit, the edit filling it
+// with 1-pixel margins in light blue ($FFDBBF), without border.
+void StyleInputEdit(QWidget *parentPanel, QWidget *edit);
+// A labelled value edit in its dark frame as a row of the form; the label
+// joins the front end's label list.
+TKvoMultiEdit *AddInputField(QWidget *parent, QFormLayout *form, const char *name, const QString &label);
+// The silver button column at the right of a page, 170 wide.
+void StyleButtonPanel(QWidget *panel);
+// A panel's background colour.
+void SetPanelColor(QWidget *panel, const QColor &color);

@@ -17,11 +17,9 @@ constexpr CodedStyle<Qt::BrushStyle> kPatterns[] = {
     {4, Qt::DiagCrossPattern}, {5, Qt::HorPattern}, {6, Qt::VerPattern}, {7, Qt::NoBrush},
 };
 
-// Qt has no inside frame (drawn solid) nor alternate pixels (drawn dotted);
-// the first code of a style is the one written.
-constexpr CodedStyle<Qt::PenStyle> kPens[] = {
-    {0, Qt::SolidLine}, {1, Qt::DashLine}, {2, Qt::DotLine}, {3, Qt::DashDotLine}, {4, Qt::DashDotDotLine},
-    {5, Qt::NoPen}, {6, Qt::SolidLine}, {7, Qt::CustomDashLine}, {8, Qt::DotLine},
+constexpr Qt::PenStyle kQtPens[] = {
+    Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
+    Qt::NoPen,     Qt::SolidLine, Qt::CustomDashLine, Qt::DotLine,
 };
 
 template <typename Style, size_t N>
@@ -81,12 +79,20 @@ Qt::BrushStyle PatternCodeToBrushStyle(int code)
     return styleOf(kPatterns, code, Qt::VerPattern);
 }
 
-int PenStyleToCode(Qt::PenStyle style)
+int PenStyleToCode(TPenStyle style)
 {
-    return codeOf(kPens, style, -1);
+    const int code = static_cast<int>(style);
+    return code < static_cast<int>(std::size(kQtPens)) ? code : -1;
 }
 
-Qt::PenStyle CodeToPenStyle(int code)
+TPenStyle CodeToPenStyle(int code)
 {
-    return styleOf(kPens, code, Qt::SolidLine);
+    return code >= 0 && code < static_cast<int>(std::size(kQtPens)) ? static_cast<TPenStyle>(code)
+                                                                     : TPenStyle::psSolid;
+}
+
+Qt::PenStyle ToQtPenStyle(TPenStyle style)
+{
+    const int code = PenStyleToCode(style);
+    return code >= 0 ? kQtPens[code] : Qt::SolidLine;
 }

@@ -19,8 +19,24 @@ void IntToFontStyles(int code, QFont &font);
 // an unknown code the vertical pattern.
 int BrushStyleToPatternCode(Qt::BrushStyle style);
 Qt::BrushStyle PatternCodeToBrushStyle(int code);
-// The stored codes 0..8: solid, dash, dot, dash-dot, dash-dot-dot, clear,
-// inside frame, user style, alternate. A style without a code gives -1; an
-// unknown code the solid line.
-int PenStyleToCode(Qt::PenStyle style);
-Qt::PenStyle CodeToPenStyle(int code);
+// The pen styles of the mapping files, stored as their ordinals 0..8. Qt
+// draws inside frame and alternate with other styles, so they are kept
+// apart from Qt's pen styles: a code reads and writes back as itself.
+enum class TPenStyle : std::uint8_t {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+    psUserStyle,
+    psAlternate,
+};
+// The ordinal; -1 for a value outside the nine styles.
+int PenStyleToCode(TPenStyle style);
+// The style of that ordinal; an unknown code gives the solid line.
+TPenStyle CodeToPenStyle(int code);
+// How the style is drawn: inside frame solid, alternate dotted, the user
+// style as a custom dash.
+Qt::PenStyle ToQtPenStyle(TPenStyle style);

@@ -120,11 +120,18 @@ QString FloatToStrGeneral(double value, const QLocale &locale)
 
 bool TryStrToFloatSafe(const QString &text, double &value)
 {
+    // "," is a decimal separator here, never a thousands separator: "1,500"
+    // is one and a half.
+    static const QLocale strict = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
     const QString trimmed = text.trimmed();
     bool ok = false;
-    value = QLocale::c().toDouble(trimmed, &ok);
+    value = strict.toDouble(trimmed, &ok);
     if (!ok && trimmed.count(u',') == 1 && !trimmed.contains(u'.'))
-        value = QLocale::c().toDouble(QString(trimmed).replace(u',', u'.'), &ok);
+        value = strict.toDouble(QString(trimmed).replace(u',', u'.'), &ok);
     return ok;
 }
 

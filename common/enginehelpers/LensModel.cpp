@@ -11,6 +11,11 @@ double radiusSquared(const MPunkt &p, const MPunkt &c)
     return dx * dx + dy * dy;
 }
 
+bool isFinitePoint(const MPunkt &p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 } // namespace
 
 double RadialLensFactor(const MPunkt &p, const MPunkt &c, double k)
@@ -46,15 +51,29 @@ MPunkt LensInverseChecked(const MPunkt &p, const MPunkt &c, double k)
 MPunkt LensUndistortPoint(const MPunkt &p, const MPunkt &c, double k, int stepLimit,
                           double tolerance, bool &ok)
 {
-    MPunkt q = LensInverseDirect(p, c, k);
+    // The point to reach, the distortion of the estimate, and the estimate,
+    // which starts at the point itself. A step that leaves the finite
+    // numbers (a factor of 0 has no inverse) is an error: the estimate as it
+    // stood is the answer.
+    struct
+    {
+        MPunkt target;
+        MPunkt distorted;
+        MPunkt estimate;
+    } work{p, p, p};
+    ok = false;
+    const MPunkt direct = LensInverseDirect(p, c, k);
+    if (!isFinitePoint(direct))
+        return work.estimate;
+    work.estimate = direct;
     double e = 0.0;
     double previous = 0.0;
     int count = 0;
     do {
-        const MPunkt distorted = LensDistortPoint(q, c, k);
-        e = std::hypot(distorted.x - p.x, distorted.y - p.y);
+        work.distorted = LensDistortPoint(work.estimate, c, k);
+        e = std::hypot(work.distorted.x - work.target.x, work.distorted.y - work.target.y);
         if (!std::isfinite(e))
-            break;
+            return work.estimate;
         double g = 1.0;
         if (count > 0 && previous > 0.0) {
             g = e / previous;
@@ -62,15 +81,19 @@ MPunkt LensUndistortPoint(const MPunkt &p, const MPunkt &c, double k, int stepLi
                 g = 1.0;
         }
         if (e > tolerance) {
-            q.x += (p.x - distorted.x) * g;
-            q.y += (p.y - distorted.y) * g;
+            MPunkt next = work.estimate;
+            next.x += (work.target.x - work.distorted.x) * g;
+            next.y += (work.target.y - work.distorted.y) * g;
+            if (!isFinitePoint(next))
+                return work.estimate;
+            work.estimate = next;
         }
         previous = e;
         ++count;
     } while (!(e <= tolerance || count >= stepLimit));
 
-    ok = std::isfinite(e) && e <= tolerance;
+    ok = e <= tolerance;
     if (!ok)
         return LensInverseChecked(p, c, k);
-    return q;
+    return work.estimate;
 }

@@ -18,6 +18,7 @@ MPunkt LensInverseDirect(const MPunkt &p, const MPunkt &c, double k);
 MPunkt LensInverseChecked(const MPunkt &p, const MPunkt &c, double k);
 // The point that LensDistortPoint takes to p, found by damped steps until
 // it is within the tolerance or the step limit is reached; ok tells which.
-// Without convergence the checked inverse stands in.
+// Without convergence the checked inverse stands in; when a step has no
+// finite value (a factor of 0), the last finite estimate (at first p).
 MPunkt LensUndistortPoint(const MPunkt &p, const MPunkt &c, double k, int stepLimit,
                           double tolerance, bool &ok);

@@ -5,6 +5,7 @@
 #include "common/system/Utilities.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 using CommonStructs::MStatus;
@@ -47,11 +48,12 @@ int parseStrictInt(const QString &text)
     return value;
 }
 
+// Any integer is taken as the one-byte state, as it is stored: only a text
+// that is no integer is an error, and a state of another version (above 3)
+// is carried along.
 MWerteStatus werteStatusFrom(int value)
 {
-    if (value < 0 || value > static_cast<int>(MWerteStatus::mwsUndefiniert))
-        throw std::invalid_argument("value state out of range");
-    return static_cast<MWerteStatus>(value);
+    return static_cast<MWerteStatus>(static_cast<std::uint8_t>(value));
 }
 
 } // namespace

@@ -14,8 +14,9 @@ QString MXPunktToStr(const CommonStructs::MXPunkt &point);
 // Text is the rest after the fourth ";".
 CommonStructs::MXPunkt StrToMXPunkt(const QString &text);
 // Status 3 (undefined); a leading "-" means backwards. Throws
-// std::invalid_argument when the status after ";" is no valid number.
+// std::invalid_argument when the status after ";" is no integer; any
+// integer is kept as the one-byte state.
 void StrToWertekette(const QString &text, CommonStructs::MWertekette &chain);
 // Status 3 without ";". Throws std::invalid_argument when the value or the
-// status is no valid number.
+// status is no valid number ("," is a decimal separator).
 void StrToMWinkel(const QString &text, CommonStructs::MWinkel &angle);

@@ -236,6 +236,21 @@ enum class MStatus : std::uint8_t {
     MSThidden,
 };
 
+// Kinds of an element's edge-list entries; elemAll marks a free entry.
+enum class MElementTyp : std::uint8_t {
+    elemAll,
+    elemPunkt,
+    elemLinie,
+    elemBogen,
+    elemText,
+    elemFlaeche,
+    elemBitmap,
+    elemRechteck,
+    elemKreis,
+    elemBemassung,
+    elemCatchInformation,
+};
+
 // Value states.
 enum class MWerteStatus : std::uint8_t {
     mwsGemessen,

@@ -45,6 +45,13 @@ void readChild(stXMLarchive::MXmlArchive &archive, const char16_t *name, T &fiel
 
 } // namespace
 
+void MakeLinie(const MPunkt &p1, const MPunkt &p2, MLinie &Linie)
+{
+    Linie.p1 = p1;
+    Linie.p2 = p2;
+    Linie.MidPoint = MPunktXYZ((p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2);
+}
+
 MFileType FileTypeFromString(QStringView text)
 {
     for (std::size_t i = 0; i < std::size(kFileTypeNames); ++i)

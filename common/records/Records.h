@@ -250,6 +250,17 @@ struct MFlaecheExt
     std::vector<MFlaeche> AreaHoles;
 };
 
+// An element's state: selection status, the drawn item and the point it
+// concerns.
+struct MStatusInfo
+{
+    MPunkt FPunkt;
+    MElementTyp ElementTyp = MElementTyp::elemAll;
+    int ZeichenID = 0;
+    MStatus Status = MStatus::MSTnone;
+    bool MultiSelect = false;
+};
+
 // A point of an element.
 struct MXPunkt
 {
@@ -303,6 +314,9 @@ struct MAusgabeobjekt
     QString Text;
     int AuswertungsGruppierungsNR = 0;
 };
+
+// p1, p2 and their middle; the other fields of Linie stay as they are.
+void MakeLinie(const MPunkt &p1, const MPunkt &p2, MLinie &Linie);
 
 // The MFileType whose name equals text exactly; fileTypeUnknown otherwise.
 MFileType FileTypeFromString(QStringView text);

@@ -69,9 +69,56 @@ struct MStretchParams
     double OLaenge = 0.0;
     MCalibrationByValue CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
     std::vector<MPunkt> deprecatedOriginalPoints;
-    std::array<std::array<double, 3>, 3> TransformMatrix{};
+    std::array<std::array<double, 3>, 3> TransformMatrix {};
     int CalibrationMethod = 1;
     mRichtung Richtung;
     QUuid GUID;
     QUuid BuildingGUID;
 };
+
+namespace vxstXMLarchive {
+class MXmlArchive;
+}
+
+// ---- point texts ----------------------------------------------------------
+// x;y;z in the general 15-digit format with "." as the separator.
+QString MPunktToStr(const MPunkt &p);
+// x, y and z in turn, each up to the next ";"; a part that does not convert
+// and a missing part give 0.
+MPunkt StrToMPunkt(const QString &text);
+
+// ---- records ----------------------------------------------------------------
+bool HasTransformMatrix(const MStretchParams &sp);
+void ClearTransformMatrix(MStretchParams &sp);
+QString GetStretchPicturename(const MStretchParams &sp);
+QString GetStretchExportedPicture(const MStretchParams &sp);
+// The source picture, else the start picture shipped with the program.
+QString GetStretchSourcePicture(const MStretchParams &sp);
+// The picture, else GetStretchSourcePicture.
+QString GetStretchPictureName(const MStretchParams &sp);
+// A changed path gets a new GUID (an empty one the null GUID).
+void SetStretchPicturename(MStretchParams &sp, const QString &name);
+void SetStretchExportedPicture(MStretchParams &sp, const QString &name);
+// Sets the source picture, then the picture to the same path.
+void SetStretchSourcePicture(MStretchParams &sp, const QString &name);
+void ClearUniquePicture(MUniquePicture &pic);
+void ResetStretchParams(MStretchParams &sp, bool withPictures);
+void ResetStretchParamsAll(MStretchParams &sp);
+void InitRichtung(mRichtung &r);
+
+// ---- XML ------------------------------------------------------------------------
+// Attributes name and name + "guid".
+void SaveUniquePicture(const MUniquePicture &pic, vxstXMLarchive::MXmlArchive &xml, const QString &name);
+// A picture not found at its path is looked for in the folder of the XML
+// file; true when the picture has a GUID.
+bool LoadUniquePicture(MUniquePicture &pic, vxstXMLarchive::MXmlArchive &xml, const QString &name);
+// Writes the element "stretchparams" at the archive's position.
+void SaveStretchParams(const MStretchParams &sp, vxstXMLarchive::MXmlArchive &xml);
+// Reads the opened "stretchparams" element; false when a required value is
+// missing, every value that could be read being kept.
+bool LoadStretchParams(MStretchParams &sp, vxstXMLarchive::MXmlArchive &xml);
+// The element "spdir" when the direction is defined.
+void SaveRichtung(const mRichtung &r, vxstXMLarchive::MXmlArchive &xml);
+// Reads the "spdir" children of the current node; the cursor stays where it
+// was. True when one was found.
+bool LoadRichtung(mRichtung &r, vxstXMLarchive::MXmlArchive &xml);

@@ -1,5 +1,7 @@
 #include "engine/elements/ElementClassifyingClass.h"
 
+#include "engine/control/EngineSingleton.h"
+
 #include <QPainter>
 
 #include <iterator>
@@ -497,12 +499,6 @@ void replaceColour(QImage &image, QRgb from, QRgb to, int w, int h)
     }
 }
 
-std::unique_ptr<ElementClassifyingClass> &instance()
-{
-    static std::unique_ptr<ElementClassifyingClass> object;
-    return object;
-}
-
 } // namespace
 
 bool isNormalSurfaceType(MSurfaceTypeTyp type)
@@ -729,16 +725,15 @@ QImage ElementClassifyingClass::InitElementTypePreview(
 
 ElementClassifyingClass *getElementClassifying()
 {
-    return instance().get();
+    return MEngineSingleton<ElementClassifyingClass>::get();
 }
 
 ElementClassifyingClass *CreateElementClassifying()
 {
-    instance() = std::make_unique<ElementClassifyingClass>();
-    return instance().get();
+    return MEngineSingleton<ElementClassifyingClass>::create();
 }
 
 void FreeElementClassifying()
 {
-    instance().reset();
+    MEngineSingleton<ElementClassifyingClass>::free();
 }

@@ -1,5 +1,6 @@
 #include "engine/files/Settings.h"
 
+#include "engine/control/EngineSingleton.h"
 #include "engine/elements/ElementClassifyingClass.h"
 
 #include <memory>
@@ -11,12 +12,6 @@ using CommonStructs::MRaumElemente;
 using CommonStructs::MRundung;
 
 namespace {
-
-std::unique_ptr<twSettings> &settingsInstance()
-{
-    static std::unique_ptr<twSettings> instance;
-    return instance;
-}
 
 int indexOf(KZahlenTyp numberType)
 {
@@ -124,18 +119,22 @@ void twSettings::IncIndexCounter(MRaumElemente kind)
         ++classifying->LIndexCounter.at(std::size_t(kind));
 }
 
+int IndexOfTemporaryInformationKey(const QString &Key)
+{
+    return Key == QLatin1String("trFlmiRa") ? 0 : -1;
+}
+
 twSettings *GetSettings()
 {
-    return settingsInstance().get();
+    return MEngineSingleton<twSettings>::get();
 }
 
 twSettings *CreateSettings()
 {
-    settingsInstance() = std::make_unique<twSettings>();
-    return settingsInstance().get();
+    return MEngineSingleton<twSettings>::create();
 }
 
 void FreeSettings()
 {
-    settingsInstance().reset();
+    MEngineSingleton<twSettings>::free();
 }

@@ -7,6 +7,7 @@
 #include "common/records/Enumerations.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <array>
 
@@ -22,6 +23,13 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // Display render mode; 3 and 4 draw antialiased.
+    int RenderMode = 2;
+    // Texture antialiasing level; 2 and higher soften texture edges.
+    int TextureAntialiazeLevel = 0;
+    bool isAntialiazeRenderMode() const { return RenderMode == 3 || RenderMode == 4; }
+    bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
+
     // Fills the default element names of the element classification and
     // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
     void InitializeDefNames();
@@ -33,6 +41,10 @@ private:
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
 };
+
+// The cache slot of a temporary-information key: 0 for "trFlmiRa" (transparent
+// surfaces drawn with a frame), -1 for every other key.
+int IndexOfTemporaryInformationKey(const QString &Key);
 
 // The one settings object; null before CreateSettings and after FreeSettings.
 twSettings *GetSettings();

@@ -666,7 +666,10 @@ bool twMathObject::KreisKreisSchnitt(const MPunkt &mp1, double r1, const MPunkt 
 
     MPunkt c1 = MPunktXYZ(x1, y1, sp1.z);
     MPunkt c2 = MPunktXYZ(x2, y2, sp2.z);
-    auto onCircle1 = [&](const MPunkt &p) { return std::fabs(GetDistance(p, mp1) - r1) <= 0.1; };
+    // The slack of the pairing shrinks with small circles, whose candidates
+    // lie closer together than 0.1; from radius 1 on it is 0.1.
+    const double slack = 0.1 * std::min({1.0, std::fabs(r1), std::fabs(r2)});
+    auto onCircle1 = [&](const MPunkt &p) { return std::fabs(GetDistance(p, mp1) - r1) <= slack; };
     if (!onCircle1(c1) && !onCircle1(c2))
         std::swap(c1.y, c2.y);
     sp1 = c1;

@@ -452,19 +452,38 @@ twMathObject::PointArray twMathObject::GetParallelContour2D(const PointArray &pt
     const bool closed = MPunktEquals(pts.front(), pts.back());
     const std::vector<Segment> offsets = offsetSegments(pts, Offset);
     const size_t segments = offsets.size();
+    // A repeated corner makes a segment of no length and no direction: it is
+    // skipped, and the corner joins the segments on either side of it.
+    std::vector<bool> usable(segments);
+    for (size_t k = 0; k < segments; ++k)
+        usable[k] = !MPunktEquals(pts[k], pts[k + 1]);
+    if (std::find(usable.begin(), usable.end(), true) == usable.end())
+        return {};
+    // The nearest usable segment from k on (forwards) or before k
+    // (backwards), round the contour when it is closed; -1 when none.
+    auto usableFrom = [&](long k, long step) {
+        for (size_t tried = 0; tried < segments; ++tried, k += step) {
+            if (closed)
+                k = (k % static_cast<long>(segments) + static_cast<long>(segments)) % static_cast<long>(segments);
+            else if (k < 0 || k >= static_cast<long>(segments))
+                return -1L;
+            if (usable[k])
+                return k;
+        }
+        return -1L;
+    };
 
     PointArray result(n);
     for (size_t j = 0; j < n; ++j) {
-        const Segment &current = offsets[j % segments];
-        const Segment &previous = offsets[(j + segments - 1) % segments];
-        if (!closed && j == 0)
-            result[j] = offsets.front().first;
-        else if (!closed && j == n - 1)
-            result[j] = offsets.back().second;
-        else if (MPunktEquals(current.first, current.second))
-            result[j] = current.first;
+        const long next = usableFrom(static_cast<long>(j), 1);
+        const long previous = usableFrom(static_cast<long>(j) - 1, -1);
+        if (previous < 0)
+            result[j] = offsets[next].first;
+        else if (next < 0)
+            result[j] = offsets[previous].second;
         else // parallel neighbours leave the centre of their box here
-            GeradenSchnittpunkt(previous.first, previous.second, current.first, current.second, result[j]);
+            GeradenSchnittpunkt(offsets[previous].first, offsets[previous].second, offsets[next].first,
+                                offsets[next].second, result[j]);
     }
     if (doCheck && crossesItself(result))
         return {};

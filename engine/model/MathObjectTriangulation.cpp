@@ -131,6 +131,28 @@ int coreJob(CoordinateArrays &arrays, const TIntegers &lengths, const MPunkt &no
     return count;
 }
 
+// A normal that is tiny against the size of its outline is rounding noise:
+// a self-crossing outline of no net area (a bow tie) has no plane.
+bool hasDirection(const MPunkt &normal, const MPunktArray &outline)
+{
+    if (outline.empty())
+        return false;
+    MPunkt low = outline.front();
+    MPunkt high = outline.front();
+    for (const MPunkt &p : outline) {
+        low = MPunktXYZ(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = MPunktXYZ(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    const double size = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+    return std::isfinite(length) && length > 1e-9 * size * size;
+}
+
+bool isZero(const MPunkt &v)
+{
+    return v.x == 0 && v.y == 0 && v.z == 0;
+}
+
 int holeCornerCount(const MFlaeche &hole)
 {
     return std::clamp(hole.AnzahlEcken, 0, static_cast<int>(hole.Ecken.size()));
@@ -349,6 +371,30 @@ MDoublePunktArray cutOut(const MDoublePunktArray &triangles, const MPunktArray &
     return cut;
 }
 
+// The holes' corners taken onto the outline's plane (through the mean of its
+// corners), where the polygon library would cut them: the tests on boxes
+// before the cuts then see them where they are cut.
+MFlaecheExt holesOnThePlane(const MFlaecheExt &area)
+{
+    MPunkt n = twMathObject::GetNormal(area.Ecken);
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(length > 0) || !std::isfinite(length))
+        return area;
+    n = MPunktXYZ(n.x / length, n.y / length, n.z / length);
+    double offset = 0;
+    for (const MPunkt &p : area.Ecken)
+        offset += p.x * n.x + p.y * n.y + p.z * n.z;
+    offset /= static_cast<double>(area.Ecken.size());
+    MFlaecheExt result = area;
+    for (MFlaeche &hole : result.AreaHoles) {
+        for (MPunkt &p : hole.Ecken) {
+            const double by = offset - (p.x * n.x + p.y * n.y + p.z * n.z);
+            p = MPunktXYZ(p.x + by * n.x, p.y + by * n.y, p.z + by * n.z);
+        }
+    }
+    return result;
+}
+
 // A triangle faces away from the area when at least two normal components
 // have opposite signs; when those are the more, all triangles turn round.
 void faceLike(MDoublePunktArray &triangles, const MPunkt &areaNormal)
@@ -389,7 +435,8 @@ int twMathObject::TriangulateArea(TDoubles &xcoords, TDoubles &ycoords, TDoubles
     for (int length : lengths)
         corners += std::max(length, 0);
     int count = 0;
-    if (!lengths.empty() && total > 0 && corners <= static_cast<long long>(total)) {
+    // A zero normal has no plane to work in.
+    if (!isZero(normal) && !lengths.empty() && total > 0 && corners <= static_cast<long long>(total)) {
         try {
             count = coreJob(arrays, lengths, normal);
         } catch (...) {
@@ -419,6 +466,8 @@ void twMathObject::TriangulateArea(const MFlaeche &Area, TDoubles &xcoords, TDou
         zcoords.push_back(p.z);
     }
     MPunkt normal = GetNormal(Area);
+    if (!hasDirection(normal, Area.Ecken))
+        normal = MPunktNull;
     ScaleVector(normal, 1);
     const TIntegers lengths{static_cast<int>(Area.Ecken.size())};
     if (TriangulateArea(xcoords, ycoords, zcoords, lengths, normal) == 0) {
@@ -446,6 +495,8 @@ void twMathObject::TriangulateAreaWithHoles3D_V2(const MFlaecheExt &Area, MDoubl
     if (MPunktEquals(outer.front(), outer.back()))
         outer.pop_back();
     MPunkt normal = GetNormal(Area);
+    if (!hasDirection(normal, outer))
+        return;
     ScaleVector(normal, 1);
 
     std::vector<MPunktArray> polygons{outer};
@@ -479,11 +530,12 @@ void twMathObject::TriangulateAreaWithHoles3D_V3(const MFlaecheExt &Area, MDoubl
         return;
     }
     try {
-        result = withoutFirstHole(Area);
+        const MFlaecheExt flat = holesOnThePlane(Area);
+        result = withoutFirstHole(flat);
         MPunkt normal = GetNormal(Area);
         ScaleVector(normal, 1);
-        for (size_t h = 1; h < Area.AreaHoles.size(); ++h) {
-            const MPunktArray hole = holeCorners(Area.AreaHoles[h]);
+        for (size_t h = 1; h < flat.AreaHoles.size(); ++h) {
+            const MPunktArray hole = holeCorners(flat.AreaHoles[h]);
             if (hole.size() > 2)
                 result = cutOut(result, hole, normal);
         }

@@ -49,8 +49,9 @@ bool isVolumeKind(KZahlenTyp t)
     return t == KZahlenTyp::ztVolumen || t == KZahlenTyp::ztAuswertungVolumen;
 }
 
-// Centimetres and millimetres per unit; `arce` converts nothing and counts
-// as cm; `imperial` values are inches.
+// Centimetres and millimetres per unit; `arce` converts nothing: it counts
+// as cm for values and as 1 for the best rounding's step; `imperial` values
+// are inches.
 struct UnitSize
 {
     MEinheit unit;
@@ -68,7 +69,7 @@ constexpr UnitSize kUnitSizes[] = {
     {MEinheit::foot, 30.48, 304.8},
     {MEinheit::yard, 91.44, 914.4},
     {MEinheit::mile, 160934.4, 1609344},
-    {MEinheit::arce, 1, 10},
+    {MEinheit::arce, 1, 1},
     {MEinheit::imperial, 2.54, 25.4},
 };
 
@@ -213,10 +214,16 @@ FeetAndInches splitInches(double v, MRundung rounding, bool reduceFraction)
 {
     FeetAndInches parts;
     parts.feet = std::trunc(v / 12);
-    parts.inches = std::trunc(v - 12 * parts.feet);
+    double within = v - 12 * parts.feet;
+    // Near the largest double 12 x feet overflows or rounds past v.
+    if (!(within >= 0 && within < 12)) {
+        within = std::fmod(v, 12);
+        parts.feet = std::trunc((v - within) / 12);
+    }
+    parts.inches = std::trunc(within);
     parts.denominator = inchDenominator(rounding);
     if (parts.denominator > 0) {
-        const double rest = v - 12 * parts.feet - parts.inches;
+        const double rest = within - parts.inches;
         parts.numerator = static_cast<int>(std::nearbyint(parts.denominator * rest));
         if (parts.numerator == parts.denominator) {
             parts.inches += 1;
@@ -330,16 +337,21 @@ QString inchTerm(QString term)
     return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
+// The terms between the signs and inch signs, each converted; a sign stays,
+// an inch sign becomes a blank. One pass, however many signs there are.
 QString imperialToInch(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'+' || c == u'-')
-            return imperialToInch(text.left(i)) + c + imperialToInch(text.mid(i + 1));
-        if (c == u'"')
-            return imperialToInch(text.left(i)) + u' ' + imperialToInch(text.mid(i + 1));
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'+' && text[i] != u'-' && text[i] != u'"')
+            continue;
+        result += inchTerm(text.mid(start, i - start));
+        if (i < text.size())
+            result += text[i] == u'"' ? QChar(u' ') : text[i];
+        start = i + 1;
     }
-    return inchTerm(text);
+    return result;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
 #include "common/records/Records.h"
+#include "platform/imageview/IEBitmap.h"
+#include "platform/imageview/ImageEnVectBasicClass.h"
 
 #include <QList>
 #include <QRect>
@@ -129,39 +131,15 @@ struct MRegionDrawItem
 };
 
 // ---- the vector layer's enumerations ---------------------------------------
-enum class TIEVObjectKind : std::uint8_t {
-    iekNONE,
-    iekLINE,
-    iekBOX,
-    iekELLIPSE,
-    iekARC,
-    iekBITMAP,
-    iekTEXT,
-    iekRULER,
-    iekPOLYLINE,
-    iekANGLE,
-    iekMEMO,
-    iekLINELABEL,
-    iekEXTENDED,
-    iekFILLINGS,
-    iekCIRCLE,
-    iekUNKNOWN,
-    iekLAYERBITMAP,
-};
-using TIEVObjectKindSet = CommonStructs::MEnumSet<TIEVObjectKind, 32>;
+// Kinds, styles, alignments and pixel formats are the view widget's own.
+using imageview::TIEAlignment;
+using imageview::TIEPixelFormat;
+using imageview::TIEVObjectKind;
+using imageview::TIEVObjectKindSet;
+using imageview::TIEVStyle;
+using TIEVStyleItem = imageview::TIEVStyleFlag;
 enum class TIEVRulerType : std::uint8_t { iertRULER, iertQUOTEBEGIN, iertQUOTECENTER, iertQUOTEEND };
 enum class TIEShape : std::uint8_t { iesNONE, iesINARROW, iesOUTARROW };
-enum class TIEVStyleItem : std::uint8_t {
-    ievsSelectable,
-    ievsMoveable,
-    ievsSizeable,
-    ievsVisible,
-    ievnoCheckBounds,
-    ievClosePoly,
-    ievWithBox,
-    ievBoundingline,
-};
-using TIEVStyle = CommonStructs::MEnumSet<TIEVStyleItem, 8>;
 enum class TIELabelPos : std::uint8_t { ielBegin, ielEnd };
 enum class TIELabelBorder : std::uint8_t { ielNone, ielRectangle, ielRoundRect, ielEllipse };
 enum class TIEFontQuality : std::uint8_t {
@@ -173,7 +151,6 @@ enum class TIEFontQuality : std::uint8_t {
     iefqNonAntialiased,
     iefqProof,
 };
-enum class TIEAlignment : std::uint8_t { iejLeft, iejRight, iejCenter, iejJustify };
 enum class TIEUnits : std::uint8_t {
     ieuPIXELS,
     ieuINCHES,
@@ -183,19 +160,6 @@ enum class TIEUnits : std::uint8_t {
     ieuMILLIMETERS,
     ieuMICRONS,
     ieuNANOMETERS,
-};
-enum class TIEPixelFormat : std::uint8_t {
-    ienull,
-    ie1g,
-    ie8p,
-    ie8g,
-    ie16g,
-    ie24RGB,
-    ie32f,
-    ieCMYK,
-    ie48RGB,
-    ieCIELab,
-    ie32RGB,
 };
 using TIEPixelFormatSet = CommonStructs::MEnumSet<TIEPixelFormat, 16>;
 

@@ -1,12 +1,15 @@
 #include "platform/polygon/PolygonLibrary.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Constrained_triangulation_plus_2.h>
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -36,13 +39,22 @@ struct FaceInfo
     int nesting = -1;
 };
 
-using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+template <typename Kernel>
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
-using FaceBaseWithInfo = CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>;
-using FaceBase = CGAL::Constrained_triangulation_face_base_2<Kernel, FaceBaseWithInfo>;
-using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
-// Exact predicates let crossing constraints (a self-crossing outline) in.
-using Cdt = CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, CGAL::Exact_predicates_tag>;
+template <typename Kernel>
+using FaceBase = CGAL::Constrained_triangulation_face_base_2<
+    Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
+// Exact predicates let crossing constraints (a self-crossing outline) in;
+// the "plus" layer knows how many contour edges run along each edge.
+template <typename Kernel>
+using Triangulation = CGAL::Constrained_triangulation_plus_2<CGAL::Constrained_Delaunay_triangulation_2<
+    Kernel, CGAL::Triangulation_data_structure_2<VertexBase<Kernel>, FaceBase<Kernel>>,
+    CGAL::Exact_predicates_tag>>;
+// Contours that may cross need their crossings constructed exactly: a
+// crossing rounded off its edges can leave a region on the wrong side.
+// A Boolean's result never crosses itself and needs no constructions.
+using CrossingCdt = Triangulation<CGAL::Exact_predicates_exact_constructions_kernel>;
+using PlainCdt = Triangulation<CGAL::Exact_predicates_inexact_constructions_kernel>;
 
 struct Job
 {
@@ -59,6 +71,10 @@ struct Job
 };
 
 thread_local Job job;
+
+// A Newell normal below this times the squared size of its outline is no
+// direction but rounding noise.
+constexpr double kFlatness = 1e-9;
 
 // A corner handed to the triangulation: its coordinates there and the index
 // of the job vertex it stands for.
@@ -117,28 +133,32 @@ bool storePolygons(const int *lengths, int polygonCount, double scale)
     return true;
 }
 
-// Regions are numbered by how many contours separate them from the outside;
-// odd numbers are inside.
+// Regions are numbered by how many contour edges separate them from the
+// outside; odd numbers are inside. Edges that several contours share (an
+// outline and a hole running along the same stretch) count once for each.
+template <typename Cdt>
 void markDomains(Cdt &cdt)
 {
     for (auto face : cdt.all_face_handles())
         face->info().nesting = -1;
-    std::vector<Cdt::Edge> border;
-    std::vector<Cdt::Face_handle> queue;
-    auto flood = [&](Cdt::Face_handle start, int level) {
+    using Edge = typename Cdt::Edge;
+    using Face_handle = typename Cdt::Face_handle;
+    std::vector<Edge> border;
+    std::vector<Face_handle> queue;
+    auto flood = [&](Face_handle start, int level) {
         if (start->info().nesting != -1)
             return;
         queue.clear();
         queue.push_back(start);
         start->info().nesting = level;
         while (!queue.empty()) {
-            const Cdt::Face_handle face = queue.back();
+            const Face_handle face = queue.back();
             queue.pop_back();
             for (int i = 0; i < 3; ++i) {
-                const Cdt::Face_handle next = face->neighbor(i);
+                const Face_handle next = face->neighbor(i);
                 if (next->info().nesting != -1)
                     continue;
-                if (cdt.is_constrained(Cdt::Edge(face, i))) {
+                if (cdt.is_constrained(Edge(face, i))) {
                     border.emplace_back(face, i);
                 } else {
                     next->info().nesting = level;
@@ -149,62 +169,75 @@ void markDomains(Cdt &cdt)
     };
     flood(cdt.infinite_face(), 0);
     for (size_t i = 0; i < border.size(); ++i) {
-        const Cdt::Edge edge = border[i];
-        const Cdt::Face_handle next = edge.first->neighbor(edge.second);
-        if (next->info().nesting == -1)
-            flood(next, edge.first->info().nesting + 1);
+        const Edge edge = border[i];
+        const Face_handle next = edge.first->neighbor(edge.second);
+        if (next->info().nesting != -1)
+            continue;
+        const int crossed = static_cast<int>(cdt.number_of_enclosing_constraints(
+            edge.first->vertex(Cdt::ccw(edge.second)), edge.first->vertex(Cdt::cw(edge.second))));
+        flood(next, edge.first->info().nesting + crossed);
     }
 }
 
 // Triangulates the contours into job.triangles; toPlane turns the
-// triangulation's coordinates into plane coordinates.
-void triangulateContours(const std::vector<Contour> &contours, double toPlane, int *vertexCount)
+// triangulation's coordinates into plane coordinates. Returns the number of
+// vertices of the triangulation.
+template <typename Cdt>
+int triangulateContours(const std::vector<Contour> &contours, double toPlane)
 {
+    using Vertex_handle = typename Cdt::Vertex_handle;
+    using Point = typename Cdt::Point;
     Cdt cdt;
-    Cdt::Face_handle hint;
-    std::vector<Cdt::Vertex_handle> handles;
+    std::vector<Vertex_handle> handles;
     for (const Contour &contour : contours) {
         if (contour.size() < 3)
             continue;
+        // Inserting a constraint may destroy faces: a hint lives only while
+        // the vertices of one contour go in.
+        typename Cdt::Face_handle hint;
         handles.clear();
         for (const Corner &corner : contour) {
-            const Cdt::Vertex_handle handle = cdt.insert(Kernel::Point_2(corner.cu, corner.cv), hint);
+            const Vertex_handle handle = cdt.insert(Point(corner.cu, corner.cv), hint);
             if (handle->info().index < 0)
                 handle->info().index = corner.index;
             hint = handle->face();
             handles.push_back(handle);
         }
         for (size_t i = 0; i < handles.size(); ++i) {
-            const Cdt::Vertex_handle a = handles[i];
-            const Cdt::Vertex_handle b = handles[(i + 1) % handles.size()];
+            const Vertex_handle a = handles[i];
+            const Vertex_handle b = handles[(i + 1) % handles.size()];
             if (a != b)
                 cdt.insert_constraint(a, b);
         }
     }
-    if (vertexCount)
-        *vertexCount = static_cast<int>(cdt.number_of_vertices());
+    const int vertices = static_cast<int>(cdt.number_of_vertices());
     if (cdt.dimension() < 2)
-        return;
+        return vertices;
 
     markDomains(cdt);
-    for (const Cdt::Face_handle face : cdt.finite_face_handles()) {
+    for (const auto face : cdt.finite_face_handles()) {
         if (face->info().nesting % 2 != 1)
             continue;
         std::array<Vertex, 3> triangle;
         for (int k = 0; k < 3; ++k) {
-            const Cdt::Vertex_handle v = face->vertex(k);
+            const Vertex_handle v = face->vertex(k);
             const int index = v->info().index;
             triangle[k] = index >= 0 ? job.vertices[index]
-                                     : fromPlane(v->point().x() * toPlane, v->point().y() * toPlane);
+                                     : fromPlane(CGAL::to_double(v->point().x()) * toPlane,
+                                                 CGAL::to_double(v->point().y()) * toPlane);
         }
         job.triangles.push_back(triangle);
     }
+    return vertices;
 }
 
+template <typename Cdt>
 void triangulateCounted(const std::vector<Contour> &contours, double toPlane, int *triangleCount,
                         int *vertexCount, int *contourCount)
 {
-    triangulateContours(contours, toPlane, vertexCount);
+    const int vertices = triangulateContours<Cdt>(contours, toPlane);
+    if (vertexCount)
+        *vertexCount = vertices;
     if (contourCount)
         *contourCount = static_cast<int>(contours.size());
     if (triangleCount)
@@ -226,7 +259,7 @@ void triangulateJob(int *triangleCount, int *vertexCount, int *contourCount)
                 contour.push_back({job.vertices[i].u, job.vertices[i].v, i});
             contours.push_back(std::move(contour));
         }
-        triangulateCounted(contours, 1.0, triangleCount, vertexCount, contourCount);
+        triangulateCounted<CrossingCdt>(contours, 1.0, triangleCount, vertexCount, contourCount);
     } catch (...) {
         job.triangles.clear();
         resetCounts(triangleCount, vertexCount, contourCount);
@@ -314,7 +347,7 @@ void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contou
             || !clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution, ClipperLib::pftNonZero,
                                 ClipperLib::pftNonZero))
             return;
-        triangulateCounted(solutionContours(solution, original), 1.0 / job.scale, triangleCount, vertexCount,
+        triangulateCounted<PlainCdt>(solutionContours(solution, original), 1.0 / job.scale, triangleCount, vertexCount,
                            contourCount);
     } catch (...) {
         job.triangles.clear();
@@ -325,20 +358,34 @@ void booleanJob(int operation, int *triangleCount, int *vertexCount, int *contou
 // The unit normal of polygon 0's outline (Newell), turned to the side the
 // given normal points to; the given one stands in when the outline has none
 // (callers pass normals that are not of unit length or not exactly
-// perpendicular). False when neither has a direction.
+// perpendicular). An outline normal that is tiny against the outline's size
+// is rounding noise (a symmetric bow tie has no net area) and counts as
+// none. False when neither has a direction.
 bool outlineNormal(const std::array<double, 3> &given, std::array<double, 3> &n)
 {
     const auto [first, count] = job.polygons[0];
     n = {0.0, 0.0, 0.0};
+    if (count == 0)
+        return false;
+    // Relative to the first corner, so that the noise does not grow with
+    // the distance from the origin.
+    const Vertex &o = job.vertices[first];
+    std::array<double, 3> low{0.0, 0.0, 0.0};
+    std::array<double, 3> high{0.0, 0.0, 0.0};
     for (int i = 0; i < count; ++i) {
         const Vertex &a = job.vertices[first + i];
         const Vertex &b = job.vertices[first + (i + 1) % count];
-        n[0] += (a.y - b.y) * (a.z + b.z);
-        n[1] += (a.z - b.z) * (a.x + b.x);
-        n[2] += (a.x - b.x) * (a.y + b.y);
+        const double ax = a.x - o.x, ay = a.y - o.y, az = a.z - o.z;
+        const double bx = b.x - o.x, by = b.y - o.y, bz = b.z - o.z;
+        n[0] += (ay - by) * (az + bz);
+        n[1] += (az - bz) * (ax + bx);
+        n[2] += (ax - bx) * (ay + by);
+        low = {std::min(low[0], ax), std::min(low[1], ay), std::min(low[2], az)};
+        high = {std::max(high[0], ax), std::max(high[1], ay), std::max(high[2], az)};
     }
+    const double size = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
     double length = std::sqrt(dot(n, n[0], n[1], n[2]));
-    if (length > 0.0 && std::isfinite(length)) {
+    if (length > kFlatness * size * size && std::isfinite(length)) {
         if (dot(n, given[0], given[1], given[2]) < 0)
             n = {-n[0], -n[1], -n[2]};
     } else {
@@ -377,9 +424,14 @@ void setPlane(const std::array<double, 3> &n)
     for (int i = 0; i < count; ++i)
         offset += dot(job.N, job.vertices[first + i].x, job.vertices[first + i].y, job.vertices[first + i].z);
     job.offset = count > 0 ? offset / count : 0.0;
-    for (Vertex &v : job.vertices) {
+    for (size_t i = 0; i < job.vertices.size(); ++i) {
+        Vertex &v = job.vertices[i];
         v.u = dot(job.U, v.x, v.y, v.z);
         v.v = dot(job.V, v.x, v.y, v.z);
+        // The other polygons' corners are taken onto the outline's plane, so
+        // that no triangle leaves it.
+        if (static_cast<int>(i) >= first + count)
+            v = fromPlane(v.u, v.v);
     }
 }
 
@@ -427,8 +479,8 @@ int init3D(const double *x, const double *y, const double *z, const double *nx, 
         deinit();
         return 2;
     }
-    setPlane(n);
     job.space = true;
+    setPlane(n);
     job.started = true;
     return 0;
 }

@@ -11,9 +11,11 @@
 // Coordinates are multiplied by `scale` for the Boolean operation, which
 // works on integers; corners that come out unchanged keep their exact input
 // coordinates. Triangles come back counter-clockwise in the job's plane. In
-// 3D the plane is that of polygon 0's outline and the triangles run
-// counter-clockwise about it, facing the side its given normal points to.
-// Polygons with fewer than three corners are ignored.
+// 3D the plane is that of polygon 0's outline (the given normal stands in
+// when the outline has no net area), the other polygons' corners are taken
+// onto it, and the triangles run counter-clockwise about it, facing the
+// side its given normal points to. Polygons with fewer than three corners
+// are ignored.
 //
 // Boolean operations by Clipper, triangulation by CGAL's constrained
 // Delaunay triangulation; neither library's exceptions leave this layer.

@@ -1,9 +1,14 @@
 #include "platform/polygon/PolygonLibrary.h"
 
+#include <polyclipping/clipper.hpp>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +56,33 @@ std::vector<Triangle2> fetch2D(int count)
         for (int k = 0; k < 3; ++k)
             triangles[i][k] = {a[3 * i + k], b[3 * i + k]};
     return triangles;
+}
+
+// The triangles of a space job, three corners each in x, y, z.
+struct Corners3
+{
+    std::vector<double> x, y, z;
+};
+
+Corners3 fetch3D(int count)
+{
+    Corners3 corners{std::vector<double>(3 * count), std::vector<double>(3 * count), std::vector<double>(3 * count)};
+    PolygonLibrary::triangles3D(corners.x.data(), corners.y.data(), corners.z.data());
+    return corners;
+}
+
+// Their area in space; each must run counter-clockwise about the normal n.
+double spaceArea(const Corners3 &c, const double *n)
+{
+    double area = 0;
+    for (size_t i = 0; i + 2 < c.x.size(); i += 3) {
+        const double ax = c.x[i + 1] - c.x[i], ay = c.y[i + 1] - c.y[i], az = c.z[i + 1] - c.z[i];
+        const double bx = c.x[i + 2] - c.x[i], by = c.y[i + 2] - c.y[i], bz = c.z[i + 2] - c.z[i];
+        const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+        EXPECT_GT(cx * n[0] + cy * n[1] + cz * n[2], 0) << "counter-clockwise about the normal";
+        area += std::sqrt(cx * cx + cy * cy + cz * cz) / 2;
+    }
+    return area;
 }
 
 double signedArea(const Triangle2 &t)
@@ -226,21 +258,11 @@ TEST(PolygonLibrary, SpaceJobsWorkInThePlaneOfTheFirstPolygon)
     int contours = 0;
     PolygonLibrary::boolean3D(PolygonLibrary::kDifference, &count, &vertices, &contours);
     ASSERT_GT(count, 0);
-    std::vector<double> tx(3 * count), ty(3 * count), tz(3 * count);
-    PolygonLibrary::triangles3D(tx.data(), ty.data(), tz.data());
-
+    const Corners3 corners = fetch3D(count);
     // |e1 x e2| is the area scale of the (s, t) parameters: 3.
-    double area = 0;
-    for (int i = 0; i < count; ++i) {
-        const double ax = tx[3 * i + 1] - tx[3 * i], ay = ty[3 * i + 1] - ty[3 * i], az = tz[3 * i + 1] - tz[3 * i];
-        const double bx = tx[3 * i + 2] - tx[3 * i], by = ty[3 * i + 2] - ty[3 * i], bz = tz[3 * i + 2] - tz[3 * i];
-        const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-        EXPECT_GT(cx * n[0] + cy * n[1] + cz * n[2], 0) << "counter-clockwise about the normal";
-        area += std::sqrt(cx * cx + cy * cy + cz * cz) / 2;
-    }
-    EXPECT_NEAR(area, 3 * (16 - 1), 1e-9);
+    EXPECT_NEAR(spaceArea(corners, n), 3 * (16 - 1), 1e-9);
     for (int i = 0; i < 3 * count; ++i)
-        EXPECT_NEAR(tx[i] + 2 * ty[i] + 2 * tz[i], 6, 1e-9);
+        EXPECT_NEAR(corners.x[i] + 2 * corners.y[i] + 2 * corners.z[i], 6, 1e-9);
 }
 
 TEST(PolygonLibrary, SpaceJobFindsTheNormalOfTheOutline)
@@ -263,4 +285,148 @@ TEST(PolygonLibrary, SpaceJobFindsTheNormalOfTheOutline)
     // All corners on one line: no plane.
     const double line[] = {0, 1, 2, 3};
     EXPECT_NE(PolygonLibrary::init3D(line, line, y, zero, zero, zero, four, 1, 1000.0), 0);
+}
+
+namespace {
+
+// A fixture file: a comment line, the operation ("triangulate" or
+// "difference"), then the polygons as "x y" lines, each after a blank line.
+struct Fixture
+{
+    std::string operation;
+    Polygons2 polygons;
+};
+
+Fixture readFixture(const std::string &name)
+{
+    std::ifstream in(std::string(QD_TEST_DATA_DIR) + "/platform/" + name);
+    Fixture fixture;
+    std::string line;
+    std::getline(in, line); // comment
+    std::getline(in, fixture.operation);
+    std::vector<std::vector<Point2>> polygons;
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            polygons.emplace_back();
+            continue;
+        }
+        std::istringstream values(line);
+        Point2 p{};
+        values >> p.a >> p.b;
+        polygons.back().push_back(p);
+    }
+    for (const auto &polygon : polygons) {
+        for (const Point2 &p : polygon) {
+            fixture.polygons.a.push_back(p.a);
+            fixture.polygons.b.push_back(p.b);
+        }
+        fixture.polygons.lengths.push_back(static_cast<int>(polygon.size()));
+    }
+    return fixture;
+}
+
+// The area Clipper itself gives on the same 1/1000 grid: the difference
+// with the non-zero rule, or the regions inside an odd number of polygons.
+double clipperArea(const Polygons2 &polygons, bool difference)
+{
+    ClipperLib::Clipper clipper;
+    size_t k = 0;
+    for (size_t p = 0; p < polygons.lengths.size(); ++p) {
+        ClipperLib::Path path;
+        for (int i = 0; i < polygons.lengths[p]; ++i, ++k)
+            path.emplace_back(std::llround(polygons.a[k] * 1000), std::llround(polygons.b[k] * 1000));
+        clipper.AddPath(path, p == 0 || !difference ? ClipperLib::ptSubject : ClipperLib::ptClip, true);
+    }
+    ClipperLib::Paths solution;
+    if (difference)
+        clipper.Execute(ClipperLib::ctDifference, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    else
+        clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    double area = 0;
+    for (const ClipperLib::Path &path : solution)
+        area += ClipperLib::Area(path);
+    return area / 1e6;
+}
+
+} // namespace
+
+TEST(PolygonLibrary, SeveralContoursInOneTriangulation)
+{
+    // Inserting a contour's edges may destroy the triangle the previous
+    // contour's last corner was found in: the first three once crashed or
+    // looped. Contours that cross each other many times once left regions
+    // on the wrong side of crossings rounded off their edges.
+    JobGuard guard;
+    for (const char *name : {"three_holes.txt", "crossing_outline.txt", "five_holes.txt", "crossing_contours.txt"}) {
+        const Fixture fixture = readFixture(name);
+        ASSERT_GT(fixture.polygons.lengths.size(), 2u) << name;
+        ASSERT_EQ(fixture.polygons.init(), 0) << name;
+        const bool subtract = fixture.operation == "difference";
+        const int count = subtract ? difference() : triangulate();
+        ASSERT_GT(count, 0) << name;
+        const std::vector<Triangle2> triangles = fetch2D(count);
+        const double expected = clipperArea(fixture.polygons, subtract);
+        EXPECT_NEAR(totalArea(triangles), expected, 0.05 + 1e-6 * expected) << name;
+        for (const Triangle2 &t : triangles)
+            EXPECT_GT(signedArea(t), 0) << name;
+        PolygonLibrary::deinit();
+    }
+}
+
+TEST(PolygonLibrary, BooleansInATurnedPlaneAgreeWithThePlane)
+{
+    // Polygons that share part of their boundary: in a turned plane the
+    // shared stretches no longer lie exactly on one another, and the result
+    // may run along an edge twice. XOR stays union minus intersection.
+    JobGuard guard;
+    const double e1[3] = {1, 0.5, 0.25};
+    const double e2[3] = {-0.2, 1, 0.7};
+    const double origin[3] = {12.3456, -7.891, 3.2109};
+    const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+    const double scale = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    auto area = [&](int operation, const Polygons2 &polygons, bool space) {
+        int count = 0;
+        int vertices = 0;
+        int contours = 0;
+        const size_t corners = polygons.a.size();
+        std::vector<double> x(corners), y(corners), z(corners);
+        for (size_t i = 0; i < corners; ++i) {
+            x[i] = origin[0] + polygons.a[i] * e1[0] + polygons.b[i] * e2[0];
+            y[i] = origin[1] + polygons.a[i] * e1[1] + polygons.b[i] * e2[1];
+            z[i] = origin[2] + polygons.a[i] * e1[2] + polygons.b[i] * e2[2];
+        }
+        const double nx[] = {n[0], n[0]};
+        const double ny[] = {n[1], n[1]};
+        const double nz[] = {n[2], n[2]};
+        if (space) {
+            EXPECT_EQ(PolygonLibrary::init3D(x.data(), y.data(), z.data(), nx, ny, nz, polygons.lengths.data(), 2, 1000.0), 0);
+            PolygonLibrary::boolean3D(operation, &count, &vertices, &contours);
+        } else {
+            EXPECT_EQ(polygons.init(), 0);
+            PolygonLibrary::boolean2D(operation, &count, &vertices, &contours);
+            return totalArea(fetch2D(count));
+        }
+        const double sum = spaceArea(fetch3D(count), n);
+        PolygonLibrary::deinit();
+        return sum / scale;
+    };
+    struct Case {
+        const char *what;
+        Polygons2 polygons;
+    } cases[] = {
+        {"overlap along the top", Polygons2().add({{0, 0}, {2, 0}, {2, 3}, {0, 3}}).add({{1, 2}, {3, 2}, {3, 3}, {1, 3}})},
+        {"side by side", Polygons2().add({{0, 0}, {4, 0}, {4, 4}, {0, 4}}).add({{4, 1}, {7, 1}, {7, 3}, {4, 3}})},
+        {"slanted neighbour", Polygons2().add({{0, 0}, {5, 0}, {5, 6}, {0, 6}}).add({{5, 2}, {9, 2.5}, {9, 6}, {5, 6}})},
+        {"reaching in", Polygons2().add({{0, 0}, {6, 0}, {6, 5}, {0, 5}}).add({{4, 1}, {9, 1}, {9, 5}, {4, 5}})},
+    };
+    for (const auto &c : cases) {
+        const double plainXor = area(PolygonLibrary::kXor, c.polygons, false);
+        const double xorArea = area(PolygonLibrary::kXor, c.polygons, true);
+        const double unionArea = area(PolygonLibrary::kUnion, c.polygons, true);
+        const double intersection = area(PolygonLibrary::kIntersection, c.polygons, true);
+        EXPECT_NEAR(xorArea, unionArea - intersection, 0.01) << c.what;
+        EXPECT_NEAR(xorArea, plainXor, 0.01) << c.what;
+        EXPECT_NEAR(area(PolygonLibrary::kDifference, c.polygons, true),
+                    area(PolygonLibrary::kDifference, c.polygons, false), 0.01) << c.what;
+    }
 }

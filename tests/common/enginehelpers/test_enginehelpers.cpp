@@ -77,6 +77,8 @@ TEST(EngineHelpersNumberTexts, Conversions)
         double value;
     } cases[] = {
         {"1.5", 1.5}, {" 2,5 ", 2.5}, {"1.5abc", 0}, {"", 0}, {"1e3", 1000}, {"-0.25", -0.25}, {"1,2.3", 0},
+        // A comma is a decimal separator, never a thousands separator.
+        {"1,500", 1.5}, {"-12,250", -12.25}, {"1,234,567", 0}, {"1.234,5", 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(StrToFloatSafe(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -289,7 +291,31 @@ TEST(EngineHelpersPointTexts, ValueChainsAndAngles)
     EXPECT_EQ(angle.Wert, 45.5);
     EXPECT_EQ(angle.Status, MWerteStatus::mwsBerechnet);
     EXPECT_THROW(StrToMWinkel(QStringLiteral("x;1"), angle), std::invalid_argument);
-    EXPECT_THROW(StrToMWinkel(QStringLiteral("1;9"), angle), std::invalid_argument);
+    EXPECT_THROW(StrToMWinkel(QStringLiteral("1;"), angle), std::invalid_argument);
+    StrToMWinkel(QStringLiteral("1,250;0"), angle); // not 1250
+    EXPECT_EQ(angle.Wert, 1.25);
+    EXPECT_EQ(angle.Status, MWerteStatus::mwsGemessen);
+}
+
+TEST(EngineHelpersPoints, StatesBeyondTheKnownOnesAreKept)
+{
+    // Only a text that is no integer reaches the caller; any integer is the
+    // one-byte state as it is stored.
+    struct Case {
+        const char *text;
+        int status;
+    } cases[] = {{"4", 4}, {"9", 9}, {"255", 255}, {"3", 3}, {" 7 ", 7}};
+    for (const auto &c : cases) {
+        const QString suffix = QString::fromUtf8(c.text);
+        MWertekette chain;
+        EXPECT_NO_THROW(StrToWertekette(QStringLiteral("-ab;") + suffix, chain)) << c.text;
+        EXPECT_EQ(static_cast<int>(chain.Status), c.status) << c.text;
+        EXPECT_EQ(chain.Richtung, 1);
+        MWinkel angle;
+        EXPECT_NO_THROW(StrToMWinkel(QStringLiteral("12,5;") + suffix, angle)) << c.text;
+        EXPECT_EQ(static_cast<int>(angle.Status), c.status) << c.text;
+        EXPECT_EQ(angle.Wert, 12.5) << c.text;
+    }
 }
 
 TEST(EngineHelpersPoints, EqualityAndConversion)
@@ -441,11 +467,26 @@ TEST(EngineHelpersLens, ForwardAndInverse)
     EXPECT_NEAR(back.x, p.x, 1e-6);
     EXPECT_NEAR(back.y, p.y, 1e-6);
 
-    // A factor of 0 at the point: no inverse, the checked one stands in.
-    const MPunkt edge = MPunktXY(101, 50);
-    const MPunkt failed = LensUndistortPoint(edge, c, 1.0, 100, 1e-6, ok);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(std::isfinite(failed.x)); // the direct inverse divides by 0
+    // A step without a finite value is an error: the estimate as it stood
+    // (at first the point itself) is the answer, never inf or NaN.
+    struct Case {
+        const char *what;
+        MPunkt p;
+        double k;
+    } failing[] = {
+        {"factor 0 at the point", MPunktXYZ(101, 50, 7), 1.0},
+        {"factor 0 on the diagonal", MPunktXY(103, 54), 0.04},
+        {"overflowing factor", MPunktXY(1e200, 50), 1.0},
+    };
+    for (const auto &f : failing) {
+        ok = true;
+        const MPunkt answer = LensUndistortPoint(f.p, c, f.k, 100, 1e-6, ok);
+        EXPECT_FALSE(ok) << f.what;
+        EXPECT_TRUE(std::isfinite(answer.x) && std::isfinite(answer.y)) << f.what;
+        EXPECT_EQ(answer.x, f.p.x) << f.what;
+        EXPECT_EQ(answer.y, f.p.y) << f.what;
+        EXPECT_EQ(answer.z, f.p.z) << f.what;
+    }
 }
 
 TEST(EngineHelpersMisc, Guids)
@@ -481,11 +522,27 @@ TEST(EngineHelpersMisc, ColourPenAndFillCodes)
     EXPECT_EQ(PatternCodeToBrushStyle(99), Qt::VerPattern);
     EXPECT_EQ(BrushStyleToPatternCode(Qt::VerPattern), 6);
 
-    for (int code : {0, 1, 2, 3, 4, 5, 7})
-        EXPECT_EQ(PenStyleToCode(CodeToPenStyle(code)), code);
-    EXPECT_EQ(CodeToPenStyle(6), Qt::SolidLine);   // inside frame
-    EXPECT_EQ(CodeToPenStyle(8), Qt::DotLine);     // alternate
-    EXPECT_EQ(CodeToPenStyle(42), Qt::SolidLine);
+    // Every stored pen code reads and writes back as itself, also those Qt
+    // draws with another style.
+    struct Pen {
+        int code;
+        TPenStyle style;
+        Qt::PenStyle drawn;
+    } pens[] = {
+        {0, TPenStyle::psSolid, Qt::SolidLine},        {1, TPenStyle::psDash, Qt::DashLine},
+        {2, TPenStyle::psDot, Qt::DotLine},            {3, TPenStyle::psDashDot, Qt::DashDotLine},
+        {4, TPenStyle::psDashDotDot, Qt::DashDotDotLine}, {5, TPenStyle::psClear, Qt::NoPen},
+        {6, TPenStyle::psInsideFrame, Qt::SolidLine},  {7, TPenStyle::psUserStyle, Qt::CustomDashLine},
+        {8, TPenStyle::psAlternate, Qt::DotLine},
+    };
+    for (const auto &pen : pens) {
+        EXPECT_EQ(CodeToPenStyle(pen.code), pen.style) << pen.code;
+        EXPECT_EQ(PenStyleToCode(CodeToPenStyle(pen.code)), pen.code);
+        EXPECT_EQ(ToQtPenStyle(pen.style), pen.drawn) << pen.code;
+    }
+    EXPECT_EQ(CodeToPenStyle(42), TPenStyle::psSolid);
+    EXPECT_EQ(CodeToPenStyle(-1), TPenStyle::psSolid);
+    EXPECT_EQ(PenStyleToCode(static_cast<TPenStyle>(9)), -1);
 }
 
 TEST(EngineHelpersMisc, FontsAndBitmaps)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -431,6 +432,11 @@ TEST(MathObjectCircles, TwoCircles)
         {MPunktXY(0, 0), 5, MPunktXY(0, 6), 5},
         {MPunktXY(1, 2), 5, MPunktXY(7, 5), 4},    // neither axis-parallel
         {MPunktXY(-3, 4), 3, MPunktXY(2, -1), 6},  // other diagonal
+        // Small circles: their candidates lie closer together than 0.1.
+        {MPunktXY(0, 0), 0.05, MPunktXY(0.05, 0.05), 0.05},
+        {MPunktXY(3, 1), 0.01, MPunktXY(3.012, 1.004), 0.008},
+        {MPunktXY(0, 0), 2, MPunktXY(std::sqrt(2.0), std::sqrt(2.0)), 0.05},
+        {MPunktXY(0, 0), 1, MPunktXY(1, 1), 1},
     };
     for (const auto &c : cases) {
         MPunkt a;
@@ -443,7 +449,7 @@ TEST(MathObjectCircles, TwoCircles)
             EXPECT_NEAR(M::GetDistance(p, c.m1), c.r1, 1e-9);
             EXPECT_NEAR(M::GetDistance(p, c.m2), c.r2, 1e-9);
         }
-        EXPECT_GT(M::GetDistance(a, b), 0.1);
+        EXPECT_GT(M::GetDistance(a, b), 0.1 * std::min(c.r1, c.r2));
     }
     MPunkt a;
     MPunkt b;

@@ -339,6 +339,24 @@ TEST(MathObjectContours, ParallelContours)
          {MPunktXY(0, 2), MPunktXY(5, 2), MPunktXY(10, 2)}},
         {"zero offset", {MPunktXY(0, 0), MPunktXY(1, 0)}, 0, {}},
         {"no points", {}, 1, {}},
+        // A repeated corner is an edge of no length: it is skipped, and both
+        // corners join the edges on either side.
+        {"open, repeated corner", {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 0), MPunktXY(10, 10)}, 1,
+         {MPunktXY(0, 1), MPunktXY(9, 1), MPunktXY(9, 1), MPunktXY(9, 10)}},
+        {"open, repeated start", {MPunktXY(0, 0), MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10)}, 1,
+         {MPunktXY(0, 1), MPunktXY(0, 1), MPunktXY(9, 1), MPunktXY(9, 10)}},
+        {"open, repeated end", {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(10, 10)}, 1,
+         {MPunktXY(0, 1), MPunktXY(9, 1), MPunktXY(9, 10), MPunktXY(9, 10)}},
+        {"closed, repeated corners",
+         {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 10),
+          MPunktXY(0, 0)},
+         1,
+         {MPunktXY(1, 1), MPunktXY(9, 1), MPunktXY(9, 1), MPunktXY(9, 9), MPunktXY(1, 9), MPunktXY(1, 9),
+          MPunktXY(1, 1)}},
+        {"closed, repeated first corner",
+         {MPunktXY(0, 0), MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0)}, 1,
+         {MPunktXY(1, 1), MPunktXY(1, 1), MPunktXY(9, 1), MPunktXY(9, 9), MPunktXY(1, 9), MPunktXY(1, 1)}},
+        {"one point, repeated", {MPunktXY(3, 3), MPunktXY(3, 3), MPunktXY(3, 3)}, 1, {}},
     };
     for (const auto &c : cases) {
         const Points result = M::GetParallelContour2D(c.input, c.offset, true);

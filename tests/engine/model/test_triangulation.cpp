@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <cmath>
 #include <numbers>
 
@@ -187,12 +190,11 @@ TEST(Triangulation, CoreWithHolesInATiltedPlane)
     }
 }
 
-TEST(Triangulation, CoreChoosesThePlaneModeByTheTurnedNormal)
+TEST(Triangulation, CoreNeedsANormal)
 {
-    // A zero normal is parallel to every axis: the plane mode takes (x, y)
-    // of the turned corners and gives all corners the turned z of the first,
-    // so only the first corner survives the way back. A true normal keeps
-    // the space mode and every corner.
+    // A zero normal has no plane: no triangles (a plane mode on it would
+    // give every corner the turned z of the first). A true normal keeps the
+    // space mode and every corner.
     const Points square{MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10)};
     auto run = [&](const MPunkt &normal, int &count) {
         TDoubles x, y, z;
@@ -210,8 +212,95 @@ TEST(Triangulation, CoreChoosesThePlaneModeByTheTurnedNormal)
     int count = 0;
     EXPECT_EQ(run(MPunktXYZ(0, 0, 1), count), 6u);
     EXPECT_EQ(count, 2);
-    EXPECT_LT(run(MPunktNull, count), 6u);
-    EXPECT_EQ(count, 2);
+    run(MPunktNull, count);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(Triangulation, OutlinesWithoutANetAreaHaveNoPlane)
+{
+    // A symmetric bow tie crosses itself: its normal is zero, or rounding
+    // noise in a tilted plane. Either way it gives no triangles.
+    const Plane far{MPunktXYZ(1234.567, -987.654, 321.987), MPunktXYZ(0.8, 0.36, 0.48), MPunktXYZ(-0.6, 0.48, 0.64)};
+    struct Case {
+        const char *what;
+        Points outline;
+    } cases[] = {
+        {"bow tie", {MPunktXY(0, 0), MPunktXY(10, 10), MPunktXY(10, 0), MPunktXY(0, 10)}},
+        {"bow tie, tilted", kTilted.polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}})},
+        {"bow tie, far from the origin", far.polygon({{0, 0}, {7.3, 7.3}, {7.3, 0}, {0, 7.3}})},
+        {"figure eight", kTilted.polygon({{0, 0}, {4, 0}, {4, 4}, {4, 8}, {8, 8}, {8, 4}, {4, 4}, {0, 4}})},
+        {"wall bow tie", {MPunktXYZ(0, 5, 0), MPunktXYZ(4, 5, 3), MPunktXYZ(4, 5, 0), MPunktXYZ(0, 5, 3)}},
+    };
+    for (const auto &c : cases) {
+        TDoubles x, y, z;
+        M::TriangulateArea(flaeche(c.outline), x, y, z);
+        EXPECT_TRUE(x.empty() && y.empty() && z.empty()) << c.what;
+        Triangles triangles{{MPunktNull}};
+        M::TriangulateArea(flaeche(c.outline), triangles);
+        EXPECT_TRUE(triangles.empty()) << c.what;
+        M::TriangulateAreaWithHoles3D_V2(withHoles(c.outline, {}), triangles);
+        EXPECT_TRUE(triangles.empty()) << c.what << ", V2";
+        M::TriangulateAreaWithHoles3D_V3(withHoles(c.outline, {}), triangles);
+        EXPECT_TRUE(triangles.empty()) << c.what << ", V3";
+    }
+    // A bow tie with unequal lobes has a plane and is triangulated.
+    const Points uneven = kTilted.polygon({{0, 0}, {10, 6}, {10, 0}, {0, 10}});
+    Triangles triangles;
+    M::TriangulateArea(flaeche(uneven), triangles);
+    EXPECT_FALSE(triangles.empty());
+}
+
+TEST(Triangulation, HolesOffThePlaneAreTakenOntoIt)
+{
+    // Holes lifted off the outline's plane are cut where they lie seen along
+    // the normal: no triangle leaves the plane.
+    const Points outer = kTilted.polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    MPunkt unit = kTilted.normal();
+    const double scale = kTilted.areaScale();
+    unit = MPunktXYZ(unit.x / scale, unit.y / scale, unit.z / scale);
+    auto lifted = [&](Points hole, double by) {
+        for (MPunkt &p : hole)
+            p = MPunktXYZ(p.x + by * unit.x, p.y + by * unit.y, p.z + by * unit.z);
+        return hole;
+    };
+    const Points hole1 = lifted(kTilted.polygon({{2, 2}, {4, 2}, {4, 4}, {2, 4}}), 5);
+    const Points hole2 = lifted(kTilted.polygon({{6, 6}, {8, 6}, {8, 8}, {6, 8}}), -3);
+    const Points hole3 = lifted(kTilted.polygon({{6, 1}, {8, 1}, {7, 3}}), 0.5);
+    const Plane floor{MPunktXYZ(0, 0, 0), MPunktXYZ(1, 0, 0), MPunktXYZ(0, 1, 0)};
+    auto raised = [](Points hole, double z) {
+        for (MPunkt &p : hole)
+            p.z = z;
+        return hole;
+    };
+    struct Case {
+        const char *what;
+        const Plane &plane;
+        M::MFlaecheExt area;
+        double area2D;
+    } cases[] = {
+        {"floor, two holes above", floor,
+         withHoles(floor.polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}),
+                   {raised(floor.polygon({{2, 2}, {4, 2}, {4, 4}, {2, 4}}), 5),
+                    raised(floor.polygon({{6, 6}, {8, 6}, {8, 8}, {6, 8}}), 5)}),
+         92},
+        {"tilted, one hole", kTilted, withHoles(outer, {hole1}), 96},
+        {"tilted, holes on both sides", kTilted, withHoles(outer, {hole1, hole2, hole3}), 100 - 4 - 4 - 2},
+    };
+    for (const auto &c : cases) {
+        for (bool v3 : {false, true}) {
+            Triangles triangles;
+            if (v3)
+                M::TriangulateAreaWithHoles3D_V3(c.area, triangles);
+            else
+                M::TriangulateAreaWithHoles3D_V2(c.area, triangles);
+            // V3 cuts triangle by triangle on the 1/1000 grid.
+            EXPECT_NEAR(area(triangles), c.area2D * c.plane.areaScale(), v3 ? 0.05 : 1e-3)
+                << c.what << (v3 ? ", V3" : ", V2");
+            for (const Points &t : triangles)
+                for (const MPunkt &p : t)
+                    EXPECT_NEAR(c.plane.distance(p), 0, 1e-9) << c.what << (v3 ? ", V3" : ", V2");
+        }
+    }
 }
 
 TEST(Triangulation, FailuresGiveEmptyResults)
@@ -400,5 +489,70 @@ TEST(Triangulation, CoreTakesThePlaneModeOnlyForAnAxisParallelTurnedNormal)
         for (size_t i = 0; i < x.size(); ++i)
             found = found || M::GetDistance3d(MPunktXYZ(x[i], y[i], z[i]), c.third) < 2e-3;
         EXPECT_TRUE(found) << c.what;
+    }
+}
+
+namespace {
+
+// Polygons from a fixture: a comment line, then "x y" lines, each polygon
+// after a blank line.
+std::vector<Points> polygonsFromFile(const std::string &name)
+{
+    std::ifstream in(std::string(QD_TEST_DATA_DIR) + "/engine/model/" + name);
+    std::vector<Points> polygons;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.empty())
+            polygons.emplace_back();
+        else if (double x = 0, y = 0; std::istringstream(line) >> x >> y)
+            polygons.back().push_back(MPunktXY(x, y));
+    }
+    return polygons;
+}
+
+} // namespace
+
+TEST(Triangulation, CoreWithManyHoles)
+{
+    // A rectangle with five holes through the core, which turns them into
+    // space: every contour goes into one triangulation after the other (the
+    // fixture once crashed there).
+    std::vector<Points> stars{{MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 100), MPunktXY(0, 100)}};
+    for (int h = 0; h < 5; ++h) {
+        Points star;
+        const int corners = 7 + 3 * h;
+        for (int k = 0; k < corners; ++k) {
+            const double angle = 2 * std::numbers::pi * k / corners;
+            const double radius = k % 2 == 0 ? 8.0 : 3.5 + 0.37 * h;
+            star.push_back(MPunktXY(12 + 18 * h + radius * std::cos(angle), 30 + 7 * h + radius * std::sin(angle)));
+        }
+        stars.push_back(star);
+    }
+    for (const std::vector<Points> &polygons : {stars, polygonsFromFile("five_holes_core.txt")}) {
+        ASSERT_EQ(polygons.size(), 6u);
+        double holeArea = 0;
+        for (size_t h = 1; h < polygons.size(); ++h)
+            holeArea += shoelace(polygons[h]);
+        for (const MPunkt &normal : {MPunktXYZ(0, 0, 1), MPunktXYZ(0, 0, -1)}) {
+            TDoubles x, y, z;
+            TIntegers lengths;
+            for (const Points &polygon : polygons) {
+                for (const MPunkt &p : polygon) {
+                    x.push_back(p.x);
+                    y.push_back(p.y);
+                    z.push_back(0);
+                }
+                lengths.push_back(static_cast<int>(polygon.size()));
+            }
+            const int count = M::TriangulateArea(x, y, z, lengths, normal);
+            ASSERT_GT(count, 0);
+            Triangles triangles;
+            for (int i = 0; i < count; ++i)
+                triangles.push_back({MPunktXYZ(x[3 * i], y[3 * i], z[3 * i]),
+                                     MPunktXYZ(x[3 * i + 1], y[3 * i + 1], z[3 * i + 1]),
+                                     MPunktXYZ(x[3 * i + 2], y[3 * i + 2], z[3 * i + 2])});
+            EXPECT_NEAR(area(triangles), 10000 - holeArea, 0.05);
+        }
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/model/UnitTrafo.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <cfloat>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,23 @@ TEST_F(UnitTrafoTest, ImperialTexts)
     EXPECT_EQ(U::System2CurrStr(161.29, KZahlenTyp::ztLaenge, false), QStringLiteral("5' 3 1/2\""));
 }
 
+TEST_F(UnitTrafoTest, FeetAndInchesOfHugeValues)
+{
+    // 12 x feet overflows near the largest double: the parts stay whole
+    // numbers, the fraction within its denominator.
+    const QRegularExpression form(QStringLiteral("^-?\\d+' (\\d+( \\d+/\\d+)?\"|\\d+/\\d+\")?$"));
+    for (MRundung rounding : {MRundung::rd1_2, MRundung::rd1_32, MRundung::rdNone}) {
+        use(KZahlenTyp::ztLaenge, MEinheit::imperial, rounding);
+        for (double value : {DBL_MAX, -DBL_MAX, 1.7e308, std::nextafter(DBL_MAX, 0.0), 1e300, 9.1e15 + 0.5}) {
+            for (const QString &text : {U::RoundStr(value, KZahlenTyp::ztLaenge, false),
+                                        twMathObject::RoundStr(value, KZahlenTyp::ztLaenge)})
+                EXPECT_TRUE(form.match(text).hasMatch()) << value << ": " << text.toStdString();
+        }
+    }
+    use(KZahlenTyp::ztLaenge, MEinheit::imperial, MRundung::rd1_2);
+    EXPECT_EQ(U::RoundStr(1e16 + 6, KZahlenTyp::ztLaenge, false), QStringLiteral("833333333333333' 10\""));
+}
+
 TEST_F(UnitTrafoTest, BestRounding)
 {
     struct Case {
@@ -206,6 +225,11 @@ TEST_F(UnitTrafoTest, BestRounding)
         {MEinheit::imperial, MRundung::rd1_32, MEinheit::imperial, MRundung::rd1_32},
         {MEinheit::m, MRundung::rd01, MEinheit::imperial, MRundung::rdfull},
         {MEinheit::cm, MRundung::rdNone, MEinheit::cm, MRundung::rd0001},
+        // Units the rule does not name count as 1, whichever side they are on.
+        {MEinheit::arce, MRundung::rdfull, MEinheit::cm, MRundung::rd01}, // 1000 / 10
+        {MEinheit::arce, MRundung::rd5, MEinheit::arce, MRundung::rd5},
+        {MEinheit::m, MRundung::rd001, MEinheit::arce, MRundung::rd10},   // 10 x 1000
+        {MEinheit::cm, MRundung::rd01, MEinheit::arce, MRundung::rdfull}, // 100 x 10
     };
     for (const auto &c : cases) {
         use(KZahlenTyp::ztLaenge, c.userUnit, c.userRounding);
@@ -432,6 +456,19 @@ TEST_F(UnitTrafoTest, ParsingFeetAndInches)
         EXPECT_NEAR(U::CurrStr2System(text, KZahlenTyp::ztLaenge), c.inches * 2.54, 1e-9) << c.text;
     }
     EXPECT_EQ(U::Imperial2Inch(QStringLiteral("5' 3 1/2\"")), QStringLiteral("63.5 "));
+
+    // However many signs: the terms between them are converted and the
+    // signs kept, and a text that is no number reads as 0.
+    for (int count : {10000, 100000}) {
+        const QString dashes(count, u'-');
+        EXPECT_EQ(U::Imperial2Inch(dashes), dashes) << count;
+        EXPECT_EQ(U::CurrStr2System(dashes + u'"', KZahlenTyp::ztLaenge), 0.0) << count;
+        QString terms;
+        for (int i = 0; i < count / 10; ++i)
+            terms += QStringLiteral("1'+");
+        EXPECT_EQ(U::Imperial2Inch(terms), QStringLiteral("12+").repeated(count / 10)) << count;
+    }
+    EXPECT_EQ(U::Imperial2Inch(QStringLiteral("1'-2\"+3")), QStringLiteral("12-2 +3"));
 }
 
 TEST_F(UnitTrafoTest, KeyFilter)

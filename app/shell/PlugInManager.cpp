@@ -1,0 +1,155 @@
+#include "app/shell/PlugInManager.h"
+
+#include "app/plugins/PluginXml.h"
+
+#include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellPaths.h"
+#include "common/files/FileUtilities.h"
+#include "common/xml/XmlArchive.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using stXMLarchive::MXmlArchive;
+
+namespace {
+
+bool programEnding()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action && action->isProgramEnding();
+}
+
+bool mayWrite()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return !action || action->enoughRights();
+}
+
+QStringList filesBelowPlugInFolder(const QString &mask)
+{
+    QStringList files;
+    FindFilesRecursive(files, GetPlugInsFolder(true), mask);
+    return files;
+}
+
+constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+
+} // namespace
+
+const QUuid &PlugInManager::ScanPlugInGUID()
+{
+    static const QUuid guid(QStringLiteral("{5095EBB6-F0FA-46C6-A05C-F779F476EC71}"));
+    return guid;
+}
+
+const QUuid &PlugInManager::PDFImportPlugInGUID()
+{
+    static const QUuid guid(QStringLiteral("{8E094EB2-4114-49C5-87B8-67D8E95C48D6}"));
+    return guid;
+}
+
+QString PlugInManager::localPluginManifestFile() const
+{
+    return GetUserPluginManifest();
+}
+
+PluginInfoList PlugInManager::getAllInstalledPlugIns(bool doRunUpdateQueryThread) const
+{
+    PluginInfoList list;
+    if (programEnding())
+        return list;
+    const QString manifest = localPluginManifestFile();
+    if (!QFileInfo::exists(manifest) && mayWrite()) {
+        QFile file(manifest);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.setPermissions(kPrivate);
+            file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<PlugIns></PlugIns>\r\n");
+        }
+    }
+    list.loadFromFile(manifest, doRunUpdateQueryThread);
+    return list;
+}
+
+PluginInfoList PlugInManager::getAllAvailablePlugins() const
+{
+    return {};
+}
+
+bool PlugInManager::isInstalledPlugin(const PluginInfo &aPluginInfo) const
+{
+    return getAllInstalledPlugIns(false).index(aPluginInfo.guid()) >= 0;
+}
+
+std::unique_ptr<PluginInfo> PlugInManager::installedCopy(const QUuid &guid) const
+{
+    const PluginInfoList list = getAllInstalledPlugIns(false);
+    const int i = list.index(guid);
+    return i < 0 ? nullptr : list.at(i)->copy();
+}
+
+void PlugInManager::saveManifest(const PluginInfoList &list) const
+{
+    if (!mayWrite())
+        return;
+    try {
+        list.saveToFile(localPluginManifestFile());
+        QFile::setPermissions(localPluginManifestFile(), kPrivate);
+    } catch (const std::exception &) {
+        // The manifest stays as it was.
+    }
+}
+
+bool PlugInManager::checkForUpdatedPlugIns()
+{
+    const QStringList files = filesBelowPlugInFolder(QStringLiteral("*.Plugin"));
+    if (files.isEmpty())
+        return true;
+    PluginInfoList list = getAllInstalledPlugIns(false);
+    const PluginXmlText::QuietParseErrors quiet;
+    for (const QString &file : files) {
+        try {
+            MXmlArchive::NodeList nodes;
+            MXmlArchive xa = PluginXmlText::selectInFile(file, QStringLiteral("//PlugInInfo"), nodes);
+            if (nodes.size() == 1) {
+                xa.SetCurrNode(nodes.front());
+                std::unique_ptr<PluginInfo> info = PluginInfo::load_from_XML(xa, false);
+                if (list.index(info->guid()) < 0)
+                    list.append(std::move(info));
+            }
+        } catch (const std::exception &) {
+            // An unreadable description is skipped.
+        }
+        QFile::remove(file);
+    }
+    saveManifest(list);
+    return true;
+}
+
+bool PlugInManager::checkForNewDeInstalledPlugins()
+{
+    PluginInfoList list = getAllInstalledPlugIns(false);
+    const PluginXmlText::QuietParseErrors quiet;
+    for (const QString &file : filesBelowPlugInFolder(QStringLiteral("*.deinstall"))) {
+        try {
+            MXmlArchive::NodeList nodes;
+            MXmlArchive xa
+                = PluginXmlText::selectInFile(file, QStringLiteral("//PlugInInfo/PlugInInfo"), nodes);
+            for (pugi::xml_node node : nodes) {
+                xa.SetCurrNode(node);
+                const int i = list.index(PluginInfo::load_from_XML(xa, false)->guid());
+                if (i >= 0)
+                    list.removeAt(i);
+            }
+        } catch (const std::exception &) {
+            // One broken file does not stop the others.
+        }
+        QFile::remove(file);
+    }
+    std::erase_if(list.items, [](const std::unique_ptr<PluginInfo> &item) {
+        const QString program = item->programFile();
+        return program.isEmpty() || !QFileInfo(program).isFile();
+    });
+    saveManifest(list);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The engine's front end turns input into picture coordinates and keeps the
+// engine's commands in the user interface current. So far: the undo and
+// redo commands and the count of collected construction points.
+
+#include <QString>
+
+#include <memory>
+
+class twFrontEndClass
+{
+public:
+    virtual ~twFrontEndClass() = default;
+
+    // The undo and redo commands: whether they can run and their captions.
+    virtual void Controller_Undo(bool enabled, const QString &caption);
+    virtual void Controller_Redo(bool enabled, const QString &caption);
+    // The points collected for the construction under way changed.
+    virtual void CollectedPointListChanged(int Count);
+};
+
+// The one front end; null before engine start and after engine stop.
+twFrontEndClass *getFrontEnd();
+twFrontEndClass *CreateFrontEnd();
+twFrontEndClass *InstallFrontEnd(std::unique_ptr<twFrontEndClass> frontEnd);
+void FreeFrontEnd();

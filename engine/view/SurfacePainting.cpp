@@ -1,0 +1,476 @@
+// The drawing surface's two painting passes: bitmaps and texts by draw order,
+// textured surfaces, and the filled surfaces of every mapping minus their
+// holes.
+
+#include "engine/view/ImageEnVect.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace imageview;
+using CommonStructs::MSurfaceTypeTyp;
+
+namespace {
+
+bool hasStyle(const VectObject &obj, TIEVStyleFlag flag)
+{
+    return obj.ObjStyle.Style.contains(flag);
+}
+
+bool isSurfaceType(MSurfaceTypeTyp t)
+{
+    return t == MSurfaceTypeTyp::FlNormal || t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe;
+}
+
+} // namespace
+
+void TImageEnVect::PaintObjectsPass1(QPainter &canvas, bool flag, const DrawDest &dest, QImage *)
+{
+    if (ObjectsCount() == 0 || allObjectsHidden())
+        return;
+    BuildPolygonHashtable();
+    if (visibleElementKinds.contains(TIEVObjectKind::iekBITMAP)) {
+        for (int order = 0; order < kDrawOrders; ++order) {
+            if (UsedDrawOrders[std::size_t(order)])
+                DrawKindsOfOrder(TIEVObjectKind::iekBITMAP, canvas, 1, dest, order, flag);
+        }
+    }
+    if (visibleElementKinds.contains(TIEVObjectKind::iekFILLINGS) && (!dest.IsUsed || dest.withFilling))
+        FillAllMappings(canvas, true, false, dest, flag);
+    if (visibleElementKinds.contains(TIEVObjectKind::iekTEXT)) {
+        for (int order = 0; order < kDrawOrders; ++order) {
+            if (UsedDrawOrders[std::size_t(order)])
+                DrawKindsOfOrder(TIEVObjectKind::iekTEXT, canvas, 1, dest, order, flag);
+        }
+    }
+}
+
+void TImageEnVect::PaintObjectsPass2(QPainter &canvas, bool flag, const DrawDest &dest, QImage *)
+{
+    if (ObjectsCount() == 0 || allObjectsHidden())
+        return;
+    if (visibleElementKinds.contains(TIEVObjectKind::iekBITMAP)) {
+        for (int order = 0; order < kDrawOrders; ++order) {
+            if (UsedDrawOrders[std::size_t(order)])
+                DrawKindsOfOrder(TIEVObjectKind::iekBITMAP, canvas, 2, dest, order, flag);
+        }
+    }
+    if (visibleElementKinds.contains(TIEVObjectKind::iekFILLINGS) && (!dest.IsUsed || dest.withFilling))
+        FillAllMappings(canvas, false, true, dest, flag);
+}
+
+void TImageEnVect::BuildPolygonHashtable()
+{
+    globalHoleList.clear();
+    for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
+        e.clear();
+        e.pused = false;
+    }
+    auto entry = [&](int m) -> SurfaceBucket & {
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
+        e.pused = true;
+        return e;
+    };
+    for (VectObject *v : objectList()) {
+        if (v->polyCount() <= 2)
+            continue;
+        auto *obj = static_cast<KvoVectObject *>(v);
+        const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
+        const int r = obj->kvoParams.xAbzug.Ref;
+        const int k = obj->kvoParams.GroupNr;
+        if (t == MSurfaceTypeTyp::FlAbzug_global) {
+            globalHoleList.add(obj);
+            continue;
+        }
+        if (k < minusedKart || k > maxusedKart)
+            continue;
+        if ((k == 111 || k == 112 || k == 113) && t != MSurfaceTypeTyp::FlNormal) {
+            for (int m = 111; m <= 113; ++m)
+                entry(m).add(obj);
+            continue;
+        }
+        switch (t) {
+        case MSurfaceTypeTyp::FlNormal:
+            entry(k).insert(obj);
+            break;
+        case MSurfaceTypeTyp::FlAbzug_derselbenFarbe:
+            entry(k).add(obj);
+            break;
+        case MSurfaceTypeTyp::FlAbzug_eineranderenFarbe:
+            if (r >= -1 && r <= 1019)
+                entry(r).add(obj);
+            break;
+        case MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe:
+            entry(k).insert(obj);
+            if (r >= -1 && r <= 1019)
+                entry(r).add(obj);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, const DrawDest &dest, bool flag)
+{
+    if (ObjectsCount() == 0 || pictureWidth() == 0 || pictureHeight() == 0)
+        return;
+    const int right = XBmp2Scr(pictureWidth());
+    const int bottom = YBmp2Scr(pictureHeight());
+    DrawDest d = dest;
+    d.XFactor = double(d.Right - d.Left) / pictureWidth();
+    d.YFactor = double(d.Bottom - d.Top) / pictureHeight();
+
+    // The global holes are the same for every mapping.
+    m_globalHoles.resize(std::size_t(globalHoleList.Count()));
+    m_globalHoleActive = false;
+    for (int i = 0; i < globalHoleList.Count(); ++i) {
+        const KvoVectObject *obj = globalHoleList.Item(i);
+        HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        hole.used = isVisibleCommand(*obj);
+        if (!hole.used)
+            continue;
+        m_globalHoleActive = m_globalHoleActive || obj->kvoParams.IsActive;
+        hole.used = fillPolygon(*obj, d, flag, hole.polygon);
+        if (hole.used)
+            hole.bounds = hole.polygon.boundingRect();
+    }
+    m_holeGridRect = QRect();
+    for (const HolePolygon &hole : m_globalHoles) {
+        if (hole.used)
+            m_holeGridRect |= hole.bounds;
+    }
+    const int columns = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.width() / kHoleCell + 1;
+    const int rows = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.height() / kHoleCell + 1;
+    m_holeGridColumns = columns;
+    m_holeGrid.resize(std::size_t(columns) * std::size_t(rows));
+    for (std::vector<int> &cell : m_holeGrid)
+        cell.clear();
+    for (int i = 0; i < int(m_globalHoles.size()); ++i) {
+        const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        if (!hole.used)
+            continue;
+        const QRect r = hole.bounds.translated(-m_holeGridRect.topLeft());
+        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy)
+            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx)
+                m_holeGrid[std::size_t(cy) * std::size_t(columns) + std::size_t(cx)].push_back(i);
+    }
+    m_holeStamp.assign(m_globalHoles.size(), 0);
+    m_stamp = 0;
+
+    for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
+        SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
+        if (e.pused)
+            FillMappingSurfaces(e, m, canvas, right, bottom, flag, overlay, fill, d);
+    }
+}
+
+bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, bool flag, QPolygon &polygon)
+{
+    const int n = obj.polyCount();
+    if (n < 3)
+        return false;
+    const imageview::TIEVObjectKoords &k = obj.Koords;
+
+    // Box on the target.
+    QRectF box;
+    if (dest.IsUsed) {
+        box = QRectF(QPointF(k.x1 * dest.XFactor + dest.Left, k.y1 * dest.YFactor + dest.Top),
+            QPointF(k.x2 * dest.XFactor + dest.Left, k.y2 * dest.YFactor + dest.Top));
+    } else if (obj.ObjStyle.PenStyle == TPenStyle::psInsideFrame) {
+        // Centred on the object; it does not grow beyond its picture size.
+        const double sw = std::abs(XBmp2ScrD(k.x2) - XBmp2ScrD(k.x1));
+        const double sh = std::abs(YBmp2ScrD(k.y2) - YBmp2ScrD(k.y1));
+        const double w = std::min(sw, std::abs(k.x2 - k.x1));
+        const double h = std::min(sh, std::abs(k.y2 - k.y1));
+        const QPointF c(XBmp2ScrD((k.x1 + k.x2) / 2), YBmp2ScrD((k.y1 + k.y2) / 2));
+        box = QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
+    } else {
+        box = QRectF(QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
+    }
+    if (!hasStyle(obj, TIEVStyleFlag::ievsVisible))
+        return false;
+    if (!hasStyle(obj, TIEVStyleFlag::ievnoCheckBounds) && !flag && !dest.IsUsed) {
+        const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
+        if (!box.normalized().adjusted(0, 0, 1, 1).intersects(visible))
+            return false;
+    }
+
+    // Nothing is cut off, however many points the polygon has.
+    const bool closed = k.PolyPoints.front() == k.PolyPoints.back();
+    if (!closed && !hasStyle(obj, TIEVStyleFlag::ievClosePoly))
+        return false;
+    const double bw = k.PolyBaseX2 - k.PolyBaseX1;
+    const double bh = k.PolyBaseY2 - k.PolyBaseY1;
+    polygon.resize(n + (closed ? 0 : 1));
+    if (dest.IsUsed) {
+        const double kx = bw * dest.XFactor != 0 ? box.width() / (dest.XFactor * bw) : 1.0;
+        const double ky = bh * dest.YFactor != 0 ? box.height() / (dest.YFactor * bh) : 1.0;
+        for (int j = 0; j < n; ++j) {
+            const QPointF &p = k.PolyPoints[std::size_t(j)];
+            polygon[j] = QPoint(int(std::lrint(box.left() + kx * dest.XFactor * (p.x() - k.PolyBaseX1))),
+                int(std::lrint(box.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
+        }
+    } else {
+        const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
+        const double ky = bh != 0 ? (k.y2 - k.y1) / bh : 1.0;
+        for (int j = 0; j < n; ++j) {
+            const QPointF &p = k.PolyPoints[std::size_t(j)];
+            polygon[j] = QPoint(int(std::lrint(XBmp2ScrD(k.x1 + kx * (p.x() - k.PolyBaseX1)))),
+                int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
+        }
+    }
+    if (!closed)
+        polygon[n] = polygon[0];
+    return true;
+}
+
+void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
+    int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
+{
+    if (!showFilling)
+        return;
+    bool anyActive = m_globalHoleActive;
+    for (int i = 0; i < entry.Count() && !anyActive; ++i) {
+        const KvoVectObject *obj = entry.Item(i);
+        anyActive = obj->kvoParams.IsActive && isVisibleCommand(*obj);
+    }
+    // Nothing to paint: the regions need not be built.
+    if (!fill && !(overlay && anyActive))
+        return;
+
+    canvas.save();
+    if (ClipPolygonsToBitmap && !dest.IsUsed)
+        canvas.setClipRect(
+            QRect(QPoint(xCanvasStart(), yCanvasStart()), QPoint(right - 1, bottom - 1)), Qt::IntersectClip);
+
+    RegionList.clear();
+    QRect surfacesBounds;
+    // A hole is cut from every surface collected so far that it meets.
+    auto cut = [&](const QPolygon &polygon, const QRect &holeBounds) {
+        if (!surfacesBounds.intersects(holeBounds))
+            return;
+        QRegion hole;
+        bool holeMade = false;
+        for (FillItem &item : RegionList) {
+            if (!item.bounds.intersects(holeBounds) || (item.cut && item.region.isEmpty()))
+                continue;
+            if (!holeMade) {
+                hole = QRegion(polygon, Qt::WindingFill);
+                holeMade = true;
+            }
+            if (!item.cut) {
+                item.region = QRegion(item.polygon, Qt::WindingFill);
+                item.cut = true;
+            }
+            item.region -= hole;
+        }
+    };
+    QPolygon polygon;
+    for (int i = 0; i < entry.Count(); ++i) {
+        const KvoVectObject *obj = entry.Item(i);
+        if (!isVisibleCommand(*obj) || !fillPolygon(*obj, dest, flag, polygon))
+            continue;
+        const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
+        if (t == MSurfaceTypeTyp::FlNormal
+            || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe
+                && obj->kvoParams.GroupNr == mapping)) {
+            FillItem item;
+            item.bounds = polygon.boundingRect();
+            item.polygon = polygon;
+            item.obj = obj;
+            surfacesBounds |= item.bounds;
+            RegionList.push_back(std::move(item));
+        } else {
+            cut(polygon, polygon.boundingRect());
+        }
+    }
+    // Global holes last. Each cuts every surface it meets; a set difference
+    // does not depend on the order of the holes, so each surface takes the
+    // holes of its grid cells.
+    for (FillItem &item : RegionList) {
+        const QRect r = item.bounds.intersected(m_holeGridRect).translated(-m_holeGridRect.topLeft());
+        if (r.isEmpty())
+            continue;
+        ++m_stamp;
+        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy) {
+            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx) {
+                for (int i : m_holeGrid[std::size_t(cy) * std::size_t(m_holeGridColumns) + std::size_t(cx)]) {
+                    if (m_holeStamp[std::size_t(i)] == m_stamp)
+                        continue;
+                    m_holeStamp[std::size_t(i)] = m_stamp;
+                    const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+                    if (!item.bounds.intersects(hole.bounds) || (item.cut && item.region.isEmpty()))
+                        continue;
+                    if (!item.cut) {
+                        item.region = QRegion(item.polygon, Qt::WindingFill);
+                        item.cut = true;
+                    }
+                    item.region -= QRegion(hole.polygon, Qt::WindingFill);
+                }
+            }
+        }
+    }
+
+    auto fillItem = [&](const FillItem &item, bool selectionBrush) {
+        QBrush brush;
+        if (selectionBrush) {
+            brush = QBrush(colorOf(LSelectionColor), qtBrushStyle(LSelectionBrushStyle));
+            if (LSelectionBrushBitmap && LSelectionBrushStyle != TBrushStyle::bsClear)
+                brush.setTextureImage(*LSelectionBrushBitmap);
+        } else {
+            brush
+                = QBrush(colorOf(item.obj->ObjStyle.BrushColor), qtBrushStyle(item.obj->ObjStyle.BrushStyle));
+        }
+        if (showBitmapAsBrush && item.obj->control.BitmapIdx >= 0 && showBounding) {
+            if (const TIEBitmap *bitmap = objectBitmap(item.obj->control.BitmapIdx))
+                brush.setTextureImage(bitmap->composed());
+        }
+        if (brush.style() == Qt::NoBrush)
+            return;
+        QPen pen = Qt::NoPen;
+        if (dest.IsUsed)
+            pen.setWidth(DrawDestPenWidth(item.obj->ObjStyle.PenWidth, dest.PenFactor));
+        canvas.setPen(pen);
+        if (!item.cut) {
+            canvas.setBrush(brush);
+            canvas.drawPolygon(item.polygon, Qt::WindingFill);
+        } else if (!item.region.isEmpty()) {
+            canvas.save();
+            canvas.setClipRegion(item.region, Qt::IntersectClip);
+            canvas.fillRect(item.region.boundingRect(), brush);
+            canvas.restore();
+        }
+    };
+    const bool antialias = canvas.testRenderHint(QPainter::Antialiasing);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    if (fill) {
+        for (const FillItem &item : RegionList)
+            fillItem(item, false);
+    }
+    if (overlay && anyActive) {
+        for (const FillItem &item : RegionList) {
+            if (item.obj->kvoParams.IsActive)
+                fillItem(item, true);
+        }
+    }
+    canvas.setRenderHint(QPainter::Antialiasing, antialias);
+    RegionList.clear();
+    canvas.restore();
+}
+
+void TImageEnVect::DrawKindsOfOrder(
+    TIEVObjectKind kind, QPainter &canvas, int pass, const DrawDest &dest, int order, bool flag)
+{
+    if (kind == TIEVObjectKind::iekFILLINGS || kind == TIEVObjectKind::iekPOLYLINE)
+        return;
+    for (VectObject *v : objectList()) {
+        const auto *obj = static_cast<const KvoVectObject *>(v);
+        if (obj->kvoParams.DrawOrder != order || !isVisibleCommand(*obj))
+            continue;
+        int objectPass = 1;
+        const int g = obj->kvoParams.GroupNr;
+        if ((obj->Kind == TIEVObjectKind::iekBITMAP || obj->Kind == TIEVObjectKind::iekPOLYLINE) && g >= 0
+            && g <= 1019)
+            objectPass = dopreDraw[std::size_t(g)] ? 1 : 2;
+        if (objectPass != pass)
+            continue;
+        // A textured polyline belongs to the bitmaps; a text to the texts.
+        const bool bitmapLike
+            = obj->Kind == TIEVObjectKind::iekBITMAP || obj->Kind == TIEVObjectKind::iekPOLYLINE;
+        if ((kind == TIEVObjectKind::iekBITMAP) != bitmapLike)
+            continue;
+        KvoDrawObject(canvas, *obj, flag, dest);
+    }
+}
+
+void TImageEnVect::KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const DrawDest &dest)
+{
+    if (allObjectsHidden())
+        return;
+    const int g = obj.kvoParams.GroupNr;
+    switch (obj.Kind) {
+    case TIEVObjectKind::iekBITMAP:
+    case TIEVObjectKind::iekTEXT:
+        if (!visibleElementKinds.contains(obj.Kind))
+            return;
+        break;
+    case TIEVObjectKind::iekPOLYLINE:
+        if (!visibleElementKinds.contains(obj.Kind) || obj.control.BitmapIdx < 0
+            || !isDrawable(TIEVObjectKind::iekBITMAP, g))
+            return;
+        break;
+    default:
+        return;
+    }
+    if (!isDrawable(obj.Kind, g))
+        return;
+
+    const imageview::TIEVObjectKoords &k = obj.Koords;
+    QRectF box;
+    double zoom = 1.0;
+    if (dest.IsUsed) {
+        const double kx = pictureWidth() ? double(dest.Right - dest.Left) / pictureWidth() : 1.0;
+        const double ky = pictureHeight() ? double(dest.Bottom - dest.Top) / pictureHeight() : 1.0;
+        box = QRectF(QPointF(k.x1 * kx + dest.Left, k.y1 * ky + dest.Top),
+            QPointF(k.x2 * kx + dest.Left, k.y2 * ky + dest.Top));
+    } else {
+        zoom = Zoom() / 100.0;
+        box = QRectF(QPointF(XBmp2ScrD(k.x1), YBmp2ScrD(k.y1)), QPointF(XBmp2ScrD(k.x2), YBmp2ScrD(k.y2)));
+        if (obj.Kind != TIEVObjectKind::iekTEXT)
+            box = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
+                QPointF(std::round(box.right()), std::round(box.bottom())));
+    }
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (!hasStyle(obj, TIEVStyleFlag::ievsVisible))
+        return;
+    if (!hasStyle(obj, TIEVStyleFlag::ievnoCheckBounds) && !re && !dest.IsUsed) {
+        const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
+        if (!box.normalized().adjusted(0, 0, 1, 1).intersects(visible))
+            return;
+    }
+
+    switch (obj.Kind) {
+    case TIEVObjectKind::iekBITMAP:
+        DrawBitmapObject(canvas, obj, dest.IsUsed ? box.toRect() : box);
+        break;
+    case TIEVObjectKind::iekTEXT:
+        if (hasStyle(obj, TIEVStyleFlag::ievWithBox)) {
+            // Such texts hold canvas coordinates.
+            DrawLabelBox(canvas, int(std::trunc(k.x1)), int(std::trunc(k.y1)), obj.ObjStyle.Text, 20);
+        } else {
+            const double textScale = dest.IsUsed ? dest.TextFactor : 1.0;
+            if (DrawObjectText_Quiro_Style)
+                DrawTextObject(canvas, obj, box, zoom * textScale);
+            else
+                DrawTextObject(canvas, obj, box, getNormalizedFontSize() * zoom * textScale);
+        }
+        break;
+    case TIEVObjectKind::iekPOLYLINE: {
+        if (!dest.IsUsed && !isSurfaceType(obj.kvoParams.xAbzug.Typ))
+            return;
+        QPainterPath clip;
+        QPolygonF polygon;
+        for (int i = 0; i < obj.polyCount(); ++i) {
+            const QPointF p = obj.polyPointInBitmap(i);
+            if (dest.IsUsed)
+                polygon << QPointF(box.left() + (p.x() - k.x1) * box.width() / std::max(1e-9, k.x2 - k.x1),
+                    box.top() + (p.y() - k.y1) * box.height() / std::max(1e-9, k.y2 - k.y1));
+            else
+                polygon << QPointF(XBmp2ScrD(p.x()), YBmp2ScrD(p.y()));
+        }
+        clip.addPolygon(polygon);
+        clip.setFillRule(Qt::WindingFill);
+        DrawBitmapObject(canvas, obj, box, &clip);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,695 @@
+#include "platform/imageview/ImageEnVectBasicClass.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imageview {
+
+QColor colorOf(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+TColor tcolorOf(const QColor &color)
+{
+    return TColor(color.red()) | (TColor(color.green()) << 8) | (TColor(color.blue()) << 16);
+}
+
+Qt::BrushStyle qtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsSolid:
+        return Qt::SolidPattern;
+    case TBrushStyle::bsHorizontal:
+        return Qt::HorPattern;
+    case TBrushStyle::bsVertical:
+        return Qt::VerPattern;
+    case TBrushStyle::bsFDiagonal:
+        return Qt::FDiagPattern;
+    case TBrushStyle::bsBDiagonal:
+        return Qt::BDiagPattern;
+    case TBrushStyle::bsCross:
+        return Qt::CrossPattern;
+    case TBrushStyle::bsDiagCross:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+int DrawDestPenWidth(int penWidth, double factor)
+{
+    if (factor > 1)
+        return std::max(3, int(std::trunc((penWidth + 1) * factor)) + 1);
+    if (factor < 1)
+        return std::max(1, int(std::trunc((penWidth + 1) * factor)));
+    return std::max(1, penWidth);
+}
+
+QPointF VectObject::polyPointInBitmap(int i) const
+{
+    const TIEVObjectKoords &k = Koords;
+    const double bw = k.PolyBaseX2 - k.PolyBaseX1;
+    const double bh = k.PolyBaseY2 - k.PolyBaseY1;
+    const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
+    const double ky = bh != 0 ? (k.y2 - k.y1) / bh : 1.0;
+    const QPointF &p = k.PolyPoints[std::size_t(i)];
+    return {k.x1 + kx * (p.x() - k.PolyBaseX1), k.y1 + ky * (p.y() - k.PolyBaseY1)};
+}
+
+TImageEnVectBasicClass::TImageEnVectBasicClass(QWidget *parent) : QWidget(parent)
+{
+    m_layers.push_back(PictureLayer {QImage(), 0, 0, true, QUuid::createUuid()});
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TImageEnVectBasicClass::~TImageEnVectBasicClass() = default;
+
+void TImageEnVectBasicClass::setPicture(const QImage &picture)
+{
+    m_layers[0].image = picture;
+    Update();
+}
+
+const QImage &TImageEnVectBasicClass::picture() const
+{
+    return m_layers[0].image;
+}
+
+int TImageEnVectBasicClass::addLayer(const QImage &image, int posX, int posY)
+{
+    m_layers.push_back(PictureLayer {image, posX, posY, true, QUuid::createUuid()});
+    Update();
+    return LayersCount() - 1;
+}
+
+void TImageEnVectBasicClass::setZoom(double percent)
+{
+    if (percent <= 0)
+        return;
+    m_zoom = percent;
+    ForceUpdate();
+}
+
+void TImageEnVectBasicClass::setViewXY(double x, double y)
+{
+    m_viewX = x;
+    m_viewY = y;
+    ForceUpdate();
+}
+
+QTransform TImageEnVectBasicClass::bitmapToScreen() const
+{
+    const double z = m_zoom / 100.0;
+    return QTransform(z, 0, 0, z, -m_viewX * z, -m_viewY * z);
+}
+
+int TImageEnVectBasicClass::XBmp2Scr(double x) const
+{
+    return int(std::lround(XBmp2ScrD(x)));
+}
+
+int TImageEnVectBasicClass::YBmp2Scr(double y) const
+{
+    return int(std::lround(YBmp2ScrD(y)));
+}
+
+int TImageEnVectBasicClass::XScr2Bmp(int x) const
+{
+    return int(std::floor(x * 100.0 / m_zoom + m_viewX));
+}
+
+int TImageEnVectBasicClass::YScr2Bmp(int y) const
+{
+    return int(std::floor(y * 100.0 / m_zoom + m_viewY));
+}
+
+int TImageEnVectBasicClass::xCanvasStart() const
+{
+    return std::clamp(XBmp2Scr(0), 0, width());
+}
+
+int TImageEnVectBasicClass::yCanvasStart() const
+{
+    return std::clamp(YBmp2Scr(0), 0, height());
+}
+
+int TImageEnVectBasicClass::dxCanvas() const
+{
+    return std::clamp(XBmp2Scr(pictureWidth()), 0, width()) - xCanvasStart();
+}
+
+int TImageEnVectBasicClass::dyCanvas() const
+{
+    return std::clamp(YBmp2Scr(pictureHeight()), 0, height()) - yCanvasStart();
+}
+
+void TImageEnVectBasicClass::Update()
+{
+    if (!m_updateEnabled)
+        return;
+    ++m_repaintCount;
+    update();
+}
+
+void TImageEnVectBasicClass::ForceUpdate()
+{
+    Update();
+}
+
+void TImageEnVectBasicClass::ensureTemplate()
+{
+    if (!m_template)
+        m_template = createObjectRecord();
+}
+
+std::unique_ptr<VectObject> TImageEnVectBasicClass::createObjectRecord() const
+{
+    return std::make_unique<VectObject>();
+}
+
+int TImageEnVectBasicClass::AddObjectRecord(std::unique_ptr<VectObject> obj)
+{
+    const int handle = m_nextHandle++;
+    VectObject *raw = obj.get();
+    m_objects.emplace(handle, std::move(obj));
+    m_handles.emplace(raw, handle);
+    m_order.push_back(raw);
+    m_lastAdded = handle;
+    return handle;
+}
+
+int TImageEnVectBasicClass::AddNewObject()
+{
+    ensureTemplate();
+    const int handle = AddObjectRecord(m_template->clone());
+    Update();
+    return handle;
+}
+
+void TImageEnVectBasicClass::RemoveObject(int handle)
+{
+    auto it = m_objects.find(handle == -2 ? m_lastAdded : handle);
+    if (it == m_objects.end())
+        return;
+    VectObject *raw = it->second.get();
+    m_order.erase(std::find(m_order.begin(), m_order.end(), raw));
+    m_handles.erase(raw);
+    m_selected.removeAll(it->first);
+    if (it->first == m_lastAdded)
+        m_lastAdded = -1;
+    m_objects.erase(it);
+    Update();
+}
+
+void TImageEnVectBasicClass::RemoveAllObjects()
+{
+    m_objects.clear();
+    m_handles.clear();
+    m_order.clear();
+    m_selected.clear();
+    m_lastAdded = -1;
+    Update();
+}
+
+int TImageEnVectBasicClass::GetObjFromIndex(int index) const
+{
+    if (index < 0 || index >= ObjectsCount())
+        return -1;
+    return handleOf(m_order[std::size_t(index)]);
+}
+
+int TImageEnVectBasicClass::handleOf(const VectObject *obj) const
+{
+    auto it = m_handles.find(obj);
+    return it == m_handles.end() ? -1 : it->second;
+}
+
+VectObject *TImageEnVectBasicClass::GetObj(int handle)
+{
+    if (handle == -1) {
+        ensureTemplate();
+        return m_template.get();
+    }
+    auto it = m_objects.find(handle == -2 ? m_lastAdded : handle);
+    return it == m_objects.end() ? nullptr : it->second.get();
+}
+
+const VectObject *TImageEnVectBasicClass::GetObj(int handle) const
+{
+    return const_cast<TImageEnVectBasicClass *>(this)->GetObj(handle);
+}
+
+void TImageEnVectBasicClass::setAllObjectsHidden(bool hidden)
+{
+    m_allHidden = hidden;
+    Update();
+}
+
+template <typename F>
+void TImageEnVectBasicClass::change(int handle, F &&write)
+{
+    VectObject *obj = GetObj(handle);
+    if (!obj)
+        return;
+    write(*obj);
+    if (handle != -1)
+        Update();
+}
+
+void TImageEnVectBasicClass::SetObjKind(int handle, TIEVObjectKind kind)
+{
+    change(handle, [&](VectObject &o) { o.Kind = kind; });
+}
+
+void TImageEnVectBasicClass::SetObjRect(int handle, double x1, double y1, double x2, double y2)
+{
+    change(handle, [&](VectObject &o) {
+        o.Koords.x1 = x1;
+        o.Koords.y1 = y1;
+        o.Koords.x2 = x2;
+        o.Koords.y2 = y2;
+    });
+}
+
+void TImageEnVectBasicClass::SetObjLeft(int handle, double value)
+{
+    change(handle, [&](VectObject &o) {
+        o.Koords.x2 += value - o.Koords.x1;
+        o.Koords.x1 = value;
+    });
+}
+
+void TImageEnVectBasicClass::SetObjTop(int handle, double value)
+{
+    change(handle, [&](VectObject &o) {
+        o.Koords.y2 += value - o.Koords.y1;
+        o.Koords.y1 = value;
+    });
+}
+
+void TImageEnVectBasicClass::SetObjWidth(int handle, double value)
+{
+    change(handle, [&](VectObject &o) { o.Koords.x2 = o.Koords.x1 + value - 1; });
+}
+
+void TImageEnVectBasicClass::SetObjHeight(int handle, double value)
+{
+    change(handle, [&](VectObject &o) { o.Koords.y2 = o.Koords.y1 + value - 1; });
+}
+
+void TImageEnVectBasicClass::SetObjPenColor(int handle, TColor color)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.PenColor = color; });
+}
+
+void TImageEnVectBasicClass::SetObjPenStyle(int handle, TPenStyle style)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.PenStyle = style; });
+}
+
+void TImageEnVectBasicClass::SetObjPenWidth(int handle, int width)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.PenWidth = width; });
+}
+
+void TImageEnVectBasicClass::SetObjBrushColor(int handle, TColor color)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.BrushColor = color; });
+}
+
+void TImageEnVectBasicClass::SetObjBrushStyle(int handle, TBrushStyle style)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.BrushStyle = style; });
+}
+
+void TImageEnVectBasicClass::SetObjStyle(int handle, TIEVStyle style)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.Style = style; });
+}
+
+void TImageEnVectBasicClass::SetObjText(int handle, const QString &text)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.Text = text; });
+}
+
+void TImageEnVectBasicClass::SetObjFontName(int handle, const QString &name)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.FontName = name; });
+}
+
+void TImageEnVectBasicClass::SetObjFontHeight(int handle, int height)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.FontHeight = height; });
+}
+
+void TImageEnVectBasicClass::SetObjFontAngle(int handle, double angle)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.FontAngle = angle; });
+}
+
+void TImageEnVectBasicClass::SetObjTextAlign(int handle, TIEAlignment align)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.TextAlign = align; });
+}
+
+void TImageEnVectBasicClass::SetObjPolylinePoints(int handle, const std::vector<QPointF> &points)
+{
+    change(handle, [&](VectObject &o) {
+        TIEVObjectKoords &k = o.Koords;
+        k.PolyPoints = points;
+        if (points.empty())
+            return;
+        double x1 = points[0].x(), x2 = x1, y1 = points[0].y(), y2 = y1;
+        for (const QPointF &p : points) {
+            x1 = std::min(x1, p.x());
+            x2 = std::max(x2, p.x());
+            y1 = std::min(y1, p.y());
+            y2 = std::max(y2, p.y());
+        }
+        k.PolyBaseX1 = k.x1 = x1;
+        k.PolyBaseY1 = k.y1 = y1;
+        k.PolyBaseX2 = k.x2 = x2;
+        k.PolyBaseY2 = k.y2 = y2;
+    });
+}
+
+void TImageEnVectBasicClass::SetObjBitmapIdx(int handle, int index)
+{
+    change(handle, [&](VectObject &o) { o.control.BitmapIdx = index; });
+}
+
+int TImageEnVectBasicClass::addObjectBitmap(TIEBitmap bitmap)
+{
+    m_bitmaps.push_back(std::move(bitmap));
+    return objectBitmapCount() - 1;
+}
+
+TIEBitmap *TImageEnVectBasicClass::objectBitmap(int index)
+{
+    if (index < 0 || index >= objectBitmapCount())
+        return nullptr;
+    return &m_bitmaps[std::size_t(index)];
+}
+
+void TImageEnVectBasicClass::AddSelObject(int handle)
+{
+    if (handle == -2)
+        handle = m_lastAdded;
+    if (!m_objects.count(handle) || m_selected.contains(handle))
+        return;
+    m_selected.append(handle);
+    Update();
+}
+
+void TImageEnVectBasicClass::DeSelect()
+{
+    m_selected.clear();
+    Update();
+}
+
+QRectF TImageEnVectBasicClass::GetSelectedObjectsRect()
+{
+    QRectF r;
+    for (int h : m_selected) {
+        const VectObject *o = GetObj(h);
+        r |= QRectF(QPointF(o->Koords.x1, o->Koords.y1), QPointF(o->Koords.x2, o->Koords.y2)).normalized();
+    }
+    return r;
+}
+
+void TImageEnVectBasicClass::ShowMouseHintObject(int, int) { }
+
+bool TImageEnVectBasicClass::isDrawable(TIEVObjectKind, int)
+{
+    return true;
+}
+
+double TImageEnVectBasicClass::DVXBmp2Scr(double x, bool usezoom, double mul)
+{
+    return usezoom ? XBmp2ScrD(x * mul) : x * mul;
+}
+
+double TImageEnVectBasicClass::DVYBmp2Scr(double y, bool usezoom, double mul)
+{
+    return usezoom ? YBmp2ScrD(y * mul) : y * mul;
+}
+
+void TImageEnVectBasicClass::DragOver(QObject *, int, int, bool &) { }
+
+void TImageEnVectBasicClass::DragDrop(QObject *, int, int) { }
+
+QImage TImageEnVectBasicClass::renderView()
+{
+    QImage back(size(), QImage::Format_ARGB32_Premultiplied);
+    back.fill(QColor(128, 128, 128));
+    QPainter painter(&back);
+    painter.save();
+    painter.setTransform(bitmapToScreen());
+    for (const PictureLayer &l : m_layers) {
+        if (l.Visible && !l.image.isNull())
+            painter.drawImage(QPointF(l.PosX, l.PosY), l.image);
+    }
+    painter.restore();
+    paintObjects(painter, false, DrawDest {}, &back);
+    painter.end();
+    return back;
+}
+
+void TImageEnVectBasicClass::paintObjects(
+    QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap)
+{
+    PaintObjectsPass1(painter, flag, dest, backBitmap);
+    drawBasicObjects(painter, flag, dest, false);
+    PaintObjectsPass2(painter, flag, dest, backBitmap);
+    drawBasicObjects(painter, flag, dest, true);
+}
+
+QPointF TImageEnVectBasicClass::toTarget(double x, double y, const DrawDest &dest)
+{
+    if (dest.IsUsed) {
+        const double kx = pictureWidth() ? double(dest.Right - dest.Left) / pictureWidth() : 1.0;
+        const double ky = pictureHeight() ? double(dest.Bottom - dest.Top) / pictureHeight() : 1.0;
+        return {x * kx + dest.Left, y * ky + dest.Top};
+    }
+    return {DVXBmp2Scr(x, true, 1.0), DVYBmp2Scr(y, true, 1.0)};
+}
+
+void TImageEnVectBasicClass::drawBasicObjects(
+    QPainter &painter, bool flag, const DrawDest &dest, bool secondPass)
+{
+    if (m_allHidden)
+        return;
+    if (secondPass) {
+        if (!dest.IsUsed || dest.WithSelection)
+            drawSelection(painter, dest);
+        return;
+    }
+    const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
+    const bool checkBounds = !flag && !dest.IsUsed && !getNoGlobalImitCheck();
+    for (const VectObject *obj : m_order) {
+        switch (obj->Kind) {
+        case TIEVObjectKind::iekLINE:
+        case TIEVObjectKind::iekBOX:
+        case TIEVObjectKind::iekELLIPSE:
+        case TIEVObjectKind::iekCIRCLE:
+        case TIEVObjectKind::iekARC:
+        case TIEVObjectKind::iekPOLYLINE:
+            break;
+        default:
+            continue;
+        }
+        if (!obj->ObjStyle.Style.contains(TIEVStyleFlag::ievsVisible) || !isVisibleCommand(*obj)
+            || !invisibleElementKinds(obj->Kind) || !isDrawable(obj->Kind, drawIndexOf(*obj)))
+            continue;
+        if (checkBounds && !obj->ObjStyle.Style.contains(TIEVStyleFlag::ievnoCheckBounds)) {
+            const QRectF box = QRectF(toTarget(obj->Koords.x1, obj->Koords.y1, dest),
+                toTarget(obj->Koords.x2, obj->Koords.y2, dest))
+                                   .normalized()
+                                   .adjusted(-1, -1, 1, 1);
+            if (!box.intersects(visible))
+                continue;
+        }
+        drawBasicObject(painter, *obj, dest);
+    }
+}
+
+void TImageEnVectBasicClass::drawBasicObject(QPainter &painter, const VectObject &obj, const DrawDest &dest)
+{
+    const TIEVObjectStyle &s = obj.ObjStyle;
+    const double penWidth
+        = dest.IsUsed ? DrawDestPenWidth(s.PenWidth, dest.PenFactor) : std::max(1, s.PenWidth);
+    QPen pen(colorOf(s.PenColor), penWidth, ToQtPenStyle(s.PenStyle));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
+    QRectF box
+        = QRectF(toTarget(obj.Koords.x1, obj.Koords.y1, dest), toTarget(obj.Koords.x2, obj.Koords.y2, dest));
+    if (s.PenStyle == TPenStyle::psInsideFrame)
+        box = box.normalized().adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    switch (obj.Kind) {
+    case TIEVObjectKind::iekLINE:
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        break;
+    case TIEVObjectKind::iekBOX:
+        painter.drawRect(box.normalized());
+        break;
+    case TIEVObjectKind::iekELLIPSE:
+    case TIEVObjectKind::iekCIRCLE:
+        painter.drawEllipse(box.normalized());
+        break;
+    case TIEVObjectKind::iekARC:
+        painter.drawArc(box.normalized(), int(obj.Koords.PolyBaseX1 * 16), int(obj.Koords.PolyBaseY1 * 16));
+        break;
+    case TIEVObjectKind::iekPOLYLINE: {
+        if (s.PenStyle == TPenStyle::psClear)
+            break;
+        QPolygonF poly;
+        poly.reserve(obj.polyCount() + 1);
+        for (int i = 0; i < obj.polyCount(); ++i) {
+            const QPointF p = obj.polyPointInBitmap(i);
+            poly.append(toTarget(p.x(), p.y(), dest));
+        }
+        // Surfaces are filled by the passes, with their holes; here only the outline.
+        painter.setBrush(Qt::NoBrush);
+        if (obj.Koords.PolyClosed || s.Style.contains(TIEVStyleFlag::ievClosePoly))
+            painter.drawPolygon(poly);
+        else
+            painter.drawPolyline(poly);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TImageEnVectBasicClass::drawSelection(QPainter &painter, const DrawDest &dest)
+{
+    if (m_selected.isEmpty())
+        return;
+    QPen pen(colorOf(getSelectionColor()), std::max(1, getSelectionPenWidth()),
+        ToQtPenStyle(getSelectionPenStyle()));
+    const QBrush grip(colorOf(getSelectionColor()), qtBrushStyle(getSelectionBrushStyle()));
+    const bool old = getoldSelectionStyle();
+    auto frame = [&](double x1, double y1, double x2, double y2) {
+        const QRectF r = QRectF(toTarget(x1, y1, dest), toTarget(x2, y2, dest)).normalized();
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        if (!old)
+            return;
+        painter.setBrush(grip);
+        for (double gx : {r.left(), r.center().x(), r.right()}) {
+            for (double gy : {r.top(), r.center().y(), r.bottom()}) {
+                if (gx != r.center().x() || gy != r.center().y())
+                    painter.drawRect(QRectF(gx - 3, gy - 3, 6, 6));
+            }
+        }
+    };
+    for (int h : m_selected) {
+        const VectObject *o = GetObj(h);
+        frame(o->Koords.x1, o->Koords.y1, o->Koords.x2, o->Koords.y2);
+    }
+    if (m_selected.size() > 1) {
+        const QRectF all = GetSelectedObjectsRect();
+        pen.setStyle(Qt::DashLine);
+        frame(all.left(), all.top(), all.right(), all.bottom());
+    }
+}
+
+void TImageEnVectBasicClass::DrawBitmapObject(
+    QPainter &painter, const VectObject &obj, const QRectF &box, const QPainterPath *clip)
+{
+    if (!getDrawBitmaps())
+        return;
+    const TIEBitmap *bitmap = objectBitmap(obj.control.BitmapIdx);
+    if (!bitmap || bitmap->isNull())
+        return;
+    painter.save();
+    if (clip)
+        painter.setClipPath(*clip, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box.normalized(), bitmap->composed());
+    painter.restore();
+}
+
+void TImageEnVectBasicClass::DrawTextObject(
+    QPainter &painter, const VectObject &obj, const QRectF &box, double fontScale)
+{
+    const TIEVObjectStyle &s = obj.ObjStyle;
+    if (s.Text.isEmpty())
+        return;
+    QFont font(s.FontName);
+    font.setPixelSize(std::max(1, int(std::lround(s.FontHeight * fontScale))));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colorOf(s.PenColor));
+    const QRectF r = box.normalized();
+    painter.translate(r.topLeft());
+    painter.rotate(-s.FontAngle);
+    if (s.BrushStyle != TBrushStyle::bsClear)
+        painter.fillRect(
+            QRectF(QPointF(0, 0), r.size()), QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
+    int align = Qt::AlignLeft;
+    if (s.TextAlign == TIEAlignment::iejRight)
+        align = Qt::AlignRight;
+    else if (s.TextAlign == TIEAlignment::iejCenter)
+        align = Qt::AlignHCenter;
+    painter.drawText(QRectF(QPointF(0, 0), r.size()), align | Qt::AlignTop | Qt::TextDontClip, s.Text);
+    painter.restore();
+}
+
+int TImageEnVectBasicClass::canvasTextWidth(const QString &text) const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(20);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+void TImageEnVectBasicClass::paintEvent(QPaintEvent *)
+{
+    const QImage back = renderView();
+    QPainter painter(this);
+    painter.drawImage(0, 0, back);
+}
+
+void TImageEnVectBasicClass::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    ShowMouseHintObject(p.x(), p.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TImageEnVectBasicClass::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void TImageEnVectBasicClass::dragMoveEvent(QDragMoveEvent *event)
+{
+    bool accept = true;
+    const QPoint p = event->position().toPoint();
+    DragOver(event->source(), p.x(), p.y(), accept);
+    if (accept)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TImageEnVectBasicClass::dropEvent(QDropEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    DragDrop(event->source(), p.x(), p.y());
+    event->acceptProposedAction();
+}
+
+} // namespace imageview

@@ -1,0 +1,358 @@
+#pragma once
+
+// The vector view under the engine's drawing surface: a picture (QImage) with
+// picture layers, zoom and scroll as one transform, and a list of vector
+// objects addressed by stable integer handles. The drawing surface derives
+// from it and overrides its hooks.
+//
+// What this view settles itself:
+// - Handles are given out in ascending order from 0 and never reused while
+//   the view lives. Handle -1 is the template record, copied into every new
+//   object; -2 is the object added last (none once it is removed). Any other
+//   handle that is not an object of this view is ignored by every call.
+// - Setters write the record; on a real handle they then call Update(), which
+//   repaints once unless the update state is off (set_updateenabled(false));
+//   on the template they never repaint.
+// - Coordinates: screen = (bitmap - view origin) x zoom / 100; the picture
+//   starts at the top left of the control. Integer screen-to-bitmap
+//   conversion rounds down.
+// - Layers: layer 0 is the picture; further layers lie over it at their
+//   position, drawn in order when visible, each with a GUID of its own.
+// - Painting runs PaintObjectsPass1, the basic objects, PaintObjectsPass2 and
+//   the basic objects in second-pass mode. Basic objects are lines, boxes,
+//   ellipses, circles, arcs and polyline outlines, drawn in list order with
+//   their pen (width in screen pixels, 0 is one pixel) and, except polylines,
+//   their brush; polyline points are scaled from their base box into the
+//   object's box. Texts and bitmaps are not basic objects: the passes draw
+//   them through DrawTextObject and DrawBitmapObject. Each basic object must
+//   pass isVisibleCommand, invisibleElementKinds and isDrawable, and lie in
+//   the visible picture rectangle unless it has ievnoCheckBounds, the paint
+//   flag is set or getNoGlobalImitCheck holds.
+// - Second-pass mode draws the selection marks: a frame round the box of
+//   every selected object in the selection pen, with eight grips filled in
+//   the selection brush in the old selection style, and round several
+//   selected objects the frame of GetSelectedObjectsRect.
+// - There is no in-place text editing and no animated rubber-band line of the
+//   view's own; the hooks that serve them belong to the surface.
+
+#include "common/enginehelpers/DrawingCodes.h"
+#include "common/records/Enumerations.h"
+#include "platform/imageview/IEBitmap.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <QUuid>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+class QPainterPath;
+
+namespace imageview {
+
+// A colour as the stored files keep it: $00BBGGRR.
+using TColor = std::uint32_t;
+QColor colorOf(TColor color);
+TColor tcolorOf(const QColor &color);
+
+enum class TIEVObjectKind : std::uint8_t {
+    iekNONE,
+    iekLINE,
+    iekBOX,
+    iekELLIPSE,
+    iekARC,
+    iekBITMAP,
+    iekTEXT,
+    iekRULER,
+    iekPOLYLINE,
+    iekANGLE,
+    iekMEMO,
+    iekLINELABEL,
+    iekEXTENDED,
+    iekFILLINGS,
+    iekCIRCLE,
+    iekUNKNOWN,
+    iekLAYERBITMAP,
+};
+using TIEVObjectKindSet = CommonStructs::MEnumSet<TIEVObjectKind, 32>;
+
+// The pen styles of the mapping files, drawn through ToQtPenStyle.
+using ::TPenStyle;
+enum class TBrushStyle : std::uint8_t {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross,
+};
+enum class TIEAlignment : std::uint8_t { iejLeft, iejRight, iejCenter, iejJustify };
+
+enum class TIEVStyleFlag : std::uint8_t {
+    ievsSelectable,
+    ievsMoveable,
+    ievsSizeable,
+    ievsVisible,
+    ievnoCheckBounds,
+    ievClosePoly,
+    ievWithBox,
+    ievBoundingline,
+};
+using TIEVStyle = CommonStructs::MEnumSet<TIEVStyleFlag, 8>;
+
+// Pen width on another target (printing, export) under the pen factor.
+int DrawDestPenWidth(int penWidth, double factor);
+Qt::BrushStyle qtBrushStyle(TBrushStyle style);
+
+struct TIEVObjectKoords
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // The box the polygon points are given in; they are scaled from it to
+    // the object's box.
+    double PolyBaseX1 = 0, PolyBaseY1 = 0, PolyBaseX2 = 0, PolyBaseY2 = 0;
+    std::vector<QPointF> PolyPoints;
+    bool PolyClosed = false;
+};
+
+struct TIEVObjectStyle
+{
+    TColor PenColor = 0;
+    TPenStyle PenStyle = TPenStyle::psSolid;
+    int PenWidth = 1;
+    TColor BrushColor = 0xFFFFFF;
+    TBrushStyle BrushStyle = TBrushStyle::bsClear;
+    TColor BrushColor2 = 0xFFFFFF;
+    TBrushStyle BrushStyle2 = TBrushStyle::bsClear;
+    TIEVStyle Style {TIEVStyleFlag::ievsSelectable, TIEVStyleFlag::ievsMoveable, TIEVStyleFlag::ievsSizeable,
+        TIEVStyleFlag::ievsVisible};
+    QString Text;
+    QString FontName = QStringLiteral("Arial");
+    int FontHeight = 20;
+    double FontAngle = 0;
+    TIEAlignment TextAlign = TIEAlignment::iejLeft;
+};
+
+struct TIEVObjectControl
+{
+    int BitmapIdx = -1;
+    int ID = -1;
+};
+
+// One vector object. The surface derives its record from it.
+struct VectObject
+{
+    virtual ~VectObject() = default;
+    virtual std::unique_ptr<VectObject> clone() const { return std::make_unique<VectObject>(*this); }
+
+    TIEVObjectKoords Koords;
+    TIEVObjectStyle ObjStyle;
+    TIEVObjectKind Kind = TIEVObjectKind::iekNONE;
+    TIEVObjectControl control;
+
+    int polyCount() const { return int(Koords.PolyPoints.size()); }
+    // Polygon point i in bitmap coordinates (scaled from the base box into
+    // the object's box; a scale whose divisor is 0 is 1).
+    QPointF polyPointInBitmap(int i) const;
+};
+
+struct PictureLayer
+{
+    QImage image;
+    int PosX = 0;
+    int PosY = 0;
+    bool Visible = true;
+    QUuid GUID;
+};
+
+// A target other than the screen: printing and export to a picture.
+struct DrawDest
+{
+    bool IsUsed = false;
+    int Left = 0, Top = 0, Right = 1, Bottom = 1;
+    double XFactor = 1, YFactor = 1;
+    double PenFactor = 1;
+    bool withFilling = true;
+    double TextFactor = 1;
+    bool WithSelection = true;
+    bool AntiAlias = false;
+};
+
+class TImageEnVectBasicClass : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImageEnVectBasicClass(QWidget *parent = nullptr);
+    ~TImageEnVectBasicClass() override;
+
+    // Picture and layers.
+    void setPicture(const QImage &picture);
+    const QImage &picture() const;
+    int pictureWidth() const { return picture().width(); }
+    int pictureHeight() const { return picture().height(); }
+    int LayersCount() const { return int(m_layers.size()); }
+    PictureLayer &layer(int index) { return m_layers[std::size_t(index)]; }
+    const PictureLayer &layer(int index) const { return m_layers[std::size_t(index)]; }
+    int addLayer(const QImage &image, int posX, int posY);
+
+    // Zoom (percent) and scroll (bitmap coordinates of the top left corner).
+    double Zoom() const { return m_zoom; }
+    void setZoom(double percent);
+    double ViewX() const { return m_viewX; }
+    double ViewY() const { return m_viewY; }
+    void setViewXY(double x, double y);
+    QTransform bitmapToScreen() const;
+    double XBmp2ScrD(double x) const { return (x - m_viewX) * m_zoom / 100.0; }
+    double YBmp2ScrD(double y) const { return (y - m_viewY) * m_zoom / 100.0; }
+    int XBmp2Scr(double x) const;
+    int YBmp2Scr(double y) const;
+    int XScr2Bmp(int x) const;
+    int YScr2Bmp(int y) const;
+    // The visible picture rectangle in control coordinates.
+    int xCanvasStart() const;
+    int yCanvasStart() const;
+    int dxCanvas() const;
+    int dyCanvas() const;
+
+    // Update state and repaints.
+    void set_updateenabled(bool enabled) { m_updateEnabled = enabled; }
+    bool updateEnabled() const { return m_updateEnabled; }
+    // Repaints when the update state is on.
+    void Update();
+    // Repaints asked for so far (the surface's tests count them).
+    int repaintCount() const { return m_repaintCount; }
+    virtual void ForceUpdate();
+
+    // Objects.
+    int AddNewObject();
+    void RemoveObject(int handle);
+    void RemoveAllObjects();
+    int ObjectsCount() const { return int(m_order.size()); }
+    int GetObjFromIndex(int index) const;
+    VectObject *GetObj(int handle);
+    const VectObject *GetObj(int handle) const;
+    void setAllObjectsHidden(bool hidden);
+    bool allObjectsHidden() const { return m_allHidden; }
+
+    void SetObjKind(int handle, TIEVObjectKind kind);
+    void SetObjRect(int handle, double x1, double y1, double x2, double y2);
+    void SetObjLeft(int handle, double value);
+    void SetObjTop(int handle, double value);
+    void SetObjWidth(int handle, double value);
+    void SetObjHeight(int handle, double value);
+    void SetObjPenColor(int handle, TColor color);
+    void SetObjPenStyle(int handle, TPenStyle style);
+    void SetObjPenWidth(int handle, int width);
+    void SetObjBrushColor(int handle, TColor color);
+    void SetObjBrushStyle(int handle, TBrushStyle style);
+    void SetObjStyle(int handle, TIEVStyle style);
+    void SetObjText(int handle, const QString &text);
+    void SetObjFontName(int handle, const QString &name);
+    void SetObjFontHeight(int handle, int height);
+    void SetObjFontAngle(int handle, double angle);
+    void SetObjTextAlign(int handle, TIEAlignment align);
+    // Points in bitmap coordinates; the base box and the object's box become
+    // their bounding box.
+    void SetObjPolylinePoints(int handle, const std::vector<QPointF> &points);
+    void SetObjBitmapIdx(int handle, int index);
+
+    // The bitmaps that objects refer to by index.
+    int addObjectBitmap(TIEBitmap bitmap);
+    TIEBitmap *objectBitmap(int index);
+    int objectBitmapCount() const { return int(m_bitmaps.size()); }
+
+    // Selection.
+    void AddSelObject(int handle);
+    bool isSelected(int handle) const { return m_selected.contains(handle); }
+    const QList<int> &selectedObjects() const { return m_selected; }
+    virtual void DeSelect();
+
+    // The whole drawing as the control shows it.
+    QImage renderView();
+    // Runs the two passes and the basic objects onto a painter.
+    void paintObjects(QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap);
+
+    // The view's own drawing of a bitmap object (optionally clipped to a
+    // path) and of a text object, into the given box of the target.
+    void DrawBitmapObject(
+        QPainter &painter, const VectObject &obj, const QRectF &box, const QPainterPath *clip = nullptr);
+    void DrawTextObject(QPainter &painter, const VectObject &obj, const QRectF &box, double fontScale);
+    // Width of a text in the picture canvas's font.
+    int canvasTextWidth(const QString &text) const;
+
+protected:
+    // Hooks, called by the view at the points named in the class comment.
+    virtual std::unique_ptr<VectObject> createObjectRecord() const;
+    virtual int AddObjectRecord(std::unique_ptr<VectObject> obj);
+    virtual QRectF GetSelectedObjectsRect();
+    virtual void ShowMouseHintObject(int x, int y);
+    virtual bool isDrawable(TIEVObjectKind kind, int index);
+    virtual int drawIndexOf(const VectObject &) const { return 0; }
+    virtual bool getDrawBitmaps() { return true; }
+    virtual void PaintObjectsPass1(QPainter &, bool, const DrawDest &, QImage *) { }
+    virtual void PaintObjectsPass2(QPainter &, bool, const DrawDest &, QImage *) { }
+    virtual TColor getSelectionColor() { return 0xFF00FF; }
+    virtual bool getoldSelectionStyle() { return false; }
+    virtual TPenStyle getSelectionPenStyle() { return TPenStyle::psSolid; }
+    virtual int getSelectionPenWidth() { return 1; }
+    virtual TBrushStyle getSelectionBrushStyle() { return TBrushStyle::bsSolid; }
+    virtual bool getNoGlobalImitCheck() { return false; }
+    virtual void DrawLabelBox(QPainter &, int, int, const QString &, int) { }
+    virtual bool invisibleElementKinds(TIEVObjectKind) { return true; }
+    virtual double DVXBmp2Scr(double x, bool usezoom, double mul);
+    virtual double DVYBmp2Scr(double y, bool usezoom, double mul);
+    virtual bool isVisibleCommand(const VectObject &) { return true; }
+    virtual bool getResetTextEditingAllowed() { return true; }
+    virtual bool getOrthoMode() { return false; }
+    // Drag and drop over the control, in control coordinates.
+    virtual void DragOver(QObject *source, int x, int y, bool &accept);
+    virtual void DragDrop(QObject *source, int x, int y);
+
+    // Objects in list order, for the surface's passes.
+    const std::vector<VectObject *> &objectList() const { return m_order; }
+    int handleOf(const VectObject *obj) const;
+    VectObject &templateObject() { return *m_template; }
+
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    template <typename F>
+    void change(int handle, F &&write);
+    void drawBasicObjects(QPainter &painter, bool flag, const DrawDest &dest, bool secondPass);
+    void drawBasicObject(QPainter &painter, const VectObject &obj, const DrawDest &dest);
+    void drawSelection(QPainter &painter, const DrawDest &dest);
+    QPointF toTarget(double x, double y, const DrawDest &dest);
+    void ensureTemplate();
+
+    std::vector<PictureLayer> m_layers;
+    double m_zoom = 100;
+    double m_viewX = 0;
+    double m_viewY = 0;
+    bool m_updateEnabled = true;
+    int m_repaintCount = 0;
+    bool m_allHidden = false;
+
+    std::unique_ptr<VectObject> m_template;
+    std::unordered_map<int, std::unique_ptr<VectObject>> m_objects;
+    std::unordered_map<const VectObject *, int> m_handles;
+    std::vector<VectObject *> m_order;
+    int m_nextHandle = 0;
+    int m_lastAdded = -1;
+    std::vector<TIEBitmap> m_bitmaps;
+    QList<int> m_selected;
+};
+
+} // namespace imageview

@@ -1,0 +1,79 @@
+#include "app/input/MultiEdit.h"
+#include "app/shell/Hauptform.h"
+#include "app/shell/ProjectPageAccess.h"
+#include "app/shell/ProjekteAnlegenForm.h"
+#include "app/shell/ProjekteBearbeitenForm.h"
+#include "app/shell/ProjekteFormular.h"
+#include "app/shell/QuiroProgram.h"
+#include "helpers/ShellTreeTest.h"
+#include "support/TestShots.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T *formOf(const MQuiroProgram &program)
+{
+    for (QWidget *form : program.forms())
+        if (auto *match = qobject_cast<T *>(form))
+            return match;
+    return nullptr;
+}
+
+} // namespace
+
+// The program as a user starts it: create a project from the shipped
+// configuration, then open it.
+TEST_F(ShellTreeTest, CreatingAndOpeningAProjectReachesTheEditPage)
+{
+    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    write(QStringLiteral("program/data/projectconfigs/Gebaeude.deu"), shipped.readAll());
+
+    MQuiroProgram program;
+    ASSERT_EQ(program.startUp(), 0);
+    THauptform *main = program.mainWindow();
+    main->show();
+    main->activateWindow();
+    main->FormActivate();
+    auto *projects = formOf<TProjekteFormular>(program);
+    auto *create = formOf<TProjekteAnlegenForm>(program);
+    auto *edit = formOf<TProjekteBearbeitenForm>(program);
+    ASSERT_TRUE(projects && create && edit);
+    ASSERT_EQ(main->PC->tabText(0), "Projekte");
+
+    projects->PrjNeuBB->click();
+    ASSERT_EQ(main->PC->tabText(0), "Projekt neu");
+    ASSERT_GE(create->ConfigsCB->count(), 2);
+    create->ProjektbearbeiterE->setText(QStringLiteral("Meier"));
+    create->ProjektbezeichnungE->setText(QStringLiteral("Musterhaus"));
+    create->ConfigsCB->setCurrentIndex(1);
+    ASSERT_TRUE(create->ProjektanlegenSB->isEnabled());
+    create->ProjektanlegenSB->click();
+
+    EXPECT_EQ(main->PC->tabText(0), "Projekte");
+    MProjectPageAccess *access = GetProjectPageAccess();
+    ASSERT_NE(access, nullptr);
+    ASSERT_GE(access->ProjectSelected(), 0);
+    EXPECT_EQ(access->selectedProjectHeader().PName, "Musterhaus");
+    EXPECT_TRUE(projects->PrjOeffnenBB->isEnabled());
+    SaveTestShot(*main, "program_created_project");
+
+    projects->PrjOeffnenBB->click();
+    EXPECT_TRUE(access->ProjectOpened());
+    EXPECT_EQ(main->PC->tabText(0), "Projekt bearbeiten");
+    EXPECT_EQ(edit->ProjektbezeichnungE->text(), "Musterhaus");
+    EXPECT_EQ(edit->ProjektbearbeiterE->text(), "Meier");
+    SaveTestShot(*main, "program_edit_project");
+
+    edit->AnlegenAbbrechenSB->click();
+    EXPECT_FALSE(access->ProjectOpened());
+    EXPECT_EQ(main->PC->tabText(0), "Projekte");
+    EXPECT_EQ(access->selectedProjectHeader().PName, "Musterhaus");
+}
