@@ -104,6 +104,11 @@ TProjekteBearbeitenForm::TProjekteBearbeitenForm(QWidget *parent) : QWidget(pare
         for (int i = 0; i < 6; ++i)
             frontend->CommandButtonsList.append(PluginSBs.at(i));
     }
+    m_pluginButtons = new MPluginButtons(this);
+    m_pluginButtons->onReopenFailed = [] {
+        if (THauptform *main = THauptform::instance())
+            main->startPages(true);
+    };
     Timer1 = new QTimer(this);
     Timer1->setInterval(60000);
     connect(Timer1, &QTimer::timeout, this, [this] {
@@ -162,6 +167,7 @@ void TProjekteBearbeitenForm::init(QWidget *ParentP)
     ProjektstrukturL->setVisible(config != QLatin1String("-"));
     updateDwellTime();
     ProjektdatumEChanged = false;
+    m_pluginButtons->initializePlugInS(QList<QAbstractButton *>(PluginSBs.begin(), PluginSBs.begin() + 6));
     AnlegenAbbrechenSB->setEnabled(true);
     // The first six plug-in buttons show the installed plug-ins.
     if (!m_pluginButtons)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class MPluginButtons;
 class QLabel;
 class QTimer;
 class QToolButton;
