@@ -167,11 +167,8 @@ void TProjekteBearbeitenForm::init(QWidget *ParentP)
     ProjektstrukturL->setVisible(config != QLatin1String("-"));
     updateDwellTime();
     ProjektdatumEChanged = false;
-    m_pluginButtons->initializePlugInS(QList<QAbstractButton *>(PluginSBs.begin(), PluginSBs.begin() + 6));
     AnlegenAbbrechenSB->setEnabled(true);
     // The first six plug-in buttons show the installed plug-ins.
-    if (!m_pluginButtons)
-        m_pluginButtons = new MPluginButtons(this);
     m_pluginButtons->initializePlugInS(
         QList<QAbstractButton *>(PluginSBs.cbegin(), PluginSBs.cbegin() + MPluginButtons::ButtonCount));
 }

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-class MPluginButtons;
 class QLabel;
 class QTimer;
 class QToolButton;
