@@ -3,8 +3,8 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/LoadSaveClass.h"
-#include "engine/view/ProjectStateLinks.h"
 #include "helpers/ContainerKinds.h"
+#include "helpers/ProjectFixture.h"
 #include "support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +36,8 @@ const QString kProjectFile
 class ContainerFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CreateProjectStateLinks();
-        CreateLoadSaveClass();
-    }
-    void TearDown() override
-    {
-        FreeLoadSaveClass();
-        FreeProjectStateLinks();
-    }
+    void SetUp() override { CreateLoadSaveClass(); }
+    void TearDown() override { FreeLoadSaveClass(); }
     static MXmlArchive open(const QString &text)
     {
         MXmlArchive xml;
@@ -60,6 +52,7 @@ protected:
     {
         return child(*child(*child(workspace, 0), 0), 0);
     }
+    ScopedProject project;
     RegisteredKinds kinds;
 };
 
@@ -154,17 +147,16 @@ TEST_F(ContainerFiles, FailedElementsAreReportedAndLeftOut)
 
 TEST_F(ContainerFiles, SaveWritesEveryRoomAndLoadsBack)
 {
-    twProjectStateLinks *links = getProjectStateLinks();
-    links->ZoomObj = std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500));
+    const twZoomObject *zoom = project->ZoomObj();
     // One stretch view for two rooms: the second has none and is saved too.
     twStructure workspace(QStringLiteral("workspace"), nullptr);
-    auto project = std::make_unique<twStructure>(QStringLiteral("project"), nullptr);
-    project->init();
-    twStructure *a = child(*child(*project, 0), 0);
-    workspace.Add(std::move(project));
+    auto projectLevel = std::make_unique<twStructure>(QStringLiteral("project"), nullptr);
+    projectLevel->init();
+    twStructure *a = child(*child(*projectLevel, 0), 0);
+    workspace.Add(std::move(projectLevel));
     for (int r = 0; r < 2; ++r) {
         auto room = std::make_unique<twStructure>(QStringLiteral("room"), nullptr);
-        room->SPGUID = r == 0 ? links->ZoomObj->StretchParamsByIndex(0).GUID : QUuid();
+        room->SPGUID = r == 0 ? zoom->StretchParamsByIndex(0).GUID : QUuid();
         add<Point>(*room, QStringLiteral("p%1").arg(r));
         add<Point>(*room, QStringLiteral("crossing"))->HelpLinePoint = true; // counted, not written
         add<Polygon>(*room, QStringLiteral("q%1").arg(r));
@@ -179,7 +171,7 @@ TEST_F(ContainerFiles, SaveWritesEveryRoomAndLoadsBack)
     const QString text = out.Get_xml();
     EXPECT_EQ(text.count(QStringLiteral("<item ")), 2) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("<item itemCount=\"4\" StrtchPrmGUID=\"")
-        + GUIDToString(links->ZoomObj->StretchParamsByIndex(0).GUID) + QStringLiteral("\"><point")))
+        + GUIDToString(zoom->StretchParamsByIndex(0).GUID) + QStringLiteral("\"><point")))
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("StrtchPrmGUID=\"{00000000-0000-0000-0000-000000000000}\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("<polygon ")));
