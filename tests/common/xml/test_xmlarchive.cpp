@@ -911,4 +911,15 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
     EXPECT_EQ(value, QStringLiteral("2"));
     EXPECT_FALSE(reader.ReadAttrib(u"a", value));
+
+    // Attributes added after a read of the same element are found, whether
+    // written through the archive or through the node; blanks read as "_".
+    reader.WriteAttrib(u"a", u"written");
+    EXPECT_TRUE(reader.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, QStringLiteral("written"));
+    reader.GetCurrNode().append_attribute("y_z").set_value("node");
+    EXPECT_TRUE(reader.ReadAttrib(u"y z", value));
+    EXPECT_EQ(value, QStringLiteral("node"));
+    EXPECT_TRUE(reader.ReadAttrib(u"b", value));
+    EXPECT_EQ(value, QStringLiteral("2"));
 }
