@@ -75,6 +75,14 @@ public:
     {
         return CommonStructs::MStatus::MSTnone;
     }
+    // Entry i of an edge list takes the outline state of Element; an index
+    // outside the list is ignored.
+    template <typename EdgeList>
+    static void checkOutLinevisibility(const twBase *Element, EdgeList &elem, int i)
+    {
+        if (i >= 0 && i < int(elem.size()))
+            elem[std::size_t(i)].State = isOutLinevisibile(Element);
+    }
     static bool doCheckElemReference(const twAttributObjekt *lastElement);
     static TFontStyles handleFontStyles(const TFontStyles &someFontStyles);
     static bool isOpenPolygoneAllowed();

@@ -121,6 +121,16 @@ TEST_F(DynamicSettings, FixedAnswers)
     EXPECT_EQ(S::handleFontStyles({TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline}),
         TFontStyles {TFontStyle::fsBold});
     EXPECT_TRUE(S::handleFontStyles({TFontStyle::fsItalic}).isEmpty());
+
+    struct Edge
+    {
+        MStatus State = MStatus::MSTinvisible;
+    };
+    std::vector<Edge> edges(2);
+    S::checkOutLinevisibility(nullptr, edges, 1);
+    S::checkOutLinevisibility(nullptr, edges, 2); // outside: ignored
+    EXPECT_EQ(edges[0].State, MStatus::MSTinvisible);
+    EXPECT_EQ(edges[1].State, MStatus::MSTnone);
 }
 
 TEST_F(DynamicSettings, RulesOverCommands)

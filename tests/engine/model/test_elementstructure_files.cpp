@@ -86,6 +86,28 @@ TEST_F(ContainerFiles, WorkspaceLoadsEachRoomFromItsOwnElement)
         room0->GetItem(0)->GUID(), TextToGUID(QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}")));
     EXPECT_EQ(names(*room1), QStringList {"G"});
     EXPECT_TRUE(getLoadSaveClass()->LoadingResult);
+
+    // The element read the document's own node, not a copy parsed again.
+    pugi::xml_node point;
+    ASSERT_TRUE(xml.getNode(QStringLiteral("/project/measurement/item/point"), point));
+    const auto *p1 = dynamic_cast<const Point *>(room0->GetItem(0));
+    ASSERT_TRUE(p1);
+    EXPECT_EQ(p1->loadedFrom, point);
+}
+
+TEST_F(ContainerFiles, RoomsFromItemAndItemsElements)
+{
+    // Every "item" child first, then every "items" child.
+    MXmlArchive xml = open(QStringLiteral("<project><items itemCount=\"1\"><point name=\"late\"/></items>"
+                                          "<item itemCount=\"1\"><point name=\"early\"/></item></project>"));
+    twStructure workspace(QStringLiteral("workspace"), nullptr);
+    EXPECT_TRUE(workspace.Load(xml));
+    twStructure *a = area(workspace);
+    ASSERT_EQ(a->Count(), 2);
+    EXPECT_EQ(names(*child(*a, 0)), QStringList {"early"});
+    EXPECT_EQ(names(*child(*a, 1)), QStringList {"late"});
+    EXPECT_EQ(child(*child(workspace, 0), 0)->Description(), QStringLiteral("floor"));
+    EXPECT_EQ(child(workspace, 0)->Description(), QStringLiteral("project"));
 }
 
 TEST_F(ContainerFiles, RoomOfAStretchView)
