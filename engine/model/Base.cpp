@@ -69,8 +69,9 @@ T parameter(const std::vector<MHistoryParameter> &parameters, std::size_t i)
 } // namespace
 
 twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj)
-    : Timestamp(QDateTime::currentDateTimeUtc()), LGUID(newElementGUID()), LDrawObject(DrawObj)
+    : LGUID(newElementGUID()), LDrawObject(DrawObj)
 {
+    // Stamps the time as well.
     SetAppearanceChanged(true);
 }
 
