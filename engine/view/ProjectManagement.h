@@ -1,8 +1,10 @@
 #pragma once
 
 // The engine's one project object: the element tree and the position in
-// it, the working state of controller, action class and front end, the undo
-// history and the engine's per-project objects (calibration, zoom object).
+// it, the working state of controller, action class and front end (the
+// selection and the collected points among it), the undo history and the
+// engine's per-project objects (calibration, dynamic settings, zoom object,
+// mapping manager).
 //
 // Engine start, in this order, so that nothing reads what does not exist:
 //  1. the settings (CreateSettings) and the engine's forms;
