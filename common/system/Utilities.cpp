@@ -200,9 +200,30 @@ bool SameGUID(const QUuid &a, const QUuid &b)
     return a == b;
 }
 
+// Written out directly: every element saved writes its GUID, and Qt's
+// form would still need a second pass to upper case.
 QString GUIDToString(const QUuid &guid)
 {
-    return guid.toString(QUuid::WithBraces).toUpper();
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    QString text(38, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(text.data());
+    const auto put = [&d](quint64 value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            *d++ = hex[(value >> shift) & 0xF];
+    };
+    *d++ = u'{';
+    put(guid.data1, 8);
+    *d++ = u'-';
+    put(guid.data2, 4);
+    *d++ = u'-';
+    put(guid.data3, 4);
+    *d++ = u'-';
+    put(quint64(guid.data4[0]) << 8 | guid.data4[1], 4);
+    *d++ = u'-';
+    for (int i = 2; i < 8; ++i)
+        put(guid.data4[i], 2);
+    *d = u'}';
+    return text;
 }
 
 // Only exactly the braced form: QUuid::fromString alone would take a GUID

@@ -139,14 +139,16 @@ MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
     return handler;
 }
 
-// The first attribute from `from` up to (not including) `to` named name,
-// blanks read as "_".
-pugi::xml_attribute findAttribute(pugi::xml_attribute from, pugi::xml_attribute to, QAnyStringView name)
+// The first byte of name as stored (blanks read as "_"), 0 when that is
+// not a single ASCII byte.
+char firstNameByte(QAnyStringView name)
 {
-    for (pugi::xml_attribute a = from; a != to; a = a.next_attribute())
-        if (XmlUtf8::nameEquals(a.name(), name, true))
-            return a;
-    return {};
+    if (name.isEmpty())
+        return 0;
+    const char16_t c = name.front().unicode();
+    if (c == u' ')
+        return '_';
+    return c < 0x80 ? char(c) : 0;
 }
 
 // A typed reader: the attribute's text converted; MXmlError (Conversion)
@@ -156,7 +158,9 @@ template <typename T, typename Convert>
 bool readConverted(const MXmlArchiveBase &archive, QAnyStringView tag, T &value, Convert convert,
                    const char *error)
 {
-    QString text;
+    // One buffer for every conversion of the thread: a number's text needs
+    // no allocation of its own.
+    thread_local QString text;
     if (!archive.ReadAttrib(tag, text))
         return false;
     bool ok = false;
@@ -207,7 +211,6 @@ void MXmlArchiveBase::forgetHints()
 {
     m_freshNode = {};
     m_hintNode = {};
-    m_hintAttr = pugi::xml_attribute();
 }
 
 QString MXmlArchiveBase::TextContent(pugi::xml_node node)
@@ -446,8 +449,11 @@ bool MXmlArchiveBase::writeElemOpen(QAnyStringView name)
 pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
 {
     if (m_currNode != m_freshNode || m_currNode.last_attribute() != m_freshLast) {
-        const pugi::xml_attribute existing = m_currNode.attribute(name.c_str());
-        return existing ? existing : m_currNode.append_attribute(name.c_str());
+        if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
+            return existing;
+        if (m_currNode == m_hintNode)
+            m_hintNode = {};
+        return m_currNode.append_attribute(name.c_str());
     }
     // An element this archive just made holds only the attributes written
     // since: look a name up by its fingerprint, not by a walk.
@@ -456,6 +462,8 @@ pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
         if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
             return existing;
     m_freshHashes.push_back(hash);
+    if (m_currNode == m_hintNode)
+        m_hintNode = {};
     m_freshLast = m_currNode.append_attribute(name.c_str());
     return m_freshLast;
 }
@@ -590,20 +598,38 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
     Q_UNUSED(Convert); // texts come back as texts either way
     pugi::xml_attribute found;
     if (m_currNode.type() == pugi::node_element) {
+        // An attribute added through the node itself is seen as well.
+        if (m_hintNode != m_currNode
+            || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
+                != m_currNode.last_attribute()) {
+            m_hintNode = m_currNode;
+            m_hintAttributes.clear();
+            for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute())
+                m_hintAttributes.push_back({a.name(), a});
+            m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
+        }
         // Readers mostly ask for the attributes in the order they were
-        // written: start after the one found last, then wrap around.
-        const pugi::xml_attribute start =
-            m_hintNode == m_currNode && m_hintAttr ? m_hintAttr.next_attribute() : pugi::xml_attribute();
-        found = findAttribute(start, {}, name);
-        if (!found)
-            found = findAttribute(m_currNode.first_attribute(), start, name);
+        // written: start after the one found last, then wrap around. The
+        // engine's archive leaves zero values out, so many names are asked
+        // for that are not there: the first byte rules most out.
+        const char first = firstNameByte(name);
+        const std::size_t n = m_hintAttributes.size();
+        std::size_t i = m_hintIndex;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (++i >= n)
+                i = 0;
+            const HintAttribute &a = m_hintAttributes[i];
+            if ((first == 0 || a.name[0] == first) && XmlUtf8::nameEquals(a.name, name, true)) {
+                m_hintIndex = i;
+                found = a.attribute;
+                break;
+            }
+        }
     }
     if (!found) {
         attribValue.resize(0);
         return false;
     }
-    m_hintNode = m_currNode;
-    m_hintAttr = found;
     XmlUtf8::assign(attribValue, found.value());
     return true;
 }

@@ -186,10 +186,18 @@ private:
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
     std::vector<std::uint32_t> m_freshHashes;
-    // Where ReadAttrib found the last attribute. Both hints are forgotten
-    // whenever the archive removes nodes or moves the cursor by SetCurrNode.
+    // The attributes of the element ReadAttrib read last, with their names,
+    // so that a look-up compares names in memory, and the index of the one
+    // it found last. Forgotten whenever the archive removes nodes, moves the
+    // cursor by SetCurrNode or adds an attribute to that element.
+    struct HintAttribute
+    {
+        const char *name;
+        pugi::xml_attribute attribute;
+    };
     mutable pugi::xml_node m_hintNode;
-    mutable pugi::xml_attribute m_hintAttr;
+    mutable std::vector<HintAttribute> m_hintAttributes;
+    mutable std::size_t m_hintIndex = 0;
 
     void forgetHints();
     pugi::xml_node documentNode() const;

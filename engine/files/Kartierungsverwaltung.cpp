@@ -1,6 +1,6 @@
 #include "engine/files/Kartierungsverwaltung.h"
 
-#include "engine/control/EngineSingleton.h"
+#include "engine/view/ProjectManagement.h"
 
 #include <algorithm>
 
@@ -69,15 +69,6 @@ MKartierungEintrag vx09Kartierungsverwaltung::emptySpecialMapping()
 
 vx09Kartierungsverwaltung *getKartierungsverwaltung()
 {
-    return MEngineSingleton<vx09Kartierungsverwaltung>::get();
-}
-
-vx09Kartierungsverwaltung *CreateKartierungsverwaltung()
-{
-    return MEngineSingleton<vx09Kartierungsverwaltung>::create();
-}
-
-void FreeKartierungsverwaltung()
-{
-    MEngineSingleton<vx09Kartierungsverwaltung>::free();
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->Kartierungsverwaltung() : nullptr;
 }

@@ -42,7 +42,6 @@ private:
     std::vector<int> LSpecialmappingNrs;
 };
 
-// The running project's mapping manager; null outside a running engine.
+// The project object's mapping manager; null without a project object or
+// before it is initialised.
 vx09Kartierungsverwaltung *getKartierungsverwaltung();
-vx09Kartierungsverwaltung *CreateKartierungsverwaltung();
-void FreeKartierungsverwaltung();

@@ -9,6 +9,8 @@
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
 
+#include <QRandomGenerator>
+
 #include <cmath>
 
 using CommonStructs::MStatus;
@@ -17,6 +19,28 @@ using CommonStructs::vxAktion;
 using vxstXMLarchive::MXmlArchive;
 
 namespace {
+
+// A random (version 4) GUID from the process's seeded generator: the system
+// source behind QUuid::createUuid costs microseconds a call, and every
+// element made, loaded ones too, takes a GUID.
+QUuid newElementGUID()
+{
+    quint32 r[4];
+    QRandomGenerator::global()->fillRange(r);
+    QUuid guid;
+    guid.data1 = r[0];
+    guid.data2 = quint16(r[1] >> 16);
+    guid.data3 = quint16((r[1] & 0x0FFF) | 0x4000);
+    guid.data4[0] = uchar(((r[2] >> 24) & 0x3F) | 0x80);
+    guid.data4[1] = uchar(r[2] >> 16);
+    guid.data4[2] = uchar(r[2] >> 8);
+    guid.data4[3] = uchar(r[2]);
+    guid.data4[4] = uchar(r[3] >> 24);
+    guid.data4[5] = uchar(r[3] >> 16);
+    guid.data4[6] = uchar(r[3] >> 8);
+    guid.data4[7] = uchar(r[3]);
+    return guid;
+}
 
 constexpr int kCurrentFileVersion = 2013;
 
@@ -45,8 +69,9 @@ T parameter(const std::vector<MHistoryParameter> &parameters, std::size_t i)
 } // namespace
 
 twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj)
-    : Timestamp(QDateTime::currentDateTime()), LGUID(QUuid::createUuid()), LDrawObject(DrawObj)
+    : LGUID(newElementGUID()), LDrawObject(DrawObj)
 {
+    // Stamps the time as well.
     SetAppearanceChanged(true);
 }
 
@@ -125,8 +150,9 @@ void twBase::SetState(const MStatusInfo &NewState)
 void twBase::SetAppearanceChanged(bool Value)
 {
     LAppearanceChanged = Value;
+    // In UTC: the local time would read the time zone file on every call.
     if (Value)
-        Timestamp = QDateTime::currentDateTime();
+        Timestamp = QDateTime::currentDateTimeUtc();
 }
 
 QUuid twBase::GetreferencedElemGUID() const

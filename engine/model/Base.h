@@ -158,7 +158,7 @@ public:
     bool Temporary = false;
     bool constructed = false;
     bool gobalUndoRedoAllowed = true;
-    QDateTime Timestamp;
+    QDateTime Timestamp; // of the last appearance change, in UTC
 
 protected:
     CommonStructs::MStatusInfo LState;

@@ -8,11 +8,12 @@
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ImageEnVect.h"
-#include "engine/view/ProjectStateLinks.h"
+#include "engine/view/ProjectManagement.h"
 
 #include <QLocale>
 
@@ -44,14 +45,14 @@ bool isOneOf(C cc, std::initializer_list<C> commands)
 
 TImageEnVect *currentPaintBox()
 {
-    const twProjectStateLinks *links = getProjectStateLinks();
-    return links ? links->PaintBox.data() : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->PaintBox() : nullptr;
 }
 
 const twAttributObjekt *lastAddedElement()
 {
-    const twProjectStateLinks *links = getProjectStateLinks();
-    return links ? links->LastAddedElement : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->LastAddedElement() : nullptr;
 }
 
 bool constructingWindowReveal()
@@ -120,8 +121,8 @@ bool twvxDynamicSettingsClass::isOpenPolygoneAllowed()
 
 bool twvxDynamicSettingsClass::isSoModuleGroupExisting()
 {
-    const twProjectStateLinks *links = getProjectStateLinks();
-    const twStructure *workspace = links ? links->CurrentWorkspace : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    const twStructure *workspace = project ? project->CurrentWorkspace() : nullptr;
     const twStructure *owner = workspace ? workspace->theOwner() : nullptr;
     if (!owner)
         return false;
@@ -133,10 +134,13 @@ bool twvxDynamicSettingsClass::isSoModuleGroupExisting()
     return false;
 }
 
-bool twvxDynamicSettingsClass::CanSetInInsertOrDeletePoint(const twAttributObjekt *firstSelected)
+bool twvxDynamicSettingsClass::CanSetInInsertOrDeletePoint()
 {
-    return firstSelected
-        && isOneOf(firstSelected->getConstructionCommand(),
+    const twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *selection = project ? project->ActiveList() : nullptr;
+    const auto *first = selection ? dynamic_cast<const twAttributObjekt *>(selection->getFirstElement()) : nullptr;
+    return first
+        && isOneOf(first->getConstructionCommand(),
             {C::vx10_Polygon, C::vx10_HFWandPolygon, C::vx10_HFFensterPolygon, C::vx10_HFTuerPolygon,
                 C::vx10_SoModuleOcclusion, C::vx10_HFDachPolygone, C::vx10_HFRolladenkasten,
                 C::vx10_HFFensterfasche});
@@ -221,12 +225,18 @@ void twvxDynamicSettingsClass::SetProjectChanged(bool state)
         frontEnd->showProjectChangedState();
 }
 
+MKartierungEintrag twvxDynamicSettingsClass::PrecisionCursorCard()
+{
+    const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung();
+    return manager ? manager->GetKartierung(18) : MKartierungEintrag {};
+}
+
 bool twvxDynamicSettingsClass::GetShowvxConstructionHelp() const
 {
     if (constructingWindowReveal() || !LShowvxConstructionHelp)
         return false;
-    const twProjectStateLinks *links = getProjectStateLinks();
-    return !(links && links->CalibrationActionRunning);
+    const twProjectManagementClass *project = getProjectManagement();
+    return !(project && project->CalibrationRunning());
 }
 
 void twvxDynamicSettingsClass::SetvisibleElements(const IEVect_vx10CommandSet &Value)

@@ -10,6 +10,7 @@
 
 #include "common/records/Enumerations.h"
 #include "common/records/Records.h"
+#include "engine/files/KartierungEintrag.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,13 +75,20 @@ public:
     {
         return CommonStructs::MStatus::MSTnone;
     }
+    // Entry i of an edge list takes the outline state of Element; an index
+    // outside the list is ignored.
+    template <typename EdgeList>
+    static void checkOutLinevisibility(const twBase *Element, EdgeList &elem, int i)
+    {
+        if (i >= 0 && i < int(elem.size()))
+            elem[std::size_t(i)].State = isOutLinevisibile(Element);
+    }
     static bool doCheckElemReference(const twAttributObjekt *lastElement);
     static TFontStyles handleFontStyles(const TFontStyles &someFontStyles);
     static bool isOpenPolygoneAllowed();
     static bool isSoModuleGroupExisting();
-    // firstSelected: the first element of the selection, null when nothing
-    // is selected.
-    static bool CanSetInInsertOrDeletePoint(const twAttributObjekt *firstSelected);
+    // By the first element of the project's selection; false without one.
+    static bool CanSetInInsertOrDeletePoint();
     static bool Oeffnungschneidenerlaubt(const twAttributObjekt *elem);
     static bool isFlNormal_plus_FlAbzug_eineranderenFarbe(const twAttributObjekt *elem);
     // The style with Typ and Ref set; its other fields as given.
@@ -122,6 +130,8 @@ public:
     const IEVect_vx10CommandSet &visibleElements() const { return LvisibleElements; }
     // Stores the set and hands it to the current paint box.
     void SetvisibleElements(const IEVect_vx10CommandSet &Value);
+    // Entry 18 of the project's mapping manager; an empty entry without one.
+    static MKartierungEintrag PrecisionCursorCard();
 
     // Commands 0 .. 76.
     static IEVect_vx10CommandSet completeVisibleConstructionCommandSet();

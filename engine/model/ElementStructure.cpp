@@ -5,7 +5,9 @@
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/UndoRedoObject.h"
-#include "engine/view/ProjectStateLinks.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -149,10 +151,9 @@ bool isSaved(const twAttributObjekt &entry, const QString &Bez)
 
 void markProjectChanged()
 {
-    if (twProjectStateLinks *links = getProjectStateLinks()) {
-        if (links->thevxDynamicSettingsClass)
-            links->thevxDynamicSettingsClass->SetProjectChanged(true);
-    }
+    const twProjectManagementClass *project = getProjectManagement();
+    if (twvxDynamicSettingsClass *settings = project ? project->DynamicSettings() : nullptr)
+        settings->SetProjectChanged(true);
 }
 
 } // namespace
@@ -640,8 +641,8 @@ int twStructure::roomIndex() const
 namespace {
 twZoomObject *zoomObject()
 {
-    twProjectStateLinks *links = getProjectStateLinks();
-    return links ? links->ZoomObj.get() : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->ZoomObj() : nullptr;
 }
 } // namespace
 

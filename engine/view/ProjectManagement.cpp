@@ -3,7 +3,11 @@
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/model/Base.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/RGBMiddleValueTable.h"
 #include "engine/view/ZoomObject.h"
 
@@ -17,6 +21,11 @@ void buildRGBMiddleValueTable(twVelunorProjectColorCacheVars &vars)
 
 twVelunorProjectVars::twVelunorProjectVars() = default;
 twVelunorProjectVars::~twVelunorProjectVars() = default;
+
+twStructure *twVelunorProject::CurrentWorkspace() const
+{
+    return dynamic_cast<twStructure *>(ProjectVars.ProjectProjectVars.LCurrItem);
+}
 
 void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
 
@@ -38,15 +47,32 @@ twProjectManagementClass::~twProjectManagementClass()
     for (auto &element : v.ProjectProjectVars.LTemplates)
         element.reset();
     v.ProjectProjectVars.LTemplates.clear();
+    v.thevxDynamicSettingsClass.reset();
     v.ZoomObj.reset();
+    v.vxKartierungsverwaltung.reset();
     v.thevxCalibrationClass.reset();
     twVelunorProjectControlVars &control = v.ProjectControlVars;
-    control.LActiveList.clear();
+    control.LActiveList.reset();
     control.LLocalRedoPointList.reset();
     control.LCollectedPointList.reset();
     control.LtemporaryElementList.clear();
     control.LHilfsPunkteIndexList.clear();
     // The history store is freed with the records, after everything above.
+}
+
+bool twProjectManagementClass::CalibrationRunning() const
+{
+    return Calibration() && Calibration()->calibrating();
+}
+
+TImageEnVect *twProjectManagementClass::PaintBox() const
+{
+    return ProjectVars.ProjectProjectVars.LPaintBox.data();
+}
+
+void twProjectManagementClass::setPaintBox(TImageEnVect *box)
+{
+    ProjectVars.ProjectProjectVars.LPaintBox = box;
 }
 
 void twProjectManagementClass::setZoomObject(std::unique_ptr<twZoomObject> zoom)
@@ -66,6 +92,18 @@ void twProjectManagementClass::linkZoomObject()
         return file.isEmpty() ? QString() : QFileInfo(NormalizeSeparators(file)).path();
     };
     ProjectVars.ZoomObj->setLinks(std::move(links));
+}
+
+void twProjectManagementClass::linkPointLists()
+{
+    MCollectedPointLinks links;
+    links.zoom2global = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->zoom2global(p); };
+    links.global2zoom = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->global2zoom(p); };
+    twVelunorProjectControlVars &control = ProjectVars.ProjectControlVars;
+    for (twCollectedPointList *list : {control.LCollectedPointList.get(), control.LLocalRedoPointList.get()}) {
+        if (list)
+            list->setLinks(links);
+    }
 }
 
 bool twProjectManagementClass::initialize()
@@ -97,11 +135,19 @@ bool twProjectManagementClass::initialize()
     project.LinUpdateResult = false;
 
     v.ProjectControlVars = twVelunorProjectControlVars {};
+    v.ProjectControlVars.LActiveList = std::make_unique<twActiveList>();
     v.ProjectControlVars.LCollectedPointList = std::make_unique<twCollectedPointList>();
     v.ProjectControlVars.LLocalRedoPointList = std::make_unique<twCollectedPointList>();
+    linkPointLists();
     v.ProjectActionClassVars = twVelunorProjectActionClassVars {};
     v.ProjectFrontendVars = twVelunorProjectFrontendVars {};
     v.ProjectPictureoperationVars = twVelunorProjectPictureoperationVars {};
+
+    // A fresh object starts with no description, no edge selection and no
+    // construction help; the cleared changed state reaches the front end.
+    v.thevxDynamicSettingsClass = std::make_unique<twvxDynamicSettingsClass>();
+    v.thevxDynamicSettingsClass->SetProjectChanged(false);
+    v.vxKartierungsverwaltung = std::make_unique<vx09Kartierungsverwaltung>();
 
     // The grey-mean table is built on first need, once per run.
     v.ProjectColorCacheVars.RGBMiddleValueTablebuilt = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 // The engine's one project object: the element tree and the position in
-// it, the working state of controller, action class and front end, the undo
-// history and the engine's per-project objects (calibration, zoom object).
+// it, the working state of controller, action class and front end (the
+// selection and the collected points among it), the undo history and the
+// engine's per-project objects (calibration, dynamic settings, zoom object,
+// mapping manager).
 //
 // Engine start, in this order, so that nothing reads what does not exist:
 //  1. the settings (CreateSettings) and the engine's forms;
@@ -27,10 +29,14 @@
 #include <memory>
 
 struct mRichtung;
+class TImageEnVect;
 class twBase;
+class twStructure;
 class twUndoRedoObject;
 class twvxCalibrationClass;
+class twvxDynamicSettingsClass;
 class twZoomObject;
+class vx09Kartierungsverwaltung;
 
 // Older names of the records.
 using twProjectProjectVars = twVelunorProjectProjectVars;
@@ -50,8 +56,11 @@ struct twVelunorProjectVars
     twVelunorProjectColorCacheVars ProjectColorCacheVars;
     twVelunorProjectUndoRedoVars ProjectUndoRedoVars;
     std::unique_ptr<twvxCalibrationClass> thevxCalibrationClass;
+    std::unique_ptr<twvxDynamicSettingsClass> thevxDynamicSettingsClass;
     // Handed over by the snapping facade when the main form exists.
     std::unique_ptr<twZoomObject> ZoomObj;
+    // The mapping manager.
+    std::unique_ptr<vx09Kartierungsverwaltung> vxKartierungsverwaltung;
     QUuid LProjectGUID;
 };
 
@@ -65,8 +74,9 @@ public:
     twVelunorProjectFrontendVars &ProjectFrontendVars = ProjectVars.ProjectFrontendVars;
     twVelunorProjectUndoRedoVars &ProjectUndoRedoVars = ProjectVars.ProjectUndoRedoVars;
 
-    // The current item, null when none is set.
-    twAttributObjekt *CurrentWorkspace() const { return ProjectVars.ProjectProjectVars.LCurrItem; }
+    // The current item when it is a container (normally the current room),
+    // else null.
+    twStructure *CurrentWorkspace() const;
 };
 
 // The project's own undo level: steps that belong to no element (their
@@ -89,6 +99,22 @@ public:
     void setZoomObject(std::unique_ptr<twZoomObject> zoom);
     twZoomObject *ZoomObj() const { return ProjectVars.ZoomObj.get(); }
     twvxCalibrationClass *Calibration() const { return ProjectVars.thevxCalibrationClass.get(); }
+    twvxDynamicSettingsClass *DynamicSettings() const { return ProjectVars.thevxDynamicSettingsClass.get(); }
+    vx09Kartierungsverwaltung *Kartierungsverwaltung() const { return ProjectVars.vxKartierungsverwaltung.get(); }
+    twActiveList *ActiveList() const { return ProjectVars.ProjectControlVars.LActiveList.get(); }
+    twCollectedPointList *CollectedPointList() const
+    {
+        return ProjectVars.ProjectControlVars.LCollectedPointList.get();
+    }
+    // Whether the calibration is in one of its actions.
+    bool CalibrationRunning() const;
+
+    // The element added last, null when none.
+    twAttributObjekt *LastAddedElement() const { return ProjectVars.ProjectProjectVars.LactualElement; }
+    void setLastElement(twAttributObjekt *element) { ProjectVars.ProjectProjectVars.LactualElement = element; }
+    // The paint box the drawing interaction draws on now (not owned).
+    TImageEnVect *PaintBox() const;
+    void setPaintBox(TImageEnVect *box);
 
     // Sets every record to its defaults, creates the sub-objects and builds
     // the empty project. False, changing nothing, while no zoom object has
@@ -116,6 +142,8 @@ public:
 private:
     // Tells the zoom object the project's calibration and folder.
     void linkZoomObject();
+    // The point lists convert through whichever zoom object is current.
+    void linkPointLists();
     // Changes the direction record of the current stretch view.
     void changeRichtung(const std::function<void(mRichtung &)> &change);
 

@@ -8,10 +8,12 @@
 
 #include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
+#include "engine/model/ActiveList.h"
 #include "engine/model/CollectedPointList.h"
 #include "engine/view/HistoryObject.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QUuid>
@@ -22,6 +24,7 @@
 #include <vector>
 
 class tRGBMiddleValueTable;
+class TImageEnVect;
 class twAttributObjekt;
 class twBase;
 
@@ -40,6 +43,9 @@ using anElementConstructedP = std::function<void(twAttributObjekt *anElement)>;
 
 struct twVelunorProjectProjectVars
 {
+    // The paint box the drawing interaction draws on now; null when none is
+    // bound. It belongs to the interaction, so initialize leaves it alone.
+    QPointer<TImageEnVect> LPaintBox;
     // The root of the element tree, description "workspace".
     std::unique_ptr<twBase> LWorkspace;
     // Element templates, owned.
@@ -59,7 +65,7 @@ struct twVelunorProjectProjectVars
 
 struct twVelunorProjectControlVars
 {
-    std::vector<twAttributObjekt *> LActiveList; // the selection
+    std::unique_ptr<twActiveList> LActiveList; // the selection
     QString LFilename;
     int LActStretchIndex = 1;
     MPunkt LLastMovePoint;

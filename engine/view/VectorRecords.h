@@ -63,7 +63,6 @@ struct cachedColorValues
 using cachedColorValuesArray = std::vector<cachedColorValues>;
 // One byte for each 24-bit colour.
 inline constexpr std::size_t kRGBMiddleValueTableSize = 16777216;
-using tRGBMiddleValueTable = std::vector<std::uint8_t>;
 
 // A drawing destination other than the screen (printing, export).
 struct MDrawDestParams

@@ -198,6 +198,12 @@ TEST(Utilities, GuidHelpers)
     const QUuid guid = TextToGUID(text);
     EXPECT_FALSE(guid.isNull());
     EXPECT_EQ(guid.toString(QUuid::WithBraces).toUpper(), text);
+    EXPECT_EQ(GUIDToString(guid), text);
+    EXPECT_EQ(GUIDToString(QUuid()), QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
+    for (int i = 0; i < 100; ++i) {
+        const QUuid any = QUuid::createUuid();
+        EXPECT_EQ(GUIDToString(any), any.toString(QUuid::WithBraces).toUpper());
+    }
     EXPECT_TRUE(SameGUID(guid, TextToGUID(text.toLower())));
     EXPECT_FALSE(SameGUID(guid, QUuid::createUuid()));
 

@@ -318,6 +318,27 @@ TEST(XmlArchiveValues, NumbersIgnoreTheUserLocale)
     EXPECT_EQ(xml, QStringLiteral("<r d=\"1234.5\" i=\"1234567\"/>"));
 }
 
+TEST(XmlArchiveValues, IntegerTexts)
+{
+    struct Case {
+        const char16_t *text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {u"0", true, 0},          {u"-5", true, -5},       {u"+7", true, 7},
+        {u"123456789", true, 123456789}, {u"-123456789", true, -123456789},
+        {u"1234567890", true, 1234567890}, {u"-2147483648", true, -2147483647 - 1},
+        {u"2147483648", false, 0}, {u" 12 ", true, 12},    {u"0012", true, 12},
+        {u"12a", false, 0},       {u"", false, 0},         {u"-", false, 0},
+        {u"+", false, 0},         {u"1.5", false, 0},      {u"--1", false, 0},
+    };
+    for (const Case &c : cases) {
+        bool ok = !c.ok;
+        EXPECT_EQ(MXmlArchive::TextToInt(QStringView(c.text), &ok), c.value) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST(XmlArchiveValues, TypedReaders)
 {
     MXmlArchive archive = parsed("<r d1=\"0,5\" d2=\"0.5\" d3=\"12.5abc\" d4=\"1E-6\" d5=\"-3,25E2\" d6=\"abc\" d7=\"\" "
@@ -911,4 +932,15 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
     EXPECT_EQ(value, QStringLiteral("2"));
     EXPECT_FALSE(reader.ReadAttrib(u"a", value));
+
+    // Attributes added after a read of the same element are found, whether
+    // written through the archive or through the node; blanks read as "_".
+    reader.WriteAttrib(u"a", u"written");
+    EXPECT_TRUE(reader.ReadAttrib(u"a", value));
+    EXPECT_EQ(value, QStringLiteral("written"));
+    reader.GetCurrNode().append_attribute("y_z").set_value("node");
+    EXPECT_TRUE(reader.ReadAttrib(u"y z", value));
+    EXPECT_EQ(value, QStringLiteral("node"));
+    EXPECT_TRUE(reader.ReadAttrib(u"b", value));
+    EXPECT_EQ(value, QStringLiteral("2"));
 }

@@ -212,8 +212,14 @@ namespace {
 class SpecialMappings : public ::testing::Test
 {
 protected:
-    void SetUp() override { manager = CreateKartierungsverwaltung(); }
-    void TearDown() override { FreeKartierungsverwaltung(); }
+    // The project object holds the mapping manager.
+    void SetUp() override
+    {
+        twProjectManagementClass *project = CreateProjectManagement();
+        project->ProjectVars.vxKartierungsverwaltung = std::make_unique<vx09Kartierungsverwaltung>();
+        manager = getKartierungsverwaltung();
+    }
+    void TearDown() override { FreeProjectManagement(); }
 
     static MKartierungEintrag coloured(int nr, CommonStructs::TColor fill)
     {

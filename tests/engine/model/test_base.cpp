@@ -7,6 +7,8 @@
 #include "helpers/ElementXml.h"
 #include "support/QtTestSupport.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using CommonStructs::MStatus;
@@ -77,6 +79,13 @@ TEST(ElementBase, NewElementDefaults)
     EXPECT_EQ(box.GetItemByID(-1), &box);
     EXPECT_EQ(box.GetItemByID(3), nullptr);
     EXPECT_NE(Box().GUID(), box.GUID());
+    // Random GUIDs by the standard's layout, none twice.
+    EXPECT_EQ(box.GUID().version(), QUuid::Random);
+    EXPECT_EQ(box.GUID().variant(), QUuid::DCE);
+    QSet<QUuid> seen;
+    for (int i = 0; i < 1000; ++i)
+        seen.insert(Box().GUID());
+    EXPECT_EQ(seen.size(), 1000);
 }
 
 TEST(ElementBase, SavesOnlyWhatIsSet)

@@ -6,8 +6,10 @@
 #include "engine/control/FrontEndClass.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
-#include "engine/view/ProjectStateLinks.h"
+#include "engine/calibration/vxCalibrationClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "helpers/ContainerKinds.h"
+#include "helpers/ProjectFixture.h"
 #include "support/QtTestSupport.h"
 
 #include <QTemporaryDir>
@@ -37,7 +39,6 @@ class DynamicSettings : public ::testing::Test
 protected:
     void SetUp() override
     {
-        links = CreateProjectStateLinks();
         CreateSettings();
         CreateControlObject();
     }
@@ -45,7 +46,6 @@ protected:
     {
         FreeControlObject();
         FreeSettings();
-        FreeProjectStateLinks();
     }
     static MXmlArchive open(const QString &text)
     {
@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(xml.LoadDomNode(text));
         return xml;
     }
-    twProjectStateLinks *links = nullptr;
+    ScopedProject project;
 };
 
 // A line carrying the construction command.
@@ -67,7 +67,7 @@ struct Cmd : Line
 TEST_F(DynamicSettings, DefaultsAndVisibleSets)
 {
     TImageEnVect box;
-    links->PaintBox = &box;
+    project->setPaintBox(&box);
     S settings;
     EXPECT_FALSE(settings.ProjectChanged());
     EXPECT_FALSE(settings.EdgeSelection());
@@ -89,8 +89,20 @@ TEST_F(DynamicSettings, DefaultsAndVisibleSets)
     EXPECT_TRUE(settings.isVisibleCommand(C::vx10_Linie));
     EXPECT_FALSE(settings.isVisibleCommand(C::vx10_Polygon));
     EXPECT_TRUE(S::isAlwaysVisibleConstructionCommand(C::vx10_selectionRectangle));
-    links->PaintBox = nullptr;
+    project->setPaintBox(nullptr);
     EXPECT_FALSE(settings.isVisibleCommand(C::vx10_Linie));
+}
+
+TEST_F(DynamicSettings, PrecisionCursorCardIsTheProjectsMapping18)
+{
+    MKartierungEintrag cursor = vx09Kartierungsverwaltung::emptySpecialMapping();
+    cursor.CommonData.Nr = 18;
+    cursor.GDIDisplay.Fuellfarbe = 0x0000FF;
+    project->Kartierungsverwaltung()->SetKartierung(18, cursor);
+    EXPECT_EQ(S::PrecisionCursorCard().CommonData.Nr, 18);
+    EXPECT_EQ(S::PrecisionCursorCard().GDIDisplay.Fuellfarbe, TColor(0x0000FF));
+    project->ProjectVars.vxKartierungsverwaltung.reset();
+    EXPECT_EQ(S::PrecisionCursorCard().GDIDisplay.Fuellfarbe, TColor(0)); // no manager
 }
 
 TEST_F(DynamicSettings, FixedAnswers)
@@ -109,6 +121,16 @@ TEST_F(DynamicSettings, FixedAnswers)
     EXPECT_EQ(S::handleFontStyles({TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline}),
         TFontStyles {TFontStyle::fsBold});
     EXPECT_TRUE(S::handleFontStyles({TFontStyle::fsItalic}).isEmpty());
+
+    struct Edge
+    {
+        MStatus State = MStatus::MSTinvisible;
+    };
+    std::vector<Edge> edges(2);
+    S::checkOutLinevisibility(nullptr, edges, 1);
+    S::checkOutLinevisibility(nullptr, edges, 2); // outside: ignored
+    EXPECT_EQ(edges[0].State, MStatus::MSTinvisible);
+    EXPECT_EQ(edges[1].State, MStatus::MSTnone);
 }
 
 TEST_F(DynamicSettings, RulesOverCommands)
@@ -127,16 +149,19 @@ TEST_F(DynamicSettings, RulesOverCommands)
     };
     for (const auto &c : cases) {
         Cmd e(c.cc);
-        links->LastAddedElement = &e;
+        project->setLastElement(&e);
         EXPECT_EQ(S::isOpenPolygoneAllowed(), c.openPolygon) << int(c.cc);
-        EXPECT_EQ(S::CanSetInInsertOrDeletePoint(&e), c.insertPoint) << int(c.cc);
+        project->ActiveList()->Clear();
+        project->ActiveList()->Add(&e);
+        EXPECT_EQ(S::CanSetInInsertOrDeletePoint(), c.insertPoint) << int(c.cc);
         EXPECT_EQ(S::checkElemReference_Point2toN(&e), c.point2toN) << int(c.cc);
         EXPECT_EQ(S::isFlNormal_plus_FlAbzug_eineranderenFarbe(&e), c.normalPlus) << int(c.cc);
         EXPECT_EQ(S::doGetTexturedElementHoles(&e), c.textureHoles) << int(c.cc);
     }
-    links->LastAddedElement = nullptr;
+    project->setLastElement(nullptr);
     EXPECT_TRUE(S::isOpenPolygoneAllowed()); // nothing added yet
-    EXPECT_FALSE(S::CanSetInInsertOrDeletePoint(nullptr));
+    project->ActiveList()->Clear();
+    EXPECT_FALSE(S::CanSetInInsertOrDeletePoint()); // nothing selected
     EXPECT_FALSE(S::doCheckElemReference(nullptr));
     Cmd occlusion(C::vx10_SoModuleOcclusion);
     EXPECT_FALSE(S::doCheckElemReference(&occlusion));
@@ -165,10 +190,10 @@ TEST_F(DynamicSettings, OpeningsCutOnlyLikeTheElementAddedLast)
     Cmd window3D(C::vx10_3DFenster);
     Cmd flat(C::vx10_Polygon);
     EXPECT_FALSE(S::Oeffnungschneidenerlaubt(&flat)); // nothing added yet
-    links->LastAddedElement = &wall3D;
+    project->setLastElement(&wall3D);
     EXPECT_TRUE(S::Oeffnungschneidenerlaubt(&window3D));
     EXPECT_FALSE(S::Oeffnungschneidenerlaubt(&flat));
-    links->LastAddedElement = &flat;
+    project->setLastElement(&flat);
     EXPECT_TRUE(S::Oeffnungschneidenerlaubt(&flat));
 }
 
@@ -211,7 +236,7 @@ TEST_F(DynamicSettings, StateOfTheControllerAndTheControlForm)
     EXPECT_EQ(S::GetActiveSender(), &reveal);
     EXPECT_FALSE(settings.GetShowvxConstructionHelp());
     getControlObject()->setAktion(vxAktion::actNone);
-    links->CalibrationActionRunning = true;
+    project->Calibration()->SetCalibrationAction(vxCalibrationAction::calActSetPoint1);
     EXPECT_FALSE(settings.GetShowvxConstructionHelp());
     FreeControlFormItems();
 }
@@ -236,11 +261,11 @@ TEST_F(DynamicSettings, ModuleGroupsInTheSiblingRooms)
     auto *room0 = dynamic_cast<twStructure *>(area.GetItem(0));
     auto *room1 = dynamic_cast<twStructure *>(area.GetItem(1));
     EXPECT_FALSE(S::isSoModuleGroupExisting()); // no workspace
-    links->CurrentWorkspace = room0;
+    project->ProjectVars.ProjectProjectVars.LCurrItem = room0;
     EXPECT_FALSE(S::isSoModuleGroupExisting());
     add<Polygon>(*room1)->setConstructionCommand(C::vx10_SoModuleGroup);
     EXPECT_TRUE(S::isSoModuleGroupExisting());
-    links->CurrentWorkspace = &area; // no owner
+    project->ProjectVars.ProjectProjectVars.LCurrItem = &area; // no owner
     EXPECT_FALSE(S::isSoModuleGroupExisting());
 
     Polygon fixed;

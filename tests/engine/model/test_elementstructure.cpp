@@ -2,8 +2,9 @@
 
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/UndoRedoObject.h"
-#include "engine/view/ProjectStateLinks.h"
+#include "engine/model/DynamicSettings.h"
 #include "helpers/ContainerKinds.h"
+#include "helpers/ProjectFixture.h"
 #include "support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ namespace {
 class ContainerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CreateProjectStateLinks(); }
-    void TearDown() override { FreeProjectStateLinks(); }
+    ScopedProject project;
     RegisteredKinds kinds;
 };
 
@@ -141,7 +141,6 @@ TEST_F(ContainerTest, DeletingAPointLeavesNoHelpLineHoldingIt)
 
 TEST_F(ContainerTest, ClearDeletesEverythingAndMarksTheProjectChanged)
 {
-    getProjectStateLinks()->thevxDynamicSettingsClass = std::make_unique<twvxDynamicSettingsClass>();
     twStructure room(QStringLiteral("room"), nullptr);
     HelpLine *a = add<HelpLine>(room);
     HelpLine *b = add<HelpLine>(room);
@@ -149,10 +148,10 @@ TEST_F(ContainerTest, ClearDeletesEverythingAndMarksTheProjectChanged)
     a->crossings = {p};
     b->crossings = {p};
     add<Polygon>(room);
-    EXPECT_FALSE(getProjectStateLinks()->thevxDynamicSettingsClass->ProjectChanged());
+    EXPECT_FALSE(project->DynamicSettings()->ProjectChanged());
     room.Clear();
     EXPECT_EQ(room.Count(), 0);
-    EXPECT_TRUE(getProjectStateLinks()->thevxDynamicSettingsClass->ProjectChanged());
+    EXPECT_TRUE(project->DynamicSettings()->ProjectChanged());
 }
 
 TEST_F(ContainerTest, ListOperations)
@@ -319,8 +318,7 @@ TEST_F(ContainerTest, AssignKeepsMatchingElementsAndCopiesMissingOnes)
 
 TEST_F(ContainerTest, CalibrationOfTheRoomsView)
 {
-    twProjectStateLinks *links = getProjectStateLinks();
-    links->ZoomObj = std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500));
+    twZoomObject *zoom = project->ZoomObj();
     twStructure area(QStringLiteral("area"), nullptr);
     for (int i = 0; i < 2; ++i)
         area.Add(std::make_unique<twStructure>(QStringLiteral("room"), nullptr));
@@ -328,9 +326,9 @@ TEST_F(ContainerTest, CalibrationOfTheRoomsView)
     auto *room1 = dynamic_cast<twStructure *>(area.GetItem(1));
     add<Point>(*room1);
 
-    MStretchParams sp = links->ZoomObj->StretchParams();
+    MStretchParams sp = zoom->StretchParams();
     sp.TransformMatrix[0][0] = 1;
-    links->ZoomObj->setStretchParams(sp);
+    zoom->setStretchParams(sp);
     EXPECT_TRUE(room0->isCalibrated());
     EXPECT_FALSE(room1->isCalibrated()); // no view at its index
 

@@ -3,8 +3,8 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/LoadSaveClass.h"
-#include "engine/view/ProjectStateLinks.h"
 #include "helpers/ContainerKinds.h"
+#include "helpers/ProjectFixture.h"
 #include "support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +36,8 @@ const QString kProjectFile
 class ContainerFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CreateProjectStateLinks();
-        CreateLoadSaveClass();
-    }
-    void TearDown() override
-    {
-        FreeLoadSaveClass();
-        FreeProjectStateLinks();
-    }
+    void SetUp() override { CreateLoadSaveClass(); }
+    void TearDown() override { FreeLoadSaveClass(); }
     static MXmlArchive open(const QString &text)
     {
         MXmlArchive xml;
@@ -60,6 +52,7 @@ protected:
     {
         return child(*child(*child(workspace, 0), 0), 0);
     }
+    ScopedProject project;
     RegisteredKinds kinds;
 };
 
@@ -93,6 +86,28 @@ TEST_F(ContainerFiles, WorkspaceLoadsEachRoomFromItsOwnElement)
         room0->GetItem(0)->GUID(), TextToGUID(QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}")));
     EXPECT_EQ(names(*room1), QStringList {"G"});
     EXPECT_TRUE(getLoadSaveClass()->LoadingResult);
+
+    // The element read the document's own node, not a copy parsed again.
+    pugi::xml_node point;
+    ASSERT_TRUE(xml.getNode(QStringLiteral("/project/measurement/item/point"), point));
+    const auto *p1 = dynamic_cast<const Point *>(room0->GetItem(0));
+    ASSERT_TRUE(p1);
+    EXPECT_EQ(p1->loadedFrom, point);
+}
+
+TEST_F(ContainerFiles, RoomsFromItemAndItemsElements)
+{
+    // Every "item" child first, then every "items" child.
+    MXmlArchive xml = open(QStringLiteral("<project><items itemCount=\"1\"><point name=\"late\"/></items>"
+                                          "<item itemCount=\"1\"><point name=\"early\"/></item></project>"));
+    twStructure workspace(QStringLiteral("workspace"), nullptr);
+    EXPECT_TRUE(workspace.Load(xml));
+    twStructure *a = area(workspace);
+    ASSERT_EQ(a->Count(), 2);
+    EXPECT_EQ(names(*child(*a, 0)), QStringList {"early"});
+    EXPECT_EQ(names(*child(*a, 1)), QStringList {"late"});
+    EXPECT_EQ(child(*child(workspace, 0), 0)->Description(), QStringLiteral("floor"));
+    EXPECT_EQ(child(workspace, 0)->Description(), QStringLiteral("project"));
 }
 
 TEST_F(ContainerFiles, RoomOfAStretchView)
@@ -154,17 +169,16 @@ TEST_F(ContainerFiles, FailedElementsAreReportedAndLeftOut)
 
 TEST_F(ContainerFiles, SaveWritesEveryRoomAndLoadsBack)
 {
-    twProjectStateLinks *links = getProjectStateLinks();
-    links->ZoomObj = std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500));
+    const twZoomObject *zoom = project->ZoomObj();
     // One stretch view for two rooms: the second has none and is saved too.
     twStructure workspace(QStringLiteral("workspace"), nullptr);
-    auto project = std::make_unique<twStructure>(QStringLiteral("project"), nullptr);
-    project->init();
-    twStructure *a = child(*child(*project, 0), 0);
-    workspace.Add(std::move(project));
+    auto projectLevel = std::make_unique<twStructure>(QStringLiteral("project"), nullptr);
+    projectLevel->init();
+    twStructure *a = child(*child(*projectLevel, 0), 0);
+    workspace.Add(std::move(projectLevel));
     for (int r = 0; r < 2; ++r) {
         auto room = std::make_unique<twStructure>(QStringLiteral("room"), nullptr);
-        room->SPGUID = r == 0 ? links->ZoomObj->StretchParamsByIndex(0).GUID : QUuid();
+        room->SPGUID = r == 0 ? zoom->StretchParamsByIndex(0).GUID : QUuid();
         add<Point>(*room, QStringLiteral("p%1").arg(r));
         add<Point>(*room, QStringLiteral("crossing"))->HelpLinePoint = true; // counted, not written
         add<Polygon>(*room, QStringLiteral("q%1").arg(r));
@@ -179,7 +193,7 @@ TEST_F(ContainerFiles, SaveWritesEveryRoomAndLoadsBack)
     const QString text = out.Get_xml();
     EXPECT_EQ(text.count(QStringLiteral("<item ")), 2) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("<item itemCount=\"4\" StrtchPrmGUID=\"")
-        + GUIDToString(links->ZoomObj->StretchParamsByIndex(0).GUID) + QStringLiteral("\"><point")))
+        + GUIDToString(zoom->StretchParamsByIndex(0).GUID) + QStringLiteral("\"><point")))
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("StrtchPrmGUID=\"{00000000-0000-0000-0000-000000000000}\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("<polygon ")));

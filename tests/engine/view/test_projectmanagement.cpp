@@ -2,8 +2,10 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/Base.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/view/RGBMiddleValueTable.h"
 #include "engine/view/ZoomObject.h"
 
@@ -140,6 +142,45 @@ TEST_F(ProjectManagementTest, InitializeWaitsForTheZoomObjectThenSetsTheDefaults
     // The zoom object reads the project's calibration.
     ASSERT_NE(project->Calibration(), nullptr);
     EXPECT_EQ(project->ZoomObj()->links().calibration, project->Calibration());
+}
+
+TEST_F(ProjectManagementTest, InitializeCreatesThePerProjectObjects)
+{
+    twProjectManagementClass *project = CreateProjectManagement();
+    EXPECT_EQ(getKartierungsverwaltung(), nullptr); // created, not initialised
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(640, 480), MPunktXY(2000, 1500)));
+    ASSERT_TRUE(project->initialize());
+
+    ASSERT_NE(project->DynamicSettings(), nullptr);
+    EXPECT_FALSE(project->DynamicSettings()->ProjectChanged());
+    EXPECT_TRUE(project->DynamicSettings()->ProjectDesc().isEmpty());
+    ASSERT_NE(project->Kartierungsverwaltung(), nullptr);
+    EXPECT_EQ(getKartierungsverwaltung(), project->Kartierungsverwaltung());
+    ASSERT_NE(project->ActiveList(), nullptr);
+    EXPECT_EQ(project->ActiveList()->Count(), 0);
+    EXPECT_EQ(project->LastAddedElement(), nullptr);
+    EXPECT_FALSE(project->CalibrationRunning());
+
+    // The collected points convert through the project's zoom object.
+    twCollectedPointList *points = project->CollectedPointList();
+    const MPunkt world = MPunktXY(500, 400);
+    MPunkt expected = world;
+    ASSERT_TRUE(project->ZoomObj()->global2zoom(expected));
+    points->addClickPoint(world);
+    points->global2zoom(0);
+    EXPECT_TRUE(MPunktEquals(points->getPoint(0), expected));
+    points->zoom2global(0);
+    EXPECT_TRUE(MPunktEquals(points->getPoint(0), world));
+
+    // A second initialize starts a fresh selection and fresh settings.
+    LoggedElement selected(QStringLiteral("e"));
+    project->ActiveList()->Add(&selected);
+    project->DynamicSettings()->setProjectDesc(QStringLiteral("alt"));
+    ASSERT_TRUE(project->initialize());
+    EXPECT_EQ(project->ActiveList()->Count(), 0);
+    EXPECT_TRUE(project->DynamicSettings()->ProjectDesc().isEmpty());
+    FreeProjectManagement();
+    EXPECT_EQ(getKartierungsverwaltung(), nullptr);
 }
 
 TEST_F(ProjectManagementTest, InitializeAgainStartsFromTheDefaults)

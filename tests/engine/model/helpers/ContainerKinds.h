@@ -51,6 +51,13 @@ public:
     }
     bool isPointObject() const override { return true; }
     bool isHelpLinePoint() const override { return HelpLinePoint; }
+    // Remembers the node it was handed.
+    bool Load(vxstXMLarchive::MXmlArchive &xml) override
+    {
+        loadedFrom = xml.GetCurrNode();
+        return Kind::Load(xml);
+    }
+    pugi::xml_node loadedFrom;
     void Assign(const temporaryInformationClass *Src) override
     {
         Kind::Assign(Src);
