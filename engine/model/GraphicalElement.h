@@ -83,6 +83,15 @@ public:
     virtual void EdgeSelected(twBase * /*element*/, int /*edge*/) { }
     // Partial transformations move the selected points only; on from start.
     virtual bool PartialTransformAllowed() const { return true; }
+
+    // The front end's bitmap cache and the settings' colouring resolution.
+    virtual bool doCacheBitmas() const { return false; }
+    virtual int ColorationResolutionFactor() const { return 1; }
+
+    // The project's picture stretch: applied or not, and the picture size
+    // of the current stretch view.
+    virtual bool StretchApplied() const { return false; }
+    virtual MPunkt GetBildMax() const { return MPunktNull; }
 };
 
 // The environment installed for the engine, or the defaults.

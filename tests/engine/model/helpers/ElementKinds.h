@@ -31,6 +31,7 @@ public:
     void PointSelected(twBase *) override { ++pointsSelected; }
     void EdgeSelected(twBase *, int edge) override { edgesSelected.push_back(edge); }
     bool PartialTransformAllowed() const override { return partialTransform; }
+    bool doCacheBitmas() const override { return cacheBitmaps; }
 
     bool edgeSelection = false;
     bool updateDrawObjectEnabled = true;
@@ -42,6 +43,7 @@ public:
     bool containerBitmap = false;
     bool cornerPoints = false;
     bool partialTransform = true;
+    bool cacheBitmaps = false;
     std::map<int, MKartierungEintrag> mappings;
     int pointsSelected = 0;
     std::vector<int> edgesSelected;

@@ -1,0 +1,86 @@
+#include "engine/model/GraphicalTextureElement.h"
+
+#include "helpers/ElementKinds.h"
+#include "helpers/ElementXml.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BitmapTest : public ::testing::Test
+{
+protected:
+    EnvironmentGuard guard;
+    ScriptedEnvironment &env = *guard.environment;
+    TestKind<twGraphicalTextureElement> element;
+};
+
+} // namespace
+
+TEST_F(BitmapTest, MasksAndPicturesGetTheirAlpha)
+{
+    QImage mask(4, 1, QImage::Format_Mono);
+    mask.fill(0);
+    mask.setPixel(1, 0, 1);
+    element.xsetBitmap(&mask, QString(), TPixelFormat::pf1bit, 0, false, 55, false, false);
+    ASSERT_NE(element.getBitmapEx(), nullptr);
+    EXPECT_EQ(element.getBitmapExPixelformat(), TPixelFormat::pf1bit);
+    EXPECT_TRUE(element.isTransparentArea());
+    EXPECT_EQ(element.getBitmapEx()->alpha(0, 0), 0);
+    EXPECT_EQ(element.getBitmapEx()->alpha(1, 0), 200);
+
+    // Red is transparent; the colour keeps red in the low byte.
+    QImage picture(2, 1, QImage::Format_RGB888);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 0, 255));
+    element.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0x0000FF, true, 0, false, false);
+    EXPECT_EQ(element.getBitmapExPixelformat(), TPixelFormat::pf24bit);
+    EXPECT_FALSE(element.isTransparentArea());
+    EXPECT_EQ(element.getBitmapEx()->alpha(0, 0), 0);
+    EXPECT_EQ(element.getBitmapEx()->alpha(1, 0), 255);
+
+    element.xsetBitmap(nullptr, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+    EXPECT_EQ(element.getBitmapEx(), nullptr);
+    EXPECT_EQ(element.getBitmapExPixelformat(), TPixelFormat::pfCustom);
+}
+
+TEST_F(BitmapTest, TheCacheServesWhileTheAppearanceStays)
+{
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    element.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+    element.SetAppearanceChanged(false);
+    EXPECT_FALSE(element.isAssignedBitmapavailable()) << "the front end caches nothing";
+
+    env.cacheBitmaps = true;
+    element.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+    element.SetAppearanceChanged(false);
+    EXPECT_TRUE(element.isAssignedBitmapavailable());
+    element.freeBitmaps();
+    EXPECT_EQ(element.getBitmapEx(), nullptr);
+    EXPECT_FALSE(element.isAssignedBitmapavailable());
+
+    element.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+    element.SetAppearanceChanged(true);
+    EXPECT_FALSE(element.isAssignedBitmapavailable());
+}
+
+TEST_F(BitmapTest, AlphaIsStoredInTheElementXmlAndTexturesFollowTheMapping)
+{
+    element.setBitmapExAlpha(77);
+    const QString xml = SavedElement(element, QStringLiteral("e"));
+    EXPECT_TRUE(xml.contains(QStringLiteral("actBitmapAlpha=\"77\""))) << xml.toStdString();
+    TestKind<twGraphicalTextureElement> loaded;
+    LoadElement(loaded, xml, QStringLiteral("e"));
+    EXPECT_EQ(loaded.getBitmapExAlpha(), 77);
+
+    EXPECT_FALSE(element.TexturedElement());
+    element.setKartierungNr(3);
+    MKartierungEintrag mapping;
+    mapping.TextureIDREF = 4;
+    env.mappings[3] = mapping;
+    EXPECT_TRUE(element.TexturedElement());
+    env.mappings.clear();
+    element.setTextureIDREF(2);
+    EXPECT_TRUE(element.TexturedElement());
+}
