@@ -92,6 +92,16 @@ public:
     // of the current stretch view.
     virtual bool StretchApplied() const { return false; }
     virtual MPunkt GetBildMax() const { return MPunktNull; }
+
+    // The elements of the current workspace that refer to this element.
+    virtual std::vector<twBase *> ReferringElements(const twBase * /*element*/) const { return {}; }
+    // The settings' set of movable room-element kinds.
+    virtual bool isMovableKind(CommonStructs::MRaumElemente /*kind*/) const { return false; }
+    // The project's mark that the file being loaded is current.
+    virtual bool LoadIsCurrent() const { return false; }
+
+    // The application name that heads spreadsheet cell comments.
+    virtual QString GetApplicationName() const { return QStringLiteral("Ovista"); }
 };
 
 // The environment installed for the engine, or the defaults.

@@ -5,6 +5,7 @@
 // environment whose switches the tests set.
 
 #include "engine/model/GraphicalElement.h"
+#include "engine/model/MathObject.h"
 
 #include <map>
 
@@ -32,6 +33,9 @@ public:
     void EdgeSelected(twBase *, int edge) override { edgesSelected.push_back(edge); }
     bool PartialTransformAllowed() const override { return partialTransform; }
     bool doCacheBitmas() const override { return cacheBitmaps; }
+    std::vector<twBase *> ReferringElements(const twBase *) const override { return referring; }
+    bool isMovableKind(CommonStructs::MRaumElemente kind) const override { return kind == movable; }
+    bool LoadIsCurrent() const override { return loadIsCurrent; }
 
     bool edgeSelection = false;
     bool updateDrawObjectEnabled = true;
@@ -44,6 +48,9 @@ public:
     bool cornerPoints = false;
     bool partialTransform = true;
     bool cacheBitmaps = false;
+    std::vector<twBase *> referring;
+    CommonStructs::MRaumElemente movable = CommonStructs::MRaumElemente::reNone;
+    bool loadIsCurrent = false;
     std::map<int, MKartierungEintrag> mappings;
     int pointsSelected = 0;
     std::vector<int> edgesSelected;
@@ -74,6 +81,7 @@ public:
     using Layer::BasePoint;
     using Layer::Elems;
     using Layer::LPoints;
+    using Layer::isInside;
 
     void setPoints(const std::vector<MPunkt> &points)
     {
@@ -88,6 +96,12 @@ public:
     void setDescription(const QString &d) { this->LDescription = d; }
     void setKind(CommonStructs::MRaumElemente kind) { m_kind = kind; }
     CommonStructs::MRaumElemente getRaumelementeTyp() const override { return m_kind; }
+    // Inside the polygon over the points; the base area is area.
+    bool isInside(const MPunkt &p) override { return twMathObject::CheckIfInPolygone(this->getBasePoints(), p); }
+    double GetBaseArea() override { return area; }
+    double GetVolume() override { return volume; }
+    double area = 0;
+    double volume = 0;
 
     void GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
         CommonStructs::MSteuerParam &Steuerung, MLinienStatus &) override

@@ -1,0 +1,232 @@
+#include "engine/model/QueryElement.h"
+
+#include "engine/files/LoadSaveClass.h"
+#include "helpers/ElementKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using CommonStructs::MElementTyp;
+using CommonStructs::MRaumElemente;
+using CommonStructs::MStatus;
+using CommonStructs::MWichtung;
+
+namespace {
+
+using Kind = TestKind<twQueryElement>;
+
+class QueryTest : public ::testing::Test
+{
+protected:
+    EnvironmentGuard guard;
+    ScriptedEnvironment &env = *guard.environment;
+    Kind element;
+
+    static void rectangle(Kind &e, double x0, double y0, double x1, double y1)
+    {
+        e.setPoints({MPunktXY(x0, y0), MPunktXY(x1, y0), MPunktXY(x1, y1), MPunktXY(x0, y1)});
+        e.Elems.clear();
+        e.setEdgeCount(4);
+        e.SetLineEdges(true);
+    }
+};
+
+} // namespace
+
+TEST_F(QueryTest, BoxesAndDimensions)
+{
+    double w = 1, h = 1, h2 = 1;
+    EXPECT_FALSE(element.GetDimensions(w, h, h2));
+    EXPECT_EQ(w + h + h2, 0);
+    MPunkt minp, maxp;
+    element.getSurrounding(minp, maxp);
+    EXPECT_EQ(minp.x, 1.7e308);
+    EXPECT_EQ(maxp.y, -1.7e308);
+
+    rectangle(element, 10, -5, 110, 45);
+    ASSERT_TRUE(element.GetDimensions(w, h, h2));
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    EXPECT_EQ(h2, 50);
+    element.getSurrounding(minp, maxp);
+    EXPECT_EQ(minp.x, 10);
+    EXPECT_EQ(maxp.y, 45);
+
+    // A half circle over the top side widens the box by its bulge.
+    element.setEdgeCount(5);
+    element.SetArcEdge2(4, 2, 3);
+    element.GetConstraints(minp, maxp);
+    EXPECT_NEAR(maxp.y, 95, 1e-6);
+    EXPECT_NEAR(minp.x, 10, 1e-6);
+    double dx = 0, dy = 0;
+    element.Constraints(dx, dy);
+    EXPECT_NEAR(dy, 100, 1e-6);
+}
+
+TEST_F(QueryTest, SelectedPointAndEdge)
+{
+    rectangle(element, 0, 0, 10, 10);
+    struct Case
+    {
+        std::vector<MStatus> states;
+        int selected;
+        bool onePoint;
+        bool equal;
+    };
+    const MStatus n = MStatus::MSTnone, a = MStatus::MSTactive, m = MStatus::MSTmeasure;
+    const Case cases[] = {
+        {{n, n, n, n}, -1, false, true},
+        {{n, a, n, n}, 1, true, false},
+        {{a, n, a, n}, -1, false, false},
+        {{n, n, m, n}, -1, true, false},
+        {{a, a, a, a}, -1, false, true},
+    };
+    for (const Case &c : cases) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            element.LPoints[i].State = c.states[i];
+            element.Elems[i].State = c.states[i];
+        }
+        EXPECT_EQ(element.getSelectedPointIndex(), c.selected);
+        EXPECT_EQ(element.getSelectedEdgeIndex(), c.selected);
+        EXPECT_EQ(element.aPointSelected(), c.onePoint);
+        EXPECT_EQ(element.allPointsequalState(), c.equal);
+    }
+    Kind empty;
+    EXPECT_FALSE(empty.allPointsequalState());
+}
+
+TEST_F(QueryTest, InsideTestsAndClosedFigures)
+{
+    Kind room;
+    rectangle(room, 0, 0, 100, 100);
+    struct Case
+    {
+        const char *name;
+        double x0, y0, x1, y1;
+        bool inside;
+        bool fully;
+    };
+    const Case cases[] = {
+        {"within", 10, 10, 20, 20, true, true},
+        {"corner over the side", 90, 90, 120, 120, true, false},
+        {"crossing without a point inside", -10, 40, 110, 60, true, false},
+        {"outside", 200, 200, 300, 300, false, false},
+        {"around without a point inside or a crossing", -10, -10, 110, 110, false, false},
+    };
+    for (const Case &c : cases) {
+        rectangle(element, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(element.isInside(&room), c.inside) << c.name;
+        EXPECT_EQ(element.isFullyInside(&room), c.fully) << c.name;
+    }
+    Kind empty;
+    EXPECT_TRUE(empty.isFullyInside(&room));
+
+    EXPECT_TRUE(element.isClosedFigure());
+    element.Elems.pop_back();
+    EXPECT_FALSE(element.isClosedFigure());
+    element.setEdgeCount(4);
+    element.SetLineEdge(3, 0, 3);
+    EXPECT_TRUE(element.isClosedFigure());
+
+    EXPECT_NEAR(room.mindistanceFromSide(MPunktXY(30, 20)), 20, 1e-9);
+    EXPECT_TRUE(room.laysinside(MPunktXY(10, 10), MPunktXY(90, 90), true));
+    EXPECT_FALSE(room.laysinside(MPunktXY(10, 10), MPunktXY(190, 90), true));
+    EXPECT_TRUE(room.laysinside(MPunktXY(10, 10), MPunktXY(190, 90), false));
+}
+
+TEST_F(QueryTest, SharedPointsDistancesAndAngles)
+{
+    rectangle(element, 0, 0, 30, 40);
+    QList<twBase *> list;
+    element.AddIfSharedPoint(MPunktXY(30.000001, 40), list);
+    element.AddIfSharedPoint(MPunktXY(30, 40), list);
+    EXPECT_EQ(list.size(), 1);
+    QList<twBase *> none;
+    element.AddIfSharedPoint(MPunktXY(30.0001, 40), none);
+    EXPECT_TRUE(none.isEmpty());
+
+    EXPECT_EQ(element.DistanceBetween(0, 2), 50);
+    EXPECT_NEAR(element.getAngleP0P1(), 0, 1e-12);
+    EXPECT_EQ(element.getHeightPointAssociatedPoint(2).y, 40);
+}
+
+TEST_F(QueryTest, NetAreasAndVolumesSubtractTheReferringElements)
+{
+    element.area = 100;
+    element.volume = 1000;
+    Kind window, niche;
+    window.area = 10;
+    window.volume = 100;
+    window.SetWichtung(MWichtung::wichtP50);
+    niche.area = 20;
+    niche.volume = 200;
+    niche.SetWichtung(MWichtung::wichtStd); // no code: counts whole
+    env.referring = {&window, &niche};
+
+    EXPECT_EQ(element.GetBaseAreaNetto(), 70);
+    EXPECT_EQ(element.GetClearArea(), 100 - 5 - 20);
+    EXPECT_EQ(element.GetClearVolume(), 1000 - 50 - 200);
+
+    window.SetWichtung(MWichtung::wichtM100);
+    EXPECT_EQ(element.GetClearArea(), 100 + 10 - 20);
+    window.SetWichtung(MWichtung::wicht0);
+    EXPECT_EQ(element.GetClearArea(), 80);
+}
+
+TEST_F(QueryTest, MappingAnswers)
+{
+    element.setKartierungNr(6);
+    MKartierungEintrag mapping;
+    mapping.RandStaerke = 3;
+    mapping.Randfarbe = 0x0000FF;
+    mapping.Fuellfarbe = 0x00FF00;
+    mapping.Fuellmuster = Qt::Dense4Pattern;
+    env.mappings[6] = mapping;
+    EXPECT_EQ(element.GetactPen().Width, 3);
+    EXPECT_EQ(element.GetactPen().Color, 0x0000FF);
+    EXPECT_EQ(element.GetactBrush().Color, 0x00FF00);
+    EXPECT_EQ(element.GetactBrush().Style, Qt::Dense4Pattern);
+    EXPECT_EQ(element.getGroupCard(), 6);
+    EXPECT_EQ(element.get3DColor(), 0x0000FF);
+
+    CommonStructs::MStatusInfo active;
+    active.Status = MStatus::MSTactive;
+    element.SetState(active);
+    EXPECT_EQ(element.GetactBrush().Style, Qt::DiagCrossPattern);
+    env.mappings[6].FuellungAn = false;
+    EXPECT_EQ(element.GetactBrush().Style, Qt::NoBrush);
+    env.mappings[6].FuellungAn = true;
+    env.mappings[6].Darstellung = MDarstellungsart::TextureView;
+    EXPECT_EQ(element.GetactBrush().Style, Qt::NoBrush);
+}
+
+TEST_F(QueryTest, MovableKindsAndLoadedMappingNumbers)
+{
+    element.setKind(MRaumElemente::reKreis);
+    EXPECT_FALSE(element.moveable());
+    env.movable = MRaumElemente::reKreis;
+    EXPECT_TRUE(element.moveable());
+
+    CreateLoadSaveClass();
+    struct Case
+    {
+        const char *version;
+        bool current;
+        int loaded;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2008", false, -5, -5},
+        {"2013", false, 7, 7},
+        {"2007", false, -5, 4},
+        {"2007", false, 5, 4},
+        {"2007", true, -5, -5},
+    };
+    for (const Case &c : cases) {
+        getLoadSaveClass()->LoadVersion = QLatin1String(c.version);
+        env.loadIsCurrent = c.current;
+        EXPECT_EQ(element.getLoadKartierung(c.loaded), c.expected) << c.version << " " << c.loaded;
+    }
+    FreeLoadSaveClass();
+}
