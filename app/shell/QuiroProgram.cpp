@@ -278,7 +278,6 @@ void MQuiroProgram::shutDown()
     // 6. The forms, then what the unit initialisations made, in reverse.
     m_forms.clear();
     m_main.reset();
-    FreeTempFilenameHandler();
     FreeDataAquisition();
     freed("TProjektBildstrukturFormDataAquisition");
     FreeVersionUpdater();

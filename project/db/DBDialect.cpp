@@ -76,6 +76,18 @@ QString TDBDialect::ColumnExistsQuery() const
                           "AND column_name = :cname");
 }
 
+QString TDBDialect::SchemaColumnsQuery() const
+{
+    if (m_engine == MDBEngine::SQLite)
+        return QStringLiteral("SELECT lower(m.name), lower(p.name), m.type = 'table' "
+                              "FROM sqlite_master m, pragma_table_info(m.name) p "
+                              "WHERE m.type IN ('table', 'view')");
+    return QStringLiteral("SELECT c.table_name, c.column_name, t.table_type = 'BASE TABLE' "
+                          "FROM information_schema.columns c JOIN information_schema.tables t "
+                          "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                          "WHERE c.table_schema = current_schema()");
+}
+
 QString TDBDialect::CatalogueName(QLatin1StringView name) const
 {
     // Unquoted names are folded to lower case by the server, and SQLite

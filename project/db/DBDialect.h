@@ -33,6 +33,9 @@ public:
     // back when the table (column) exists. Names go through CatalogueName.
     QString TableExistsQuery() const;
     QString ColumnExistsQuery() const;
+    // Every table and view of the schema with its columns, in lower case, as
+    // rows (table, column, is base table), so one query plans an upgrade.
+    QString SchemaColumnsQuery() const;
     QString CatalogueName(QLatin1StringView name) const;
 
     // A write transaction that takes the write lock at once.

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSqlRecord>
 
 QString TDBInterface::joinPath(const QString &folder, const QString &name)
 {
@@ -155,13 +157,24 @@ void TDBInterface::AddMissingColumn(QLatin1StringView table, QLatin1StringView c
 
 TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()
 {
+    // One catalogue query instead of one per table and column: the listing
+    // plans an upgrade for every database of a folder.
+    QSet<QString> tables;
+    QSet<QString> columns;
+    const TDBDialect &dialect = m_connection.Dialect();
+    for (const QSqlRecord &row : m_connection.Select(dialect.SchemaColumnsQuery())) {
+        const QString table = row.value(0).toString().toLower();
+        if (row.value(2).toBool())
+            tables.insert(table);
+        columns.insert(table + u'.' + row.value(1).toString().toLower());
+    }
     UpgradePlan plan;
-    if (!TableExists(DBSchema::Applications))
+    if (!tables.contains(dialect.CatalogueName(DBSchema::Applications)))
         plan.tableLevel = 1;
-    else if (!TableExists(DBSchema::NodeDefs))
+    else if (!tables.contains(dialect.CatalogueName(DBSchema::NodeDefs)))
         plan.tableLevel = 2;
     for (const DBSchema::MUpgradeColumn &step : DBSchema::UpgradeColumns()) {
-        if (!ColumnExists(step.table, step.column))
+        if (!columns.contains(dialect.CatalogueName(step.table) + u'.' + dialect.CatalogueName(step.column)))
             plan.columns.append(step);
     }
     return plan;
