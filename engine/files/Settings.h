@@ -34,6 +34,11 @@ public:
     bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
     // Transparency percentage of the picture (100, 66 or 33).
     int AlphaChannelPerc = 100;
+    // Resolution factor of colourings; cached element bitmaps made with
+    // another factor are rendered anew.
+    int ColorationResolutionFactor = 1;
+    // The room-element kinds that may be moved.
+    CommonStructs::MRaumElementeSet MovableRoomElements;
 
     // Fills the default element names of the element classification and
     // sets its counters of the kinds 1 .. 31 to 0; nothing without one.

@@ -2,6 +2,7 @@
 
 #include "common/system/Utilities.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/files/Konstanten.h"
 #include "engine/model/UnitTrafo.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
@@ -25,7 +26,7 @@ QString twExcelExportElement::CellComment(const QString &sDesc, const QString &u
                                                ElementCategory(), getConstructionCommand(), false,
                                                CommonStructs::twRElementFormen::ShapeRechteck)
                                          : QString();
-    QString comment = elementEnvironment().GetApplicationName() + QStringLiteral(" (") + GUIDToString(LGUID)
+    QString comment = vxKonstanten::GetApplicationName() + QStringLiteral(" (") + GUIDToString(LGUID)
         + QStringLiteral(")\n") + tr("Typ") + QStringLiteral(": ") + category + QLatin1Char('\n') + tr("Werttyp")
         + QStringLiteral(": ") + sDesc + QLatin1Char('\n') + tr("Name") + QStringLiteral(": ") + getName();
     if (!unit.isNull())

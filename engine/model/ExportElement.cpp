@@ -1,6 +1,8 @@
 #include "engine/model/ExportElement.h"
 
+#include "engine/model/ElementServices.h"
 #include "engine/model/UnitTrafo.h"
+#include "engine/view/ZoomObject.h"
 
 #include <cmath>
 
@@ -13,15 +15,16 @@ void twExportElement::encodeDXFCircle(
 
 MPunkt twExportElement::CalcExportPoint(const MPunkt &p, bool Stretched, bool Scale, MExportType Typ) const
 {
-    const twElementEnvironment &env = elementEnvironment();
-    const MPunkt offset = LDrawObject ? LDrawObject->ExportOffset : MPunktNull;
+    const twZoomObject *zoom = elementservices::zoom();
+    const MPunkt offset = zoom ? zoom->currentStretchParams().Offset : MPunktNull;
     MPunkt r = p;
     if (Stretched) {
         const double factor = LDrawObject ? LDrawObject->ExportScaleFactor : 1.0;
-        r.y = env.GetBildMax().y - r.y - 1.0;
+        const double height = zoom ? zoom->BildMax().y : 0.0;
+        r.y = height - r.y - 1.0;
         r.x = (r.x - offset.x) * factor;
         r.y = (r.y - offset.y) * factor;
-    } else if (env.StretchApplied()) {
+    } else if (zoom && zoom->IsStretchApplied()) {
         MPunkt shifted = MPunktXYZ(r.x - offset.x, r.y - offset.y, 0);
         MPunktRoundTo(shifted, 5);
         r.x = shifted.x;

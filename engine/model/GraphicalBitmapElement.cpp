@@ -2,6 +2,7 @@
 
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ElementServices.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
 using CommonStructs::TColor;
@@ -64,7 +65,6 @@ void twGraphicalBitmapElement::setBitmapE(std::unique_ptr<TIEBitmap> aBitmap, TP
     }
     if (!aBitmap)
         return;
-    const twElementEnvironment &env = elementEnvironment();
     const twSettings *settings = GetSettings();
     const int renderMode = settings ? settings->RenderMode : 0;
     actBitmap = std::shared_ptr<TIEBitmap>(std::move(aBitmap));
@@ -73,12 +73,12 @@ void twGraphicalBitmapElement::setBitmapE(std::unique_ptr<TIEBitmap> aBitmap, TP
         buildAlpha(*actBitmap, PixelFormat, settings && settings->isAntialiazeRenderMode());
     else if (PixelFormat == TPixelFormat::pf24bit)
         buildAlpha(*actBitmap, PixelFormat, renderMode == 3 || renderMode == 4);
-    if (env.doCacheBitmas() && !isRestoreAction) {
+    if (elementservices::doCacheBitmas() && !isRestoreAction) {
         lastAliazedAssignedBitamap = actBitmap;
         lastAliazedAssignedBitamapPixelformat = PixelFormat;
-        lastColorationResolutionFactor = env.ColorationResolutionFactor();
+        lastColorationResolutionFactor = elementservices::ColorationResolutionFactor();
     }
-    if (env.UpdateDrawObjectEnabled() && doUpdateDrawObject) {
+    if (elementservices::UpdateDrawObjectEnabled() && doUpdateDrawObject) {
         SetAppearanceChanged(true);
         UpdateDrawObject(false);
     }
@@ -106,19 +106,18 @@ void twGraphicalBitmapElement::clearBitmap()
 
 bool twGraphicalBitmapElement::isAssignedBitmapavailable()
 {
-    const twElementEnvironment &env = elementEnvironment();
-    if (!env.doCacheBitmas())
+    if (!elementservices::doCacheBitmas())
         return false;
     if (LAppearanceChanged) {
         freeCachedBitmaps();
         return false;
     }
-    return lastAliazedAssignedBitamap && lastColorationResolutionFactor == env.ColorationResolutionFactor();
+    return lastAliazedAssignedBitamap && lastColorationResolutionFactor == elementservices::ColorationResolutionFactor();
 }
 
 void twGraphicalBitmapElement::xrestoreBitmap()
 {
-    if (!elementEnvironment().doCacheBitmas() || !isAssignedBitmapavailable())
+    if (!elementservices::doCacheBitmas() || !isAssignedBitmapavailable())
         return;
     const twSettings *settings = GetSettings();
     const bool antialias = settings && settings->TextureAntialiaze() && settings->isAntialiazeRenderMode();

@@ -2,7 +2,12 @@
 
 #include "common/enginehelpers/PointHelpers.h"
 #include "engine/control/EngineSingleton.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/model/ElementServices.h"
 #include "engine/model/MathObject.h"
+#include "engine/model/RoomElement.h"
+
+#include <stdexcept>
 
 #include <cmath>
 
@@ -51,51 +56,7 @@ bool finiteRecord(const vxZeichenObjekt_InteractionClass::Record &record)
     return std::visit(Visitor {}, record);
 }
 
-bool readsAsZero(const twGraphicalElement &element, const QString &key)
-{
-    bool ok = false;
-    return element.getTemporaryInformationValue(key).trimmed().toInt(&ok) == 0 && ok;
-}
-
-struct EnvironmentSlot
-{
-    std::unique_ptr<twElementEnvironment> installed;
-    twElementEnvironment defaults;
-};
-
-EnvironmentSlot &environmentSlot()
-{
-    static EnvironmentSlot slot;
-    return slot;
-}
-
 } // namespace
-
-bool twElementEnvironment::showTextAllowdforthisElement(const twGraphicalElement &element) const
-{
-    if (!element.isTemporaryInformationValue(QStringLiteral("x")))
-        return true;
-    return element.isTemporaryInformationValue(QStringLiteral("y")) && readsAsZero(element, QStringLiteral("x"))
-        && readsAsZero(element, QStringLiteral("y"));
-}
-
-MKartierungEintrag twElementEnvironment::GetKartierung(int nr) const
-{
-    MKartierungEintrag entry;
-    entry.Nr = nr;
-    return entry;
-}
-
-twElementEnvironment &elementEnvironment()
-{
-    EnvironmentSlot &slot = environmentSlot();
-    return slot.installed ? *slot.installed : slot.defaults;
-}
-
-void InstallElementEnvironment(std::unique_ptr<twElementEnvironment> environment)
-{
-    environmentSlot().installed = std::move(environment);
-}
 
 twGraphicalElement::twGraphicalElement(vxZeichenObjekt_InteractionClass *DrawObj)
     : twAttributObjekt(DrawObj)
@@ -110,20 +71,20 @@ twGraphicalElement::~twGraphicalElement()
 
 void twGraphicalElement::SetState(const MStatusInfo &NewState)
 {
-    twElementEnvironment &env = elementEnvironment();
+    namespace svc = elementservices;
     MElementTyp typ = NewState.ElementTyp;
     switch (typ) {
     case MElementTyp::elemAll:
-        if (env.HasCornerPointSelection(this))
+        if (svc::HasCornerPointSelection(this))
             for (MXPunkt &p : LPoints)
                 p.State = NewState.Status;
         break;
     case MElementTyp::elemPunkt:
-        if (env.HasCornerPointSelection(this)) {
+        if (svc::HasCornerPointSelection(this)) {
             for (MXPunkt &p : LPoints) {
                 if (MPunktEquals(p.Punkt, NewState.FPunkt)) {
                     p.State = NewState.Status;
-                    env.PointSelected(this);
+                    svc::PointSelected(this);
                 } else {
                     p.State = MStatus::MSTnone;
                 }
@@ -131,7 +92,7 @@ void twGraphicalElement::SetState(const MStatusInfo &NewState)
         }
         break;
     case MElementTyp::elemFlaeche:
-        if (env.HasCornerPointSelection(this))
+        if (svc::HasCornerPointSelection(this))
             for (MXPunkt &p : LPoints)
                 p.State = NewState.Status;
         typ = MElementTyp::elemAll;
@@ -139,7 +100,7 @@ void twGraphicalElement::SetState(const MStatusInfo &NewState)
     default:
         break;
     }
-    if ((typ == MElementTyp::elemAll || typ == MElementTyp::elemLinie) && env.EdgeSelection()) {
+    if ((typ == MElementTyp::elemAll || typ == MElementTyp::elemLinie) && svc::EdgeSelection()) {
         for (int i = 0; i < int(Elems.size()); ++i) {
             MXElement &entry = Elems[std::size_t(i)];
             if (entry.Typ != MElementTyp::elemLinie || entry.index.size() < 2)
@@ -148,7 +109,7 @@ void twGraphicalElement::SetState(const MStatusInfo &NewState)
             CommonStructs::MakeLinie(pointAt(entry.index[0]), pointAt(entry.index[1]), line);
             if (twMathObject::PointOnLine(line, NewState.FPunkt)) {
                 entry.State = MStatus::MSTactive;
-                env.EdgeSelected(this, i);
+                svc::EdgeSelected(this, i);
                 break;
             }
         }
@@ -189,18 +150,39 @@ void twGraphicalElement::GetSecondTextLine(QString &) { }
 MKartierungEintrag twGraphicalElement::textMapping() const
 {
     const int second = getKartierung2Nr();
-    const int nr = (second != getKartierungNr() && second != -1) ? second : getKartierungNr();
-    return elementEnvironment().GetKartierung(nr);
+    return (second != getKartierungNr() && second != -1) ? getKartierung2() : getKartierung();
 }
+
+bool twGraphicalElement::ownerHasContainerBitmap() const
+{
+    const auto *container = dynamic_cast<const twRoomelement *>(LOwner);
+    const auto *graphical = dynamic_cast<const twGraphicalElement *>(LOwner);
+    return container && container->isRoomElementContainer() && graphical && graphical->getBitmapEx();
+}
+
+namespace {
+
+// A flag "x" or "y" that is no integer hides the text rather than
+// stopping the redraw.
+bool textAllowed(const twGraphicalElement *element)
+{
+    try {
+        return twvxDynamicSettingsClass::showTextAllowdforthisElement(element);
+    } catch (const std::invalid_argument &) {
+        return false;
+    }
+}
+
+} // namespace
 
 bool twGraphicalElement::UpdateDrawObject_Text(
     int Nr, const MParams &para, const MFlParams &, const MSteuerParam &steu, MText &text)
 {
-    const twElementEnvironment &env = elementEnvironment();
+    using Settings = twvxDynamicSettingsClass;
     MXElement &entry = Elems.at(std::size_t(Nr));
     const MKartierungEintrag mapping = textMapping();
-    if (!env.MainWindowInitialized() || !env.doShowText(Nr, *this) || !env.showTextAllowdforthisElement(*this)
-        || entry.index.empty() || !mapping.Textdarstellung)
+    if (!elementservices::MainWindowInitialized() || !Settings::doShowText(Nr, this) || !textAllowed(this)
+        || entry.index.empty() || !mapping.CommonData.Textdarstellung)
         return false;
 
     if (LDescription == QLatin1String("circle") || !validPointIndex(entry.index[0])) {
@@ -220,15 +202,21 @@ bool twGraphicalElement::UpdateDrawObject_Text(
     SetDefaultTextFont(text, para.Farbe);
     text.withBox = false;
     text.Winkel = 0;
-    const QString line1 = env.showTextLine1() ? env.getText(*this) : QStringLiteral(" ");
+    QString line1 = QStringLiteral(" ");
+    if (Settings::showTextLine1()) {
+        QString name;
+        int a = 0, b = 0, c = 0;
+        QString unit;
+        line1 = Settings::getText(this, name, a, b, c, unit);
+    }
     QString line2;
     GetSecondTextLine(line2);
-    text.Text = {line1, env.showTextLine2() ? line2 : QStringLiteral(" ")};
+    text.Text = {line1, Settings::showTextLine2() ? line2 : QStringLiteral(" ")};
     text.Steuerung = steu;
     text.Steuerung.Owner = this;
     text.Steuerung.Prioritaet = CommonStructs::MPrioritaet::prioAktiv;
     text.DontSwapPoints = LDescription == QLatin1String("line");
-    text.Schrift.Groesse = mapping.FontSize;
+    text.Schrift.Groesse = mapping.CommonData.FontSize;
 
     if (!line1.isEmpty() && line1 != QLatin1String(" ") && LAppearanceChanged) {
         deleteDrawnItem(entry);
@@ -329,7 +317,7 @@ void twGraphicalElement::DrawAdd(int Nr, MLinienStatus Stat, bool)
         arc.Params = Params;
         arc.FlParams = FlPara;
         arc.Steuerung = Steuerung;
-        if (elementEnvironment().OwnerHasContainerBitmap(LOwner))
+        if (ownerHasContainerBitmap())
             arc.FlParams.Stil = Qt::NoBrush;
         const MRaumElemente typ = Params.Typ;
         arc.mitGrundLinie = Params.mitGrundLinie && typ != MRaumElemente::reKreis && typ != MRaumElemente::reTuer

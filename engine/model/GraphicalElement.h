@@ -29,86 +29,6 @@ struct MXElement
 };
 using MXElementArray = std::vector<MXElement>;
 
-// Display modes of a mapping entry.
-enum class MDarstellungsart : std::uint8_t { GDIView, transparentView, TextureView };
-
-// The fields of a mapping entry that the element chain reads. Stands in for
-// the mapping manager's entry until that lands.
-struct MKartierungEintrag
-{
-    int Nr = 0;
-    bool Textdarstellung = false;
-    double FontSize = 16.0;
-    int RandStaerke = 1;
-    CommonStructs::TColor Randfarbe = 0;
-    CommonStructs::TColor Fuellfarbe = 0xFFFFFF;
-    Qt::BrushStyle Fuellmuster = Qt::SolidPattern;
-    MDarstellungsart Darstellung = MDarstellungsart::GDIView;
-    bool FuellungAn = true;
-    int TextureIDREF = -1;
-};
-
-class twGraphicalElement;
-
-// What the element chain asks of the engine outside the model: the
-// per-project dynamic settings, the mapping manager, the action object's
-// selection and the controller's switches. The defaults are those of a
-// fresh engine; the real objects answer through it as they land.
-class twElementEnvironment
-{
-public:
-    virtual ~twElementEnvironment() = default;
-
-    // Per-project dynamic settings.
-    virtual bool EdgeSelection() const { return false; }
-    virtual bool UpdateDrawObjectEnabled() const { return true; }
-    virtual bool doShowText(int /*nr*/, const twGraphicalElement & /*element*/) const { return true; }
-    // True without the flag "x"; with it, only when "y" is there too and
-    // both read as the integer 0.
-    virtual bool showTextAllowdforthisElement(const twGraphicalElement &element) const;
-    virtual bool showTextLine1() const { return true; }
-    virtual bool showTextLine2() const { return true; }
-    virtual QString getText(const twGraphicalElement & /*element*/) const { return QString(); }
-
-    // Set once at the end of the main window's initialisation.
-    virtual bool MainWindowInitialized() const { return false; }
-    // The mapping entry of a number.
-    virtual MKartierungEintrag GetKartierung(int nr) const;
-    // Whether the owner is a room-element container with a bitmap.
-    virtual bool OwnerHasContainerBitmap(const twBase * /*owner*/) const { return false; }
-
-    // The action object's corner-point selection and its callbacks.
-    virtual bool HasCornerPointSelection(const twBase * /*element*/) const { return false; }
-    virtual void PointSelected(twBase * /*element*/) { }
-    virtual void EdgeSelected(twBase * /*element*/, int /*edge*/) { }
-    // Partial transformations move the selected points only; on from start.
-    virtual bool PartialTransformAllowed() const { return true; }
-
-    // The front end's bitmap cache and the settings' colouring resolution.
-    virtual bool doCacheBitmas() const { return false; }
-    virtual int ColorationResolutionFactor() const { return 1; }
-
-    // The project's picture stretch: applied or not, and the picture size
-    // of the current stretch view.
-    virtual bool StretchApplied() const { return false; }
-    virtual MPunkt GetBildMax() const { return MPunktNull; }
-
-    // The elements of the current workspace that refer to this element.
-    virtual std::vector<twBase *> ReferringElements(const twBase * /*element*/) const { return {}; }
-    // The settings' set of movable room-element kinds.
-    virtual bool isMovableKind(CommonStructs::MRaumElemente /*kind*/) const { return false; }
-    // The project's mark that the file being loaded is current.
-    virtual bool LoadIsCurrent() const { return false; }
-
-    // The application name that heads spreadsheet cell comments.
-    virtual QString GetApplicationName() const { return QStringLiteral("Ovista"); }
-};
-
-// The environment installed for the engine, or the defaults.
-twElementEnvironment &elementEnvironment();
-// Takes over an environment (none: back to the defaults).
-void InstallElementEnvironment(std::unique_ptr<twElementEnvironment> environment);
-
 class twGraphicalElement : public twAttributObjekt
 {
 public:
@@ -183,6 +103,8 @@ protected:
     void deleteDrawnItem(MXElement &entry);
     // The mapping entry the text display follows.
     MKartierungEintrag textMapping() const;
+    // The owner is a room-element container with a bitmap of its own.
+    bool ownerHasContainerBitmap() const;
     bool validPointIndex(int i) const { return i >= 0 && i < PointCount(); }
     const MPunkt &pointAt(int i) const { return LPoints.at(std::size_t(i)).Punkt; }
 

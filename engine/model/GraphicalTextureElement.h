@@ -15,7 +15,7 @@ public:
     {
         if (LiTextureIDREF != -1)
             return true;
-        return elementEnvironment().GetKartierung(getKartierungNr()).TextureIDREF != -1;
+        return getKartierung().TextureDisplay.TextureIDREF != -1;
     }
     bool isSolarElement() const { return false; }
 };

@@ -2,6 +2,9 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
+#include "engine/model/ElementServices.h"
+#include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
 
 #include <algorithm>
@@ -211,7 +214,8 @@ bool twQueryElement::moveable() const
     const auto kind = getRaumelementeTyp();
     if (int(kind) > 47)
         return false;
-    return elementEnvironment().isMovableKind(kind);
+    const twSettings *settings = GetSettings();
+    return settings && settings->MovableRoomElements.contains(kind);
 }
 
 twBase *twQueryElement::getAssignedElem() const
@@ -221,7 +225,11 @@ twBase *twQueryElement::getAssignedElem() const
 
 std::vector<twBase *> twQueryElement::GetClearElements() const
 {
-    return elementEnvironment().ReferringElements(this);
+    std::vector<twBase *> result;
+    if (const twStructure *workspace = elementservices::currentWorkspace())
+        for (twAttributObjekt *element : workspace->getallElemsWithReferenceTo(LGUID))
+            result.push_back(element);
+    return result;
 }
 
 double twQueryElement::clearMeasure(double own, double (twBase::*measure)(), bool weighted)
@@ -263,15 +271,16 @@ CommonStructs::TColor twQueryElement::get3DColor()
 
 TPenData twQueryElement::GetactPen()
 {
-    const MKartierungEintrag mapping = elementEnvironment().GetKartierung(getKartierungNr());
+    const MKartierungEintragCommonData mapping = getKartierung().CommonData;
     return TPenData {mapping.RandStaerke, Qt::SolidLine, mapping.Randfarbe};
 }
 
 TBrushData twQueryElement::GetactBrush()
 {
-    const MKartierungEintrag mapping = elementEnvironment().GetKartierung(getKartierungNr());
-    TBrushData brush {mapping.Fuellfarbe, mapping.Fuellmuster};
-    if (mapping.Darstellung != MDarstellungsart::GDIView || !mapping.FuellungAn)
+    const MKartierungEintrag mapping = getKartierung();
+    const MKartierungEintragGDIDarstellung &gdi = mapping.GDIDisplay;
+    TBrushData brush {gdi.Fuellfarbe, gdi.Fuellmuster};
+    if (mapping.CommonData.DisplayMode != MKartierungEintragDisplayMode::GDIView || !gdi.FuellungAn)
         brush.Style = Qt::NoBrush;
     else if (LState.Status == MStatus::MSTactive)
         brush.Style = Qt::DiagCrossPattern;
@@ -282,7 +291,7 @@ int twQueryElement::getLoadKartierung(int loadedKart) const
 {
     const twvxLoadSaveClass *loading = getLoadSaveClass();
     const QString version = loading ? loading->LoadVersion : QString();
-    if (elementEnvironment().LoadIsCurrent() || FileVersionToInt(version, 0) >= 2008)
+    if ((loading && loading->LoadIsCurrent) || FileVersionToInt(version, 0) >= 2008)
         return loadedKart;
     return std::abs(loadedKart) - 1;
 }

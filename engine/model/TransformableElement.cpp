@@ -1,5 +1,6 @@
 #include "engine/model/TransformableElement.h"
 
+#include "engine/model/ElementServices.h"
 #include "engine/model/MathObject.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -15,7 +16,7 @@ bool twTransformableElement::transformsPoint(int i, bool All) const
         return false;
     if (All)
         return true;
-    return LPoints[std::size_t(i)].State == MStatus::MSTactive && elementEnvironment().PartialTransformAllowed();
+    return LPoints[std::size_t(i)].State == MStatus::MSTactive && PartialTransformAllowed;
 }
 
 void twTransformableElement::transformPoints(
@@ -52,7 +53,7 @@ void twTransformableElement::Move(const MPunkt &Vector, bool All, const MPunkt &
 {
     twGraphicalTextureElement::Move(Vector, All, p, key);
     saveactPointStatforHistory();
-    const bool all = All || !elementEnvironment().HasCornerPointSelection(this);
+    const bool all = All || !elementservices::HasCornerPointSelection(this);
     for (int i = 0; i < PointCount(); ++i)
         if (transformsPoint(i, all))
             MovePoint(i, Vector, p, key, all);
@@ -62,7 +63,7 @@ void twTransformableElement::Move(const MPunkt &Vector, bool All, const MPunkt &
 
 void twTransformableElement::MovePoint(int n, const MPunkt &Vector, const MPunkt &, int, bool bFromMove)
 {
-    if (!bFromMove && !elementEnvironment().HasCornerPointSelection(this))
+    if (!bFromMove && !elementservices::HasCornerPointSelection(this))
         return;
     if (!LFixed && validPointIndex(n))
         twMathObject::Move(LPoints[std::size_t(n)].Punkt, Vector);

@@ -8,6 +8,10 @@
 
 #include <functional>
 
+// Partial transformations move the selected points of an element; on from
+// program start.
+inline bool PartialTransformAllowed = true;
+
 class twTransformableElement : public twGraphicalTextureElement
 {
 public:

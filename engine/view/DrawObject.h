@@ -53,9 +53,8 @@ public:
     imageview::TIEBitmap &antialiaze(imageview::TIEBitmap &bitmap, CommonStructs::TColor transparentColor);
 
     // The exports multiply stretched coordinates by this factor after
-    // shifting them by the offset.
+    // shifting them by the stretch's offset.
     double ExportScaleFactor = 1.0;
-    MPunkt ExportOffset;
 
     // ---- reading the table ----------------------------------------------------
     const Item *item(int id) const;

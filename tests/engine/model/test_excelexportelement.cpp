@@ -46,7 +46,6 @@ protected:
         return text;
     }
 
-    EnvironmentGuard guard;
     TestKind<twExcelExportElement> element;
     MRecordingSpreadsheet excel;
 };

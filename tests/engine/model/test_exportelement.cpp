@@ -1,6 +1,7 @@
 #include "engine/model/ExportElement.h"
 
 #include "engine/files/Settings.h"
+#include "engine/view/ZoomObject.h"
 #include "helpers/ElementKinds.h"
 
 #include <gtest/gtest.h>
@@ -10,32 +11,31 @@ using CommonStructs::MEinheit;
 
 namespace {
 
-class StretchEnvironment : public ScriptedEnvironment
-{
-public:
-    bool StretchApplied() const override { return applied; }
-    MPunkt GetBildMax() const override { return MPunktXY(800, 600); }
-    bool applied = false;
-};
-
 class ExportPointTest : public ::testing::Test
 {
 protected:
     ExportPointTest()
     {
-        auto e = std::make_unique<StretchEnvironment>();
-        env = e.get();
-        InstallElementEnvironment(std::move(e));
-        CreateSettings()->SetCurrUnit(KZahlenTyp::ztExport, MEinheit::m);
-        draw.ExportOffset = MPunktXY(100, 50);
+        engine.settings.SetCurrUnit(KZahlenTyp::ztExport, MEinheit::m);
+        auto zoomObject = std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(800, 600));
+        zoom = zoomObject.get();
+        engine.project.setZoomObject(std::move(zoomObject));
+        zoom->setStretchIndex(zoom->AddEmptyStretchParams());
         draw.ExportScaleFactor = 2;
     }
-    ~ExportPointTest() override
+    // The current stretch view with the offset (100, 50), its transform
+    // applied or not.
+    void applyStretch(bool applied)
     {
-        FreeSettings();
-        InstallElementEnvironment(nullptr);
+        MStretchParams sp = zoom->StretchParams();
+        sp.Offset = MPunktXY(100, 50);
+        ClearTransformMatrix(sp);
+        if (applied)
+            sp.TransformMatrix[0][0] = sp.TransformMatrix[1][1] = sp.TransformMatrix[2][2] = 1;
+        zoom->setStretchParams(sp);
     }
-    StretchEnvironment *env;
+    ElementEngine engine;
+    twZoomObject *zoom = nullptr;
     vxZeichenObjekt_InteractionClass draw;
     TestKind<twExportElement> element {&draw};
 };
@@ -70,7 +70,7 @@ TEST_F(ExportPointTest, StretchShiftScaleAndThreeDLines)
             MPunktXYZ(4, 6.98, 1)},
     };
     for (const Case &c : cases) {
-        env->applied = c.applied;
+        applyStretch(c.applied);
         const MPunkt r = element.CalcExportPoint(c.p, c.stretched, c.scale, c.typ);
         EXPECT_NEAR(r.x, c.expected.x, 1e-9) << c.name;
         EXPECT_NEAR(r.y, c.expected.y, 1e-9) << c.name;

@@ -10,8 +10,7 @@ namespace {
 class BitmapTest : public ::testing::Test
 {
 protected:
-    EnvironmentGuard guard;
-    ScriptedEnvironment &env = *guard.environment;
+    ElementEngine engine;
     TestKind<twGraphicalTextureElement> element;
 };
 
@@ -52,7 +51,7 @@ TEST_F(BitmapTest, TheCacheServesWhileTheAppearanceStays)
     element.SetAppearanceChanged(false);
     EXPECT_FALSE(element.isAssignedBitmapavailable()) << "the front end caches nothing";
 
-    env.cacheBitmaps = true;
+    engine.frontEnd.cacheBitmaps = true;
     element.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
     element.SetAppearanceChanged(false);
     EXPECT_TRUE(element.isAssignedBitmapavailable());
@@ -74,13 +73,12 @@ TEST_F(BitmapTest, AlphaIsStoredInTheElementXmlAndTexturesFollowTheMapping)
     LoadElement(loaded, xml, QStringLiteral("e"));
     EXPECT_EQ(loaded.getBitmapExAlpha(), 77);
 
-    EXPECT_FALSE(element.TexturedElement());
     element.setKartierungNr(3);
-    MKartierungEintrag mapping;
-    mapping.TextureIDREF = 4;
-    env.mappings[3] = mapping;
+    engine.mapping(3).TextureDisplay.TextureIDREF = -1;
+    EXPECT_FALSE(element.TexturedElement());
+    engine.mapping(3).TextureDisplay.TextureIDREF = 4;
     EXPECT_TRUE(element.TexturedElement());
-    env.mappings.clear();
+    engine.mapping(3).TextureDisplay.TextureIDREF = -1;
     element.setTextureIDREF(2);
     EXPECT_TRUE(element.TexturedElement());
 }

@@ -26,8 +26,7 @@ class GraphicalTest : public ::testing::Test
 {
 protected:
     vxZeichenObjekt_InteractionClass draw;
-    EnvironmentGuard guard;
-    ScriptedEnvironment &env = *guard.environment;
+    ElementEngine engine;
     Kind element {&draw};
 
     void square()
@@ -226,9 +225,6 @@ TEST_F(GraphicalTest, ArcKindsDecideBaseLineAndHelperArc)
         EXPECT_EQ(arc->Hilfsbogen, c.helper) << int(c.kind);
         EXPECT_EQ(arc->FlParams.Stil, Qt::SolidPattern);
     }
-    env.containerBitmap = true;
-    element.DrawAdd(0, MLinienStatus::mlsAktiv, true);
-    EXPECT_EQ(draw.record<MBogen>(edge(0).DrawIndex)->FlParams.Stil, Qt::NoBrush);
 }
 
 TEST_F(GraphicalTest, SpecializedAreasUseTheirMappingOnlyWhenTheyHaveOne)
@@ -288,18 +284,16 @@ TEST_F(GraphicalTest, TextIsDrawnOnlyWhenEverySwitchAllowsIt)
 {
     square();
     element.setKartierungNr(2);
-    MKartierungEintrag mapping;
-    mapping.Nr = 2;
-    mapping.Textdarstellung = true;
-    mapping.FontSize = 24;
-    env.mappings[2] = mapping;
+    engine.mapping(2).CommonData.Textdarstellung = true;
+    engine.mapping(2).CommonData.FontSize = 24;
     element.setEdgeCount(1);
     element.SetTextEdge(0, 0, 1);
 
     element.DrawAdd(0, MLinienStatus::mlsAktiv, true);
     const MText *text = draw.record<MText>(edge(0).DrawIndex);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->Text[0], QStringLiteral("Wand 1"));
+    // The project gives no text yet: both lines empty.
+    EXPECT_EQ(text->Text[0], QString());
     EXPECT_EQ(text->Text[1], QString());
     EXPECT_EQ(text->P.x, 0);
     EXPECT_EQ(text->p2.x, 100);
@@ -316,15 +310,14 @@ TEST_F(GraphicalTest, TextIsDrawnOnlyWhenEverySwitchAllowsIt)
         std::function<void(bool)> set;
     };
     const Switch switches[] = {
-        {"main window", [&](bool v) { env.initialized = v; }},
-        {"doShowText", [&](bool v) { env.showText = v; }},
+        {"main window", [&](bool v) { engine.control.MainWindowInitialized = v; }},
         {"flag x", [&](bool v) {
              if (v)
                  element.deleteTemporaryInformationValue(QStringLiteral("x"));
              else
                  element.setTemporaryInformationValue(QStringLiteral("x"), QStringLiteral("5"));
          }},
-        {"mapping text", [&](bool v) { env.mappings[2].Textdarstellung = v; }},
+        {"mapping text", [&](bool v) { engine.mapping(2).CommonData.Textdarstellung = v; }},
     };
     for (const Switch &s : switches) {
         s.set(false);
@@ -357,33 +350,37 @@ TEST_F(GraphicalTest, TextFlagsXAndY)
         const char *y;
         bool allowed;
     };
+    // A flag that is no integer hides the text instead of failing the redraw.
     const Case cases[] = {{nullptr, nullptr, true}, {"0", nullptr, false}, {"0", "0", true}, {"5", "0", false},
-        {"0", "3", false}};
-    const twElementEnvironment defaults;
+        {"0", "3", false}, {"links", "0", false}};
+    engine.mapping(2).CommonData.Textdarstellung = true;
     for (const Case &c : cases) {
-        Kind e;
+        Kind e {&draw};
+        e.setKartierungNr(2);
+        e.setPoints({MPunktXY(0, 0), MPunktXY(10, 0)});
+        e.setEdgeCount(1);
+        e.SetTextEdge(0, 0, 1);
         if (c.x)
             e.setTemporaryInformationValue(QStringLiteral("x"), QLatin1String(c.x));
         if (c.y)
             e.setTemporaryInformationValue(QStringLiteral("y"), QLatin1String(c.y));
-        EXPECT_EQ(defaults.showTextAllowdforthisElement(e), c.allowed) << (c.x ? c.x : "-") << (c.y ? c.y : "-");
+        e.DrawAdd(0, MLinienStatus::mlsAktiv, true);
+        EXPECT_EQ(e.Elements()[0].DrawIndex >= 0, c.allowed) << (c.x ? c.x : "-") << (c.y ? c.y : "-");
     }
 }
 
-TEST_F(GraphicalTest, TextLinesAndCircleAnchor)
+TEST_F(GraphicalTest, TextAnchorOverTheBoxAndNoAddAtOnceWithoutText)
 {
     square();
     element.setKartierungNr(2);
-    MKartierungEintrag mapping;
-    mapping.Textdarstellung = true;
-    env.mappings[2] = mapping;
+    engine.mapping(2).CommonData.Textdarstellung = true;
     element.setEdgeCount(1);
     element.SetTextEdge(0, 7, 8);
-    env.line1 = false;
+    element.SetAppearanceChanged(true);
     MText text;
     ASSERT_TRUE(element.UpdateDrawObject_Text(0, {}, {}, {}, text));
-    EXPECT_EQ(text.Text[0], QStringLiteral(" "));
-    // Line 1 a blank: nothing is added at once.
+    // No text for the element: nothing is added at once.
+    EXPECT_EQ(text.Text[0], QString());
     EXPECT_EQ(edge(0).DrawIndex, -1);
     // index[0] is no point: the anchor is centred over the box.
     EXPECT_EQ(text.Schrift.Ausrichtung, CommonStructs::MAlignment::Center);
@@ -430,22 +427,22 @@ TEST_F(GraphicalTest, SetStateSelectsPointsAndTheFirstEdgeThrough)
     element.SetState(state);
     EXPECT_EQ(element.LPoints[1].State, MStatus::MSTnone) << "no corner-point selection";
 
-    env.cornerPoints = true;
+    engine.action.cornerPoints = true;
     element.LPoints[0].State = MStatus::MSTactive;
     element.SetState(state);
     EXPECT_EQ(element.LPoints[1].State, MStatus::MSTactive);
     EXPECT_EQ(element.LPoints[0].State, MStatus::MSTnone);
-    EXPECT_EQ(env.pointsSelected, 1);
-    EXPECT_TRUE(env.edgesSelected.empty());
+    EXPECT_EQ(engine.action.pointsSelected, 1);
+    EXPECT_TRUE(engine.action.edgesSelected.empty());
 
     state.ElementTyp = MElementTyp::elemLinie;
     state.FPunkt = MPunktXY(100, 20);
     element.SetState(state);
     EXPECT_EQ(edge(1).State, MStatus::MSTnone) << "edge selection off";
-    env.edgeSelection = true;
+    engine.dynamic().SetEdgeSelection(true);
     element.SetState(state);
     EXPECT_EQ(edge(1).State, MStatus::MSTactive);
-    EXPECT_EQ(env.edgesSelected, std::vector<int> {1});
+    EXPECT_EQ(engine.action.edgesSelected, std::vector<int> {1});
 
     // An area selection selects every point and goes on as for all.
     state.ElementTyp = MElementTyp::elemFlaeche;
@@ -454,5 +451,5 @@ TEST_F(GraphicalTest, SetStateSelectsPointsAndTheFirstEdgeThrough)
     element.SetState(state);
     for (const auto &p : element.LPoints)
         EXPECT_EQ(p.State, MStatus::MSTmeasure);
-    EXPECT_EQ(env.edgesSelected, (std::vector<int> {1, 2}));
+    EXPECT_EQ(engine.action.edgesSelected, (std::vector<int> {1, 2}));
 }

@@ -1,6 +1,7 @@
 #include "engine/model/QueryElement.h"
 
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/ElementStructure.h"
 #include "helpers/ElementKinds.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ using Kind = TestKind<twQueryElement>;
 class QueryTest : public ::testing::Test
 {
 protected:
-    EnvironmentGuard guard;
-    ScriptedEnvironment &env = *guard.environment;
+    ElementEngine engine;
     Kind element;
 
     static void rectangle(Kind &e, double x0, double y0, double x1, double y1)
@@ -155,14 +155,21 @@ TEST_F(QueryTest, NetAreasAndVolumesSubtractTheReferringElements)
 {
     element.area = 100;
     element.volume = 1000;
-    Kind window, niche;
-    window.area = 10;
-    window.volume = 100;
-    window.SetWichtung(MWichtung::wichtP50);
-    niche.area = 20;
-    niche.volume = 200;
-    niche.SetWichtung(MWichtung::wichtStd); // no code: counts whole
-    env.referring = {&window, &niche};
+    twStructure room(QStringLiteral("room"), nullptr);
+    engine.links.CurrentWorkspace = &room;
+    auto add = [&](double area, double volume, MWichtung weight, const QUuid &reference) -> Kind & {
+        auto kind = std::make_unique<Kind>();
+        kind->area = area;
+        kind->volume = volume;
+        kind->SetWichtung(weight);
+        kind->SetreferencedElemGUID(reference);
+        Kind &ref = *kind;
+        room.Add(std::move(kind));
+        return ref;
+    };
+    Kind &window = add(10, 100, MWichtung::wichtP50, element.GUID());
+    add(20, 200, MWichtung::wichtStd, element.GUID()); // no code: counts whole
+    add(40, 400, MWichtung::wichtP50, QUuid::createUuid()); // refers to another element
 
     EXPECT_EQ(element.GetBaseAreaNetto(), 70);
     EXPECT_EQ(element.GetClearArea(), 100 - 5 - 20);
@@ -177,12 +184,11 @@ TEST_F(QueryTest, NetAreasAndVolumesSubtractTheReferringElements)
 TEST_F(QueryTest, MappingAnswers)
 {
     element.setKartierungNr(6);
-    MKartierungEintrag mapping;
-    mapping.RandStaerke = 3;
-    mapping.Randfarbe = 0x0000FF;
-    mapping.Fuellfarbe = 0x00FF00;
-    mapping.Fuellmuster = Qt::Dense4Pattern;
-    env.mappings[6] = mapping;
+    MKartierungEintrag &mapping = engine.mapping(6);
+    mapping.CommonData.RandStaerke = 3;
+    mapping.CommonData.Randfarbe = 0x0000FF;
+    mapping.GDIDisplay.Fuellfarbe = 0x00FF00;
+    mapping.GDIDisplay.Fuellmuster = Qt::Dense4Pattern;
     EXPECT_EQ(element.GetactPen().Width, 3);
     EXPECT_EQ(element.GetactPen().Color, 0x0000FF);
     EXPECT_EQ(element.GetactBrush().Color, 0x00FF00);
@@ -194,10 +200,10 @@ TEST_F(QueryTest, MappingAnswers)
     active.Status = MStatus::MSTactive;
     element.SetState(active);
     EXPECT_EQ(element.GetactBrush().Style, Qt::DiagCrossPattern);
-    env.mappings[6].FuellungAn = false;
+    engine.frontEnd.filling = false;
     EXPECT_EQ(element.GetactBrush().Style, Qt::NoBrush);
-    env.mappings[6].FuellungAn = true;
-    env.mappings[6].Darstellung = MDarstellungsart::TextureView;
+    engine.frontEnd.filling = true;
+    mapping.CommonData.DisplayMode = MKartierungEintragDisplayMode::TextureView;
     EXPECT_EQ(element.GetactBrush().Style, Qt::NoBrush);
 }
 
@@ -205,10 +211,10 @@ TEST_F(QueryTest, MovableKindsAndLoadedMappingNumbers)
 {
     element.setKind(MRaumElemente::reKreis);
     EXPECT_FALSE(element.moveable());
-    env.movable = MRaumElemente::reKreis;
+    engine.settings.MovableRoomElements = {MRaumElemente::reKreis};
     EXPECT_TRUE(element.moveable());
 
-    CreateLoadSaveClass();
+    twvxLoadSaveClass &loading = *CreateLoadSaveClass();
     struct Case
     {
         const char *version;
@@ -224,8 +230,8 @@ TEST_F(QueryTest, MovableKindsAndLoadedMappingNumbers)
         {"2007", true, -5, -5},
     };
     for (const Case &c : cases) {
-        getLoadSaveClass()->LoadVersion = QLatin1String(c.version);
-        env.loadIsCurrent = c.current;
+        loading.LoadVersion = QLatin1String(c.version);
+        loading.LoadIsCurrent = c.current;
         EXPECT_EQ(element.getLoadKartierung(c.loaded), c.expected) << c.version << " " << c.loaded;
     }
     FreeLoadSaveClass();

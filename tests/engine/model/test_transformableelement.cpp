@@ -38,22 +38,20 @@ class TransformTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        project = CreateProjectManagement();
+        project = &engine.project;
         project->ProjectUndoRedoVars.History.LInitialized = true;
         project->setCurrentUndoRedo(&undo);
         element.setPoints({MPunktXY(100, 0), MPunktXY(200, 0), MPunktXY(200, 100)});
         element.setEdgeCount(3);
         element.SetLineEdges(true);
     }
-    void TearDown() override { FreeProjectManagement(); }
     twHistoryObject &history() { return project->ProjectUndoRedoVars.History; }
     std::vector<MPunkt> positions() const { return const_cast<Kind &>(element).getBasePoints(); }
 
     twProjectManagementClass *project = nullptr;
     twUndoRedoObject undo;
     vxZeichenObjekt_InteractionClass draw;
-    EnvironmentGuard guard;
-    ScriptedEnvironment &env = *guard.environment;
+    ElementEngine engine;
     Kind element {&draw};
 };
 
@@ -109,15 +107,15 @@ TEST_F(TransformTest, AllMovesEveryPoint)
 
 TEST_F(TransformTest, PartialTransformationsNeedTheSwitchAndASelectedPoint)
 {
-    env.cornerPoints = true;
+    engine.action.cornerPoints = true;
     for (const Transformation &t : kSix) {
         element.setPoints({MPunktXY(100, 0), MPunktXY(200, 0), MPunktXY(200, 100)});
         element.LPoints[1].State = MStatus::MSTactive;
-        env.partialTransform = false;
+        PartialTransformAllowed = false;
         t.apply(element, false);
         EXPECT_TRUE(same(positions(), {MPunktXY(100, 0), MPunktXY(200, 0), MPunktXY(200, 100)})) << t.name;
 
-        env.partialTransform = true;
+        PartialTransformAllowed = true;
         t.apply(element, false);
         const auto after = positions();
         EXPECT_TRUE(same({after[0], after[2]}, {MPunktXY(100, 0), MPunktXY(200, 100)})) << t.name;
@@ -134,14 +132,14 @@ TEST_F(TransformTest, MoveWithoutCornerPointSelectionMovesEverything)
     // A lone MovePoint moves nothing without a corner-point selection.
     element.MovePoint(0, MPunktXY(5, 5), MPunktNull, 0, false);
     EXPECT_EQ(element.LPoints[0].Punkt.x, 101);
-    env.cornerPoints = true;
+    engine.action.cornerPoints = true;
     element.MovePoint(0, MPunktXY(5, 5), MPunktNull, 0, false);
     EXPECT_EQ(element.LPoints[0].Punkt.x, 106);
 }
 
 TEST_F(TransformTest, RotateWithoutSelectionStillRecordsAndRedraws)
 {
-    env.cornerPoints = true;
+    engine.action.cornerPoints = true;
     const auto before = positions();
     const int redraws = element.redraws;
     element.Rotate(MPunktXY(0, 0), 1.0, false);

@@ -1,73 +1,103 @@
 #pragma once
 
 // Test kinds over the element chain: points and edges set directly, draw
-// parameters that say which mapping they were asked for, and an element
-// environment whose switches the tests set.
+// parameters that say which mapping they were asked for, and the engine
+// objects that the chain consults, with the answers the tests script.
 
+#include "engine/control/ActionClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Settings.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/model/GraphicalElement.h"
 #include "engine/model/MathObject.h"
+#include "engine/model/TransformableElement.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ProjectStateLinks.h"
 
-#include <map>
+#include <memory>
+#include <vector>
 
-// An environment with every switch in a field.
-class ScriptedEnvironment : public twElementEnvironment
+// The action class's corner-point answer and what it was told.
+class ScriptedAction : public twActionClass
 {
 public:
-    bool EdgeSelection() const override { return edgeSelection; }
-    bool UpdateDrawObjectEnabled() const override { return updateDrawObjectEnabled; }
-    bool doShowText(int, const twGraphicalElement &) const override { return showText; }
-    bool showTextLine1() const override { return line1; }
-    bool showTextLine2() const override { return line2; }
-    QString getText(const twGraphicalElement &) const override { return text; }
-    bool MainWindowInitialized() const override { return initialized; }
-    MKartierungEintrag GetKartierung(int nr) const override
-    {
-        const auto it = mappings.find(nr);
-        if (it != mappings.end())
-            return it->second;
-        return twElementEnvironment::GetKartierung(nr);
-    }
-    bool OwnerHasContainerBitmap(const twBase *) const override { return containerBitmap; }
     bool HasCornerPointSelection(const twBase *) const override { return cornerPoints; }
     void PointSelected(twBase *) override { ++pointsSelected; }
     void EdgeSelected(twBase *, int edge) override { edgesSelected.push_back(edge); }
-    bool PartialTransformAllowed() const override { return partialTransform; }
-    bool doCacheBitmas() const override { return cacheBitmaps; }
-    std::vector<twBase *> ReferringElements(const twBase *) const override { return referring; }
-    bool isMovableKind(CommonStructs::MRaumElemente kind) const override { return kind == movable; }
-    bool LoadIsCurrent() const override { return loadIsCurrent; }
 
-    bool edgeSelection = false;
-    bool updateDrawObjectEnabled = true;
-    bool showText = true;
-    bool line1 = true;
-    bool line2 = true;
-    QString text = QStringLiteral("Wand 1");
-    bool initialized = true;
-    bool containerBitmap = false;
     bool cornerPoints = false;
-    bool partialTransform = true;
-    bool cacheBitmaps = false;
-    std::vector<twBase *> referring;
-    CommonStructs::MRaumElemente movable = CommonStructs::MRaumElemente::reNone;
-    bool loadIsCurrent = false;
-    std::map<int, MKartierungEintrag> mappings;
     int pointsSelected = 0;
     std::vector<int> edgesSelected;
 };
 
-// Installs a scripted environment for the test's lifetime.
-class EnvironmentGuard
+class ScriptedFrontEnd : public twFrontEndClass
 {
 public:
-    EnvironmentGuard()
+    bool GetFillingOn() const override { return filling; }
+    bool doCacheBitmas() const override { return cacheBitmaps; }
+
+    bool filling = true;
+    bool cacheBitmaps = false;
+};
+
+// The engine objects the element chain consults, created for a test and
+// freed after it: settings, controller (main window initialised), action
+// class, front end, mapping manager, project object and the project state
+// with its dynamic settings.
+class ElementEngine
+{
+public:
+    ElementEngine()
+        : settings(*CreateSettings()),
+          control(*CreateControlObject()),
+          action(install<ScriptedAction>(InstallActionClass)),
+          frontEnd(install<ScriptedFrontEnd>(InstallFrontEnd)),
+          mappings(*CreateKartierungsverwaltung()),
+          project(*CreateProjectManagement()),
+          links(*CreateProjectStateLinks())
     {
-        auto env = std::make_unique<ScriptedEnvironment>();
-        environment = env.get();
-        InstallElementEnvironment(std::move(env));
+        control.MainWindowInitialized = true;
+        links.thevxDynamicSettingsClass = std::make_unique<twvxDynamicSettingsClass>();
     }
-    ~EnvironmentGuard() { InstallElementEnvironment(nullptr); }
-    ScriptedEnvironment *environment;
+    ~ElementEngine()
+    {
+        PartialTransformAllowed = true;
+        FreeProjectStateLinks();
+        FreeProjectManagement();
+        FreeKartierungsverwaltung();
+        FreeFrontEnd();
+        FreeActionClass();
+        FreeControlObject();
+        FreeSettings();
+    }
+    twvxDynamicSettingsClass &dynamic() { return *links.thevxDynamicSettingsClass; }
+    // Table entry nr, numbered, for the test to fill.
+    MKartierungEintrag &mapping(int nr)
+    {
+        MKartierungEintrag &k = mappings.Mapping.at(std::size_t(nr));
+        k.CommonData.Nr = nr;
+        return k;
+    }
+
+    twSettings &settings;
+    twControlObjectX &control;
+    ScriptedAction &action;
+    ScriptedFrontEnd &frontEnd;
+    vx09Kartierungsverwaltung &mappings;
+    twProjectManagementClass &project;
+    twProjectStateLinks &links;
+
+private:
+    template <typename T, typename Installer>
+    static T &install(Installer installer)
+    {
+        auto object = std::make_unique<T>();
+        T &ref = *object;
+        installer(std::move(object));
+        return ref;
+    }
 };
 
 // A kind over any layer of the chain: the tests reach its lists, and its
