@@ -19,10 +19,10 @@ bool twTransformableElement::transformsPoint(int i, bool All) const
     return LPoints[std::size_t(i)].State == MStatus::MSTactive && PartialTransformAllowed;
 }
 
-void twTransformableElement::transformPoints(
-    bool All, const std::function<void(MPunkt &)> &transform, bool redraw)
+void twTransformableElement::transformPoints(const MHistoryPaket *before, bool All,
+    const std::function<void(MPunkt &)> &transform, bool redraw)
 {
-    saveactPointStatforHistory();
+    saveactPointsIfRecorded(before);
     for (int i = 0; i < PointCount(); ++i)
         if (transformsPoint(i, All))
             transform(LPoints[std::size_t(i)].Punkt);
@@ -37,11 +37,6 @@ void twTransformableElement::saveactPointStatforHistory()
     MHistoryPaket *package = lastHistoryPakt();
     if (!LReportToHistory || !project || !project->ProjectUndoRedoVars.History.LInitialized || !package)
         return;
-    // A step that recorded nothing (a scale by 0) leaves the last package
-    // of an earlier step, which has its points already.
-    if (package == m_pointsSavedFor)
-        return;
-    m_pointsSavedFor = package;
     for (auto *list : {&package->Parameter, &package->InversParameter}) {
         list->push_back(double(PointCount()));
         for (const MXPunkt &p : LPoints)
@@ -49,10 +44,19 @@ void twTransformableElement::saveactPointStatforHistory()
     }
 }
 
+void twTransformableElement::saveactPointsIfRecorded(const MHistoryPaket *before)
+{
+    // A step that recorded nothing (a scale by 0, a replay) leaves the last
+    // package of an earlier step, which has its points already.
+    if (lastHistoryPakt() != before)
+        saveactPointStatforHistory();
+}
+
 void twTransformableElement::Move(const MPunkt &Vector, bool All, const MPunkt &p, int key)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::Move(Vector, All, p, key);
-    saveactPointStatforHistory();
+    saveactPointsIfRecorded(before);
     const bool all = All || !elementservices::HasCornerPointSelection(this);
     for (int i = 0; i < PointCount(); ++i)
         if (transformsPoint(i, all))
@@ -72,32 +76,37 @@ void twTransformableElement::MovePoint(int n, const MPunkt &Vector, const MPunkt
 
 void twTransformableElement::Rotate(const MPunkt &Base, double Angle, bool All)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::Rotate(Base, Angle, All);
-    transformPoints(All, [&](MPunkt &p) { twMathObject::Rotate(p, Base, Angle); }, true);
+    transformPoints(before, All, [&](MPunkt &p) { twMathObject::Rotate(p, Base, Angle); }, true);
 }
 
 void twTransformableElement::Scale(const MPunkt &Base, double Factor, bool All)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::Scale(Base, Factor, All);
-    transformPoints(All, [&](MPunkt &p) { twMathObject::Scale(p, Base, Factor); }, true);
+    transformPoints(before, All, [&](MPunkt &p) { twMathObject::Scale(p, Base, Factor); }, true);
 }
 
 void twTransformableElement::Mirror(const MPunkt &MirrP1, const MPunkt &MirrP2, bool All)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::Mirror(MirrP1, MirrP2, All);
-    transformPoints(All, [&](MPunkt &p) { twMathObject::Mirror(p, MirrP1, MirrP2); }, true);
+    transformPoints(before, All, [&](MPunkt &p) { twMathObject::Mirror(p, MirrP1, MirrP2); }, true);
 }
 
 void twTransformableElement::flipx(double maxx, bool All)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::flipx(maxx, All);
-    transformPoints(All, [&](MPunkt &p) { p.x = maxx - p.x; }, false);
+    transformPoints(before, All, [&](MPunkt &p) { p.x = maxx - p.x; }, false);
 }
 
 void twTransformableElement::flipy(double maxy, bool All)
 {
+    const MHistoryPaket *before = lastHistoryPakt();
     twGraphicalTextureElement::flipy(maxy, All);
-    transformPoints(All, [&](MPunkt &p) { p.y = maxy - p.y; }, false);
+    transformPoints(before, All, [&](MPunkt &p) { p.y = maxy - p.y; }, false);
 }
 
 void twTransformableElement::drawAllEdges()

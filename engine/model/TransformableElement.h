@@ -50,10 +50,10 @@ public:
 protected:
     // Whether point i is transformed by an operation with All.
     bool transformsPoint(int i, bool All) const;
-    // Saves the points for the history, transforms those that qualify and
-    // marks (and redraws) the element.
-    void transformPoints(bool All, const std::function<void(MPunkt &)> &transform, bool redraw);
-
-private:
-    const MHistoryPaket *m_pointsSavedFor = nullptr;
+    // Saves the points for the history when the base step recorded one
+    // (its last package is no longer before), transforms the points that
+    // qualify and marks (and redraws) the element.
+    void transformPoints(const MHistoryPaket *before, bool All, const std::function<void(MPunkt &)> &transform,
+        bool redraw);
+    void saveactPointsIfRecorded(const MHistoryPaket *before);
 };
