@@ -2,6 +2,9 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/files/LoadSaveClass.h"
+#include "common/enginehelpers/DrawingCodes.h"
+#include "common/enginehelpers/DrawingParams.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ElementServices.h"
 #include "engine/model/ElementStructure.h"
@@ -285,6 +288,91 @@ TBrushData twQueryElement::GetactBrush()
     else if (LState.Status == MStatus::MSTactive)
         brush.Style = Qt::DiagCrossPattern;
     return brush;
+}
+
+namespace {
+
+constexpr CommonStructs::TColor kGreen = 0x008000;
+constexpr CommonStructs::TColor kYellow = 0x00FFFF;
+
+MKartierungEintrag tableMapping(int nr)
+{
+    const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung();
+    return manager ? manager->GetKartierung(nr) : MKartierungEintrag {};
+}
+
+} // namespace
+
+CommonStructs::MZeichenpunkt twQueryElement::GetCirclePoint(int index, bool Active)
+{
+    CommonStructs::MZeichenpunkt zp;
+    if (!validPointIndex(index))
+        return zp;
+    InitParams(zp.Params, zp.Steuerung);
+    zp.P = pointAt(index);
+    if (const twSettings *settings = GetSettings())
+        zp.Params = settings->GetParams(MElementTypes::etCornerPoint, true);
+    zp.useradius = false;
+    if (Active) {
+        const MKartierungEintrag k = tableMapping(17);
+        zp.Params.Farbe = kGreen;
+        zp.Params.Kartierungsnummer = zp.FlParams.Kartierungsnummer = 17;
+        zp.Params.Breite = std::uint8_t(k.CommonData.RandStaerke);
+        zp.FlParams.Fuellfarbe = kGreen;
+        zp.FlParams.Stil = k.GDIDisplay.Fuellmuster;
+    } else {
+        const MKartierungEintrag k = tableMapping(9);
+        zp.Params.Farbe = index == BasePoint ? BasePointColor : kYellow;
+        zp.Params.Kartierungsnummer = zp.FlParams.Kartierungsnummer = 9;
+        zp.Params.Fuellfarbe = k.CommonData.Randfarbe;
+        zp.Params.Breite = std::uint8_t(k.CommonData.RandStaerke);
+        zp.FlParams.Fuellfarbe = k.GDIDisplay.Fuellfarbe;
+        zp.FlParams.Stil = Qt::NoBrush;
+    }
+    zp.Steuerung.Prioritaet = CommonStructs::MPrioritaet::prioStandard;
+    zp.Steuerung.Fang = {CommonStructs::MFangTyp::catEnd};
+    zp.Params.Stil = ToQtPenStyle(TPenStyle::psInsideFrame);
+    zp.Params.checkBounds = false;
+    return zp;
+}
+
+CommonStructs::MBogen twQueryElement::GetCircle(int index, bool Active)
+{
+    MBogen arc;
+    if (!validPointIndex(index))
+        return arc;
+    const MPunkt &p = pointAt(index);
+    arc.p1 = MPunktXYZ(p.x - 6, p.y - 6, 0);
+    arc.p2 = MPunktXYZ(p.x + 6, p.y + 6, 0);
+    arc.p3 = arc.P4 = arc.p1;
+    arc.Steuerung.Prioritaet
+        = Active ? CommonStructs::MPrioritaet::prioAktiv : CommonStructs::MPrioritaet::prioStandard;
+    arc.Konstant = true;
+    if (!Active)
+        arc.p3.z = 1.0;
+    if (const twSettings *settings = GetSettings()) {
+        arc.Params = settings->GetParams(MElementTypes::etBaseForm, true);
+        arc.Steuerung.Layer = settings->GetLayer(MElementTypes::etBaseForm, true);
+    }
+    arc.Steuerung.Owner = this;
+    if (getName().startsWith(tr("Kalibrierungsrechteck")) && PointCount() == 4 && BasePoint == -1) {
+        MPunkt c[4] = {pointAt(0), pointAt(1), pointAt(2), pointAt(3)};
+        twMathObject::SortPoints(c[0], c[1], c[2], c[3]);
+        for (int i = 0; i < 4 && BasePoint == -1; ++i)
+            if (MPunktEquals(pointAt(i), c[0]))
+                BasePoint = i;
+    }
+    if (!Active && index == BasePoint) {
+        arc.Params.Farbe = BasePointColor;
+        // An element with fewer corners gives the zero point there.
+        MXPunkt second, fourth;
+        GetPoint(1, second);
+        GetPoint(3, fourth);
+        arc.p3 = second.Punkt;
+        arc.P4 = fourth.Punkt;
+        arc.p3.z = arc.P4.z = 0;
+    }
+    return arc;
 }
 
 int twQueryElement::getLoadKartierung(int loadedKart) const

@@ -21,6 +21,10 @@ struct TBrushData
     Qt::BrushStyle Style = Qt::SolidPattern;
 };
 
+// The colour of the base point's marker: green at start, then the
+// settings' colour scheme.
+inline CommonStructs::TColor BasePointColor = 0x008000;
+
 class twQueryElement : public twExcelExportElement
 {
 public:
@@ -38,6 +42,9 @@ public:
     // False and all 0 without points; else the box's width and height.
     virtual bool GetDimensions(double &Width, double &Height, double &Height2);
     virtual CommonStructs::TColor get3DColor();
+    // The marker drawn on corner point index; the defaults outside the
+    // points.
+    virtual CommonStructs::MZeichenpunkt GetCirclePoint(int index, bool Active);
     virtual QString ElementInfo(CommonStructs::MRaumElemente &ret, double offsetx, double offsety, double z1,
         double z2);
     virtual MPunkt getHeightPointAssociatedPoint(int n);
@@ -71,6 +78,9 @@ public:
     twBase *getAssignedElem() const;
     std::vector<twBase *> GetClearElements() const;
     int getLoadKartierung(int loadedKart) const;
+    // The square handle around point index; the default arc outside the
+    // points.
+    CommonStructs::MBogen GetCircle(int index, bool Active);
 
 protected:
     // The sides of the closed polygon over the points.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+using CommonStructs::MBogen;
 using CommonStructs::MElementTyp;
 using CommonStructs::MRaumElemente;
 using CommonStructs::MStatus;
@@ -235,4 +236,93 @@ TEST_F(QueryTest, MovableKindsAndLoadedMappingNumbers)
         EXPECT_EQ(element.getLoadKartierung(c.loaded), c.expected) << c.version << " " << c.loaded;
     }
     FreeLoadSaveClass();
+}
+
+TEST_F(QueryTest, CornerMarkersFollowTheirMappingsAndTheBasePoint)
+{
+    element.setPoints({MPunktXY(10, 20), MPunktXY(30, 20), MPunktXY(30, 40)});
+    engine.mapping(17).CommonData.RandStaerke = 3;
+    engine.mapping(17).GDIDisplay.Fuellmuster = Qt::Dense2Pattern;
+    engine.mapping(9).CommonData.RandStaerke = 2;
+    engine.mapping(9).CommonData.Randfarbe = 0x112233;
+    engine.mapping(9).GDIDisplay.Fuellfarbe = 0x445566;
+    CommonStructs::MParams corner;
+    corner.Breite = 9;
+    corner.Typ = MRaumElemente::reKreis;
+    engine.settings.SetParams(MElementTypes::etCornerPoint, true, corner);
+    element.BasePoint = 2;
+    BasePointColor = 0xABCDEF;
+
+    struct Case
+    {
+        int index;
+        bool active;
+        int mapping;
+        CommonStructs::TColor pen;
+        int width;
+        CommonStructs::TColor fill;
+        Qt::BrushStyle style;
+    };
+    const Case cases[] = {
+        {1, true, 17, 0x008000, 3, 0x008000, Qt::Dense2Pattern},
+        {1, false, 9, 0x00FFFF, 2, 0x445566, Qt::NoBrush},
+        {2, false, 9, 0xABCDEF, 2, 0x445566, Qt::NoBrush},
+        {2, true, 17, 0x008000, 3, 0x008000, Qt::Dense2Pattern},
+    };
+    for (const Case &c : cases) {
+        const CommonStructs::MZeichenpunkt zp = element.GetCirclePoint(c.index, c.active);
+        EXPECT_EQ(zp.P.x, element.LPoints[std::size_t(c.index)].Punkt.x);
+        EXPECT_EQ(zp.Params.Typ, MRaumElemente::reKreis) << "the corner-point parameters";
+        EXPECT_EQ(zp.Params.Kartierungsnummer, c.mapping);
+        EXPECT_EQ(zp.FlParams.Kartierungsnummer, c.mapping);
+        EXPECT_EQ(zp.Params.Farbe, c.pen) << c.index << c.active;
+        EXPECT_EQ(zp.Params.Breite, c.width);
+        EXPECT_EQ(zp.FlParams.Fuellfarbe, c.fill);
+        EXPECT_EQ(zp.FlParams.Stil, c.style);
+        EXPECT_EQ(zp.Params.Fuellfarbe, c.active ? 0 : 0x112233);
+        EXPECT_TRUE(zp.Steuerung.Fang.contains(CommonStructs::MFangTyp::catEnd));
+        EXPECT_FALSE(zp.Params.checkBounds);
+    }
+    EXPECT_EQ(element.GetCirclePoint(3, true).Params.Kartierungsnummer, 0) << "outside the points";
+    BasePointColor = 0x008000;
+}
+
+TEST_F(QueryTest, HandlesAroundCornersAndTheCalibrationRectanglesBasePoint)
+{
+    // Listed from the top right; the sorted order starts at the lowest.
+    element.setPoints({MPunktXY(100, 100), MPunktXY(0, 100), MPunktXY(0, 0), MPunktXY(100, 0)});
+    element.Setname(QStringLiteral("Kalibrierungsrechteck1"));
+    engine.settings.SetLayer(MElementTypes::etBaseForm, true, 7);
+
+    const MBogen active = element.GetCircle(0, true);
+    EXPECT_EQ(active.p1.x, 94);
+    EXPECT_EQ(active.p2.y, 106);
+    EXPECT_EQ(active.p3.x, 94);
+    EXPECT_EQ(active.p3.z, 0);
+    EXPECT_TRUE(active.Konstant);
+    EXPECT_EQ(active.Steuerung.Prioritaet, CommonStructs::MPrioritaet::prioAktiv);
+    EXPECT_EQ(active.Steuerung.Layer, 7);
+    EXPECT_EQ(active.Steuerung.Owner, &element);
+    EXPECT_EQ(element.BasePoint, 2);
+
+    const MBogen plain = element.GetCircle(1, false);
+    EXPECT_EQ(plain.p3.z, 1.0);
+    EXPECT_EQ(plain.Steuerung.Prioritaet, CommonStructs::MPrioritaet::prioStandard);
+
+    const MBogen base = element.GetCircle(2, false);
+    EXPECT_EQ(base.Params.Farbe, BasePointColor);
+    EXPECT_EQ(base.p3.x, 0);
+    EXPECT_EQ(base.p3.y, 100);
+    EXPECT_EQ(base.P4.x, 100);
+    EXPECT_EQ(base.P4.z, 0);
+
+    // Another element keeps its base point undetermined.
+    Kind other;
+    other.setPoints({MPunktXY(100, 100), MPunktXY(0, 100), MPunktXY(0, 0), MPunktXY(100, 0)});
+    other.GetCircle(0, true);
+    EXPECT_EQ(other.BasePoint, -1);
+    // A base point on an element of two corners: the missing ones are zero.
+    other.setPoints({MPunktXY(5, 5), MPunktXY(8, 8)});
+    other.BasePoint = 0;
+    EXPECT_EQ(other.GetCircle(0, false).P4.x, 0);
 }
