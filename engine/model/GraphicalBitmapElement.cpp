@@ -3,6 +3,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ElementServices.h"
+#include "engine/model/ElementStructure.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
 using CommonStructs::TColor;
@@ -139,6 +140,30 @@ void twGraphicalBitmapElement::freeBitmaps()
     freeCachedBitmaps();
     actBitmap.reset();
     actBitmapPixelformat = TPixelFormat::pfCustom;
+}
+
+void twGraphicalBitmapElement::checkCachedBitmaps(bool appearancechanged)
+{
+    if (!appearancechanged)
+        return;
+    freeCachedBitmaps();
+    if (const auto *owner = dynamic_cast<const twStructure *>(LOwner))
+        for (twAttributObjekt *item : owner->getallElemsWithReferenceTo(LGUID))
+            if (auto *referring = dynamic_cast<twGraphicalBitmapElement *>(item))
+                referring->freeCachedBitmaps();
+}
+
+void twGraphicalBitmapElement::checkMapping(const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart)
+{
+    const int nr = oldKart.CommonData.Nr;
+    if (nr != newKart.CommonData.Nr || nr != getKartierungNr())
+        return;
+    using Mode = MKartierungEintragDisplayMode;
+    const Mode before = oldKart.CommonData.DisplayMode;
+    const Mode after = newKart.CommonData.DisplayMode;
+    if (before != after && (before == Mode::transparentView || before == Mode::TextureView))
+        clearBitmap();
+    SetAppearanceChanged(true);
 }
 
 bool twGraphicalBitmapElement::isTransparentArea() const

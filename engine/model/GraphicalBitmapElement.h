@@ -39,6 +39,12 @@ public:
     void xrestoreBitmap();
     void freeCachedBitmaps();
     void freeBitmaps();
+    // With appearancechanged, frees this element's cache and that of every
+    // element of the owner structure that refers to it.
+    void checkCachedBitmaps(bool appearancechanged);
+    // A change of this element's mapping: leaving the transparent or the
+    // texture display drops the bitmap; the element is marked changed.
+    void checkMapping(const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart);
     // One-bit masks are transparent areas, and so is an element whose
     // opacity byte is not 1.
     bool isTransparentArea() const;

@@ -47,6 +47,42 @@ public:
     // the point dropped.
     void deletePoint(int index);
 
+    // Removes the line entries joining the two points (either direction).
+    void deleteEdge(int P1Nr, int P2Nr);
+    // Hides the line entry whose points are the line's ends.
+    void deleteEdge(const CommonStructs::MLinie &aLine);
+    // Removes the sides i to i+1 (modulo the count) of every point.
+    void deleteAllEdges();
+    // The line of a line entry; an empty line for any other position.
+    CommonStructs::MLinie getEdge(int index) const;
+    // A line entry between the two points unless one is there.
+    void addEdges(int p1, int p2);
+    // Inserts p after the first side (point i to i+1, closing side
+    // included) on which it lies, its end points excluded; false when p
+    // lies on none.
+    bool addPoint(const MPunkt &p);
+    // Rebuilds the line entries over consecutive points (closed when the
+    // figure was) and the plain area over all points (when there was one).
+    void updateEdges();
+    void updateArea();
+    // Drops points on the line between their neighbours (three stay), then
+    // rebuilds areas and edges and redraws.
+    virtual void cleanUpUselessPoints();
+    // Inserts aPoint between the points of the first selected line entry.
+    virtual void insertPoint(const MPunkt &aPoint);
+    // Inserts the mid point of line entry EdgeIndx between its points.
+    void insertPoint(int EdgeIndx);
+    // Inserts aPoint between two neighbouring points, splitting the line
+    // entry that joins them; false when they are no neighbours.
+    bool insertPoint(int indx1, int indx2, const MPunkt &aPoint);
+    // Inserts aPoint into the first line entry whose line it lies on.
+    bool insertPoint_onLine(const MPunkt &aPoint);
+    // Turns the element about point 0 so that point 0 to point 1 has the
+    // angle newangle.
+    void setAngleP0P1(double newangle);
+    // Entry i of elem takes the state the project gives outlines.
+    void checkOutLinevisibility(MXElementArray &elem, int i) const;
+
 protected:
     // Whether point i is transformed by an operation with All.
     bool transformsPoint(int i, bool All) const;
