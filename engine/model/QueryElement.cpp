@@ -66,9 +66,11 @@ void twQueryElement::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
         if (!valid)
             continue;
         MBogen arc;
-        if (entry.Typ == MElementTyp::elemKreis && idx.size() >= 2)
+        if (entry.Typ == MElementTyp::elemKreis && idx.size() >= 2) {
             GetCircleBy2Points(idx[0], idx[1], arc);
-        else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 4)
+            // The whole circle, not the sweep from its first point to its second.
+            arc.isCircle = true;
+        } else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 4)
             GetArcBy4Points(idx[0], idx[1], idx[2], idx[3], arc);
         else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 3)
             GetArcBy3Points(idx[0], idx[1], idx[2], arc);

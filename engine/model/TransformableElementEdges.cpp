@@ -86,7 +86,7 @@ bool twTransformableElement::insertPoint(int indx1, int indx2, const MPunkt &aPo
     MXPunkt point;
     point.Punkt = aPoint;
     LPoints.insert(LPoints.begin() + at, point);
-    ++LoadedPointCount;
+    IncInt(LoadedPointCount);
     for (MXElement &entry : Elems)
         for (std::int32_t &i : entry.index)
             if (i >= at)
@@ -208,7 +208,7 @@ void twTransformableElement::cleanUpUselessPoints()
             CommonStructs::MakeLinie(pointAt((i + n - 1) % n), pointAt((i + 1) % n), neighbours);
             if (twMathObject::PointOnLine(neighbours, pointAt(i))) {
                 LPoints.erase(LPoints.begin() + i);
-                --LoadedPointCount;
+                DecInt(LoadedPointCount);
                 dropped = true;
                 break;
             }

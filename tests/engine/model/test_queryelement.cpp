@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using CommonStructs::MBogen;
 using CommonStructs::MElementTyp;
@@ -325,4 +326,51 @@ TEST_F(QueryTest, HandlesAroundCornersAndTheCalibrationRectanglesBasePoint)
     other.setPoints({MPunktXY(5, 5), MPunktXY(8, 8)});
     other.BasePoint = 0;
     EXPECT_EQ(other.GetCircle(0, false).P4.x, 0);
+}
+
+TEST_F(QueryTest, DimensionsOfPointsArcsAndCircles)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<MPunkt> points;
+        std::function<void(Kind &)> edges;
+        bool answer;
+        double width, height;
+    };
+    const auto none = [](Kind &) { };
+    const Case cases[] = {
+        {"no points", {}, none, false, 0, 0},
+        {"one point", {MPunktXY(5, 5)}, none, true, 0, 0},
+        {"a line", {MPunktXY(-10, 5), MPunktXY(30, -5)}, none, true, 40, 10},
+        {"half circle over 0..100", {MPunktXY(0, 0), MPunktXY(100, 0)},
+            [](Kind &k) {
+                k.setEdgeCount(1);
+                k.SetArcEdge2(0, 0, 1);
+            },
+            true, 100, 50},
+        {"circle over the diameter 0..60", {MPunktXY(0, 0), MPunktXY(60, 0)},
+            [](Kind &k) {
+                k.setEdgeCount(1);
+                k.SetLineEdge(0, 0, 1);
+                k.Elems[0].Typ = MElementTyp::elemKreis;
+            },
+            true, 60, 60},
+        {"arc entry on a point that is missing", {MPunktXY(0, 0), MPunktXY(100, 0)},
+            [](Kind &k) {
+                k.setEdgeCount(1);
+                k.SetArcEdge(0, 0, 1, 7);
+            },
+            true, 100, 0},
+    };
+    for (const Case &c : cases) {
+        Kind k;
+        k.setPoints(c.points);
+        c.edges(k);
+        double w = -1, h = -1, h2 = -1;
+        EXPECT_EQ(k.GetDimensions(w, h, h2), c.answer) << c.name;
+        EXPECT_NEAR(w, c.width, 1e-6) << c.name;
+        EXPECT_NEAR(h, c.height, 1e-6) << c.name;
+        EXPECT_EQ(h, h2) << c.name;
+    }
 }
