@@ -1,5 +1,6 @@
 #include "engine/model/GraphicalElement.h"
 
+#include "engine/model/RoomElement.h"
 #include "engine/view/DrawObject.h"
 #include "helpers/ElementKinds.h"
 
@@ -225,6 +226,25 @@ TEST_F(GraphicalTest, ArcKindsDecideBaseLineAndHelperArc)
         EXPECT_EQ(arc->Hilfsbogen, c.helper) << int(c.kind);
         EXPECT_EQ(arc->FlParams.Stil, Qt::SolidPattern);
     }
+
+    // Inside a room-element container that has a bitmap, arcs are not filled.
+    struct Container : twRoomelement
+    {
+        bool isRoomElementContainer() const override { return container; }
+        bool container = true;
+    } owner;
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    element.setOwner(&owner);
+    element.DrawAdd(0, MLinienStatus::mlsAktiv, true);
+    EXPECT_EQ(draw.record<MBogen>(edge(0).DrawIndex)->FlParams.Stil, Qt::SolidPattern) << "no bitmap";
+    owner.xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+    element.DrawAdd(0, MLinienStatus::mlsAktiv, true);
+    EXPECT_EQ(draw.record<MBogen>(edge(0).DrawIndex)->FlParams.Stil, Qt::NoBrush);
+    owner.container = false;
+    element.DrawAdd(0, MLinienStatus::mlsAktiv, true);
+    EXPECT_EQ(draw.record<MBogen>(edge(0).DrawIndex)->FlParams.Stil, Qt::SolidPattern) << "no container";
+    element.setOwner(nullptr);
 }
 
 TEST_F(GraphicalTest, SpecializedAreasUseTheirMappingOnlyWhenTheyHaveOne)
