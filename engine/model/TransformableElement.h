@@ -77,6 +77,9 @@ public:
     bool insertPoint(int indx1, int indx2, const MPunkt &aPoint);
     // Inserts aPoint into the first line entry whose line it lies on.
     bool insertPoint_onLine(const MPunkt &aPoint);
+    // The points where the segment pl1-pl2 crosses the element's sides, in
+    // side order, each once; answers their number.
+    int cutElement(const MPunkt &pl1, const MPunkt &pl2, PointArray &ErgPoints) const;
     // Turns the element about point 0 so that point 0 to point 1 has the
     // angle newangle.
     void setAngleP0P1(double newangle);

@@ -230,6 +230,26 @@ void twTransformableElement::cleanUpUselessPoints()
     UpdateDrawObject(false);
 }
 
+int twTransformableElement::cutElement(const MPunkt &pl1, const MPunkt &pl2, PointArray &ErgPoints) const
+{
+    ErgPoints.clear();
+    MLinie cut;
+    CommonStructs::MakeLinie(pl1, pl2, cut);
+    for (const MLinie &side : sides()) {
+        // Crossings at a side's ends count too.
+        MPunkt crossing;
+        if (!twMathObject::GeradenSchnittpunkt(side.p1, side.p2, pl1, pl2, crossing)
+            || !twMathObject::PointOnLine(side, crossing) || !twMathObject::PointOnLine(cut, crossing))
+            continue;
+        // A cut through a corner meets both of its sides.
+        const bool known = std::any_of(
+            ErgPoints.begin(), ErgPoints.end(), [&](const MPunkt &p) { return MPunktEquals(p, crossing); });
+        if (!known)
+            ErgPoints.push_back(crossing);
+    }
+    return int(ErgPoints.size());
+}
+
 void twTransformableElement::setAngleP0P1(double newangle)
 {
     if (PointCount() < 2)

@@ -165,3 +165,28 @@ TEST_F(EdgeEditTest, AngleOfTheFirstSideAndOutlineState)
     element.checkOutLinevisibility(copy, 0);
     EXPECT_EQ(copy[0].State, MStatus::MSTnone);
 }
+
+TEST_F(EdgeEditTest, CutsMeetTheSidesOnce)
+{
+    square(false);
+    struct Case
+    {
+        const char *name;
+        MPunkt a, b;
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {"across", MPunktXY(-10, 50), MPunktXY(110, 50), {100, 0}},
+        {"into it", MPunktXY(50, 50), MPunktXY(50, 150), {50}},
+        {"through two corners", MPunktXY(-10, -10), MPunktXY(110, 110), {0, 100}},
+        {"beside it", MPunktXY(200, 0), MPunktXY(200, 100), {}},
+    };
+    for (const Case &c : cases) {
+        twBase::PointArray points;
+        EXPECT_EQ(element.cutElement(c.a, c.b, points), int(c.xs.size())) << c.name;
+        std::vector<double> x;
+        for (const MPunkt &p : points)
+            x.push_back(std::round(p.x * 1000) / 1000);
+        EXPECT_EQ(x, c.xs) << c.name;
+    }
+}
