@@ -168,7 +168,8 @@ void MQuiroProgram::createForms()
     // 15.
     CreateTraceLog(GetTraceLogFile(), false, true)->WindowsMessageSending();
 
-    // 16. The value-entry dialogs join here when they are built.
+    // 16. The value-entry dialogs (app/input) make themselves on each
+    // Execute, so none of them is created here.
     addForm<TLoeschenProjektF>();
     auto *structure = addForm<TProjektstrukturFormular>();
     addForm<TPfadeinstellungenForm>();
