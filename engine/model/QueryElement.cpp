@@ -225,7 +225,8 @@ bool twQueryElement::moveable() const
 
 twBase *twQueryElement::getAssignedElem() const
 {
-    return LOwner ? LOwner->GetItemByGUID(LreferencedElemGUID) : nullptr;
+    auto *owner = dynamic_cast<twStructure *>(LOwner);
+    return owner ? owner->GetItemByGUID(LreferencedElemGUID) : nullptr;
 }
 
 std::vector<twBase *> twQueryElement::GetClearElements() const

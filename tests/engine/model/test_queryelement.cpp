@@ -181,6 +181,12 @@ TEST_F(QueryTest, NetAreasAndVolumesSubtractTheReferringElements)
     EXPECT_EQ(element.GetClearArea(), 100 + 10 - 20);
     window.SetWichtung(MWichtung::wicht0);
     EXPECT_EQ(element.GetClearArea(), 80);
+
+    // The referred element is looked up in the owner structure.
+    Kind &opening = add(1, 1, MWichtung::wichtStd, window.GUID());
+    EXPECT_EQ(opening.getAssignedElem(), &window);
+    EXPECT_EQ(window.getAssignedElem(), nullptr) << "its element is not in the room";
+    EXPECT_EQ(element.getAssignedElem(), nullptr) << "no owner";
 }
 
 TEST_F(QueryTest, MappingAnswers)
