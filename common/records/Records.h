@@ -167,6 +167,17 @@ struct MFlParams
     int AntiAliazed = 0;
 };
 
+// One drawn point (a corner marker, a point element).
+struct MZeichenpunkt
+{
+    MPunkt P;
+    MParams Params;
+    MFlParams FlParams;
+    MSteuerParam Steuerung;
+    std::int32_t radius = 0;
+    bool useradius = false;
+};
+
 struct MLinie
 {
     MPunkt p1, p2, MidPoint;

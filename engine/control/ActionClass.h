@@ -29,6 +29,20 @@ public:
     // The zoom object loaded the picture of the current stretch view.
     virtual void NewStretchPictureLoaded(const QString &file) { Q_UNUSED(file); }
 
+    // Whether corner points of the element are what the selection aims at.
+    virtual bool HasCornerPointSelection(const twBase *element) const
+    {
+        Q_UNUSED(element);
+        return false;
+    }
+    // A point, or the edge at that index, of the element became selected.
+    virtual void PointSelected(twBase *element) { Q_UNUSED(element); }
+    virtual void EdgeSelected(twBase *element, int edge)
+    {
+        Q_UNUSED(element);
+        Q_UNUSED(edge);
+    }
+
     // The command of the element that the migration of an older project
     // registers in a group right now.
     CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand

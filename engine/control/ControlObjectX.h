@@ -11,6 +11,9 @@ public:
     CommonStructs::vxAktion Aktion() const { return LAktion; }
     void setAktion(CommonStructs::vxAktion action) { LAktion = action; }
 
+    // Set once when the main window's initialisation has completed.
+    bool MainWindowInitialized = false;
+
 private:
     CommonStructs::vxAktion LAktion = CommonStructs::vxAktion::actNone;
 };

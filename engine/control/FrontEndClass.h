@@ -23,6 +23,8 @@ public:
     virtual void CollectedPointListChanged(int Count);
     // The fill switch of the user interface: whether areas are drawn filled.
     virtual bool GetFillingOn() const { return true; }
+    // Whether elements keep their rendered bitmaps for the next redraw.
+    virtual bool doCacheBitmas() const { return false; }
 };
 
 // The one front end; null before engine start and after engine stop.

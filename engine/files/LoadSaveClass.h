@@ -19,6 +19,9 @@ public:
     QString LoadVersion;
     // Cleared by element loaders when an element fails to load.
     bool LoadingResult = true;
+    // The file being loaded is of the current format: mapping numbers are
+    // taken as they stand.
+    bool LoadIsCurrent = false;
 
     // One mapping from the attributes of a "mapping" element; Nr is its
     // position in its table (-1 for an element's special mapping), which a

@@ -1,6 +1,7 @@
 #include "engine/files/Settings.h"
 
 #include "engine/control/EngineSingleton.h"
+#include "common/enginehelpers/DrawingParams.h"
 #include "engine/elements/ElementClassifyingClass.h"
 
 #include <memory>
@@ -74,6 +75,37 @@ twSettings::twSettings()
     SetCurrRounding(KZahlenTyp::ztAuswertungLaenge, MRundung::rd01);
     SetCurrRounding(KZahlenTyp::ztFlaeche, MRundung::rd001);
     SetCurrRounding(KZahlenTyp::ztVolumen, MRundung::rd001);
+    for (auto &pair : m_typeParams)
+        for (TypeParams &entry : pair) {
+            CommonStructs::MSteuerParam control;
+            InitParams(entry.params, control);
+            entry.layer = control.Layer;
+        }
+}
+
+const twSettings::TypeParams &twSettings::typeParams(MElementTypes type, bool active) const
+{
+    return m_typeParams.at(std::size_t(type))[active ? 1 : 0];
+}
+
+CommonStructs::MParams twSettings::GetParams(MElementTypes ElementType, bool Active) const
+{
+    return typeParams(ElementType, Active).params;
+}
+
+int twSettings::GetLayer(MElementTypes ElementType, bool Active) const
+{
+    return typeParams(ElementType, Active).layer;
+}
+
+void twSettings::SetParams(MElementTypes ElementType, bool Active, const CommonStructs::MParams &params)
+{
+    m_typeParams.at(std::size_t(ElementType))[Active ? 1 : 0].params = params;
+}
+
+void twSettings::SetLayer(MElementTypes ElementType, bool Active, int layer)
+{
+    m_typeParams.at(std::size_t(ElementType))[Active ? 1 : 0].layer = layer;
 }
 
 MEinheit twSettings::GetCurrUnit(KZahlenTyp numberType) const

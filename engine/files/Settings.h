@@ -5,12 +5,32 @@
 // rest of the settings join it later.
 
 #include "common/records/Enumerations.h"
+#include "common/records/Records.h"
 #include "engine/files/EnergyType.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <array>
+
+// The element types that carry drawing parameters of their own.
+enum class MElementTypes : std::uint8_t {
+    etBaseForm,
+    etWinDoor,
+    etLibrary,
+    etSketch,
+    etCheckedItem,
+    etRoomOnly,
+    etLine,
+    etCalRect,
+    etPoint,
+    etZeichnen,
+    etWall,
+    etDoor,
+    etWindow,
+    etHelpLinePoint,
+    etCornerPoint,
+};
 
 class twSettings
 {
@@ -24,6 +44,13 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // The drawing parameters and the layer of an element type, active or
+    // not; the defaults of new drawn items until the user changes them.
+    CommonStructs::MParams GetParams(MElementTypes ElementType, bool Active) const;
+    int GetLayer(MElementTypes ElementType, bool Active) const;
+    void SetParams(MElementTypes ElementType, bool Active, const CommonStructs::MParams &params);
+    void SetLayer(MElementTypes ElementType, bool Active, int layer);
+
     // New construction points are squared against a reference point.
     bool OrthogonalOn = false;
     // Display render mode; 3 and 4 draw antialiased.
@@ -34,6 +61,11 @@ public:
     bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
     // Transparency percentage of the picture (100, 66 or 33).
     int AlphaChannelPerc = 100;
+    // Resolution factor of colourings; cached element bitmaps made with
+    // another factor are rendered anew.
+    int ColorationResolutionFactor = 1;
+    // The room-element kinds that may be moved.
+    CommonStructs::MRaumElementeSet MovableRoomElements;
 
     // Fills the default element names of the element classification and
     // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
@@ -48,6 +80,15 @@ private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
+    struct TypeParams
+    {
+        CommonStructs::MParams params;
+        int layer = 0;
+    };
+    static constexpr int kElementTypes = static_cast<int>(MElementTypes::etCornerPoint) + 1;
+    // Inactive, then active, per element type.
+    std::array<std::array<TypeParams, 2>, kElementTypes> m_typeParams;
+    const TypeParams &typeParams(MElementTypes type, bool active) const;
 };
 
 // The cache slot of a temporary-information key: 0 for "trFlmiRa" (transparent

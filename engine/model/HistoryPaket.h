@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-// A parameter: a point, a number, a flag or a state record.
-using MHistoryParameter = std::variant<MPunkt, double, bool, CommonStructs::MStatusInfo>;
+// A parameter: a point, a number, a flag, a state record or an element point.
+using MHistoryParameter = std::variant<MPunkt, double, bool, CommonStructs::MStatusInfo, CommonStructs::MXPunkt>;
 
 struct MHistoryPaket
 {

@@ -6,14 +6,14 @@
 // bitmap, texture, transformation and export levels go between it and the
 // attributed element.
 
-#include "engine/model/AttributObjekt.h"
+#include "engine/model/ExportElement.h"
 
 #include <QList>
 
-class twRoomelement : public twAttributObjekt
+class twRoomelement : public twExportElement
 {
 public:
-    using twAttributObjekt::twAttributObjekt;
+    using twExportElement::twExportElement;
 
     // Kinds the container's saving and the dynamic settings treat apart.
     virtual bool isElementaryForm() const { return false; }
@@ -27,6 +27,4 @@ public:
     // A help line with its own marker, which copies of its container leave
     // out.
     virtual bool hasOwnHelpLineMarker() const { return false; }
-    // The number of element points.
-    virtual int PointCount() const { return 0; }
 };

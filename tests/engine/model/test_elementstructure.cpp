@@ -193,7 +193,7 @@ TEST_F(ContainerTest, LookUpsSearchTheSubtree)
     Point *p = add<Point>(*room, QStringLiteral("P1"));
     p->setID(17);
     Polygon *q = add<Polygon>(*room, QStringLiteral("Q"));
-    q->points = 4;
+    q->setPointCount(4);
     add<Quadrangle>(area, QStringLiteral("R"));
 
     EXPECT_EQ(area.GetItemByGUID(p->GUID()), p);

@@ -85,11 +85,11 @@ public:
     explicit Polygon(vxZeichenObjekt_InteractionClass *DrawObj = nullptr) : Kind(DrawObj)
     {
         LDescription = QStringLiteral("polygon");
+        setPointCount(3);
     }
     bool isElementaryForm() const override { return true; }
-    int PointCount() const override { return points; }
     bool deleteable() const override { return canDelete; }
-    int points = 3;
+    void setPointCount(int n) { LPoints.resize(std::size_t(n)); }
     bool canDelete = true;
 };
 

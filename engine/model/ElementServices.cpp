@@ -1,0 +1,79 @@
+#include "engine/model/ElementServices.h"
+
+#include "engine/control/ActionClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/files/Settings.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ProjectStateLinks.h"
+
+namespace elementservices {
+
+const twvxDynamicSettingsClass *dynamicSettings()
+{
+    const twProjectStateLinks *links = getProjectStateLinks();
+    return links ? links->thevxDynamicSettingsClass.get() : nullptr;
+}
+
+bool EdgeSelection()
+{
+    const twvxDynamicSettingsClass *settings = dynamicSettings();
+    return settings && settings->EdgeSelection();
+}
+
+bool UpdateDrawObjectEnabled()
+{
+    const twvxDynamicSettingsClass *settings = dynamicSettings();
+    return !settings || settings->UpdateDrawObjectEnabled();
+}
+
+bool MainWindowInitialized()
+{
+    const twControlObjectX *control = getControlObject();
+    return control && control->MainWindowInitialized;
+}
+
+bool HasCornerPointSelection(const twBase *element)
+{
+    const twActionClass *action = getActionClass();
+    return action && action->HasCornerPointSelection(element);
+}
+
+void PointSelected(twBase *element)
+{
+    if (twActionClass *action = getActionClass())
+        action->PointSelected(element);
+}
+
+void EdgeSelected(twBase *element, int edge)
+{
+    if (twActionClass *action = getActionClass())
+        action->EdgeSelected(element, edge);
+}
+
+bool doCacheBitmas()
+{
+    const twFrontEndClass *frontEnd = getFrontEnd();
+    return frontEnd && frontEnd->doCacheBitmas();
+}
+
+int ColorationResolutionFactor()
+{
+    const twSettings *settings = GetSettings();
+    return settings ? settings->ColorationResolutionFactor : 1;
+}
+
+twZoomObject *zoom()
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->ZoomObj() : nullptr;
+}
+
+twStructure *currentWorkspace()
+{
+    const twProjectStateLinks *links = getProjectStateLinks();
+    return links ? links->CurrentWorkspace : nullptr;
+}
+
+} // namespace elementservices
