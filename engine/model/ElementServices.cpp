@@ -6,14 +6,13 @@
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
-#include "engine/view/ProjectStateLinks.h"
 
 namespace elementservices {
 
 const twvxDynamicSettingsClass *dynamicSettings()
 {
-    const twProjectStateLinks *links = getProjectStateLinks();
-    return links ? links->thevxDynamicSettingsClass.get() : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->DynamicSettings() : nullptr;
 }
 
 bool EdgeSelection()
@@ -72,8 +71,8 @@ twZoomObject *zoom()
 
 twStructure *currentWorkspace()
 {
-    const twProjectStateLinks *links = getProjectStateLinks();
-    return links ? links->CurrentWorkspace : nullptr;
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->CurrentWorkspace() : nullptr;
 }
 
 } // namespace elementservices

@@ -158,7 +158,7 @@ TEST_F(QueryTest, NetAreasAndVolumesSubtractTheReferringElements)
     element.area = 100;
     element.volume = 1000;
     twStructure room(QStringLiteral("room"), nullptr);
-    engine.links.CurrentWorkspace = &room;
+    engine.setCurrentWorkspace(&room);
     auto add = [&](double area, double volume, MWichtung weight, const QUuid &reference) -> Kind & {
         auto kind = std::make_unique<Kind>();
         kind->area = area;

@@ -14,7 +14,7 @@
 #include "engine/model/MathObject.h"
 #include "engine/model/TransformableElement.h"
 #include "engine/view/ProjectManagement.h"
-#include "engine/view/ProjectStateLinks.h"
+#include "engine/view/ZoomObject.h"
 
 #include <memory>
 #include <vector>
@@ -54,29 +54,32 @@ public:
           control(*CreateControlObject()),
           action(install<ScriptedAction>(InstallActionClass)),
           frontEnd(install<ScriptedFrontEnd>(InstallFrontEnd)),
-          mappings(*CreateKartierungsverwaltung()),
-          project(*CreateProjectManagement()),
-          links(*CreateProjectStateLinks())
+          project(*CreateProjectManagement())
     {
         control.MainWindowInitialized = true;
-        links.thevxDynamicSettingsClass = std::make_unique<twvxDynamicSettingsClass>();
+        project.setZoomObject(std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500)));
+        project.initialize();
     }
     ~ElementEngine()
     {
         PartialTransformAllowed = true;
-        FreeProjectStateLinks();
         FreeProjectManagement();
-        FreeKartierungsverwaltung();
         FreeFrontEnd();
         FreeActionClass();
         FreeControlObject();
         FreeSettings();
     }
-    twvxDynamicSettingsClass &dynamic() { return *links.thevxDynamicSettingsClass; }
+    twvxDynamicSettingsClass &dynamic() { return *project.DynamicSettings(); }
+    vx09Kartierungsverwaltung &mappings() { return *project.Kartierungsverwaltung(); }
+    // The container the elements see as the current workspace.
+    void setCurrentWorkspace(twAttributObjekt *workspace)
+    {
+        project.ProjectVars.ProjectProjectVars.LCurrItem = workspace;
+    }
     // Table entry nr, numbered, for the test to fill.
     MKartierungEintrag &mapping(int nr)
     {
-        MKartierungEintrag &k = mappings.Mapping.at(std::size_t(nr));
+        MKartierungEintrag &k = mappings().Mapping.at(std::size_t(nr));
         k.CommonData.Nr = nr;
         return k;
     }
@@ -85,9 +88,7 @@ public:
     twControlObjectX &control;
     ScriptedAction &action;
     ScriptedFrontEnd &frontEnd;
-    vx09Kartierungsverwaltung &mappings;
     twProjectManagementClass &project;
-    twProjectStateLinks &links;
 
 private:
     template <typename T, typename Installer>
