@@ -5,6 +5,8 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/XMLObject.h"
+#include "engine/model/AttributObjekt.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
@@ -386,6 +388,16 @@ twBase *twBase::GetItemByGUID(const QUuid &TheGUID)
     return TheGUID == LGUID ? this : nullptr;
 }
 
+QString twBase::preEdit()
+{
+    return getXMLRepresentation();
+}
+
+QString twBase::pastEdit()
+{
+    return getXMLRepresentation();
+}
+
 void twBase::startEditProperties() { }
 
 void twBase::stopEditProperties() { }
@@ -461,6 +473,15 @@ void twBase::loadBasicObject_referencedElemID(MXmlArchive &xml)
 {
     LreferencedElemID = -1;
     readInt(xml, u"referencedID", LreferencedElemID);
+}
+
+QString twBase::getXMLRepresentation()
+{
+    // Containers hold attributed elements only; every element kind is one.
+    QList<twAttributObjekt *> list;
+    if (auto *self = dynamic_cast<twAttributObjekt *>(this))
+        list.append(self);
+    return twXMLObject::CopyClp(list, QStringLiteral("clipboard"));
 }
 
 void twBase::CreateMirror()
