@@ -6,8 +6,8 @@
 
 namespace vxKonstanten {
 
-// The engine's application name: the "application" attribute of project
-// files and clipboard texts, and the head of spreadsheet cell comments.
+// The engine's application name; heads the comments written into
+// spreadsheet cells.
 inline QString GetApplicationName()
 {
     return QStringLiteral("Quiro");
