@@ -1,7 +1,9 @@
 #include "engine/files/LoadSaveClass.h"
 
+#include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/control/EngineSingleton.h"
+#include "engine/files/Settings.h"
 
 #include <optional>
 
@@ -109,4 +111,30 @@ void twvxLoadSaveClass::saveaMappingToXML(MXmlArchive &XmlArch, const MKartierun
     XmlArch.saveInteger(u"map_textureidref", aKart.TextureDisplay.TextureIDREF, MWriteMode::Always);
     XmlArch.saveBool(u"map_textureonoff", aKart.TextureDisplay.TextureOn);
     XmlArch.writeElemClose();
+}
+
+QString twvxLoadSaveClass::PictureFilter()
+{
+    return tr("Alle (*.jpg;*.jpeg;*.bmp,*.png,*.tif,*.pdf)|*.jpg;*.jpeg;*.bmp;*.png;*.tif;*.pdf|"
+              "JPEG-Grafikdatei (*.jpg)|*.jpg|JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+              "PNG (*.png)|*.png|TIF (*.tif)|*.tif|(*.pdf)|*.pdf");
+}
+
+bool twvxLoadSaveClass::PictureOpenDialog(QString &FileName, const QString &InitialDir)
+{
+    MFileRequest request;
+    request.kind = MFileRequest::Kind::Open;
+    request.title = tr("Bild laden");
+    request.filter = PictureFilter();
+    request.typeIndex = 1;
+    request.fileName = FileName;
+    request.initialFolder = InitialDir;
+    if (request.initialFolder.isEmpty()) {
+        if (const twSettings *settings = GetSettings())
+            request.initialFolder = settings->sLastPicturePath;
+    }
+    if (!prompt().fileName(request) || request.fileName.isEmpty())
+        return false;
+    FileName = request.fileName;
+    return true;
 }

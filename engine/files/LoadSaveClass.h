@@ -4,6 +4,7 @@
 
 #include "engine/files/KartierungEintrag.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -14,6 +15,8 @@ class MXmlArchive;
 
 class twvxLoadSaveClass
 {
+    Q_DECLARE_TR_FUNCTIONS(twvxLoadSaveClass)
+
 public:
     // The version text of the project file being loaded.
     QString LoadVersion;
@@ -29,6 +32,15 @@ public:
     static MKartierungEintrag loadaMappingFromXML(pugi::xml_node aNode, int Nr);
     // A child element "mapping" at the archive's current node.
     static void saveaMappingToXML(vxstXMLarchive::MXmlArchive &XmlArch, const MKartierungEintrag &aKart);
+
+    // Asks for a picture file to open, FileName proposed, in InitialDir or,
+    // when that is empty, in the settings' last picture folder. True with
+    // FileName the chosen file; false, FileName unchanged, when cancelled.
+    static bool PictureOpenDialog(QString &FileName, const QString &InitialDir = QString());
+
+private:
+    // The filter of every picture-open dialog, "Alle" first.
+    static QString PictureFilter();
 };
 
 // The one load/save object of the running engine; null before

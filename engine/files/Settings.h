@@ -75,6 +75,8 @@ public:
 
     // The energy types per kind of envelope part.
     vmEnergyTypeGroupClass oEnergyTypeGroup;
+    // The folder of the picture last opened or saved; empty when none.
+    QString sLastPicturePath;
 
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;

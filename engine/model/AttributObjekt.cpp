@@ -4,6 +4,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ProjectManagement.h"
@@ -17,8 +18,6 @@ using vxstXMLarchive::MWriteMode;
 using vxstXMLarchive::MXmlArchive;
 
 namespace {
-
-constexpr int kCurrentFileVersion = 2013;
 
 QString loadVersion()
 {
@@ -158,8 +157,8 @@ void twAttributObjekt::Save(MXmlArchive &xml)
 bool twAttributObjekt::Load(MXmlArchive &xml)
 {
     const QString versionText = loadVersion();
-    const int version = FileVersionToInt(versionText, kCurrentFileVersion);
-    const bool current = version >= kCurrentFileVersion || whileUndoRedo();
+    const int version = FileVersionToInt(versionText, vxKonstanten::ProjectFileVersion);
+    const bool current = version >= vxKonstanten::ProjectFileVersion || whileUndoRedo();
     xml.readString(u"name", LName);
     LAnzahl = readInt(xml, u"ct", 0);
     LiTextureIDREF = readInt(xml, u"textureidref", -1);
@@ -174,7 +173,7 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
         lElementCategory
             = version == 2008 ? MElementKategorie::KatViewColor2008 : MElementKategorie::noneKat2007;
     }
-    if (FileVersionToInt(versionText, kCurrentFileVersion) < 2)
+    if (FileVersionToInt(versionText, vxKonstanten::ProjectFileVersion) < 2)
         LAbzug.Typ = MSurfaceTypeTyp::FlNormal;
     LWichtung = MWichtung(readInt(xml, u"portion", 0));
     bool fixedFlag = false;

@@ -4,7 +4,10 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
+#include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/XMLObject.h"
+#include "engine/model/AttributObjekt.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
@@ -41,8 +44,6 @@ QUuid newElementGUID()
     guid.data4[7] = uchar(r[3]);
     return guid;
 }
-
-constexpr int kCurrentFileVersion = 2013;
 
 bool readInt(const MXmlArchive &xml, QAnyStringView name, int &value)
 {
@@ -115,7 +116,7 @@ bool twBase::Load(MXmlArchive &xml)
     LObsoleteGroupID = -1;
     const twvxLoadSaveClass *loading = getLoadSaveClass();
     const QString version = loading ? loading->LoadVersion : QString();
-    if (FileVersionToInt(version, kCurrentFileVersion) < kCurrentFileVersion)
+    if (FileVersionToInt(version, vxKonstanten::ProjectFileVersion) < vxKonstanten::ProjectFileVersion)
         readInt(xml, u"gid", LObsoleteGroupID);
     // Empty texts are not written: a missing one reads as empty.
     xml.readString(u"xcmid", XCMID);
@@ -412,6 +413,16 @@ twBase *twBase::GetItemByGUID(const QUuid &TheGUID)
     return TheGUID == LGUID ? this : nullptr;
 }
 
+QString twBase::preEdit()
+{
+    return getXMLRepresentation();
+}
+
+QString twBase::pastEdit()
+{
+    return getXMLRepresentation();
+}
+
 void twBase::startEditProperties() { }
 
 void twBase::stopEditProperties() { }
@@ -487,6 +498,15 @@ void twBase::loadBasicObject_referencedElemID(MXmlArchive &xml)
 {
     LreferencedElemID = -1;
     readInt(xml, u"referencedID", LreferencedElemID);
+}
+
+QString twBase::getXMLRepresentation()
+{
+    // Containers hold attributed elements only; every element kind is one.
+    QList<twAttributObjekt *> list;
+    if (auto *self = dynamic_cast<twAttributObjekt *>(this))
+        list.append(self);
+    return twXMLObject::CopyClp(list, QStringLiteral("clipboard"));
 }
 
 void twBase::CreateMirror()

@@ -98,6 +98,10 @@ public:
     // ---- look-ups ------------------------------------------------------------
     virtual twBase *GetItemByID(int TheID);
     virtual twBase *GetItemByGUID(const QUuid &TheGUID);
+    // The element's XML representation before and after an edit of its
+    // properties.
+    virtual QString preEdit();
+    virtual QString pastEdit();
     virtual void startEditProperties();
     virtual void stopEditProperties();
     virtual std::unique_ptr<twBase> Duplicate() const;
@@ -141,6 +145,8 @@ public:
     void setDrawObject(vxZeichenObjekt_InteractionClass *drawObject) { LDrawObject = drawObject; }
     // Attribute "referencedID"; -1 when missing.
     void loadBasicObject_referencedElemID(vxstXMLarchive::MXmlArchive &xml);
+    // The clipboard text of this element alone.
+    QString getXMLRepresentation();
     // Frees an old mirror copy, keeps Duplicate() as the new one and marks
     // both with the flag "im".
     void CreateMirror();

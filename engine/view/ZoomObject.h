@@ -169,6 +169,9 @@ public:
     void setBaseStretchIndex(int index) { LBaseStretchIndex = index; }
 
     void setPicture(const QString &Filename);
+    // Asks for a picture file; a chosen one becomes the current view's
+    // picture, a cancelled dialog changes nothing.
+    void setNewBackgroundPicture();
     void setSourcePicture(const QString &FName);
     void setBildname(int nr, const QString &Picturename);
     void setBuidlingGUID(int idx, const QUuid &BuildingGUID);

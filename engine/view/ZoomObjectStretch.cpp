@@ -4,6 +4,7 @@
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/FourPointOneLengthPictureInterprationClass.h"
 #include "engine/control/ActionClass.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ImageEnVect.h"
@@ -49,6 +50,13 @@ bool twZoomObject::CopyStretchParamsFromTo(int fromIdx, int toIdx)
 void twZoomObject::setPicture(const QString &Filename)
 {
     SetStretchPicturename(current(), Filename);
+}
+
+void twZoomObject::setNewBackgroundPicture()
+{
+    QString fileName;
+    if (twvxLoadSaveClass::PictureOpenDialog(fileName))
+        setPicture(fileName);
 }
 
 void twZoomObject::setSourcePicture(const QString &FName)

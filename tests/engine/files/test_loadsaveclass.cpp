@@ -1,8 +1,12 @@
 #include "engine/files/LoadSaveClass.h"
 
 #include "common/xml/VxXmlArchive.h"
+#include "engine/files/Settings.h"
+#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using vxstXMLarchive::MXmlArchive;
 
@@ -119,4 +123,96 @@ TEST(MappingXml, WrittenForm)
     MKartierungEintrag arial;
     arial.CommonData.Fontname = QStringLiteral("Arial");
     EXPECT_FALSE(savedMapping(arial).contains(QStringLiteral("map_text_font")));
+}
+
+namespace {
+
+// Keeps the last file request, so that its folder and filter show.
+class RequestRecordingPrompt : public MScriptedPrompt
+{
+public:
+    bool fileName(MFileRequest &request) override
+    {
+        lastRequest = request;
+        return MScriptedPrompt::fileName(request);
+    }
+    std::optional<MFileRequest> lastRequest;
+};
+
+struct RecordingPromptGuard
+{
+    RecordingPromptGuard()
+    {
+        auto recording = std::make_unique<RequestRecordingPrompt>();
+        prompt = recording.get();
+        previous = setPrompt(std::move(recording));
+    }
+    ~RecordingPromptGuard() { setPrompt(std::move(previous)); }
+    RequestRecordingPrompt *prompt = nullptr;
+    std::unique_ptr<MPrompt> previous;
+};
+
+} // namespace
+
+TEST(PictureOpenDialog, OpensInTheGivenFolderElseTheLastPictureFolder)
+{
+    struct Case
+    {
+        const char *initialDir;
+        bool withSettings;
+        const char *lastPicturePath;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"/given", true, "/last", "/given"},
+        {"", true, "/last", "/last"},
+        {"", true, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case &c : cases) {
+        if (c.withSettings)
+            CreateSettings()->sLastPicturePath = QString::fromUtf8(c.lastPicturePath);
+        RecordingPromptGuard guard;
+        QString fileName;
+        twvxLoadSaveClass::PictureOpenDialog(fileName, QString::fromUtf8(c.initialDir));
+        ASSERT_TRUE(guard.prompt->lastRequest) << c.initialDir;
+        EXPECT_EQ(guard.prompt->lastRequest->initialFolder, QString::fromUtf8(c.expected)) << c.initialDir;
+        EXPECT_EQ(guard.prompt->lastRequest->kind, MFileRequest::Kind::Open);
+        FreeSettings();
+    }
+}
+
+TEST(PictureOpenDialog, OffersThePictureFilesAllFirst)
+{
+    RecordingPromptGuard guard;
+    QString fileName;
+    twvxLoadSaveClass::PictureOpenDialog(fileName);
+    ASSERT_TRUE(guard.prompt->lastRequest);
+    const MFileRequest &r = *guard.prompt->lastRequest;
+    EXPECT_EQ(r.title, QStringLiteral("Bild laden"));
+    const QStringList parts = r.filter.split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 14);
+    EXPECT_TRUE(parts[0].startsWith(QStringLiteral("Alle")));
+    EXPECT_EQ(parts[1], QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.tif;*.pdf"));
+    QStringList masks;
+    for (int i = 3; i < parts.size(); i += 2)
+        masks << parts[i];
+    EXPECT_EQ(masks, QString::fromLatin1("*.jpg *.jpeg *.bmp *.png *.tif *.pdf").split(QLatin1Char(' ')));
+}
+
+TEST(PictureOpenDialog, AnswersTheChosenFileAndLeavesTheNameOnCancel)
+{
+    RecordingPromptGuard guard;
+    guard.prompt->texts = {QStringLiteral("/pictures/house.jpg")};
+    QString fileName = QStringLiteral("kirche.jpg");
+    EXPECT_TRUE(twvxLoadSaveClass::PictureOpenDialog(fileName));
+    // The caller's name is proposed.
+    EXPECT_EQ(guard.prompt->lastRequest->fileName, QStringLiteral("kirche.jpg"));
+    EXPECT_EQ(fileName, QStringLiteral("/pictures/house.jpg"));
+
+    // The script has run dry: the dialog is cancelled.
+    fileName = QStringLiteral("kirche.jpg");
+    EXPECT_FALSE(twvxLoadSaveClass::PictureOpenDialog(fileName));
+    EXPECT_EQ(fileName, QStringLiteral("kirche.jpg"));
+    EXPECT_EQ(guard.prompt->asked.size(), 2);
 }

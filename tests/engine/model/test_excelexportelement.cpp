@@ -36,7 +36,7 @@ protected:
     }
     QString comment(const QString &desc, const QString &unit) const
     {
-        QString text = QStringLiteral("Ovista (") + GUIDToString(element.GUID()) + QStringLiteral(")\nTyp: ")
+        QString text = QStringLiteral("Quiro (") + GUIDToString(element.GUID()) + QStringLiteral(")\nTyp: ")
             + getElementClassifying()->Category_Element_2Name(element.getRaumelementeTyp(),
                 element.ElementCategory(), element.getConstructionCommand(), false,
                 CommonStructs::twRElementFormen::ShapeRechteck)

@@ -314,3 +314,37 @@ TEST_F(ZoomObjectTest, CheckerboardInPerspectiveIsSquareWhenRectified)
     // Beyond the board the photo shows the transparent colour.
     EXPECT_EQ(photo.pixelColor(0, photo.height() - 1), QColor(Qt::green));
 }
+
+TEST_F(ZoomObjectTest, CurrentIndexOutsideTheListConvertsAsUncalibrated)
+{
+    auto zoom = zoomWithPicture(1000, 800);
+    zoom->ApplyStretch(MPunktXY(100, 100), MPunktXY(900, 200), MPunktXY(700, 600), MPunktXY(200, 500), 400,
+        300, QString(), MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+    ASSERT_EQ(zoom->LastError, MFehler::errNone);
+    const MPunkt world = MPunktXY(150, 120);
+    MPunkt calibrated = world;
+    ASSERT_TRUE(zoom->global2zoom(calibrated));
+
+    for (int index : {1, 7, -1}) {
+        zoom->setStretchIndex(index);
+        EXPECT_FALSE(zoom->IsStretchApplied()) << index;
+        MPunkt p = world;
+        ASSERT_TRUE(zoom->global2zoom(p)) << index;
+        EXPECT_EQ(p.x, 150) << index;
+        EXPECT_EQ(p.y, 800 - 1 - 120) << index;
+        ASSERT_TRUE(zoom->zoom2global(p)) << index;
+        EXPECT_EQ(p.x, world.x) << index;
+        EXPECT_EQ(p.y, world.y) << index;
+        MPunkt s = world;
+        EXPECT_TRUE(zoom->CalcStretch(s)) << index;
+        EXPECT_EQ(s.x, world.x) << index;
+        EXPECT_EQ(s.y, world.y) << index;
+        // Reading never grows the list.
+        EXPECT_EQ(zoom->StretchParamsCount(), 1) << index;
+    }
+
+    zoom->setStretchIndex(0);
+    MPunkt back = world;
+    ASSERT_TRUE(zoom->global2zoom(back));
+    expectNear(back, calibrated, 1e-9);
+}

@@ -3,6 +3,7 @@
 #include "engine/control/ActionClass.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QDir>
 #include <QImage>
@@ -334,4 +335,29 @@ TEST_F(StretchViewsTest, ApplyingWithReferenceLinesKeepsThemAndTheLength)
         MCalibrationByValue::calByScale);
     EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
     EXPECT_EQ(zoom->StretchParams().OLaenge, 75);
+}
+
+TEST_F(StretchViewsTest, NewBackgroundPictureTakesTheChosenFileIntoTheCurrentViewOnly)
+{
+    makeViews(2);
+    zoom->setBildname(0, QStringLiteral("/p/first.jpg"));
+    zoom->setBildname(1, QStringLiteral("/p/second.jpg"));
+    zoom->AssignStretchview(1);
+    ScriptedPromptGuard guard;
+    guard->texts = {QStringLiteral("/p/new.png")};
+
+    zoom->setNewBackgroundPicture();
+    EXPECT_EQ(GetStretchPicturename(zoom->StretchParamsByIndex(1)), QStringLiteral("/p/new.png"));
+    EXPECT_EQ(GetStretchPicturename(zoom->StretchParamsByIndex(0)), QStringLiteral("/p/first.jpg"));
+    ASSERT_EQ(guard->asked.size(), 1);
+    EXPECT_EQ(guard->asked[0].kind, MScriptedPrompt::Asked::Kind::File);
+
+    // Cancelled: nothing changes.
+    const MStretchParams before = zoom->StretchParams();
+    zoom->setNewBackgroundPicture();
+    EXPECT_EQ(guard->asked.size(), 2);
+    EXPECT_EQ(GetStretchPicturename(zoom->StretchParams()), QStringLiteral("/p/new.png"));
+    EXPECT_EQ(zoom->StretchParams().Picturename.FileGUID, before.Picturename.FileGUID);
+    EXPECT_EQ(zoom->StretchParamsCount(), 2);
+    EXPECT_EQ(zoom->StretchIndex(), 1);
 }
