@@ -250,8 +250,6 @@ private:
     };
     void deleteStoredSources(const StoredFile &file);
     std::vector<StoredFile> *m_deferredDeletions = nullptr; // while a batch runs
-    // Stores a sub-file's assignments, also when none is left.
-    void storeAssignmentsOfSubFile(MFileHeader &header);
 
     QString LTempPath;
     QString LProjectPath;
