@@ -1,18 +1,88 @@
 #pragma once
 
-// A picture-structure view: the project's tree with its pictures.
-// So far the least form: start-up creates it once and it stays empty; its
-// controls and logic come with its own work.
+// The picture-structure view: the structure tree of the open project beside
+// the thumbnails of the pictures assigned to the selected node. Hosts embed
+// its main panel (init) and hear of selections through its events. Every
+// project question goes through the data-access object.
 
+#include "app/acquisition/PictureCheckIn.h"
+#include "common/records/Records.h"
+#include "platform/imageview/ThumbnailGrid.h"
+#include "project/tree/StructureDef.h"
+
+#include <QTreeWidget>
 #include <QWidget>
+
+class QToolButton;
+class MStructure;
+class TProjektBildstrukturFormDataAquisition;
 
 class TProjektBildstrukturForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjektBildstrukturForm(QWidget *parent = nullptr) : QWidget(parent)
+    // The data access defaults to the program's global one.
+    explicit TProjektBildstrukturForm(
+        QWidget *parent = nullptr, TProjektBildstrukturFormDataAquisition *access = nullptr);
+
+    void init(QWidget *ParentPanel);
+    void Execute(bool doShowModal);
+    void update();
+
+    // File names and assignment counts at the nodes.
+    void SetshowFilenamesAtNode(bool Value);
+    void SetshowNrOfAssignedFilesAtNode(bool Value);
+    void setFilterTreeNodeTypes(const ProjectStructureElemTypeSet &val);
+    void setPassTreeNodeTypes(const ProjectStructureElemTypeSet &val);
+    bool doFilterTreeNodes() const { return !m_filter.isEmpty() || !m_pass.isEmpty(); }
+    ProjectStructureElemTypeSet visibleElemType;
+    bool showFilenamesAtRootNode = false;
+    bool doCheckDoubleFilesWhileCheckIn = true;
+
+    QTreeWidget *getTree() const { return m_tree; }
+    MThumbnailGrid *getPicturePreview() const { return m_view; }
+    QTreeWidgetItem *getRootNode() const
     {
-        setObjectName(QStringLiteral("ProjektBildstrukturForm"));
-        setWindowTitle(tr("Bildstruktur"));
+        return m_tree->topLevelItemCount() ? m_tree->topLevelItem(0) : nullptr;
     }
+    // The structure node of the item (selected one without); null for a
+    // file node.
+    MStructure *getSelectedStructureNode(QTreeWidgetItem *Node = nullptr) const;
+    QTreeWidgetItem *getTreeNodebyGUID(const QUuid &GUID) const;
+    // Shows the pictures of the node's structure node.
+    void showPicturesOf(QTreeWidgetItem *Node);
+
+    // Renames the selected node (its title, or a file's caption).
+    void renameSelected();
+    // A picture dropped onto a tree item from the thumbnails.
+    void dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination);
+
+    bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
+
+    CommonStructs::TProceedEvent OnProceedEvent;
+    std::function<void(QTreeWidgetItem *Node)> OnTreeChange;
+    // Reassigns the dropped picture; a host sets it to the modification
+    // tracker. Without it the view changes the file's assignment itself.
+    std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDragDropPicture;
+
+    static bool isFileNode(const QTreeWidgetItem *item);
+
+private:
+    void buildTree();
+    void addFileNodes();
+    void writeCounts();
+    QString titleOf(MStructure *node) const;
+
+    TProjektBildstrukturFormDataAquisition *m_access;
+    QWidget *m_panel;
+    QTreeWidget *m_tree;
+    MThumbnailGrid *m_view;
+    QToolButton *m_filenamesButton;
+    QToolButton *m_numbersButton;
+    ProjectStructureElemTypeSet m_filter;
+    ProjectStructureElemTypeSet m_pass;
+    bool m_showFilenames = false;
+    bool m_showCounts = false;
+    QUuid m_lastShownNodeGUID;
+    CommonStructs::TDragDropInformation m_dragDropInformation;
 };

@@ -1,12 +1,231 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
+#include "app/projects/Project.h"
+#include "app/shell/ProjectManagement.h"
+#include "app/shell/Settings.h"
 #include "app/shell/ShellGlobal.h"
+#include "common/files/TempFilenameHandler.h"
+#include "common/system/Utilities.h"
+#include "engine/control/PreviewFacade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
 MShellGlobal<TProjektBildstrukturFormDataAquisition> g_acquisition;
 
+// Restores the interface's check-out folder when it goes.
+class TempPathGuard
+{
+public:
+    explicit TempPathGuard(TDBInterface &db) : m_db(db), m_path(db.TempPath()) { }
+    ~TempPathGuard() { m_db.SetTempPath(m_path); }
+    TempPathGuard(const TempPathGuard &) = delete;
+    TempPathGuard &operator=(const TempPathGuard &) = delete;
+
+private:
+    TDBInterface &m_db;
+    QString m_path;
+};
+
 } // namespace
+
+TProjektBildstrukturFormDataAquisition::TProjektBildstrukturFormDataAquisition()
+{
+    m_db.SetProjectPath(TDBInterface::defaultProjectPath());
+}
+
+TProjektBildstrukturFormDataAquisition::~TProjektBildstrukturFormDataAquisition() = default;
+
+bool TProjektBildstrukturFormDataAquisition::getkopierteBilderLoeschen()
+{
+    const Settings *settings = GetQuiroSettings();
+    return settings && settings->lkopierteBilderLoeschen;
+}
+
+MStructure *TProjektBildstrukturFormDataAquisition::getProjectRoot()
+{
+    if (const MProjectManagement *pm = GetProjectManagement())
+        return pm->actProject() ? pm->actProject()->Root.get() : nullptr;
+    return m_root;
+}
+
+QString TProjektBildstrukturFormDataAquisition::getProjectDir()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectDir : m_projectDir;
+}
+
+MFileHeaderList TProjektBildstrukturFormDataAquisition::getProjectFiles()
+{
+    MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectFiles() : m_projectFiles;
+}
+
+bool TProjektBildstrukturFormDataAquisition::areProjectFilesCheckedOut()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ProjectFilesCheckedOut : m_projectFilesCheckedOut;
+}
+
+bool TProjektBildstrukturFormDataAquisition::areThumbFilesCheckedOut()
+{
+    const MProjectManagement *pm = GetProjectManagement();
+    return pm ? pm->ThumbFilesCheckedOut : m_thumbFilesCheckedOut;
+}
+
+void TProjektBildstrukturFormDataAquisition::setThumbFiles(const MFileHeaderList &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->setThumbFiles(val);
+    else
+        m_thumbFiles = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectFiles(const MFileHeaderList &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->setProjectFiles(val);
+    else
+        m_projectFiles = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectDir(const QString &val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ProjectDir = val;
+    else
+        m_projectDir = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setProjectFilesCheckedOut(bool val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ProjectFilesCheckedOut = val;
+    else
+        m_projectFilesCheckedOut = val;
+}
+
+void TProjektBildstrukturFormDataAquisition::setThumbFilesCheckedOut(bool val)
+{
+    if (MProjectManagement *pm = GetProjectManagement())
+        pm->ThumbFilesCheckedOut = val;
+    else
+        m_thumbFilesCheckedOut = val;
+}
+
+QString TProjektBildstrukturFormDataAquisition::convert_NodeTitle(const QString &)
+{
+    if (const MProjectManagement *pm = GetProjectManagement()) {
+        if (pm->ProjectOpened())
+            return pm->openedHeader().PName;
+    } else if (m_root && !m_projectName.isEmpty()) {
+        return m_projectName;
+    }
+    return QCoreApplication::translate("TProjektBildstrukturFormDataAquisition", "unbekannt");
+}
+
+MFileHeaderList TProjektBildstrukturFormDataAquisition::GetFilesInProject()
+{
+    if (!getDB().IsProjectOpen())
+        return {};
+    return getDB().GetFilesInProject(CommonStructs::MFileTypes {});
+}
+
+QString TProjektBildstrukturFormDataAquisition::checkOut_File(const QString &tempFolder, const QUuid &GUID,
+    MFileResolution res, MFileHeader &FileHeader, bool createFileIfNotExists)
+{
+    TempPathGuard guard(getDB());
+    getDB().SetTempPath(tempFolder);
+    getDB().CheckoutFile(GUID, {res}, FileHeader);
+    QString name = FileHeader[res];
+    if (name.isEmpty() && !FileHeader[MFileResolution::resFull].isEmpty())
+        name = res == MFileResolution::resThumb ? ThumbFilename(FileHeader) : SmallFilename(FileHeader);
+    if (name.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(
+        QDir(tempFolder).filePath(FileHeader.Path.isEmpty() ? name : QDir(FileHeader.Path).filePath(name)));
+    if (QFileInfo(path).isFile())
+        return path;
+    if (createFileIfNotExists) {
+        QFile empty(path);
+        if (empty.open(QIODevice::WriteOnly))
+            empty.close();
+    }
+    return {};
+}
+
+QString TProjektBildstrukturFormDataAquisition::checkOut_File(
+    const QString &tempFolder, const QUuid &GUID, MFileResolution res)
+{
+    MFileHeader header;
+    return checkOut_File(tempFolder, GUID, res, header, false);
+}
+
+bool TProjektBildstrukturFormDataAquisition::checkOut_Files(
+    const QString &tempFolder, const QList<QUuid> &GUIDs, MFileResolution res)
+{
+    getDB().SetTempPath(tempFolder);
+    for (const QUuid &guid : GUIDs) {
+        MFileHeader header;
+        getDB().CheckoutFile(guid, {res}, header);
+    }
+    return true;
+}
+
+QString TProjektBildstrukturFormDataAquisition::SketchFilename(const QUuid &pictureGuid)
+{
+    return QStringLiteral("velunorPrj_") + GUIDToString(pictureGuid) + QStringLiteral(".xml");
+}
+
+QString TProjektBildstrukturFormDataAquisition::SketchCaption()
+{
+    return QStringLiteral("Velunor-Bild-Datei");
+}
+
+bool TProjektBildstrukturFormDataAquisition::isVistraneAssigned(
+    const MFileHeader &aFileHeader, const QString &, int &index)
+{
+    index = -1;
+    const QString sketch = SketchFilename(aFileHeader.Guid);
+    for (qsizetype i = 0; i < aFileHeader.attachments.size(); ++i) {
+        const MFileHeader &attachment = aFileHeader.attachments.at(i);
+        if (attachment.FileType == CommonStructs::MFileType::fileTypeProjectAdditional
+            && attachment[MFileResolution::resFull] == sketch) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TProjektBildstrukturFormDataAquisition::VistraneNrOfElements(
+    const MFileHeader &aFileHeader, const QString &version)
+{
+    int index = -1;
+    if (!isVistraneAssigned(aFileHeader, version, index))
+        return -1;
+    MPreviewFacade *facade = previewFacade();
+    if (!facade)
+        return -1;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return -1;
+    QString sketch
+        = checkOut_File(folder.path(), aFileHeader.attachments.at(index).Guid, MFileResolution::resFull);
+    if (sketch.isEmpty())
+        sketch = QDir(folder.path()).filePath(SketchFilename(aFileHeader.Guid));
+    if (!facade->EngineInitialize(nullptr))
+        return -1;
+    facade->EngineLoadProject(sketch);
+    const int count = facade->EngineElementCountInRoom();
+    facade->EngineDeinitialize();
+    return count;
+}
 
 TProjektBildstrukturFormDataAquisition *GetDataAquisition()
 {

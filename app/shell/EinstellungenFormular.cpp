@@ -1,7 +1,9 @@
 #include "app/shell/EinstellungenFormular.h"
 
+#include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/input/MultiEdit.h"
 #include "app/input/SAPI5Engine.h"
+#include "app/plugins/PluginButtons.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroActionClass.h"
@@ -11,11 +13,11 @@
 #include "common/system/Prompt.h"
 #include "project/tree/StructureDef.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,14 +46,6 @@ void chooseFolder(QLineEdit *edit, void (Settings::*store)(const QString &))
     edit->setText(folder);
     if (Settings *settings = GetQuiroSettings())
         (settings->*store)(folder);
-}
-
-TProjekteFormular *projectsPage()
-{
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *page = qobject_cast<TProjekteFormular *>(widget))
-            return page;
-    return nullptr;
 }
 
 } // namespace
@@ -90,7 +84,9 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     onOff->addButton(TonAnRB);
     g->addWidget(TonAusRB, 0, 0, 1, 2);
     g->addWidget(TonAnRB, 1, 0, 1, 2);
-    auto *finger = new QLabel(tr("vom Typ Fingerbedienung ausgeben"), sound);
+    FingerL = new QLabel(tr("vom Typ Fingerbedienung ausgeben"), sound);
+    FingerL->installEventFilter(this);
+    auto *finger = FingerL;
     g->addWidget(finger, 2, 0, 1, 2);
     auto *kinds = new QButtonGroup(sound);
     const QString soundNames[4] = {tr("Kamera"), tr("Laser"), tr("Klick 1"), tr("Klick 2")};
@@ -151,20 +147,26 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     columns->addWidget(project, 4, 0);
     connect(DropboxPathSB, &QPushButton::clicked, this,
         [this] { chooseFolder(DropboxlPathE, &Settings::setDropBoxPath); });
-    connect(ProjectPathSB, &QPushButton::clicked, this,
-        [this] { chooseFolder(ProjectPathE, &Settings::setDatabaseProjectPath); });
+    connect(ProjectPathSB, &QPushButton::clicked, this, [this] {
+        chooseFolder(ProjectPathE, &Settings::setDatabaseProjectPath);
+        // The projects list follows the new folder.
+        if (THauptform *main = THauptform::instance())
+            main->aendernSBClick();
+    });
 
     // Form designer and structure.
     QGroupBox *designer = group(EinstellungenParentPanel, tr("Sachdatengestalter"), g);
     QFPluginSB = new QToolButton(designer);
     QFPluginSB->setObjectName(QStringLiteral("QFPluginSB"));
     QFPluginSB->setFixedSize(76, 76);
+    m_pluginButtons = new MPluginButtons(this);
     g->addWidget(QFPluginSB, 0, 0);
     columns->addWidget(designer, 0, 1);
     QGroupBox *structure = group(EinstellungenParentPanel, tr("Projektstruktur"), g);
     StrukturEinstellenSB = new QPushButton(tr("einstellen"), structure);
     g->addWidget(StrukturEinstellenSB, 0, 0);
     columns->addWidget(structure, 1, 1);
+    connect(StrukturEinstellenSB, &QPushButton::clicked, this, &TEinstellungenFormular::editStructureTypes);
 
     // Speech.
     QGroupBox *speech = group(EinstellungenParentPanel, tr("Sprachausgabe"), g);
@@ -183,7 +185,8 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     QSpinBox **spinFields[3] = {&VolumeSE, &PitchSE, &SpeedSE};
     for (int i = 0; i < 3; ++i) {
         *spinFields[i] = new QSpinBox(speech);
-        (*spinFields[i])->setRange(-100, 100);
+        // The speech engines take 0 .. 20 for each.
+        (*spinFields[i])->setRange(0, 20);
         g->addWidget(new QLabel(spins[i], speech), 7 + i, 0);
         g->addWidget(*spinFields[i], 7 + i, 1);
         connect(*spinFields[i], &QSpinBox::valueChanged, this, &TEinstellungenFormular::guiToSpeech);
@@ -247,6 +250,18 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
 
 TEinstellungenFormular::~TEinstellungenFormular() = default;
 
+bool TEinstellungenFormular::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the label switches the key sound on.
+    if (watched == FingerL && event->type() == QEvent::MouseButtonRelease && TonAnRB->isEnabled()) {
+        TonAnRB->setChecked(true);
+        if (Settings *settings = GetQuiroSettings())
+            settings->setTastenTonAn(true);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TEinstellungenFormular::init(QWidget *ParentP)
 {
     playTonSBenabled = false;
@@ -280,7 +295,7 @@ void TEinstellungenFormular::init(QWidget *ParentP)
     PlaceIntoPanel(this, ParentP);
     playTonSBenabled = true;
 
-    QFPluginSB->setEnabled(false);
+    QFPluginSB->setEnabled(m_pluginButtons->isFMPluginInstalled(QFPluginSB));
     QFPluginSB->setText(tr("Sachdaten") + QStringLiteral("\n\r") + tr("gestalten"));
     StrukturebeneCB->setCurrentIndex(0);
     refreshTypes();
@@ -297,7 +312,7 @@ void TEinstellungenFormular::setStandardFilter(int value)
 {
     if (Settings *settings = GetQuiroSettings())
         settings->setStandardFilter(value);
-    if (TProjekteFormular *projects = projectsPage())
+    if (TProjekteFormular *projects = TProjekteFormular::instance())
         projects->FireFilterzuruecksetzenSB = true;
     if (THauptform *main = THauptform::instance())
         main->StandardFilterChanged = true;
@@ -374,6 +389,28 @@ void TEinstellungenFormular::play()
     else
         action->DoBeepEx(MBeepType::beepButton, {}, {}, action->GetWaveFile(settings->lTastenTon));
     action->DoBeepMouseDownAllowed = former;
+}
+
+void TEinstellungenFormular::editStructureTypes()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    if (!action)
+        return;
+    // Before the dialog: the types file into its definition; after it: the
+    // definition back into the file. Without a readable file nothing is
+    // written, so a broken file is never replaced by an empty one.
+    const QString typesFile = action->getTypesFilename();
+    std::unique_ptr<MStructureDef> definition;
+    if (!action->LoadProjectStructureTypes(typesFile, definition, TypesNameFileName, TypesNameFileVersion)
+        || !definition)
+        return;
+    TStrukturDefinitionanpassenForm dialog(this);
+    prompt().execDialog(dialog);
+    try {
+        action->SaveProjectStructureTypes(typesFile, *definition, TypesNameFileName, TypesNameFileVersion);
+    } catch (const std::exception &) {
+        // As every settings write: without write rights it fails silently.
+    }
 }
 
 int TEinstellungenFormular::typeIndex() const

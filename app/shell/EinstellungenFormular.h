@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -16,6 +17,7 @@ class QSpinBox;
 class QToolButton;
 class QPushButton;
 class MSAPI5Engine;
+class MPluginButtons;
 
 class TEinstellungenFormular : public QWidget
 {
@@ -36,6 +38,7 @@ public:
     QRadioButton *TonAnRB = nullptr;
     QRadioButton *SoundRBs[4] = {};
     QPushButton *AnspielenSB = nullptr;
+    QLabel *FingerL = nullptr;
     QRadioButton *TastaturAnRB = nullptr;
     QRadioButton *TastaturAusRB = nullptr;
     QLineEdit *DropboxlPathE = nullptr;
@@ -55,6 +58,9 @@ public:
     QPushButton *TypLoeschenSB = nullptr;
     QCheckBox *BoolChecks[3] = {};
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setStandardFilter(int value);
     void speechToGUI();
@@ -62,8 +68,12 @@ private:
     void play();
     int typeIndex() const;
     void refreshTypes();
+    void editStructureTypes();
 
     QWidget *EinstellungenParentPanel = nullptr;
+    MPluginButtons *m_pluginButtons = nullptr;
     bool playTonSBenabled = false;
     bool SpeechEngineParameters2GUIEnabled = true;
+    QString TypesNameFileName;
+    double TypesNameFileVersion = 0;
 };

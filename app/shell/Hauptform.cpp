@@ -1,24 +1,31 @@
 #include "app/shell/Hauptform.h"
 
+#include "app/acquisition/ProjektstrukturFormular.h"
 #include "app/input/MultiEdit.h"
+#include "app/projects/Project.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/HandbuchForm.h"
 #include "app/shell/ProgressF.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/ProjectPageAccess.h"
 #include "app/shell/ProjekteAnlegenForm.h"
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroActionClass.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/ShellUtilities.h"
+#include "common/system/Prompt.h"
 #include "common/system/SystemUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -255,6 +262,35 @@ void THauptform::hostForm(int index)
     }
 }
 
+void THauptform::StrukturerfassungClick()
+{
+    StrukturerfassenPages();
+    if (auto *structure = qobject_cast<TProjektstrukturFormular *>(m_forms.value(Strukturerfassen).data()))
+        PlaceIntoPanel(structure, m_pages.value(Strukturerfassen));
+}
+
+void THauptform::StrukturerfassungEndeClicked()
+{
+    if (MProjectManagement *management = GetProjectManagement(); management && management->actProject())
+        management->actProject()->save();
+    editProjectPages();
+}
+
+void THauptform::FotoserfassenEndeClicked()
+{
+    if (MProjectManagement *management = GetProjectManagement())
+        management->SaveChanges();
+    editProjectPages();
+}
+
+void THauptform::aendernSBClick()
+{
+    if (auto *settings = qobject_cast<TEinstellungenFormular *>(m_forms.value(Einstellungen).data()))
+        settings->init(m_pages.value(Einstellungen));
+    if (MProjectManagement *management = GetProjectManagement())
+        management->SetDBProjectPath(GetProjectFolder(true));
+}
+
 void THauptform::selectProject(const QUuid &marker, const QString &fileName)
 {
     TProjekteFormular *projects = projectsPage();
@@ -295,8 +331,26 @@ void THauptform::PrgrEnde()
         action->ProgramEndBegin();
     if (TProgressF *progress = GetProgressForm())
         progress->Execute(tr("Beende Programm"), 0.5);
+    waitForDownloads();
     endPages();
+    if (action)
+        action->ProgramEndBegin();
     close();
+}
+
+void THauptform::waitForDownloads()
+{
+    if (!DownloadsInProgress || !DownloadsInProgress())
+        return;
+    prompt().inform(
+        tr("Es wird gerade ein Update heruntergeladen.\n\rDas Programm beendet sich automatisch."));
+    hide();
+    while (DownloadsInProgress()) {
+        QEventLoop pause;
+        QTimer::singleShot(downloadPollMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    show();
 }
 
 void THauptform::FormActivate()
@@ -373,9 +427,12 @@ void THauptform::closeEvent(QCloseEvent *event)
     QWidget *shown = PC->currentWidget();
     if (projectOpen()) {
         event->ignore();
-        if (shown == m_pages.value(Strukturerfassen) || shown == m_pages.value(Sachdaten)
-            || shown == m_pages.value(Fotoserfassen)) {
-            editProjectPages();
+        if (shown == m_pages.value(Strukturerfassen)) {
+            StrukturerfassungEndeClicked();
+        } else if (shown == m_pages.value(Sachdaten)) {
+            SachdatenerfassungEndeClicked();
+        } else if (shown == m_pages.value(Fotoserfassen)) {
+            FotoserfassenEndeClicked();
         } else if (shown == m_pages.value(Projektbearbeiten)) {
             if (auto *edit = qobject_cast<TProjekteBearbeitenForm *>(m_forms.value(Projektbearbeiten).data()))
                 edit->CloseProject();
@@ -391,7 +448,16 @@ void THauptform::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (QuiroActionClass *action = GetQuiroActionClass())
+    QuiroActionClass *action = GetQuiroActionClass();
+    if (action)
+        action->ProgramEndBegin();
+    // The window closes: downloads end first, errors are ignored.
+    try {
+        waitForDownloads();
+        endPages();
+    } catch (const std::exception &) {
+    }
+    if (action)
         action->ProgramEndBegin();
     event->accept();
 }

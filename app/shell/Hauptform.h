@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QTabWidget;
@@ -63,9 +64,24 @@ public:
     bool VersionUpdaterQueryResult() const { return m_versionUpdaterQueryResult; }
     bool StandardFilterChanged = false;
 
+    // The buttons of the project pages and the end actions of the
+    // structure, data and picture pages.
+    void StrukturerfassungClick();
+    void StrukturerfassungEndeClicked();
+    void SachdatenerfassungClick() { SachdatenerfassenPages(); }
+    void SachdatenerfassungEndeClicked() { editProjectPages(); }
+    void FotoserfassenClick() { FotoserfassenPages(); }
+    void FotoserfassenEndeClicked();
+    void aendernSBClick();
+
     void selectProject(const QUuid &marker, const QString &fileName);
     void selectLastProject();
     void PrgrEnde();
+    // While the update window reports downloads: the message, the window
+    // hidden, and messages processed every second until they are done.
+    void waitForDownloads();
+    std::function<bool()> DownloadsInProgress;
+    int downloadPollMs = 1000;
 
     // The steps of the first activation; later calls do nothing.
     void FormActivate();

@@ -3,6 +3,7 @@
 #include "app/shell/ProjectPageAccess.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
 #include "project/db/DBSettings.h"
 #include "project/db/ProjectHeaderList.h"
 
@@ -75,20 +76,26 @@ QString ProjectCopyName(const QString &projectName)
 
 QString DatabaseFileFilter()
 {
+    QString name;
     switch (databaseType()) {
     case MDatabaseType::dbMSSQLCompact:
-        return tr("SQL Server Compact Datenbankdatei (*.sdf)|*.sdf");
+        name = tr("SQL Server Compact Datenbankdatei");
+        break;
     case MDatabaseType::dbLocalDB:
-        return tr("SQL Server Datenbankdatei (*.mdf)|*.mdf");
+        name = tr("SQL Server Datenbankdatei");
+        break;
     case MDatabaseType::dbMSAccess:
-        return tr("Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+        name = tr("Microsoft Access Datenbankdatei");
+        break;
     default:
+        name = tr("Datenbankdatei");
         break;
     }
     const QString extension = databaseExtension();
     if (extension.isEmpty())
-        return tr("Alle Dateien (*.*)|*.*");
-    return tr("Datenbankdatei (*%1)|*%1").arg(extension);
+        return name + QStringLiteral(" (*.*)|*.*");
+    // File names are case-sensitive here: both spellings of the extension.
+    return QStringLiteral("%1 (*%2)|*%2;*%3").arg(name, extension, extension.toUpper());
 }
 
 QString FreeBackupName(const QString &folder)
@@ -175,9 +182,8 @@ bool checkForDoubleProjects(
         moveFile(imported, folder + access.getUniqueFilename(created));
         return true;
     }
-    const QString question
-        = tr("Das Projekt \"%s1\" existiert bereits. Wollen Sie das Projekt überschreiben?")
-              .replace(QStringLiteral("%s1"), other->PName);
+    const QString question = ReplaceParams(
+        tr("Das Projekt \"%s1\" existiert bereits. Wollen Sie das Projekt überschreiben?"), other->PName);
     if (prompt().message(question, QString(), MPromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
             QMessageBox::No, nullptr)
         != QMessageBox::Yes) {
@@ -186,9 +192,18 @@ bool checkForDoubleProjects(
     }
     const QString otherFile = NormalizeSeparators(other->Database);
     // The listed file stays as a backup; an older backup is kept as well.
-    if (!moveFile(otherFile, FreeBackupName(folder)))
+    const QString backup = FreeBackupName(folder);
+    if (!moveFile(otherFile, backup)) {
+        QFile::remove(imported);
         return false;
-    return moveFile(imported, otherFile);
+    }
+    if (!moveFile(imported, otherFile)) {
+        // The listed project comes back rather than leaving a gap.
+        moveFile(backup, otherFile);
+        QFile::remove(imported);
+        return false;
+    }
+    return true;
 }
 
 void CopyToDropBox(MProjectPageAccess &access, const QString &folder)
@@ -223,11 +238,8 @@ QString SupportMailLink(const QString &address, const QString &version, const QS
     auto encode = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
     const QString lineBreak = QStringLiteral("%0D%0A");
     QStringList lines = body.split(lineBreak);
-    for (QString &line : lines) {
-        line.replace(QStringLiteral("%s1"), version);
-        line.replace(QStringLiteral("%s2"), link.trimmed());
-        line = encode(line);
-    }
+    for (QString &line : lines)
+        line = encode(ReplaceParams(line, version, link.trimmed()));
     const QString filled = lines.join(lineBreak);
     return QStringLiteral("mailto:")
         + encode(address.trimmed()).replace(QStringLiteral("%40"), QStringLiteral("@"))

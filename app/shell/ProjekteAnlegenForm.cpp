@@ -7,7 +7,6 @@
 #include "app/shell/ShellUtilities.h"
 #include "common/system/Prompt.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -146,11 +145,7 @@ void TProjekteAnlegenForm::check()
 void TProjekteAnlegenForm::create()
 {
     THauptform *main = THauptform::instance();
-    TProjekteFormular *projects = nullptr;
-    for (QWidget *widget : QApplication::allWidgets())
-        if ((projects = qobject_cast<TProjekteFormular *>(widget)))
-            break;
-    if (projects)
+    if (TProjekteFormular *projects = TProjekteFormular::instance())
         projects->NewProject();
     if (main) {
         main->startPages(false);

@@ -1,6 +1,7 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 
 #include "app/input/MultiEdit.h"
+#include "app/plugins/PluginButtons.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjectPageAccess.h"
 #include "app/shell/QuiroFrontendClass.h"
@@ -103,6 +104,11 @@ TProjekteBearbeitenForm::TProjekteBearbeitenForm(QWidget *parent) : QWidget(pare
         for (int i = 0; i < 6; ++i)
             frontend->CommandButtonsList.append(PluginSBs.at(i));
     }
+    m_pluginButtons = new MPluginButtons(this);
+    m_pluginButtons->onReopenFailed = [] {
+        if (THauptform *main = THauptform::instance())
+            main->startPages(true);
+    };
     Timer1 = new QTimer(this);
     Timer1->setInterval(60000);
     connect(Timer1, &QTimer::timeout, this, [this] {
@@ -120,11 +126,11 @@ TProjekteBearbeitenForm::TProjekteBearbeitenForm(QWidget *parent) : QWidget(pare
     });
     connect(FotoseinlesenSB, &QToolButton::clicked, this, [] {
         if (THauptform *main = THauptform::instance())
-            main->FotoserfassenPages();
+            main->FotoserfassenClick();
     });
     connect(StrukturerfassenSB, &QToolButton::clicked, this, [] {
         if (THauptform *main = THauptform::instance())
-            main->StrukturerfassenPages();
+            main->StrukturerfassungClick();
     });
 }
 
@@ -162,6 +168,9 @@ void TProjekteBearbeitenForm::init(QWidget *ParentP)
     updateDwellTime();
     ProjektdatumEChanged = false;
     AnlegenAbbrechenSB->setEnabled(true);
+    // The first six plug-in buttons show the installed plug-ins.
+    m_pluginButtons->initializePlugInS(
+        QList<QAbstractButton *>(PluginSBs.cbegin(), PluginSBs.cbegin() + MPluginButtons::ButtonCount));
 }
 
 void TProjekteBearbeitenForm::updateDwellTime()

@@ -9,6 +9,7 @@
 class QLabel;
 class QTimer;
 class QToolButton;
+class MPluginButtons;
 class TKvoMultiEdit;
 
 class TProjekteBearbeitenForm : public QWidget
@@ -44,6 +45,7 @@ private:
     void dateChanged();
 
     QWidget *PageCtrl2Panel = nullptr;
+    MPluginButtons *m_pluginButtons = nullptr;
     bool inProjektdatumEChange = false;
     bool ProjektdatumEChanged = false;
 };

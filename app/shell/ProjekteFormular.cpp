@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QStorageInfo>
 #include <QToolButton>
 #include <QUrl>
@@ -34,6 +35,8 @@
 using namespace ProjectListRules;
 
 namespace {
+
+QPointer<TProjekteFormular> g_instance;
 
 bool programEnding()
 {
@@ -71,6 +74,7 @@ TKvoMultiEdit *filterField(QWidget *parent, QGridLayout *grid, int row, const ch
 
 TProjekteFormular::TProjekteFormular(QWidget *parent) : QWidget(parent)
 {
+    g_instance = this;
     setObjectName(QStringLiteral("ProjekteFormular"));
     setWindowTitle(tr("Projekte"));
     auto *outer = new QVBoxLayout(this);
@@ -280,6 +284,11 @@ TProjekteFormular::~TProjekteFormular()
 {
     if (MProjectPageAccess *access = GetProjectPageAccess())
         access->ProjectStateChanged = nullptr;
+}
+
+TProjekteFormular *TProjekteFormular::instance()
+{
+    return g_instance.data();
 }
 
 QToolButton *TProjekteFormular::commandButton(const char *name, const QString &caption, int, int)

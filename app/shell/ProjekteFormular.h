@@ -22,6 +22,9 @@ public:
     explicit TProjekteFormular(QWidget *parent = nullptr);
     ~TProjekteFormular() override;
 
+    // The one projects page; null when none lives.
+    static TProjekteFormular *instance();
+
     void init(QWidget *ParentP);
     void updateGUI();
     void fillPrjListBox();

@@ -13,11 +13,16 @@ class twFrontEndClass
 public:
     virtual ~twFrontEndClass() = default;
 
+    // Shows whether the project has unsaved changes.
+    virtual void showProjectChangedState() { }
+
     // The undo and redo commands: whether they can run and their captions.
     virtual void Controller_Undo(bool enabled, const QString &caption);
     virtual void Controller_Redo(bool enabled, const QString &caption);
     // The points collected for the construction under way changed.
     virtual void CollectedPointListChanged(int Count);
+    // The fill switch of the user interface: whether areas are drawn filled.
+    virtual bool GetFillingOn() const { return true; }
 };
 
 // The one front end; null before engine start and after engine stop.

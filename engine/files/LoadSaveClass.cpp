@@ -1,6 +1,9 @@
 #include "engine/files/LoadSaveClass.h"
 
+#include "common/xml/VxXmlArchive.h"
 #include "engine/control/EngineSingleton.h"
+
+#include <optional>
 
 twvxLoadSaveClass *getLoadSaveClass()
 {
@@ -15,4 +18,95 @@ twvxLoadSaveClass *CreateLoadSaveClass()
 void FreeLoadSaveClass()
 {
     MEngineSingleton<twvxLoadSaveClass>::free();
+}
+
+namespace {
+
+using vxstXMLarchive::MWriteMode;
+using vxstXMLarchive::MXmlArchive;
+
+const QString kDefaultFont = QStringLiteral("Arial");
+
+// The attribute as text, or nothing when it is missing or empty.
+std::optional<QString> attribute(pugi::xml_node node, const char *name)
+{
+    QString value;
+    if (!MXmlArchiveBase::getAttributeValue(QLatin1String(name), node, value))
+        return std::nullopt;
+    return value;
+}
+
+int readInt(pugi::xml_node node, const char *name, int fallback)
+{
+    const std::optional<QString> text = attribute(node, name);
+    bool ok = false;
+    const int value = text ? MXmlArchiveBase::TextToInt(*text, &ok) : 0;
+    return ok ? value : fallback;
+}
+
+bool readBool(pugi::xml_node node, const char *name, bool fallback)
+{
+    const std::optional<QString> text = attribute(node, name);
+    bool ok = false;
+    const bool value = text ? MXmlArchiveBase::TextToBool(*text, &ok) : false;
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+MKartierungEintrag twvxLoadSaveClass::loadaMappingFromXML(pugi::xml_node aNode, int Nr)
+{
+    MKartierungEintrag k;
+    MKartierungEintragCommonData &c = k.CommonData;
+    const int stored = readInt(aNode, "map_nr", -1);
+    c.Nr = stored > 0 || (stored == 0 && Nr <= 0) ? stored : Nr;
+    c.DisplayMode = MKartierungEintragDisplayMode(readInt(aNode, "map_displayMode", 0));
+    c.Randfarbe = readInt(aNode, "map_color1", 0);
+    k.GDIDisplay.Fuellfarbe = readInt(aNode, "map_color2", 0);
+    c.RavuruzRandfarbe = readBool(aNode, "map_bfcolor1", false);
+    k.GDIDisplay.RavuruzFuellfarbe = readBool(aNode, "map_bfcolor2", false);
+    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(aNode, "map_pattern", 0));
+    c.RandLinienStil = TPenStyle(readInt(aNode, "pen_style", 0));
+    c.RandStaerke = readInt(aNode, "map_thickness", 1);
+    c.RandAn = readBool(aNode, "map_border", true);
+    c.Textdarstellung = readBool(aNode, "map_with_text", true);
+    c.FontSize = readInt(aNode, "map_text_height", 20);
+    c.Fontname = attribute(aNode, "map_text_font").value_or(kDefaultFont);
+    k.TransparentDisplay.Brightness = readInt(aNode, "map_brightness", 255);
+    k.TransparentDisplay.Alpha = readInt(aNode, "map_alpha", 0);
+    c.iswriteable = readBool(aNode, "map_writeable", true);
+    k.TextureDisplay.TextureIDREF = readInt(aNode, "map_textureidref", -1);
+    k.TextureDisplay.TextureOn = readBool(aNode, "map_textureonoff", true);
+    return k;
+}
+
+void twvxLoadSaveClass::saveaMappingToXML(MXmlArchive &XmlArch, const MKartierungEintrag &aKart)
+{
+    const MKartierungEintragCommonData &c = aKart.CommonData;
+    XmlArch.writeElemOpen(u"mapping");
+    // Values whose reader falls back to something other than 0 are always
+    // written.
+    XmlArch.saveInteger(u"map_nr", c.Nr, MWriteMode::Always);
+    XmlArch.saveInteger(u"map_displayMode", int(c.DisplayMode));
+    XmlArch.saveInteger(u"map_color1", c.Randfarbe);
+    XmlArch.saveInteger(u"map_color2", aKart.GDIDisplay.Fuellfarbe);
+    XmlArch.saveBool(u"map_bfcolor1", c.RavuruzRandfarbe);
+    XmlArch.saveBool(u"map_bfcolor2", aKart.GDIDisplay.RavuruzFuellfarbe);
+    XmlArch.saveInteger(u"map_pattern", BrushStyleToPatternCode(aKart.GDIDisplay.Fuellmuster));
+    XmlArch.saveInteger(u"pen_style", PenStyleToCode(c.RandLinienStil));
+    XmlArch.saveInteger(u"map_thickness", c.RandStaerke, MWriteMode::Always);
+    XmlArch.saveBool(u"map_border", c.RandAn);
+    XmlArch.saveString(u"map_name", QString(), MWriteMode::Always);
+    XmlArch.saveBool(u"map_with_text", c.Textdarstellung);
+    XmlArch.saveInteger(u"map_text_height", c.FontSize, MWriteMode::Always);
+    // No font name reads as the default font.
+    if (c.Fontname != kDefaultFont)
+        XmlArch.saveString(u"map_text_font", c.Fontname);
+    // The brightness is always shown at 128.
+    XmlArch.saveInteger(u"map_brightness", 128, MWriteMode::Always);
+    XmlArch.saveInteger(u"map_alpha", aKart.TransparentDisplay.Alpha);
+    XmlArch.saveBool(u"map_writeable", c.iswriteable);
+    XmlArch.saveInteger(u"map_textureidref", aKart.TextureDisplay.TextureIDREF, MWriteMode::Always);
+    XmlArch.saveBool(u"map_textureonoff", aKart.TextureDisplay.TextureOn);
+    XmlArch.writeElemClose();
 }

@@ -5,6 +5,7 @@
 // rest of the settings join it later.
 
 #include "common/records/Enumerations.h"
+#include "engine/files/EnergyType.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,18 +24,25 @@ public:
     void SetCurrUnit(CommonStructs::KZahlenTyp numberType, CommonStructs::MEinheit unit);
     void SetCurrRounding(CommonStructs::KZahlenTyp numberType, CommonStructs::MRundung rounding);
 
+    // New construction points are squared against a reference point.
+    bool OrthogonalOn = false;
     // Display render mode; 3 and 4 draw antialiased.
     int RenderMode = 2;
     // Texture antialiasing level; 2 and higher soften texture edges.
     int TextureAntialiazeLevel = 0;
     bool isAntialiazeRenderMode() const { return RenderMode == 3 || RenderMode == 4; }
     bool TextureAntialiaze() const { return TextureAntialiazeLevel >= 2; }
+    // Transparency percentage of the picture (100, 66 or 33).
+    int AlphaChannelPerc = 100;
 
     // Fills the default element names of the element classification and
     // sets its counters of the kinds 1 .. 31 to 0; nothing without one.
     void InitializeDefNames();
     // Counts one more element of the kind.
     void IncIndexCounter(CommonStructs::MRaumElemente kind);
+
+    // The energy types per kind of envelope part.
+    vmEnergyTypeGroupClass oEnergyTypeGroup;
 
 private:
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;

@@ -2,10 +2,15 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/xml/VxXmlArchive.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace CommonStructs;
 using vxstXMLarchive::MWriteMode;
@@ -34,11 +39,53 @@ int readInt(const MXmlArchive &xml, QAnyStringView name, int fallback)
     return xml.readInteger(name, value) ? value : fallback;
 }
 
+// The special mapping of a child element "spmapping" or "spmapping2" when
+// it is the next element; its number is announced to the manager.
+std::optional<MKartierungEintrag> loadSpecial(MXmlArchive &xml, QAnyStringView name)
+{
+    if (!xml.readElemOpen(name))
+        return std::nullopt;
+    std::optional<MKartierungEintrag> special;
+    if (const pugi::xml_node mapping = xml.GetCurrNode().child("mapping")) {
+        special = twvxLoadSaveClass::loadaMappingFromXML(mapping, -1);
+        if (vx09Kartierungsverwaltung *manager = getKartierungsverwaltung())
+            manager->SonderKartLoaded(special->CommonData.Nr);
+    }
+    xml.readElemClose();
+    return special;
+}
+
+void saveSpecial(MXmlArchive &xml, QAnyStringView name, const std::optional<MKartierungEintrag> &special)
+{
+    if (!special)
+        return;
+    xml.writeElemOpen(name);
+    twvxLoadSaveClass::saveaMappingToXML(xml, *special);
+    xml.writeElemClose();
+}
+
+// The energy type named by the first two letters of "element_type_eb" in
+// files before 2013; -1 when the attribute is missing.
+int oldEnergyType(const MXmlArchive &xml)
+{
+    QString name;
+    if (!xml.ReadAttrib(u"element_type_eb", name))
+        return -1;
+    twSettings *settings = GetSettings();
+    return settings ? FindEnergyTypeIndex(name.left(2), settings->oEnergyTypeGroup) : 0;
+}
+
 } // namespace
 
 twAttributObjekt::twAttributObjekt(vxZeichenObjekt_InteractionClass *DrawObj) : twBase(DrawObj)
 {
     LAbzug.Typ = MSurfaceTypeTyp::FlNormal;
+}
+
+twAttributObjekt::~twAttributObjekt()
+{
+    dropSpecial(LsonderKartierung);
+    dropSpecial(LsonderKartierung2);
 }
 
 void twAttributObjekt::addTemporaryInformation(const QString &Value)
@@ -52,7 +99,7 @@ void twAttributObjekt::Assign(const temporaryInformationClass *Src)
 {
     twBase::Assign(Src);
     const auto *src = dynamic_cast<const twAttributObjekt *>(Src);
-    if (!src)
+    if (!src || src == this)
         return;
     LAbzug = src->LAbzug;
     LWichtung = src->LWichtung;
@@ -70,6 +117,19 @@ void twAttributObjekt::Assign(const temporaryInformationClass *Src)
     LDrawParams = src->LDrawParams;
     lElementCategory = src->lElementCategory;
     LConstructionCommand = src->LConstructionCommand;
+    // Each holder of a special number keeps it in use in the manager, so
+    // that freeing a copy does not free the number of the original.
+    dropSpecial(LsonderKartierung);
+    dropSpecial(LsonderKartierung2);
+    LsonderKartierung = src->LsonderKartierung;
+    LsonderKartierung2 = src->LsonderKartierung2;
+    if (vx09Kartierungsverwaltung *manager = getKartierungsverwaltung()) {
+        for (const auto *special : {&LsonderKartierung, &LsonderKartierung2}) {
+            if (*special)
+                manager->SonderKartLoaded((*special)->CommonData.Nr);
+        }
+    }
+    LTexture.Assign(src->LTexture);
 }
 
 void twAttributObjekt::Save(MXmlArchive &xml)
@@ -89,6 +149,9 @@ void twAttributObjekt::Save(MXmlArchive &xml)
     xml.saveInteger(u"category", int(lElementCategory), MWriteMode::Always);
     xml.saveInteger(u"ccommand", int(LConstructionCommand), MWriteMode::Always);
     xml.saveInteger(u"energyt", LEnergyTypeIndex);
+    saveSpecial(xml, u"spmapping", LsonderKartierung);
+    saveSpecial(xml, u"spmapping2", LsonderKartierung2);
+    LTexture.save(xml);
     twBase::Save(xml);
 }
 
@@ -119,7 +182,13 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
     LAuswertungsGruppierungsNr = readInt(xml, u"groupname", 0);
     LConstructionCommand
         = IEVect_vx10Command(readInt(xml, u"ccommand", int(IEVect_vx10Command::vx10_unbekannt)));
-    LEnergyTypeIndex = readInt(xml, u"energyt", 0);
+    // Undo and redo read texts of this version whatever file was loaded.
+    LEnergyTypeIndex = current ? readInt(xml, u"energyt", 0) : oldEnergyType(xml);
+    dropSpecial(LsonderKartierung);
+    dropSpecial(LsonderKartierung2);
+    LsonderKartierung = loadSpecial(xml, u"spmapping");
+    LsonderKartierung2 = loadSpecial(xml, u"spmapping2");
+    LTexture.load(xml);
     return twBase::Load(xml);
 }
 
@@ -171,4 +240,122 @@ QString twAttributObjekt::Name4StatusInfo(const QString &aName) const
     QString name = aName.isEmpty() ? getName() : aName;
     name.remove(QRegularExpression(QStringLiteral("[0-9]")));
     return name;
+}
+
+MKartierungEintrag twAttributObjekt::effective(const std::optional<MKartierungEintrag> &special, int nr) const
+{
+    MKartierungEintrag k;
+    if (special) {
+        k = *special;
+    } else if (nr >= 0) {
+        if (const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung())
+            k = manager->GetKartierung(nr);
+    }
+    const twFrontEndClass *frontEnd = getFrontEnd();
+    k.GDIDisplay.FuellungAn = frontEnd && frontEnd->GetFillingOn();
+    k.CommonData.RandStaerke = std::max(k.CommonData.RandStaerke, 1);
+    return k;
+}
+
+MKartierungEintrag twAttributObjekt::getKartierung() const
+{
+    return effective(LsonderKartierung, getKartierungNr());
+}
+
+MKartierungEintrag twAttributObjekt::getKartierung2() const
+{
+    return effective(LsonderKartierung2, getKartierung2Nr());
+}
+
+int twAttributObjekt::getKartierungNr() const
+{
+    return LsonderKartierung ? LsonderKartierung->CommonData.Nr : LKartierungNr;
+}
+
+int twAttributObjekt::getKartierung2Nr() const
+{
+    return LsonderKartierung2 ? LsonderKartierung2->CommonData.Nr : LKartierung2Nr;
+}
+
+MKartierungEintrag twAttributObjekt::getsonderKartierung() const
+{
+    return LsonderKartierung.value_or(MKartierungEintrag {});
+}
+
+MKartierungEintrag twAttributObjekt::getsonderKartierung2() const
+{
+    return LsonderKartierung2.value_or(MKartierungEintrag {});
+}
+
+void twAttributObjekt::setKartierung(const MKartierungEintrag &val)
+{
+    setsonderKartierung(val);
+}
+
+void twAttributObjekt::setKartierung2(const MKartierungEintrag &val)
+{
+    setsonderKartierung2(val);
+}
+
+void twAttributObjekt::setKartierungNr(int n)
+{
+    const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung();
+    if (!manager || !manager->isSonderKartierungNr(n))
+        dropSpecial(LsonderKartierung);
+    LKartierungNr = n;
+}
+
+void twAttributObjekt::setKartierung2Nr(int n)
+{
+    const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung();
+    if (!manager || !manager->isSonderKartierungNr(n))
+        dropSpecial(LsonderKartierung2);
+    LKartierung2Nr = n;
+}
+
+bool twAttributObjekt::plainArea() const
+{
+    return LAbzug.Typ == MSurfaceTypeTyp::FlNormal
+        || LAbzug.Typ == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe;
+}
+
+void twAttributObjekt::setsonderKartierung(const MKartierungEintrag &value)
+{
+    const int stored = LsonderKartierung ? LsonderKartierung->CommonData.Nr : -1;
+    storeSpecial(LsonderKartierung, value, plainArea() && value.CommonData.Nr != stored);
+}
+
+void twAttributObjekt::setsonderKartierung2(const MKartierungEintrag &value)
+{
+    const int stored = LsonderKartierung2 ? LsonderKartierung2->CommonData.Nr : -1;
+    storeSpecial(LsonderKartierung2, value, value.CommonData.Nr != stored);
+}
+
+void twAttributObjekt::setzesonderKartierung(const MKartierungEintrag &value)
+{
+    storeSpecial(LsonderKartierung, value, plainArea() && value.CommonData.Nr == -1);
+}
+
+void twAttributObjekt::storeSpecial(
+    std::optional<MKartierungEintrag> &slot, MKartierungEintrag value, bool drawFresh)
+{
+    if (drawFresh) {
+        if (vx09Kartierungsverwaltung *manager = getKartierungsverwaltung())
+            value.CommonData.Nr = manager->getUniqueMappingNr();
+    }
+    slot = value;
+}
+
+void twAttributObjekt::dropSpecial(std::optional<MKartierungEintrag> &slot)
+{
+    if (!slot)
+        return;
+    if (vx09Kartierungsverwaltung *manager = getKartierungsverwaltung())
+        manager->deleteSonderKartNr(slot->CommonData.Nr);
+    slot.reset();
+}
+
+bool twAttributObjekt::isTextureUsed(int TextureID) const
+{
+    return TextureID == LiTextureIDREF || TextureID == getKartierung().TextureDisplay.TextureIDREF;
 }

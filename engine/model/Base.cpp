@@ -5,6 +5,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -54,7 +55,8 @@ twBase::~twBase() = default;
 void twBase::Assign(const temporaryInformationClass *Src)
 {
     const auto *src = dynamic_cast<const twBase *>(Src);
-    if (!src)
+    // Assigning an element to itself would clear its information first.
+    if (!src || src == this)
         return;
     LState = src->LState;
     LOwner = src->LOwner;
@@ -439,6 +441,11 @@ int twBase::GetItemIdxByGUID(const QUuid &)
 void twBase::registerAtIDMigrator(IDMigrator &migrator)
 {
     migrator.registerBasicObject(LID, LGUID);
+}
+
+void twBase::registerAtGroupMigrator(GroupMigrator &migrator)
+{
+    migrator.registerBasicObject(LObsoleteGroupID, this);
 }
 
 void twBase::ResolveOldIds(const IDMigrator &migrator)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class GroupMigrator;
 class IDMigrator;
 class vxZeichenObjekt_InteractionClass;
 
@@ -113,6 +114,8 @@ public:
 
     // ---- migration of old files ------------------------------------------
     virtual void registerAtIDMigrator(IDMigrator &migrator);
+    // Registers the obsolete group ID with this element.
+    virtual void registerAtGroupMigrator(GroupMigrator &migrator);
     // Without a referenced GUID, the GUID registered for referencedElemID.
     virtual void ResolveOldIds(const IDMigrator &migrator);
 

@@ -37,6 +37,22 @@ void twCollectedPointList::clear()
     report();
 }
 
+void twCollectedPointList::zoom2global(int index)
+{
+    convert(index, m_links.zoom2global);
+}
+
+void twCollectedPointList::global2zoom(int index)
+{
+    convert(index, m_links.global2zoom);
+}
+
+void twCollectedPointList::convert(int index, const std::function<bool(MPunkt &)> &conversion)
+{
+    if (index >= 0 && index < Count() && conversion)
+        conversion(theList[std::size_t(index)]);
+}
+
 void twCollectedPointList::report() const
 {
     if (twFrontEndClass *frontEnd = getFrontEnd())

@@ -6,7 +6,16 @@
 #include "common/records/Punkt.h"
 #include "common/records/Records.h"
 
+#include <functional>
 #include <vector>
+
+// The conversions of the project's zoom object, in place; the project object
+// sets them when it creates the list. Either may be empty.
+struct MCollectedPointLinks
+{
+    std::function<bool(MPunkt &)> zoom2global;
+    std::function<bool(MPunkt &)> global2zoom;
+};
 
 class twCollectedPointList
 {
@@ -24,8 +33,17 @@ public:
     void FreeList(bool) { clear(); }
     CommonStructs::MPunktArray getClickPoints() const { return theList; }
 
+    void setLinks(MCollectedPointLinks links) { m_links = std::move(links); }
+    // Convert the stored point in place between zoom and world coordinates;
+    // an index out of range is ignored.
+    void zoom2global(int index);
+    void global2zoom(int index);
+
 private:
     void report() const;
 
+    void convert(int index, const std::function<bool(MPunkt &)> &conversion);
+
     CommonStructs::MPunktArray theList;
+    MCollectedPointLinks m_links;
 };

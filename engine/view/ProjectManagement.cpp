@@ -1,19 +1,22 @@
 #include "engine/view/ProjectManagement.h"
 
+#include "common/files/FileUtilities.h"
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/model/Base.h"
+#include "engine/view/RGBMiddleValueTable.h"
+#include "engine/view/ZoomObject.h"
 
-twHistoryObject::~twHistoryObject()
+void buildRGBMiddleValueTable(twVelunorProjectColorCacheVars &vars)
 {
-    for (auto &package : m_packages)
-        twBase::FreePackage(*package);
+    if (vars.RGBMiddleValueTablebuilt)
+        return;
+    vars.RGBMiddleValueTable = &tRGBMiddleValueTable::instance();
+    vars.RGBMiddleValueTablebuilt = true;
 }
 
-void twHistoryObject::Add(std::unique_ptr<MHistoryPaket> package)
-{
-    if (package)
-        m_packages.push_back(std::move(package));
-}
+twVelunorProjectVars::twVelunorProjectVars() = default;
+twVelunorProjectVars::~twVelunorProjectVars() = default;
 
 void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
 
@@ -23,11 +26,137 @@ QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHisto
 }
 
 twProjectManagementClass::twProjectManagementClass() = default;
-twProjectManagementClass::~twProjectManagementClass() = default;
+
+twProjectManagementClass::~twProjectManagementClass()
+{
+    twVelunorProjectVars &v = ProjectVars;
+    // The tree and the templates go first: their undo histories refer to
+    // packages of the history store, which goes last.
+    v.ProjectProjectVars.LWorkspace.reset();
+    v.ProjectProjectVars.LCurrItem = nullptr;
+    v.ProjectProjectVars.LactualElement = nullptr;
+    for (auto &element : v.ProjectProjectVars.LTemplates)
+        element.reset();
+    v.ProjectProjectVars.LTemplates.clear();
+    v.ZoomObj.reset();
+    v.thevxCalibrationClass.reset();
+    twVelunorProjectControlVars &control = v.ProjectControlVars;
+    control.LActiveList.clear();
+    control.LLocalRedoPointList.reset();
+    control.LCollectedPointList.reset();
+    control.LtemporaryElementList.clear();
+    control.LHilfsPunkteIndexList.clear();
+    // The history store is freed with the records, after everything above.
+}
+
+void twProjectManagementClass::setZoomObject(std::unique_ptr<twZoomObject> zoom)
+{
+    ProjectVars.ZoomObj = std::move(zoom);
+    linkZoomObject();
+}
+
+void twProjectManagementClass::linkZoomObject()
+{
+    if (!ProjectVars.ZoomObj)
+        return;
+    MZoomObjectLinks links = ProjectVars.ZoomObj->links();
+    links.calibration = ProjectVars.thevxCalibrationClass.get();
+    links.projectFolder = [this] {
+        const QString file = ProjektFilename();
+        return file.isEmpty() ? QString() : QFileInfo(NormalizeSeparators(file)).path();
+    };
+    ProjectVars.ZoomObj->setLinks(std::move(links));
+}
+
+bool twProjectManagementClass::initialize()
+{
+    if (!ProjectVars.ZoomObj)
+        return false;
+    twVelunorProjectVars &v = ProjectVars;
+
+    twVelunorProjectProjectVars &project = v.ProjectProjectVars;
+    project.LCurrItem = nullptr;
+    project.LTemplates.clear();
+    project.LWorkspace.reset();
+    project.LCurrTemplate = -1;
+    project.LCurrLevel = 0;
+    project.LCurrIndex.fill(0);
+    project.LactualElement = nullptr;
+
+    if (!v.thevxCalibrationClass)
+        v.thevxCalibrationClass = std::make_unique<twvxCalibrationClass>();
+    linkZoomObject();
+    // A fresh view carries 90 and "N", marked as not defined.
+    SetNeigung(90);
+    setOrientierung(QStringLiteral("N"));
+    SetNeigungOrientierungdefiniert(false);
+
+    project.LdoDeleteReferemcedElems = true;
+    project.LanElementConstructed = nullptr;
+    project.LinUpdateResultAllRooms = false;
+    project.LinUpdateResult = false;
+
+    v.ProjectControlVars = twVelunorProjectControlVars {};
+    v.ProjectControlVars.LCollectedPointList = std::make_unique<twCollectedPointList>();
+    v.ProjectControlVars.LLocalRedoPointList = std::make_unique<twCollectedPointList>();
+    v.ProjectActionClassVars = twVelunorProjectActionClassVars {};
+    v.ProjectFrontendVars = twVelunorProjectFrontendVars {};
+    v.ProjectPictureoperationVars = twVelunorProjectPictureoperationVars {};
+
+    // The grey-mean table is built on first need, once per run.
+    v.ProjectColorCacheVars.RGBMiddleValueTablebuilt = false;
+    v.ProjectColorCacheVars.RGBMiddleValueTable = nullptr;
+    v.ProjectUndoRedoVars.whileUndoRedo = false;
+    v.ProjectUndoRedoVars.globalUndoRedoAllowed = true;
+    v.ProjectUndoRedoVars.UndoRedoActionList.clear();
+    v.ProjectUndoRedoVars.History.LInitialized = true;
+
+    doCreateEmptyProject();
+    return true;
+}
+
+double twProjectManagementClass::getNeigung() const
+{
+    return ZoomObj() ? ZoomObj()->currentStretchParams().Richtung.Neigung : 0;
+}
+
+void twProjectManagementClass::changeRichtung(const std::function<void(mRichtung &)> &change)
+{
+    if (!ZoomObj())
+        return;
+    MStretchParams sp = ZoomObj()->StretchParams();
+    change(sp.Richtung);
+    ZoomObj()->setStretchParams(sp);
+}
+
+void twProjectManagementClass::SetNeigung(double value)
+{
+    changeRichtung([value](mRichtung &r) { r.Neigung = value; });
+}
+
+QString twProjectManagementClass::getOrientierung() const
+{
+    return ZoomObj() ? ZoomObj()->currentStretchParams().Richtung.Richtung : QString();
+}
+
+void twProjectManagementClass::setOrientierung(const QString &value)
+{
+    changeRichtung([&value](mRichtung &r) { r.Richtung = value; });
+}
+
+void twProjectManagementClass::SetNeigungOrientierungdefiniert(bool value)
+{
+    changeRichtung([value](mRichtung &r) { r.definiert = value; });
+}
 
 twProjectManagementClass *getProjectManagement()
 {
     return MEngineSingleton<twProjectManagementClass>::get();
+}
+
+bool isProjectManagementCreated()
+{
+    return getProjectManagement() != nullptr;
 }
 
 twProjectManagementClass *CreateProjectManagement()

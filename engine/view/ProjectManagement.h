@@ -1,72 +1,112 @@
 #pragma once
 
-// The engine's one project object, as far as the element base needs it so
-// far: the history store that owns every recorded step, the flags that
-// allow recording, and the undo history of the current container.
+// The engine's one project object: the element tree and the position in
+// it, the working state of controller, action class and front end, the undo
+// history and the engine's per-project objects (calibration, zoom object).
+//
+// Engine start, in this order, so that nothing reads what does not exist:
+//  1. the settings (CreateSettings) and the engine's forms;
+//  2. CreateProjectManagement(): the object with its records at their
+//     zero values, no state initialised;
+//  3. the snapping facade receives MainformCreated, creates the zoom object
+//     for the main form's surface and hands it over (setZoomObject);
+//  4. initialize(): reads and links the zoom object, so it refuses to run
+//     before step 3;
+//  5. the interaction facade is handed over (setDrawObj), after initialize,
+//     which clears it, and the front end is initialised.
+// Engine stop frees the object (FreeProjectManagement) after the facades
+// stopped drawing; the destructor frees the sub-objects in a fixed order.
 
-#include "engine/model/HistoryPaket.h"
+#include "engine/model/TemporaryInformationClass.h"
+#include "engine/view/ProjectStates.h"
 
+#include <QString>
+#include <QUuid>
+
+#include <functional>
 #include <memory>
-#include <vector>
 
+struct mRichtung;
 class twBase;
 class twUndoRedoObject;
+class twvxCalibrationClass;
+class twZoomObject;
 
-// Owns every history package recorded in the project; frees them with
-// itself (or when cleared), never while an undo history may hold them.
-class twHistoryObject
+// Older names of the records.
+using twProjectProjectVars = twVelunorProjectProjectVars;
+using twProjectFrontendVars = twVelunorProjectFrontendVars;
+using twProjectUndoRedoVars = twVelunorProjectUndoRedoVars;
+
+struct twVelunorProjectVars
+{
+    twVelunorProjectVars();
+    ~twVelunorProjectVars();
+
+    twVelunorProjectProjectVars ProjectProjectVars;
+    twVelunorProjectControlVars ProjectControlVars;
+    twVelunorProjectActionClassVars ProjectActionClassVars;
+    twVelunorProjectFrontendVars ProjectFrontendVars;
+    twVelunorProjectPictureoperationVars ProjectPictureoperationVars;
+    twVelunorProjectColorCacheVars ProjectColorCacheVars;
+    twVelunorProjectUndoRedoVars ProjectUndoRedoVars;
+    std::unique_ptr<twvxCalibrationClass> thevxCalibrationClass;
+    // Handed over by the snapping facade when the main form exists.
+    std::unique_ptr<twZoomObject> ZoomObj;
+    QUuid LProjectGUID;
+};
+
+class twVelunorProject : public temporaryInformationClass
 {
 public:
-    ~twHistoryObject();
+    twVelunorProjectVars ProjectVars;
+    // The records by their own names as well.
+    twVelunorProjectProjectVars &ProjectProjectVars = ProjectVars.ProjectProjectVars;
+    twVelunorProjectControlVars &ProjectControlVars = ProjectVars.ProjectControlVars;
+    twVelunorProjectFrontendVars &ProjectFrontendVars = ProjectVars.ProjectFrontendVars;
+    twVelunorProjectUndoRedoVars &ProjectUndoRedoVars = ProjectVars.ProjectUndoRedoVars;
 
-    int LAktStep = 0; // copied into SchrittID of each new package
-    bool LInitialized = false; // elements record transformations only then
-
-    void Add(std::unique_ptr<MHistoryPaket> package);
-    int Count() const { return int(m_packages.size()); }
-    MHistoryPaket *Item(int i) const { return m_packages.at(std::size_t(i)).get(); }
-
-private:
-    std::vector<std::unique_ptr<MHistoryPaket>> m_packages;
-};
-
-struct twProjectUndoRedoVars
-{
-    bool whileUndoRedo = false;
-    bool globalUndoRedoAllowed = true;
-    twHistoryObject History;
-};
-
-struct twProjectFrontendVars
-{
-    bool changeEnableStateAllowed = true;
+    // The current item, null when none is set.
+    twAttributObjekt *CurrentWorkspace() const { return ProjectVars.ProjectProjectVars.LCurrItem; }
 };
 
 // The project's own undo level: steps that belong to no element (their
 // ObjectGUID is null).
-class twProjectManagementUndoRedoClass
+class twProjectManagementUndoRedoClass : public twVelunorProject
 {
 public:
-    virtual ~twProjectManagementUndoRedoClass() = default;
     virtual void DoOperation(const MHistoryPaket &package, bool Invers);
     virtual QString HistoryPackageDescription(const MHistoryPaket &package, bool Invers) const;
-};
-
-struct twProjectProjectVars
-{
-    // The root container; undo and redo find elements in it by GUID.
-    std::unique_ptr<twBase> LWorkspace;
 };
 
 class twProjectManagementClass : public twProjectManagementUndoRedoClass
 {
 public:
+    // The records at their zero values; initialize sets the state.
     twProjectManagementClass();
     ~twProjectManagementClass() override;
 
-    twProjectUndoRedoVars ProjectUndoRedoVars;
-    twProjectFrontendVars ProjectFrontendVars;
-    twProjectProjectVars ProjectProjectVars;
+    // Takes over the zoom object of the main form's surface.
+    void setZoomObject(std::unique_ptr<twZoomObject> zoom);
+    twZoomObject *ZoomObj() const { return ProjectVars.ZoomObj.get(); }
+    twvxCalibrationClass *Calibration() const { return ProjectVars.thevxCalibrationClass.get(); }
+
+    // Sets every record to its defaults, creates the sub-objects and builds
+    // the empty project. False, changing nothing, while no zoom object has
+    // been handed over.
+    bool initialize();
+
+    // Inclination, orientation and whether both are defined, of the
+    // current stretch view.
+    double getNeigung() const;
+    void SetNeigung(double value);
+    QString getOrientierung() const;
+    void setOrientierung(const QString &value);
+    void SetNeigungOrientierungdefiniert(bool value);
+
+    QString ProjektFilename() const { return ProjectVars.ProjectControlVars.LFilename; }
+
+    // Builds the empty project; the element tree joins later.
+    virtual void doCreateEmptyProject() { }
 
     // The undo history of the current container (not owned); none before a
     // container is current.
@@ -74,10 +114,16 @@ public:
     void setCurrentUndoRedo(twUndoRedoObject *undoRedo) { m_currentUndoRedo = undoRedo; }
 
 private:
+    // Tells the zoom object the project's calibration and folder.
+    void linkZoomObject();
+    // Changes the direction record of the current stretch view.
+    void changeRichtung(const std::function<void(mRichtung &)> &change);
+
     twUndoRedoObject *m_currentUndoRedo = nullptr;
 };
 
 // The one project object; none before engine start and after engine stop.
 twProjectManagementClass *getProjectManagement();
+bool isProjectManagementCreated();
 twProjectManagementClass *CreateProjectManagement();
 void FreeProjectManagement();

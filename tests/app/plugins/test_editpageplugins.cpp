@@ -72,13 +72,8 @@ TEST_F(ShellTreeTest, EditProjectPageWithTwoPlugInsInstalled)
     projects->PrjOeffnenBB->click();
     ASSERT_EQ(main->PC->tabText(0), "Projekt bearbeiten");
 
-    // The page hands its first six plug-in buttons over.
+    // Opening the page set up its first six buttons for the plug-ins.
     ASSERT_GE(edit->PluginSBs.size(), MPluginButtons::ButtonCount);
-    MPluginButtons plugins;
-    QList<QAbstractButton *> buttons;
-    for (int i = 0; i < MPluginButtons::ButtonCount; ++i)
-        buttons.append(edit->PluginSBs[i]);
-    plugins.initializePlugInS(buttons);
     EXPECT_EQ(edit->PluginSBs[0]->text(), QStringLiteral("Formular-\ndesigner"));
     EXPECT_EQ(edit->PluginSBs[1]->text(), QStringLiteral("Foto-\nbericht"));
     for (int i = 2; i < edit->PluginSBs.size(); ++i)

@@ -150,3 +150,26 @@ TEST_F(MainWindowPagesTest, EscapeClearsTheSelectionWithoutAnOpenProject)
     EXPECT_EQ(access->ProjectSelected(), -1);
     EXPECT_EQ(projects->xPrjListBox2->currentRow(), -1);
 }
+
+TEST_F(MainWindowPagesTest, EndingWaitsForARunningDownload)
+{
+    main->startPages(false);
+    main->show();
+    int polls = 0;
+    QList<bool> visibleWhileWaiting;
+    main->downloadPollMs = 1;
+    main->DownloadsInProgress = [&] {
+        if (polls > 0)
+            visibleWhileWaiting.append(main->isVisible());
+        return ++polls < 4;
+    };
+    main->PrgrEnde();
+    EXPECT_EQ(prompt_->messages(),
+        QStringList(
+            {"Es wird gerade ein Update heruntergeladen.\n\rDas Programm beendet sich automatisch."}));
+    // The close that follows asks once more.
+    EXPECT_EQ(polls, 5);
+    EXPECT_EQ(visibleWhileWaiting.mid(0, 3), QList<bool>({false, false, false}));
+    EXPECT_TRUE(GetQuiroActionClass()->isProgramEnding());
+    EXPECT_FALSE(main->isVisible());
+}

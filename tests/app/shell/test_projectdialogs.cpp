@@ -1,3 +1,4 @@
+#include "../plugins/helpers/PluginFixture.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/LoeschenProjektF.h"
@@ -160,4 +161,33 @@ TEST_F(ProjectDialogsTest, DeleteDialogRefusesWithoutSelection)
     TLoeschenProjektF dialog;
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(prompt_->asked.isEmpty());
+}
+
+TEST_F(ProjectDialogsTest, ConfigurationLineOnlyWithAConfiguration)
+{
+    addProjects(1);
+    access->config = QStringLiteral("Einfamilienhaus");
+    openFirst();
+    EXPECT_EQ(edit->ProjektstrukturL->text(), "Projektstruktur : Einfamilienhaus");
+    EXPECT_FALSE(edit->ProjektstrukturL->isHidden());
+}
+
+TEST_F(ProjectDialogsTest, EditPageShowsTheInstalledPlugIns)
+{
+    CreatePlugInManager();
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PlugIns>";
+    xml += PluginXml(QStringLiteral("Sachdaten"), FormDesignerGUID().toString(QUuid::WithBraces).toUpper())
+               .element();
+    xml += PluginXml(QStringLiteral("Fotobericht"), QStringLiteral("{11111111-2222-3333-4444-555555555555}"))
+               .element();
+    writeFile(GetPlugInManager()->localPluginManifestFile(), xml + "</PlugIns>\n");
+    addProjects(1);
+    openFirst();
+    QStringList shown;
+    for (QToolButton *button : edit->PluginSBs)
+        if (!button->isHidden())
+            shown.append(button->text());
+    EXPECT_EQ(shown, QStringList({"Sachdaten", "Fotobericht"}));
+    SaveTestShot(*main, "edit_project_plugins");
+    FreePlugInManager();
 }

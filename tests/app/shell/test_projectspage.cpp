@@ -2,7 +2,10 @@
 #include "app/shell/ProjectFileCommands.h"
 #include "app/shell/ProjectListRules.h"
 #include "app/shell/ProjekteFormular.h"
+#include "app/shell/ShellPaths.h"
+#include "common/files/FileUtilities.h"
 #include "helpers/PageTest.h"
+#include "support/RecordingRunner.h"
 #include "support/TestShots.h"
 
 #include <QLabel>
@@ -189,9 +192,9 @@ TEST(ProjectFileCommandsTest, ProjectNamesStayInsideTheFolder)
 
 TEST_F(ProjectsPageTest, FileFilterFollowsTheDatabaseKind)
 {
-    EXPECT_EQ(DatabaseFileFilter(), "Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+    EXPECT_EQ(DatabaseFileFilter(), "Microsoft Access Datenbankdatei (*.mdb)|*.mdb;*.MDB");
     GetDBSettings()->DatabaseType = MDatabaseType::dbMSSQLCompact;
-    EXPECT_EQ(DatabaseFileFilter(), "SQL Server Compact Datenbankdatei (*.sdf)|*.sdf");
+    EXPECT_EQ(DatabaseFileFilter(), "SQL Server Compact Datenbankdatei (*.sdf)|*.sdf;*.SDF");
     EXPECT_EQ(ProjectCopyName("Haus"), "Haus.sdf");
 }
 
@@ -245,7 +248,7 @@ TEST_F(ProjectsPageTest, ImportUnderATakenNameGetsItsCreationDateName)
     LoadProject(*access, projectFolder());
     EXPECT_EQ(FakeProjectAccess::readHeader(projectFolder() + "2019_3_7.mdb").PName, "Anderes Haus");
     EXPECT_EQ(FakeProjectAccess::readHeader(projectFolder() + "Haus.mdb").PName, "Haus");
-    EXPECT_EQ(prompt_->asked.first().caption, "Microsoft Access Datenbankdatei (*.mdb)|*.MDB");
+    EXPECT_EQ(prompt_->asked.first().caption, "Microsoft Access Datenbankdatei (*.mdb)|*.mdb;*.MDB");
 }
 
 TEST_F(ProjectsPageTest, ExportAndDropBoxCopyWriteTheNamedFiles)
@@ -296,4 +299,29 @@ TEST(ProjectFileCommandsTest, SupportMailIsEncoded)
     EXPECT_TRUE(body.startsWith("Sehr geehrte Damen und Herren\r\n\r\nIch habe"));
     EXPECT_TRUE(body.contains(link.trimmed() + " , Quiro Version : 2.5\r\n"));
     EXPECT_FALSE(url.toString(QUrl::FullyEncoded).contains(' '));
+}
+
+TEST_F(ProjectsPageTest, DropBoxButtonsFollowTheDropBoxFolder)
+{
+    addProjects(2);
+    {
+        auto form = page();
+        form->xPrjListBox3->setCurrentRow(0);
+        EXPECT_TRUE(form->Prj2DropBoxSB->isHidden());
+        EXPECT_TRUE(form->Prj2PublicDropBoxSB->isHidden());
+        EXPECT_FALSE(form->DropBoxOeffnenSB->isEnabled());
+    }
+    QDir().mkpath(path("DropBox"));
+    RecordingRunnerGuard runner;
+    auto form = page();
+    EXPECT_FALSE(form->Prj2DropBoxSB->isHidden());
+    EXPECT_FALSE(form->Prj2DropBoxSB->isEnabled());
+    form->xPrjListBox3->setCurrentRow(1);
+    EXPECT_TRUE(form->Prj2DropBoxSB->isEnabled());
+    form->DropBoxOeffnenSB->click();
+    ASSERT_EQ(runner->calls.size(), 1);
+    EXPECT_EQ(QUrl(runner->calls[0].program).toLocalFile(), GetDropBoxProgramFolder());
+    form->Prj2DropBoxSB->click();
+    EXPECT_EQ(read(WithTrailingSeparator(GetDropBoxProgramFolder()) + "Haus 1.mdb"),
+        read(access->selectedProjectHeader().Database));
 }

@@ -1,16 +1,20 @@
+#include "../plugins/helpers/PluginFixture.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/PfadeinstellungenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "helpers/PageTest.h"
+#include "project/tree/StructureDef.h"
 #include "support/TestShots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +45,8 @@ TEST_F(SettingsPageTest, StoredStandardFilterOfFiveShowsAndStoresTwo)
     page.init(&host);
     EXPECT_TRUE(page.MonatProjekteRB->isChecked());
     EXPECT_EQ(GetQuiroSettings()->lStandardFilter, 2);
-    EXPECT_TRUE(
-        read(settingsFile()).contains("<StandFilt>2</StandFilt>") || read(settingsFile()).contains("2"));
+    const Settings stored; // reads the file again
+    EXPECT_EQ(stored.lStandardFilter, 2);
     host.resize(900, 600);
     SaveTestShot(host, "settings_page");
 }
@@ -99,8 +103,8 @@ TEST_F(SettingsPageTest, WithoutVoicesSpeechStaysOff)
     EXPECT_TRUE(page.SpeechChecks[0]->isChecked());
     EXPECT_TRUE(page.SpeechChecks[1]->isEnabled());
     EXPECT_EQ(page.VoiceCB->currentText(), "Bernd");
-    page.VolumeSE->setValue(40);
-    EXPECT_EQ(GetQuiroSettings()->SpeechEngineParameters.Volume, 40);
+    page.VolumeSE->setValue(15);
+    EXPECT_EQ(GetQuiroSettings()->SpeechEngineParameters.Volume, 15);
 }
 
 TEST_F(SettingsPageTest, ChosenPathSurvivesCancel)
@@ -117,4 +121,64 @@ TEST_F(SettingsPageTest, ChosenPathSurvivesCancel)
     prompt_->dialogResults = {QDialog::Rejected};
     EXPECT_EQ(dialog.Execute(), QDialog::Rejected);
     EXPECT_EQ(GetQuiroSettings()->lCameraPath, path("cam-new"));
+}
+
+TEST_F(SettingsPageTest, NodeTypesOfTheChosenLevel)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    page.StrukturebeneCB->setCurrentText("Raum");
+    const int index = static_cast<int>(
+        MStructureDef::Typename2ProjectStructureElemType(MStructureDef::String2Typename("Raum")));
+    ASSERT_GE(index, 0);
+    prompt_->texts = {"Bad", "Küche"};
+    page.TypHinzufuegenSB->click();
+    page.TypHinzufuegenSB->click();
+    EXPECT_EQ(GetQuiroSettings()->StructureTypes[index], QStringList({"Bad", "Küche"}));
+    EXPECT_EQ(page.KnotentypenLB->count(), 2);
+    EXPECT_EQ(prompt_->asked.first().caption, "Neuer Typ");
+    EXPECT_EQ(prompt_->asked.first().text, "Eingabe : ");
+    page.KnotentypenLB->item(0)->setSelected(true);
+    page.TypLoeschenSB->click();
+    EXPECT_EQ(GetQuiroSettings()->StructureTypes[index], QStringList({"Küche"}));
+    // Another level shows its own list.
+    page.StrukturebeneCB->setCurrentText("Fenster");
+    EXPECT_EQ(page.KnotentypenLB->count(), 0);
+}
+
+TEST_F(SettingsPageTest, StructureTypesPassThroughTheDefinitionDialog)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    // Without a types file the dialog is not shown and nothing is written.
+    page.StrukturEinstellenSB->click();
+    EXPECT_TRUE(prompt_->asked.isEmpty());
+    const QString types = GetQuiroActionClass()->getTypesFilename();
+    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(types, shipped.readAll());
+    page.StrukturEinstellenSB->click();
+    ASSERT_EQ(prompt_->asked.size(), 1);
+    EXPECT_EQ(prompt_->asked.first().text, "TStrukturDefinitionanpassenForm");
+    std::unique_ptr<MStructureDef> definition;
+    QString name;
+    double version = 0;
+    EXPECT_TRUE(GetQuiroActionClass()->LoadProjectStructureTypes(types, definition, name, version));
+}
+
+TEST_F(SettingsPageTest, FormDesignerButtonOnlyWithTheFormDesigner)
+{
+    TEinstellungenFormular page;
+    page.init(&host);
+    EXPECT_FALSE(page.QFPluginSB->isEnabled());
+    CreatePlugInManager();
+    writeFile(GetPlugInManager()->localPluginManifestFile(),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PlugIns>"
+            + PluginXml(QStringLiteral("Sachdaten"), FormDesignerGUID().toString(QUuid::WithBraces).toUpper())
+                  .element()
+            + "</PlugIns>\n");
+    page.init(&host);
+    EXPECT_TRUE(page.QFPluginSB->isEnabled());
+    EXPECT_EQ(page.QFPluginSB->text(), "Sachdaten\n\rgestalten");
+    FreePlugInManager();
 }

@@ -1,7 +1,10 @@
 #include "engine/model/AttributObjekt.h"
 
 #include "common/xml/VxXmlArchive.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/view/ProjectManagement.h"
 #include "helpers/ElementXml.h"
 #include "support/QtTestSupport.h"
@@ -202,4 +205,191 @@ TEST(AttributedElement, HistoryPackagesCarryTheName)
     EXPECT_EQ(copy.getName(), QStringLiteral("Wand 3"));
     EXPECT_EQ(copy.lastHistoryPakt(), nullptr);
     FreeProjectManagement();
+}
+
+namespace {
+
+class SpecialMappings : public ::testing::Test
+{
+protected:
+    void SetUp() override { manager = CreateKartierungsverwaltung(); }
+    void TearDown() override { FreeKartierungsverwaltung(); }
+
+    static MKartierungEintrag coloured(int nr, CommonStructs::TColor fill)
+    {
+        MKartierungEintrag k = vx09Kartierungsverwaltung::emptySpecialMapping();
+        k.CommonData.Nr = nr;
+        k.GDIDisplay.Fuellfarbe = fill;
+        return k;
+    }
+
+    vx09Kartierungsverwaltung *manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(SpecialMappings, NumbersComeFromTheManagerAndGoBackToIt)
+{
+    {
+        Wall wall;
+        wall.setKartierungNr(31);
+        EXPECT_FALSE(wall.hasSonderKartierung());
+        EXPECT_EQ(wall.getKartierungNr(), 31);
+
+        wall.setzesonderKartierung(coloured(-1, 0x00FF00));
+        ASSERT_TRUE(wall.hasSonderKartierung());
+        EXPECT_EQ(wall.getKartierungNr(), 125);
+        EXPECT_EQ(wall.getGroupCard(), 125);
+        EXPECT_EQ(wall.getKartierung().GDIDisplay.Fuellfarbe, 0x00FF00);
+        // A value that keeps the number keeps it.
+        wall.setKartierung(coloured(125, 0x0000FF));
+        EXPECT_EQ(wall.getKartierungNr(), 125);
+        EXPECT_EQ(wall.getsonderKartierung().GDIDisplay.Fuellfarbe, 0x0000FF);
+        EXPECT_TRUE(manager->isSonderKartierungNr(125));
+
+        // A special number keeps the special mapping, a normal one drops it.
+        wall.setKartierungNr(125);
+        EXPECT_TRUE(wall.hasSonderKartierung());
+        wall.setKartierungNr(33);
+        EXPECT_FALSE(wall.hasSonderKartierung());
+        EXPECT_EQ(wall.getKartierungNr(), 33);
+        EXPECT_FALSE(manager->isSonderKartierungNr(125));
+
+        wall.setzesonderKartierung(coloured(-1, 0));
+        wall.setsonderKartierung2(coloured(40, 0));
+        EXPECT_EQ(wall.getKartierungNr(), 125);
+        EXPECT_EQ(wall.getKartierung2Nr(), 126);
+    }
+    // The element gave its numbers back when it went.
+    EXPECT_TRUE(manager->specialMappingNrs().empty());
+}
+
+TEST_F(SpecialMappings, DeductionAreasKeepTheNumberTheyAreGiven)
+{
+    Wall hole;
+    hole.Setabzug(MFlaechenstil {MSurfaceTypeTyp::FlAbzug_global, -1, {}});
+    hole.setzesonderKartierung(coloured(-1, 0));
+    EXPECT_EQ(hole.getKartierungNr(), -1);
+    hole.setsonderKartierung(coloured(40, 0));
+    EXPECT_EQ(hole.getKartierungNr(), 40);
+    EXPECT_TRUE(manager->specialMappingNrs().empty());
+}
+
+TEST_F(SpecialMappings, ChangingTheMappingOfAnElementWithoutOne)
+{
+    MKartierungEintrag table = coloured(31, 0x111111);
+    table.CommonData.RandStaerke = 0;
+    manager->SetKartierung(31, table);
+    Wall wall;
+    wall.setKartierungNr(31);
+    MKartierungEintrag k = wall.getKartierung();
+    EXPECT_EQ(k.GDIDisplay.Fuellfarbe, 0x111111);
+    EXPECT_EQ(k.CommonData.RandStaerke, 1);
+    k.GDIDisplay.Fuellfarbe = 0x222222;
+    wall.setKartierung(k);
+    EXPECT_EQ(wall.getKartierung().GDIDisplay.Fuellfarbe, 0x222222);
+    EXPECT_EQ(manager->GetKartierung(31).GDIDisplay.Fuellfarbe, 0x111111);
+
+    // The front end's fill switch decides whether the mapping is filled.
+    EXPECT_FALSE(wall.getKartierung().GDIDisplay.FuellungAn);
+    CreateFrontEnd();
+    EXPECT_TRUE(wall.getKartierung().GDIDisplay.FuellungAn);
+    FreeFrontEnd();
+
+    Wall none;
+    EXPECT_EQ(none.getKartierung().GDIDisplay.Fuellfarbe, 0);
+}
+
+TEST_F(SpecialMappings, CopiesHoldTheirOwnClaimOnTheNumber)
+{
+    Wall wall;
+    wall.setzesonderKartierung(coloured(-1, 0x00FF00));
+    {
+        Wall copy;
+        copy.Assign(&wall);
+        EXPECT_EQ(copy.getKartierungNr(), 125);
+        EXPECT_EQ(copy.getKartierung().GDIDisplay.Fuellfarbe, 0x00FF00);
+    }
+    wall.addTemporaryInformation(QStringLiteral("doUtlz"));
+    wall.Assign(&wall);
+    EXPECT_EQ(wall.getKartierungNr(), 125);
+    EXPECT_TRUE(wall.isTemporaryInformation(QStringLiteral("doUtlz")));
+    // The original still uses 125: the next element gets another number.
+    EXPECT_TRUE(manager->isSonderKartierungNr(125));
+    Wall next;
+    next.setzesonderKartierung(coloured(-1, 0));
+    EXPECT_EQ(next.getKartierungNr(), 126);
+}
+
+TEST_F(SpecialMappings, SpecialMappingsAndTextureRoundTrip)
+{
+    Wall wall;
+    wall.setKartierungNr(31);
+    wall.setzesonderKartierung(coloured(-1, 0x00FF00));
+    wall.setsonderKartierung2(coloured(7, 0x0000FF));
+    wall.Texture().setFilename(QStringLiteral("Ziegel.jpg"));
+    wall.Texture().setFlaechenTextur(true);
+    wall.setTextureIDREF(3);
+    const QString xml = saved(wall);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<spmapping><mapping"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<spmapping2><mapping"))) << xml.toStdString();
+
+    manager->resetCards();
+    Wall read;
+    load(read, xml);
+    // The fill flag is not stored (the front end's switch decides), and no
+    // font name reads as the default font.
+    for (auto [first, second] : {std::pair {read.getsonderKartierung(), wall.getsonderKartierung()},
+             std::pair {read.getsonderKartierung2(), wall.getsonderKartierung2()}}) {
+        EXPECT_FALSE(first.GDIDisplay.FuellungAn);
+        EXPECT_EQ(first.CommonData.Fontname, QStringLiteral("Arial"));
+        second.GDIDisplay.FuellungAn = false;
+        second.CommonData.Fontname = QStringLiteral("Arial");
+        EXPECT_EQ(first, second);
+    }
+    EXPECT_EQ(read.getKartierungNr(), 125);
+    EXPECT_EQ(read.getKartierung2Nr(), 126);
+    EXPECT_EQ(read.Texture().GetFilename(), QStringLiteral("Ziegel.jpg"));
+    EXPECT_TRUE(read.Texture().isFlaechenTextur());
+    EXPECT_TRUE(read.isTextureUsed(3));
+    // The loaded numbers are in use again.
+    EXPECT_EQ(manager->specialMappingNrs(), (std::vector<int> {125, 126}));
+
+    // Without special mappings and texture no child elements are written.
+    Wall plain;
+    const QString plainXml = saved(plain);
+    EXPECT_FALSE(plainXml.contains(QStringLiteral("spmapping"))) << plainXml.toStdString();
+    EXPECT_FALSE(plainXml.contains(QStringLiteral("ItemTexture"))) << plainXml.toStdString();
+}
+
+TEST(AttributedElement, EnergyTypeOfOlderFiles)
+{
+    twSettings *settings = CreateSettings();
+    settings->oEnergyTypeGroup.oWalls.Add(QStringLiteral("AW"), QString());
+    settings->oEnergyTypeGroup.oWalls.Add(QStringLiteral("IW"), QString());
+    struct Case
+    {
+        const char *version;
+        const char *xml;
+        int index;
+    } cases[] = {
+        {"2013", "<e energyt=\"4\" element_type_eb=\"IW 36\"/>", 4},
+        {"2008", "<e energyt=\"4\" element_type_eb=\"IW 36\"/>", 1},
+        {"2008", "<e element_type_eb=\"XX\"/>", 0},
+        {"2008", "<e energyt=\"4\"/>", -1},
+    };
+    for (const Case &c : cases) {
+        CreateLoadSaveClass()->LoadVersion = QString::fromLatin1(c.version);
+        Wall wall;
+        load(wall, QString::fromLatin1(c.xml));
+        EXPECT_EQ(wall.EnergyTypeIndex(), c.index) << c.version << " " << c.xml;
+    }
+    // Undo and redo give back what this version wrote.
+    CreateProjectManagement()->ProjectUndoRedoVars.whileUndoRedo = true;
+    Wall replayed;
+    load(replayed, QStringLiteral("<e energyt=\"4\"/>"));
+    EXPECT_EQ(replayed.EnergyTypeIndex(), 4);
+    FreeProjectManagement();
+    FreeLoadSaveClass();
+    FreeSettings();
 }

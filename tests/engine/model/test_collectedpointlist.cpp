@@ -51,3 +51,30 @@ TEST(CollectedPoints, EveryChangeReportsTheCount)
     twCollectedPointList withoutFrontEnd;
     withoutFrontEnd.addClickPoint(MPunktNull);
 }
+
+TEST(CollectedPoints, ZoomConversionsChangeTheStoredPoint)
+{
+    twCollectedPointList points;
+    points.addClickPoint(MPunktXY(1, 2));
+    points.addClickPoint(MPunktXY(3, 4));
+    // Unlinked: nothing changes.
+    points.zoom2global(0);
+    EXPECT_EQ(points.getPoint(0).x, 1);
+
+    points.setLinks({[](MPunkt &p) {
+                         p.x *= 10;
+                         return true;
+                     },
+        [](MPunkt &p) {
+            p.y /= 2;
+            return true;
+        }});
+    points.zoom2global(1);
+    points.global2zoom(0);
+    points.zoom2global(2);
+    points.global2zoom(-1);
+    EXPECT_EQ(points.getPoint(0).x, 1);
+    EXPECT_EQ(points.getPoint(0).y, 1);
+    EXPECT_EQ(points.getPoint(1).x, 30);
+    EXPECT_EQ(points.getPoint(1).y, 4);
+}

@@ -1,0 +1,248 @@
+#include "app/acquisition/PictureCheckIn.h"
+
+#include "app/acquisition/PictureExif.h"
+#include "common/files/FileUtilities.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+
+#include <cmath>
+#include <future>
+#include <vector>
+
+namespace {
+
+bool saveImage(const QImage &image, const QString &path, const QByteArray &format)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&out, format);
+    if (format == "jpeg" || format == "jpg")
+        writer.setQuality(MPictureCheckIn::JpegQuality);
+    if (!writer.write(image)) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+QString derivedName(const QString &folder, const QFileInfo &source, const QString &suffix)
+{
+    QString name = source.completeBaseName() + suffix;
+    if (!source.suffix().isEmpty())
+        name += QLatin1Char('.') + source.suffix();
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
+{
+    const double w = picture.width();
+    const double h = picture.height();
+    if (w <= 0 || h <= 0)
+        return {};
+    if (h < w)
+        return {width, std::max(1, static_cast<int>(std::nearbyint(h / w * width)))};
+    return {std::max(1, static_cast<int>(std::nearbyint(w / h * height))), height};
+}
+
+MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &folder, bool md5)
+{
+    MPreparedPicture result;
+    result.Source = file;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return result;
+    QByteArray bytes = in.readAll();
+    in.close();
+    if (!QDir().mkpath(folder))
+        return result;
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
+    const QFileInfo source(file);
+    QString exif = PictureExif::ExifText(bytes);
+
+    QImage small;
+    result.Full = file;
+    if (upright) {
+        // Only the copies are needed: let the decoder scale (JPEG decodes at
+        // a fraction of its size far faster).
+        const QSize fitted = FittedSize(reader.size(), SmallWidth, SmallHeight);
+        if (fitted.isEmpty())
+            return result;
+        reader.setScaledSize(fitted);
+        small = reader.read();
+    } else {
+        const QImage full = reader.read();
+        if (full.isNull())
+            return result;
+        result.Full = QDir(folder).filePath(source.fileName());
+        if (!saveImage(full, result.Full, format))
+            return result;
+        exif += QString(PictureExif::OrientationMarker) + QStringLiteral("=1\n");
+        small = full.scaled(FittedSize(full.size(), SmallWidth, SmallHeight), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+    }
+    if (small.isNull())
+        return result;
+    const QImage thumb = small.scaled(
+        FittedSize(small.size(), ThumbSize, ThumbSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    result.Small = derivedName(folder, source, QStringLiteral("_small"));
+    result.Thumb = derivedName(folder, source, QStringLiteral("_thumb"));
+    if (!saveImage(small, result.Small, format) || !saveImage(thumb, result.Thumb, format))
+        return result;
+    if (md5)
+        result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    result.EXIF = exif;
+    result.FileDate = GetFileDate(file);
+    result.Ok = true;
+    return result;
+}
+
+void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
+    const std::function<void(int index, const MPreparedPicture &picture)> &take)
+{
+    std::vector<std::promise<MPreparedPicture>> promises(static_cast<std::size_t>(files.size()));
+    std::vector<std::future<MPreparedPicture>> futures;
+    futures.reserve(promises.size());
+    for (auto &promise : promises)
+        futures.push_back(promise.get_future());
+    // Declared after the promises: it waits for its tasks before they go.
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        const QString folder = QDir(tempFolder).filePath(QString::number(i));
+        std::promise<MPreparedPicture> *promise = &promises[static_cast<std::size_t>(i)];
+        pool.start([file, folder, md5, promise] { promise->set_value(Prepare(file, folder, md5)); });
+    }
+    for (std::size_t i = 0; i < futures.size(); ++i)
+        take(static_cast<int>(i), futures[i].get());
+    pool.waitForDone();
+}
+
+// ---- the check-in run --------------------------------------------------------
+
+#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+QString trCheckIn(const char *text)
+{
+    return QCoreApplication::translate("TProjektBildstrukturForm", text);
+}
+} // namespace
+
+void MPictureCheckInRun::proceed(const QString &message, double value) const
+{
+    if (OnProceedEvent)
+        OnProceedEvent(message, value);
+}
+
+bool MPictureCheckInRun::duplicateAccepted(const QStringList &files)
+{
+    QSet<QString> projectNames;
+    for (const MFileHeader &header : m_access.getProjectFiles())
+        projectNames.insert(QFileInfo(header[MFileResolution::resFull]).fileName());
+    for (const QString &file : files) {
+        const QString name = QFileInfo(file).fileName();
+        if (!projectNames.contains(name))
+            continue;
+        if (doCheckDoubleFilesWhileCheckIn)
+            return true;
+        return prompt().confirm(ReplaceParams(
+            trCheckIn("Die Datei \"%s1\" ist bereits im Projekt vorhanden.\n\rMöchten Sie fortfahren?"),
+            name));
+    }
+    return true;
+}
+
+bool MPictureCheckInRun::CheckInNewFiles(
+    const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums)
+{
+    m_failed.clear();
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        return false;
+    if (!duplicateAccepted(Files))
+        return false;
+    if (Files.isEmpty())
+        return true;
+
+    TDBInterface &db = m_access.getDB();
+    const bool deleteSources = m_access.getkopierteBilderLoeschen();
+    proceed(trCheckIn("Dateien zur Datenbank hinzufügen"), 0);
+    const int count = static_cast<int>(Files.size());
+    QStringList full, thumbs, smalls, exifs, md5s, sources;
+    QList<QDateTime> dates;
+    MPictureCheckIn::PrepareAll(
+        Files, temp.path(), CalculateMD5CheckSums, Threads, [&](int i, const MPreparedPicture &picture) {
+            const QString name = QFileInfo(picture.Source).fileName();
+            if (count > 1)
+                proceed(trCheckIn("Bildgröße anpassen") + QStringLiteral(" (1/2) : ") + name,
+                    static_cast<double>(i) / (count - 1));
+            if (!picture.Ok) {
+                m_failed.append(name);
+                return;
+            }
+            sources.append(picture.Source);
+            full.append(picture.Full);
+            thumbs.append(picture.Thumb);
+            smalls.append(picture.Small);
+            exifs.append(picture.EXIF);
+            md5s.append(picture.MD5Tag);
+            dates.append(picture.FileDate);
+        });
+    // One call, one transaction for all rows; a picture whose row did not
+    // arrive counts as failed.
+    QList<QUuid> newGuids;
+    QStringList stored;
+    if (!full.isEmpty()) {
+        db.CheckInNewFiles(full, thumbs, smalls, nullptr, QString(), CommonStructs::MFileType::fileTypeImage,
+            &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr, &newGuids, false);
+        QSet<QUuid> present;
+        for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
+            present.insert(header.Guid);
+        for (qsizetype i = 0; i < full.size(); ++i) {
+            if (i < newGuids.size() && present.contains(newGuids.at(i))) {
+                if (GUIDs)
+                    GUIDs->append(newGuids.at(i));
+                stored.append(sources.at(i));
+            } else {
+                m_failed.append(QFileInfo(sources.at(i)).fileName());
+            }
+        }
+    }
+    if (deleteSources)
+        for (const QString &file : stored)
+            QFile::remove(file);
+
+    if (!m_failed.isEmpty()) {
+        prompt().error(trCheckIn("Diese Bilder konnten nicht eingelesen werden:") + QLatin1Char('\n')
+            + m_failed.join(QLatin1Char('\n')));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// The work behind checking new pictures into a project: each picture file is
+// read once; its MD5 digest, EXIF text and decoded picture come from the
+// same bytes. Pictures whose EXIF orientation is not upright get an upright
+// copy that is stored in their place. The mid-resolution copy (800 x 600)
+// and the thumbnail (128 x 128) are written beside it into a temporary
+// folder. Decoding and resizing run on a pool of worker threads; the caller
+// takes the results on its own thread in list order, so that progress and
+// database writes stay there.
+
+#include "common/records/Records.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct MPreparedPicture
+{
+    QString Source; // the file as listed
+    QString Full; // the file to store: Source, or its upright copy
+    QString Small; // name_small.ext in the temporary folder
+    QString Thumb; // name_thumb.ext in the temporary folder
+    QString EXIF; // PictureExif layout, with the marker for an upright copy
+    QString MD5Tag; // lower-case hexadecimal; empty unless asked for
+    QDateTime FileDate;
+    bool Ok = false; // false: unreadable or not decodable; nothing else is set
+};
+
+class MPictureCheckIn
+{
+public:
+    static constexpr int SmallWidth = 800;
+    static constexpr int SmallHeight = 600;
+    static constexpr int ThumbSize = 128;
+    static constexpr int JpegQuality = 90;
+
+    // Size that a picture of size w x h is resampled to: the longer side of a
+    // landscape picture to width, else the height to height, aspect kept.
+    static QSize FittedSize(QSize picture, int width, int height);
+
+    // Prepares one picture; folder is where its copies go (created when
+    // missing). Thread-safe.
+    static MPreparedPicture Prepare(const QString &file, const QString &folder, bool md5);
+
+    // Prepares every file on threads worker threads (0: as many as the
+    // machine has), each into a sub-folder of tempFolder numbered by its
+    // position, and hands each result to take on the calling thread in
+    // list order while later ones are still being prepared.
+    static void PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
+        const std::function<void(int index, const MPreparedPicture &picture)> &take);
+};
+
+class TProjektBildstrukturFormDataAquisition;
+
+// One check-in of new picture files into the open project of a data access.
+class MPictureCheckInRun
+{
+public:
+    explicit MPictureCheckInRun(TProjektBildstrukturFormDataAquisition &access) : m_access(access) { }
+
+    // Worker threads for decoding and resizing; 0: as many as the machine has.
+    int Threads = 0;
+    // Off: the first file named like a project file is asked about.
+    bool doCheckDoubleFilesWhileCheckIn = true;
+    CommonStructs::TProceedEvent OnProceedEvent;
+
+    // Checks the files in, in list order; the new GUIDs are appended to GUIDs
+    // when given. False when the user declined a duplicate, the temporary
+    // folder could not be made or a picture failed (then listed in Failed,
+    // with none of its rows stored).
+    bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
+
+    // File names (without folder) of the pictures that the last run could
+    // not load, resize or store.
+    const QStringList &Failed() const { return m_failed; }
+
+private:
+    bool duplicateAccepted(const QStringList &files);
+    void proceed(const QString &message, double value) const;
+
+    TProjektBildstrukturFormDataAquisition &m_access;
+    QStringList m_failed;
+};

@@ -1,0 +1,37 @@
+#include "app/acquisition/PictureExif.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <exception>
+
+namespace PictureExif {
+
+namespace {
+constexpr long MaxUndefinedBytes = 256;
+}
+
+QString ExifText(const QByteArray &pictureBytes)
+{
+    if (pictureBytes.isEmpty())
+        return {};
+    try {
+        auto image
+            = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(pictureBytes.constData()),
+                static_cast<long>(pictureBytes.size()));
+        if (!image.get())
+            return {};
+        image->readMetadata();
+        QString text;
+        for (const Exiv2::Exifdatum &field : image->exifData()) {
+            if (field.typeId() == Exiv2::undefined && field.size() > MaxUndefinedBytes)
+                continue;
+            text += QString::fromStdString(field.key()) + QLatin1Char('=')
+                + QString::fromStdString(field.toString()).simplified() + QLatin1Char('\n');
+        }
+        return text;
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace PictureExif

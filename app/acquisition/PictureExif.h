@@ -1,0 +1,24 @@
+#pragma once
+
+// The EXIF text stored with a checked-in picture, read by Exiv2 from the
+// picture's bytes. Nothing here throws.
+//
+// The text is stored, so its layout is fixed: one line "Key=value" per EXIF
+// field in the order of the file, the key as Exiv2 names it
+// ("Exif.Image.Orientation"), the value as Exiv2 interprets it, lines ended
+// by "\n". Fields of undefined type longer than 256 bytes (maker notes,
+// embedded data) are left out. A picture whose orientation the import
+// corrected ends with the marker line below.
+
+#include <QByteArray>
+#include <QString>
+
+namespace PictureExif {
+
+// The marker that an upright copy's EXIF text carries.
+inline constexpr QLatin1StringView OrientationMarker {"Orientation_adapted_by_KVO"};
+
+// Empty for bytes without EXIF or that Exiv2 cannot read.
+QString ExifText(const QByteArray &pictureBytes);
+
+} // namespace PictureExif

@@ -1,0 +1,22 @@
+#pragma once
+
+// The GUI state switching of the engine: it enables and disables groups of
+// commands as the engine's state changes. So far: the commands that need a
+// selection.
+
+#include <memory>
+
+class LogicalFrontendClass
+{
+public:
+    virtual ~LogicalFrontendClass() = default;
+
+    virtual void EnableActiveListControls() { }
+    virtual void DisableActiveListControls() { }
+};
+
+// The one GUI state object; null before engine start and after engine stop.
+LogicalFrontendClass *getLogicalFrontend();
+LogicalFrontendClass *CreateLogicalFrontend();
+LogicalFrontendClass *InstallLogicalFrontend(std::unique_ptr<LogicalFrontendClass> logicalFrontend);
+void FreeLogicalFrontend();

@@ -1,0 +1,58 @@
+#pragma once
+
+// Energy types of building envelope parts (a short name and a description)
+// in lists per kind of component. Elements store the index of their type.
+// So far what elements need to read older files.
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class vmEnergyTypeClass
+{
+public:
+    vmEnergyTypeClass(const QString &lName, const QString &lDescription)
+        : sName(lName), sDescription(lDescription)
+    {
+    }
+    bool EqualByValues(const vmEnergyTypeClass &etype) const
+    {
+        return sName == etype.sName && sDescription == etype.sDescription;
+    }
+
+    QString sName;
+    QString sDescription;
+};
+
+class vmEnergyTypeListClass
+{
+public:
+    // False, adding nothing, when an equal type is there.
+    bool Add(const QString &sName, const QString &sDesc);
+    int GetCount() const { return int(elements.size()); }
+    int Count() const { return GetCount(); }
+    // The type at i; the first for an index outside a list that has types;
+    // a placeholder "noname"/"na" (kept with the list) on an empty list.
+    const vmEnergyTypeClass &GetItem(int i);
+
+private:
+    std::vector<std::unique_ptr<vmEnergyTypeClass>> elements;
+    std::vector<std::unique_ptr<vmEnergyTypeClass>> redElements;
+};
+
+class vmEnergyTypeGroupClass
+{
+public:
+    vmEnergyTypeListClass oWalls;
+    vmEnergyTypeListClass oWindows;
+    vmEnergyTypeListClass oDoors;
+    vmEnergyTypeListClass oRoofs;
+    vmEnergyTypeListClass oShutters;
+    vmEnergyTypeListClass oPhotovoltaicModules;
+    vmEnergyTypeListClass oCollectorModules;
+};
+
+// The index of the first type whose name begins with the two letters,
+// searching walls, windows, doors and roofs in turn; 0 when none does.
+int FindEnergyTypeIndex(const QString &twoLetters, vmEnergyTypeGroupClass &group);

@@ -1,0 +1,129 @@
+#include "platform/imageview/ThumbnailGrid.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+enum Role { FileRole = Qt::UserRole, GuidRole, InfoRole, TransparencyRole };
+
+// Paints the item at its transparency.
+class FadingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setOpacity(index.data(TransparencyRole).toInt() / 255.0);
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+MThumbnailGrid::MThumbnailGrid(QWidget *parent) : QListWidget(parent)
+{
+    setViewMode(QListView::IconMode);
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setUniformItemSizes(true);
+    setSpacing(4);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new FadingDelegate(this));
+    SetThumbSize(128, 128);
+}
+
+QIcon MThumbnailGrid::iconFor(const QString &fileName) const
+{
+    QImageReader reader(fileName);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(iconSize(), Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+int MThumbnailGrid::AppendFile(const QString &fileName, const QUuid &guid, int info)
+{
+    auto *entry = new QListWidgetItem(iconFor(fileName), QString(), this);
+    entry->setData(FileRole, fileName);
+    entry->setData(GuidRole, guid);
+    entry->setData(InfoRole, info);
+    entry->setData(TransparencyRole, 255);
+    return count() - 1;
+}
+
+QString MThumbnailGrid::ImageFileName(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->data(FileRole).toString() : QString();
+}
+
+void MThumbnailGrid::SetImageFileName(int index, const QString &fileName)
+{
+    if (QListWidgetItem *entry = item(index)) {
+        entry->setData(FileRole, fileName);
+        entry->setIcon(iconFor(fileName));
+    }
+}
+
+QUuid MThumbnailGrid::ImageGuid(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->data(GuidRole).toUuid() : QUuid();
+}
+
+int MThumbnailGrid::ImageInfo(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->data(InfoRole).toInt() : 0;
+}
+
+int MThumbnailGrid::ImageTransparency(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->data(TransparencyRole).toInt() : 0;
+}
+
+void MThumbnailGrid::SetImageTransparency(int index, int transparency)
+{
+    if (QListWidgetItem *entry = item(index))
+        entry->setData(TransparencyRole, std::clamp(transparency, 0, 255));
+}
+
+void MThumbnailGrid::ReloadImage(int index)
+{
+    if (QListWidgetItem *entry = item(index))
+        entry->setIcon(iconFor(entry->data(FileRole).toString()));
+}
+
+QList<int> MThumbnailGrid::SelectedIndexes() const
+{
+    QList<int> result;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected())
+            result.append(i);
+    return result;
+}
+
+int MThumbnailGrid::IndexOfFile(const QString &fileName) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(FileRole).toString() == fileName)
+            return i;
+    return -1;
+}
+
+void MThumbnailGrid::SetThumbSize(int width, int height)
+{
+    setIconSize(QSize(width, height));
+    setGridSize(QSize(width + 12, height + 12));
+    for (int i = 0; i < count(); ++i)
+        ReloadImage(i);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// A grid of picture thumbnails: each item shows a picture file, carries a
+// GUID and an info value, and can be faded. Multi-selection and dragging as
+// a list view does them.
+
+#include <QListWidget>
+#include <QUuid>
+
+class MThumbnailGrid : public QListWidget
+{
+public:
+    explicit MThumbnailGrid(QWidget *parent = nullptr);
+
+    // Appends an item showing the file; answers its index.
+    int AppendFile(const QString &fileName, const QUuid &guid = QUuid(), int info = 0);
+    int ImageCount() const { return count(); }
+    QString ImageFileName(int index) const;
+    void SetImageFileName(int index, const QString &fileName);
+    QUuid ImageGuid(int index) const;
+    int ImageInfo(int index) const;
+    // 255 opaque ... 0 invisible.
+    int ImageTransparency(int index) const;
+    void SetImageTransparency(int index, int transparency);
+    // Reads the item's file again.
+    void ReloadImage(int index);
+    // Indexes of the selected items in view order.
+    QList<int> SelectedIndexes() const;
+    // The first item showing that file; -1.
+    int IndexOfFile(const QString &fileName) const;
+    void SetThumbSize(int width, int height);
+    QSize ThumbSize() const { return iconSize(); }
+
+private:
+    QIcon iconFor(const QString &fileName) const;
+};

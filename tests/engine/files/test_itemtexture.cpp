@@ -1,0 +1,51 @@
+#include "engine/files/ItemTexture.h"
+
+#include "common/xml/VxXmlArchive.h"
+
+#include <gtest/gtest.h>
+
+using vxstXMLarchive::MXmlArchive;
+
+TEST(ItemTexture, WrittenOnlyWithAFileAndReadBack)
+{
+    twItemTexture none;
+    MXmlArchive empty;
+    ASSERT_TRUE(empty.LoadDomNode(QStringLiteral("<e/>")));
+    none.save(empty);
+    EXPECT_FALSE(empty.Get_xml().contains(QStringLiteral("ItemTexture")));
+
+    for (bool cutout : {false, true}) {
+        twItemTexture texture;
+        texture.setFilename(QStringLiteral("textures/Ziegel rot.jpg"));
+        texture.setFlaechenTextur(cutout);
+        MXmlArchive archive;
+        ASSERT_TRUE(archive.LoadDomNode(QStringLiteral("<e/>")));
+        texture.save(archive);
+
+        MXmlArchive reading;
+        ASSERT_TRUE(reading.Set_xml(archive.Get_xml()));
+        ASSERT_TRUE(reading.readElemOpen(u"e"));
+        twItemTexture read;
+        EXPECT_TRUE(read.load(reading));
+        EXPECT_EQ(read.GetFilename(), texture.GetFilename());
+        EXPECT_EQ(read.isFlaechenTextur(), cutout);
+    }
+}
+
+TEST(ItemTexture, AnotherNextElementChangesNothing)
+{
+    twItemTexture texture;
+    texture.setFilename(QStringLiteral("a.png"));
+    texture.setFlaechenTextur(true);
+    MXmlArchive reading;
+    ASSERT_TRUE(reading.Set_xml(QStringLiteral("<e><spmapping/><ItemTexture texturepath=\"b.png\"/></e>")));
+    ASSERT_TRUE(reading.readElemOpen(u"e"));
+    EXPECT_FALSE(texture.load(reading));
+    EXPECT_EQ(texture.GetFilename(), QStringLiteral("a.png"));
+    EXPECT_TRUE(texture.isFlaechenTextur());
+
+    twItemTexture copy;
+    copy.Assign(texture);
+    EXPECT_EQ(copy.GetFilename(), QStringLiteral("a.png"));
+    EXPECT_TRUE(copy.isFlaechenTextur());
+}
