@@ -55,27 +55,6 @@ QString TDBDialect::AddColumn(QLatin1StringView table, const DBSchema::MColumnDe
         + QString(column.name) + QLatin1Char(' ') + ColumnType(column.type);
 }
 
-QString TDBDialect::TableExistsQuery() const
-{
-    if (m_engine == MDBEngine::SQLite)
-        return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                              "AND lower(name) = :tname");
-    return QStringLiteral("SELECT table_name FROM information_schema.tables "
-                          "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE' "
-                          "AND table_name = :tname");
-}
-
-QString TDBDialect::ColumnExistsQuery() const
-{
-    // pragma_table_info also lists the columns of a view, as the server's
-    // catalogue does.
-    if (m_engine == MDBEngine::SQLite)
-        return QStringLiteral("SELECT name FROM pragma_table_info(:tname) WHERE lower(name) = :cname");
-    return QStringLiteral("SELECT column_name FROM information_schema.columns "
-                          "WHERE table_schema = current_schema() AND table_name = :tname "
-                          "AND column_name = :cname");
-}
-
 QString TDBDialect::SchemaColumnsQuery() const
 {
     if (m_engine == MDBEngine::SQLite)
@@ -86,6 +65,25 @@ QString TDBDialect::SchemaColumnsQuery() const
                           "FROM information_schema.columns c JOIN information_schema.tables t "
                           "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
                           "WHERE c.table_schema = current_schema()");
+}
+
+QString TDBDialect::SchemaCheckQuery(
+    const QList<QLatin1StringView> &baseTables, const QList<DBSchema::MUpgradeColumn> &columns) const
+{
+    if (m_engine != MDBEngine::SQLite)
+        return QString();
+    // Only the schema's own names go in. Each column is qualified, so that a
+    // missing one cannot resolve to a column of the outer query.
+    QStringList names;
+    for (QLatin1StringView table : baseTables)
+        names << QLatin1Char('\'') + CatalogueName(table) + QLatin1Char('\'');
+    QString sql = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN (")
+        + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (const DBSchema::MUpgradeColumn &step : columns) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT t.") + QString(step.column) + QStringLiteral(" FROM ")
+            + QString(step.table) + QStringLiteral(" t WHERE 0)");
+    }
+    return sql;
 }
 
 QString TDBDialect::CatalogueName(QLatin1StringView name) const

@@ -29,13 +29,17 @@ public:
     // "ALTER TABLE table ADD COLUMN column type".
     QString AddColumn(QLatin1StringView table, const DBSchema::MColumnDef &column) const;
 
-    // Catalogue queries with the parameters :tname (and :cname); a row comes
-    // back when the table (column) exists. Names go through CatalogueName.
-    QString TableExistsQuery() const;
-    QString ColumnExistsQuery() const;
     // Every table and view of the schema with its columns, in lower case, as
     // rows (table, column, is base table), so one query plans an upgrade.
+    // Names compare through CatalogueName.
     QString SchemaColumnsQuery() const;
+    // A query that only prepares when every one of columns exists (in a
+    // table or a view, as the catalogue query sees them) and then counts
+    // which of baseTables are tables; empty where the catalogue query is
+    // cheap. SQLite reads the catalogue with a pragma per table, a
+    // statement it has to parse each time; this one is parsed once.
+    QString SchemaCheckQuery(
+        const QList<QLatin1StringView> &baseTables, const QList<DBSchema::MUpgradeColumn> &columns) const;
     QString CatalogueName(QLatin1StringView name) const;
 
     // A write transaction that takes the write lock at once.

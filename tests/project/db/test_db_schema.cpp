@@ -193,6 +193,33 @@ TEST_P(DbSchema, OlderDatabaseGainsWhatIsMissingWhenListedOrOpened)
     }
 }
 
+TEST_P(DbSchema, ADatabaseLackingOneLaterColumnGainsItWhenListedOrOpened)
+{
+    // All tables there, one column not: the listing's quick look must not
+    // take such a database for an up-to-date one.
+    for (const DBSchema::MUpgradeColumn &step : DBSchema::UpgradeColumns()) {
+        const QString table = QString(step.table).toLower();
+        const QString column = QString(step.column);
+        SCOPED_TRACE((table + u'.' + column).toStdString());
+        env.reset();
+        env = std::make_unique<DbTestEnv>(GetParam());
+        const MProjectHeader made = env->newProject(QStringLiteral("one.mdb"), QStringLiteral("Altbau"));
+        env->rawFile(QStringLiteral("one.mdb"))
+            ->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        env->recreateInterface();
+
+        const MProjectHeaderList listed = db().GetProjects();
+        ASSERT_EQ(listed.Count(), 1);
+        EXPECT_EQ(listed[0].Guid, made.Guid);
+        if (isServer()) {
+            EXPECT_FALSE(env->rawFile(QStringLiteral("one.mdb"))->columns(table).contains(column));
+            ASSERT_EQ(db().OpenProject(made.Guid), MDBError::errNone);
+            db().CloseProject();
+        }
+        EXPECT_TRUE(env->rawFile(QStringLiteral("one.mdb"))->columns(table).contains(column));
+    }
+}
+
 TEST_P(DbSchema, NewRowsInAnUpgradedDatabaseAreReadAsWritten)
 {
     const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
