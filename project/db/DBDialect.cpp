@@ -40,7 +40,14 @@ QString TDBDialect::ColumnType(DBSchema::MColumnType type) const
     return QString();
 }
 
-QString TDBDialect::CreateTable(const DBSchema::MTableDef &table) const
+TDBDialect::TDBDialect(MDBEngine engine)
+    : m_engine(engine)
+{
+    for (const DBSchema::MTableDef &table : DBSchema::Tables())
+        m_createStatements << createTable(table);
+}
+
+QString TDBDialect::createTable(const DBSchema::MTableDef &table) const
 {
     QStringList columns;
     for (const DBSchema::MColumnDef &column : table.columns)
@@ -67,23 +74,11 @@ QString TDBDialect::SchemaColumnsQuery() const
                           "WHERE c.table_schema = current_schema()");
 }
 
-QString TDBDialect::SchemaCheckQuery(
-    const QList<QLatin1StringView> &baseTables, const QList<DBSchema::MUpgradeColumn> &columns) const
+QString TDBDialect::SchemaTextsQuery() const
 {
     if (m_engine != MDBEngine::SQLite)
         return QString();
-    // Only the schema's own names go in. Each column is qualified, so that a
-    // missing one cannot resolve to a column of the outer query.
-    QStringList names;
-    for (QLatin1StringView table : baseTables)
-        names << QLatin1Char('\'') + CatalogueName(table) + QLatin1Char('\'');
-    QString sql = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN (")
-        + names.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (const DBSchema::MUpgradeColumn &step : columns) {
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT t.") + QString(step.column) + QStringLiteral(" FROM ")
-            + QString(step.table) + QStringLiteral(" t WHERE 0)");
-    }
-    return sql;
+    return QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'");
 }
 
 QString TDBDialect::CatalogueName(QLatin1StringView name) const

@@ -119,9 +119,8 @@ int TDBInterface::GetMaxProjectID()
 
 void TDBInterface::CreateTables(int level)
 {
-    const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
     const TDBDialect &dialect = m_connection.Dialect();
-    auto create = [&](qsizetype index) { m_connection.Execute(dialect.CreateTable(tables.at(index))); };
+    auto create = [&](qsizetype index) { m_connection.Execute(dialect.CreateStatements().at(index)); };
     if (level == 0) {
         for (qsizetype i = 0; i < 8; ++i)
             create(i);
@@ -141,17 +140,29 @@ void TDBInterface::AddMissingColumn(QLatin1StringView table, QLatin1StringView c
 
 bool TDBInterface::schemaIsCurrent()
 {
-    const QList<QLatin1StringView> tables = {DBSchema::Projects, DBSchema::Applications, DBSchema::NodeDefs};
-    const QString check = m_connection.Dialect().SchemaCheckQuery(tables, DBSchema::UpgradeColumns());
-    if (check.isEmpty())
+    // A table made by CreateTables and never altered since keeps the text it
+    // was made with, and the same text means the same columns. Any other
+    // text (a table upgraded or made elsewhere, a view) is left to the full
+    // plan.
+    const TDBDialect &dialect = m_connection.Dialect();
+    const QString query = dialect.SchemaTextsQuery();
+    if (query.isEmpty())
         return false;
-    try {
-        return singleValue(m_connection.Select(check)).value_or(0).toInt() == tables.size();
-    } catch (const EDBError &) {
-        // Something is missing (or the database fails, which the catalogue
-        // query then reports).
-        return false;
-    }
+    // Names as CreateTables writes them: a table named otherwise was not
+    // made by it.
+    const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
+    const QStringList &made = dialect.CreateStatements();
+    qsizetype unchanged = 0;
+    m_connection.SelectEach(query, {}, [&](const QSqlQuery &row) {
+        const QString name = row.value(0).toString();
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            if (name == tables.at(i).name) {
+                unchanged += row.value(1).toString() == made.at(i) ? 1 : 0;
+                break;
+            }
+        }
+    });
+    return unchanged == tables.size();
 }
 
 TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()

@@ -188,8 +188,9 @@ private:
         bool Lacks(QLatin1StringView table, QLatin1StringView column) const;
     };
     UpgradePlan plannedUpgrade();
-    // Whether the database has every table and column already, asked with
-    // one statement; false also where that cannot be told this way.
+    // Whether the database has every table and column already, told from
+    // the texts its tables were made with; false also where that cannot be
+    // told this way.
     bool schemaIsCurrent();
     // Brings a project database up to date in one transaction. False, with
     // nothing changed, when the database is no project database.

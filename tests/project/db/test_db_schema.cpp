@@ -70,6 +70,17 @@ TEST_P(DbSchema, NewDatabaseHasExactlyTheElevenTablesInColumnOrder)
         QFile file(header.Database);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(16), QByteArray("SQLite format 3\0", 16));
+        // The listing takes a database whose tables keep the texts they
+        // were made with for an up-to-date one.
+        const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
+        const QStringList &made = TDBDialect::ForEngine(MDBEngine::SQLite).CreateStatements();
+        ASSERT_EQ(made.size(), tables.size());
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            EXPECT_EQ(raw->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
+                                      .arg(QString(tables.at(i).name)))
+                          .toString(),
+                made.at(i));
+        }
     }
 }
 
