@@ -56,6 +56,8 @@ TDBConnection::TDBConnection()
 TDBConnection::~TDBConnection()
 {
     Disconnect();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
 }
 
 const TDBDialect &TDBConnection::Dialect() const
@@ -83,7 +85,14 @@ void TDBConnection::Connect()
 
     QString message;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(dialect.DriverName(), m_name);
+        // The connection stays registered while disconnected: a listing
+        // connects to one database after another, the driver is made once.
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.driverName() != dialect.DriverName()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            db = QSqlDatabase::addDatabase(dialect.DriverName(), m_name);
+        }
         if (dialect.Engine() == MDBEngine::SQLite) {
             db.setDatabaseName(file.absoluteFilePath());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SQLiteBusyTimeoutMs));
@@ -104,10 +113,8 @@ void TDBConnection::Connect()
         else
             message = errorText(db.lastError());
     }
-    if (!m_connected) {
-        QSqlDatabase::removeDatabase(m_name);
+    if (!m_connected)
         throw EDBError(message);
-    }
 }
 
 void TDBConnection::Disconnect()
@@ -118,13 +125,8 @@ void TDBConnection::Disconnect()
     m_direct.reset();
     m_transactionDepth = 0;
     m_db = QSqlDatabase();
-    if (!QSqlDatabase::contains(m_name))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::database(m_name, false).close();
 }
 
 void TDBConnection::CreateDatabaseFile(const QString &path)

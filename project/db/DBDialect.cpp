@@ -40,7 +40,14 @@ QString TDBDialect::ColumnType(DBSchema::MColumnType type) const
     return QString();
 }
 
-QString TDBDialect::CreateTable(const DBSchema::MTableDef &table) const
+TDBDialect::TDBDialect(MDBEngine engine)
+    : m_engine(engine)
+{
+    for (const DBSchema::MTableDef &table : DBSchema::Tables())
+        m_createStatements << createTable(table);
+}
+
+QString TDBDialect::createTable(const DBSchema::MTableDef &table) const
 {
     QStringList columns;
     for (const DBSchema::MColumnDef &column : table.columns)
@@ -55,27 +62,6 @@ QString TDBDialect::AddColumn(QLatin1StringView table, const DBSchema::MColumnDe
         + QString(column.name) + QLatin1Char(' ') + ColumnType(column.type);
 }
 
-QString TDBDialect::TableExistsQuery() const
-{
-    if (m_engine == MDBEngine::SQLite)
-        return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                              "AND lower(name) = :tname");
-    return QStringLiteral("SELECT table_name FROM information_schema.tables "
-                          "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE' "
-                          "AND table_name = :tname");
-}
-
-QString TDBDialect::ColumnExistsQuery() const
-{
-    // pragma_table_info also lists the columns of a view, as the server's
-    // catalogue does.
-    if (m_engine == MDBEngine::SQLite)
-        return QStringLiteral("SELECT name FROM pragma_table_info(:tname) WHERE lower(name) = :cname");
-    return QStringLiteral("SELECT column_name FROM information_schema.columns "
-                          "WHERE table_schema = current_schema() AND table_name = :tname "
-                          "AND column_name = :cname");
-}
-
 QString TDBDialect::SchemaColumnsQuery() const
 {
     if (m_engine == MDBEngine::SQLite)
@@ -86,6 +72,13 @@ QString TDBDialect::SchemaColumnsQuery() const
                           "FROM information_schema.columns c JOIN information_schema.tables t "
                           "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
                           "WHERE c.table_schema = current_schema()");
+}
+
+QString TDBDialect::SchemaTextsQuery() const
+{
+    if (m_engine != MDBEngine::SQLite)
+        return QString();
+    return QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'");
 }
 
 QString TDBDialect::CatalogueName(QLatin1StringView name) const

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 enum class MDBEngine {
@@ -24,18 +25,19 @@ public:
     QString DriverName() const;
 
     QString ColumnType(DBSchema::MColumnType type) const;
-    // "CREATE TABLE name (col type, ...)".
-    QString CreateTable(const DBSchema::MTableDef &table) const;
+    // "CREATE TABLE name (col type, ...)" of every table of the schema, in
+    // the order of DBSchema::Tables(); made once.
+    const QStringList &CreateStatements() const { return m_createStatements; }
     // "ALTER TABLE table ADD COLUMN column type".
     QString AddColumn(QLatin1StringView table, const DBSchema::MColumnDef &column) const;
 
-    // Catalogue queries with the parameters :tname (and :cname); a row comes
-    // back when the table (column) exists. Names go through CatalogueName.
-    QString TableExistsQuery() const;
-    QString ColumnExistsQuery() const;
     // Every table and view of the schema with its columns, in lower case, as
     // rows (table, column, is base table), so one query plans an upgrade.
+    // Names compare through CatalogueName.
     QString SchemaColumnsQuery() const;
+    // Every table with the statement that made it, as rows (table, statement);
+    // empty where the catalogue keeps no such text.
+    QString SchemaTextsQuery() const;
     QString CatalogueName(QLatin1StringView name) const;
 
     // A write transaction that takes the write lock at once.
@@ -45,8 +47,10 @@ public:
     QString LockTable(QLatin1StringView table) const;
 
 private:
-    explicit TDBDialect(MDBEngine engine) : m_engine(engine) {}
+    explicit TDBDialect(MDBEngine engine);
+    QString createTable(const DBSchema::MTableDef &table) const;
     MDBEngine m_engine;
+    QStringList m_createStatements;
 };
 
 // Values as both engines store them: dates as ISO-8601 local time without

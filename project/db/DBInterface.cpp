@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 QString TDBInterface::joinPath(const QString &folder, const QString &name)
 {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
@@ -117,9 +119,8 @@ int TDBInterface::GetMaxProjectID()
 
 void TDBInterface::CreateTables(int level)
 {
-    const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
     const TDBDialect &dialect = m_connection.Dialect();
-    auto create = [&](qsizetype index) { m_connection.Execute(dialect.CreateTable(tables.at(index))); };
+    auto create = [&](qsizetype index) { m_connection.Execute(dialect.CreateStatements().at(index)); };
     if (level == 0) {
         for (qsizetype i = 0; i < 8; ++i)
             create(i);
@@ -132,43 +133,59 @@ void TDBInterface::CreateTables(int level)
     }
 }
 
-bool TDBInterface::TableExists(QLatin1StringView table)
-{
-    const TDBDialect &dialect = m_connection.Dialect();
-    return !m_connection
-                .Select(dialect.TableExistsQuery(), {{QStringLiteral(":tname"), dialect.CatalogueName(table)}})
-                .isEmpty();
-}
-
-bool TDBInterface::ColumnExists(QLatin1StringView table, QLatin1StringView column)
-{
-    const TDBDialect &dialect = m_connection.Dialect();
-    return !m_connection
-                .Select(dialect.ColumnExistsQuery(),
-                        {{QStringLiteral(":tname"), dialect.CatalogueName(table)},
-                         {QStringLiteral(":cname"), dialect.CatalogueName(column)}})
-                .isEmpty();
-}
-
 void TDBInterface::AddMissingColumn(QLatin1StringView table, QLatin1StringView column)
 {
     m_connection.Execute(m_connection.Dialect().AddColumn(table, schemaColumn(table, column)));
 }
 
+bool TDBInterface::schemaIsCurrent()
+{
+    // A table made by CreateTables and never altered since keeps the text it
+    // was made with, and the same text means the same columns. Any other
+    // text (a table upgraded or made elsewhere, a view) is left to the full
+    // plan.
+    const TDBDialect &dialect = m_connection.Dialect();
+    const QString query = dialect.SchemaTextsQuery();
+    if (query.isEmpty())
+        return false;
+    // Names as CreateTables writes them: a table named otherwise was not
+    // made by it.
+    const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
+    const QStringList &made = dialect.CreateStatements();
+    qsizetype unchanged = 0;
+    m_connection.SelectEach(query, {}, [&](const QSqlQuery &row) {
+        const QString name = row.value(0).toString();
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            if (name == tables.at(i).name) {
+                unchanged += row.value(1).toString() == made.at(i) ? 1 : 0;
+                break;
+            }
+        }
+    });
+    return unchanged == tables.size();
+}
+
 TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()
 {
-    // One catalogue query instead of one per table and column: the listing
-    // plans an upgrade for every database of a folder.
+    // The listing plans an upgrade for every database of a folder: most are
+    // up to date, which one cheap statement can tell.
+    if (schemaIsCurrent()) {
+        UpgradePlan current;
+        current.projectDatabase = true;
+        return current;
+    }
+    // One catalogue query instead of one per table and column.
     QSet<QString> tables;
     QSet<QString> columns;
     const TDBDialect &dialect = m_connection.Dialect();
-    for (const QSqlRecord &row : m_connection.Select(dialect.SchemaColumnsQuery())) {
+    m_connection.SelectEach(dialect.SchemaColumnsQuery(), {}, [&](const QSqlQuery &row) {
         const QString table = row.value(0).toString().toLower();
         if (row.value(2).toBool())
             tables.insert(table);
         columns.insert(table + u'.' + row.value(1).toString().toLower());
-    }
+    });
     UpgradePlan plan;
+    plan.projectDatabase = tables.contains(dialect.CatalogueName(DBSchema::Projects));
     if (!tables.contains(dialect.CatalogueName(DBSchema::Applications)))
         plan.tableLevel = 1;
     else if (!tables.contains(dialect.CatalogueName(DBSchema::NodeDefs)))
@@ -180,11 +197,22 @@ TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()
     return plan;
 }
 
+bool TDBInterface::UpgradePlan::Lacks(QLatin1StringView table, QLatin1StringView column) const
+{
+    return std::any_of(columns.cbegin(), columns.cend(),
+        [&](const DBSchema::MUpgradeColumn &step) { return step.table == table && step.column == column; });
+}
+
 bool TDBInterface::UpgradeTables()
 {
-    if (!TableExists(DBSchema::Projects))
+    return upgradeBy(plannedUpgrade());
+}
+
+bool TDBInterface::upgradeBy(const UpgradePlan &needed)
+{
+    if (!needed.projectDatabase)
         return false;
-    if (plannedUpgrade().IsEmpty())
+    if (needed.IsEmpty())
         return true;
 
     // All or nothing: a failing step leaves the database as it was. Planned
@@ -193,11 +221,9 @@ bool TDBInterface::UpgradeTables()
     const UpgradePlan plan = plannedUpgrade();
     if (plan.tableLevel)
         CreateTables(*plan.tableLevel);
-    bool editorAdded = false;
-    for (const DBSchema::MUpgradeColumn &step : plan.columns) {
+    for (const DBSchema::MUpgradeColumn &step : plan.columns)
         AddMissingColumn(step.table, step.column);
-        editorAdded |= step.table == DBSchema::Projects && step.column == QLatin1StringView("editor");
-    }
+    const bool editorAdded = plan.Lacks(DBSchema::Projects, QLatin1StringView("editor"));
     transaction.Commit();
     if (editorAdded)
         mustFixProjectName = true;

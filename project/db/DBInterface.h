@@ -177,25 +177,33 @@ private:
 
     // Schema of the connected database.
     void CreateTables(int level);
-    bool TableExists(QLatin1StringView table);
-    bool ColumnExists(QLatin1StringView table, QLatin1StringView column);
     void AddMissingColumn(QLatin1StringView table, QLatin1StringView column);
-    // Brings a project database up to date in one transaction. False, with
-    // nothing changed, when the database is no project database.
-    bool UpgradeTables();
-    // What an upgrade of the connected database has to add.
+    // What an upgrade of the connected database has to add, from one read
+    // of its catalogue.
     struct UpgradePlan {
+        bool projectDatabase = false; // it holds the projects table
         std::optional<int> tableLevel; // for CreateTables
         QList<DBSchema::MUpgradeColumn> columns;
         bool IsEmpty() const { return !tableLevel && columns.isEmpty(); }
+        bool Lacks(QLatin1StringView table, QLatin1StringView column) const;
     };
     UpgradePlan plannedUpgrade();
+    // Whether the database has every table and column already, told from
+    // the texts its tables were made with; false also where that cannot be
+    // told this way.
+    bool schemaIsCurrent();
+    // Brings a project database up to date in one transaction. False, with
+    // nothing changed, when the database is no project database.
+    bool UpgradeTables();
+    // The same after the plan was made already.
+    bool upgradeBy(const UpgradePlan &needed);
     // The schema's column of that name; throws for any other name.
     static const DBSchema::MColumnDef &schemaColumn(QLatin1StringView table, QLatin1StringView column);
     // The only field of the first row, when there is such a row.
     static std::optional<QVariant> singleValue(const QList<QSqlRecord> &rows);
 
-    void readProjectRows(const QString &database, MProjectHeaderList &result);
+    // The rows of the projects table; withEditor when it has that column.
+    void readProjectRows(const QString &database, bool withEditor, MProjectHeaderList &result);
     // Connects to one database, upgrades it when asked, reads its rows,
     // disconnects.
     void listDatabase(const QString &database, bool upgrade, MProjectHeaderList &result);
@@ -250,8 +258,6 @@ private:
     };
     void deleteStoredSources(const StoredFile &file);
     std::vector<StoredFile> *m_deferredDeletions = nullptr; // while a batch runs
-    // Stores a sub-file's assignments, also when none is left.
-    void storeAssignmentsOfSubFile(MFileHeader &header);
 
     QString LTempPath;
     QString LProjectPath;

@@ -140,11 +140,14 @@ MDBError TDBInterface::WriteFileApplications(MFileHeader &header)
 
 MDBError TDBInterface::writeAssignments(const MFileHeader &header)
 {
-    if (header.assignments.isEmpty())
-        return MDBError::errNothingDone;
     const int fileId = header.ID != 0 ? header.ID : GetFileDBIndex(header.Guid);
-    m_connection.Execute(QStringLiteral("DELETE FROM Quiro_FileAssignments WHERE file_ref = :file_ref"),
-        {{QStringLiteral(":file_ref"), fileId}});
+    const int removed
+        = m_connection.Execute(QStringLiteral("DELETE FROM Quiro_FileAssignments WHERE file_ref = :file_ref"),
+            {{QStringLiteral(":file_ref"), fileId}});
+    // A header without assignments stores as no rows, so that removing the
+    // last one (or deleting its node) is not lost.
+    if (header.assignments.isEmpty())
+        return removed > 0 ? MDBError::errNone : MDBError::errNothingDone;
     int id = GetMaxID(DBSchema::FileAssignments, QLatin1StringView("id")) + 1;
     for (const MFileAssignment &assignment : header.assignments) {
         int reference = 0;
@@ -187,29 +190,13 @@ MDBError TDBInterface::WriteFileAssignments(const MFileHeader &header)
 {
     if (!IsProjectOpen())
         return MDBError::errNoDBOpenend;
-    if (header.assignments.isEmpty())
-        return MDBError::errNothingDone;
     // All rows of the file or none: a failed insert leaves the old ones.
     TDBTransaction transaction(m_connection, {DBSchema::FileAssignments});
     const MDBError result = writeAssignments(header);
-    if (result != MDBError::errNone)
+    if (result == MDBError::errDBAccessError)
         return result;
     transaction.Commit();
     return result;
-}
-
-void TDBInterface::storeAssignmentsOfSubFile(MFileHeader &header)
-{
-    if (!header.assignments.isEmpty()) {
-        WriteFileAssignments(header);
-        return;
-    }
-    // No assignment is left: the stored rows go too (a header without
-    // assignments would leave them as they are).
-    TDBTransaction transaction(m_connection, {DBSchema::FileAssignments});
-    m_connection.Execute(QStringLiteral("DELETE FROM Quiro_FileAssignments WHERE file_ref = :file_ref"),
-        {{QStringLiteral(":file_ref"), header.ID != 0 ? header.ID : GetFileDBIndex(header.Guid)}});
-    transaction.Commit();
 }
 
 bool TDBInterface::SetSubFiles(
@@ -241,7 +228,7 @@ bool TDBInterface::SetSubFiles(
                 previous.assignments.removeAt(a);
         }
         if (SaveToDB && IsProjectOpen())
-            storeAssignmentsOfSubFile(previous);
+            WriteFileAssignments(previous);
     }
     for (MFileHeader &sub : SubFiles) {
         if (inList(old, sub.Guid))

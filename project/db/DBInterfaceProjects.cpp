@@ -45,38 +45,38 @@ auto withRestore(Work work, Restore restore)
 
 } // namespace
 
-void TDBInterface::readProjectRows(const QString &database, MProjectHeaderList &result)
+void TDBInterface::readProjectRows(const QString &database, bool withEditor, MProjectHeaderList &result)
 {
-    // A server database is listed without an upgrade, so it may still lack
-    // the editor column: its rows are then all of the old layout.
-    const QString editor = ColumnExists(DBSchema::Projects, QLatin1StringView("editor"))
-        ? QStringLiteral("editor")
-        : QStringLiteral("NULL AS editor");
-    const QList<QSqlRecord> rows = m_connection.Select(
-        QStringLiteral("SELECT id, project_name, pguid, created, modified, marker, ") + editor
-        + QStringLiteral(", filesize FROM Quiro_Projects"));
-    for (const QSqlRecord &row : rows) {
-        MProjectHeader header;
-        header.Database = database;
-        header.DBIndex = row.value(QStringLiteral("id")).toInt();
-        header.PName = row.value(QStringLiteral("project_name")).toString();
-        header.Editor = row.value(QStringLiteral("editor")).toString();
-        header.Marker = row.value(QStringLiteral("marker")).toString();
-        // A row without an editor value dates from before the editor column:
-        // it keeps the editor in project_name and the name in marker. Rows
-        // written since always carry an editor text, empty or not.
-        if (row.value(QStringLiteral("editor")).isNull()) {
-            header.Editor = header.PName;
-            header.PName = header.Marker;
-            header.Marker.clear();
-        }
-        header.Guid = TextToGUID(row.value(QStringLiteral("pguid")).toString());
-        header.SizeInBytes = DBInt64FromValue(row.value(QStringLiteral("filesize")));
-        header.CreationDate = DBDateFromValue(row.value(QStringLiteral("created")));
-        header.ModificationDate = DBDateFromValue(row.value(QStringLiteral("modified")));
-        result.Append(header);
-        LProjectList->Append(header);
-    }
+    // Without the editor column the rows are all of the old layout. Fields
+    // by their place: a listing reads every row of every database.
+    const QString editor = withEditor ? QStringLiteral("editor") : QStringLiteral("NULL AS editor");
+    m_connection.SelectEach(QStringLiteral("SELECT id, project_name, pguid, created, modified, marker, ") + editor
+            + QStringLiteral(", filesize FROM Quiro_Projects"),
+        {}, [&](const QSqlQuery &row) {
+            MProjectHeader header;
+            header.Database = database;
+            header.DBIndex = row.value(0).toInt();
+            header.PName = row.value(1).toString();
+            header.Marker = row.value(5).toString();
+            const QVariant editorValue = row.value(6);
+            // A row without an editor value dates from before the editor
+            // column: it keeps the editor in project_name and the name in
+            // marker. Rows written since always carry an editor text, empty
+            // or not.
+            if (editorValue.isNull()) {
+                header.Editor = header.PName;
+                header.PName = header.Marker;
+                header.Marker.clear();
+            } else {
+                header.Editor = editorValue.toString();
+            }
+            header.Guid = TextToGUID(row.value(2).toString());
+            header.SizeInBytes = DBInt64FromValue(row.value(7));
+            header.CreationDate = DBDateFromValue(row.value(3));
+            header.ModificationDate = DBDateFromValue(row.value(4));
+            result.Append(header);
+            LProjectList->Append(header);
+        });
 }
 
 void TDBInterface::listDatabase(const QString &database, bool upgrade, MProjectHeaderList &result)
@@ -86,11 +86,18 @@ void TDBInterface::listDatabase(const QString &database, bool upgrade, MProjectH
     withRestore(
         [&]() {
             mustFixProjectName = false;
-            // A database without project tables (a fresh server database,
-            // another program's file) lists nothing.
-            const bool usable = upgrade ? UpgradeTables() : TableExists(DBSchema::Projects);
-            if (usable)
-                readProjectRows(database, result);
+            // One read of the catalogue answers all: a database without
+            // project tables (a fresh server database, another program's
+            // file) lists nothing; an upgraded one has the editor column; a
+            // server database is listed without an upgrade, so it may still
+            // lack it.
+            const UpgradePlan plan = plannedUpgrade();
+            if (!plan.projectDatabase)
+                return;
+            if (upgrade)
+                upgradeBy(plan);
+            readProjectRows(database, upgrade || !plan.Lacks(DBSchema::Projects, QLatin1StringView("editor")),
+                result);
         },
         [&]() { m_connection.Disconnect(); });
 }
@@ -200,11 +207,9 @@ MDBError TDBInterface::NewProjectFile(const QString &DBFilename, const QString &
     LCurrDatabase = database;
     m_connection.Connect();
 
-    if (server && TableExists(DBSchema::Projects)) {
-        // One server database holds every project: its tables are made
-        // once, by the first project, and kept up to date after that.
-        UpgradeTables();
-    } else {
+    // One server database holds every project: its tables are made once,
+    // by the first project, and kept up to date after that.
+    if (!server || !UpgradeTables()) {
         TDBTransaction transaction(m_connection);
         CreateTables(0);
         transaction.Commit();

@@ -292,6 +292,21 @@ TEST_P(NodeFilesTest, DeletingANodeDropsTheAssignmentsBelowIt)
     }
 }
 
+TEST_P(NodeFilesTest, DeletingTheOnlyNodeOfAPictureLeavesItWithoutAssignments)
+{
+    MStructure *building
+        = at({QStringLiteral("Liegenschaft"), QStringLiteral("Gebäudekomplex"), QStringLiteral("Gebäude")});
+    ASSERT_TRUE(management->AssignFileToNode(management->ProjectFiles().at(0), building));
+    management->setProjectFiles(pictures());
+    ASSERT_EQ(pictures().at(0).assignments.size(), 1);
+    const auto selected = item(number(building));
+    const auto rootItem = item(0);
+    ASSERT_TRUE(tracker->deleteSelectedNode(selected.get(), rootItem.get()));
+    // Also as stored: nothing points to the deleted node any more.
+    for (const MFileHeader &header : {pictures().at(0), management->ProjectFiles().at(0)})
+        EXPECT_TRUE(header.assignments.isEmpty());
+}
+
 TEST_P(NodeFilesTest, ThumbnailsOfPicturesAreCheckedOut)
 {
     CreateQuiroActionClass();

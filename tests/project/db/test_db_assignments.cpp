@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using CommonStructs::MFileType;
@@ -95,17 +99,60 @@ TEST_P(DbAssignments, EveryKindIsWrittenWithItsReferenceAndReadBackInOrder)
     EXPECT_EQ(readMain.attachments.first().Guid, file.Guid);
     EXPECT_TRUE(readMain.attachments.first().assignments.isEmpty());
 
-    // Without assignments the stored rows stay; an application row is never
-    // rewritten.
-    MFileHeader bare = read;
-    bare.assignments.clear();
-    SetFileApplication(bare, SketchToolAppEntry(QStringLiteral("6")), true);
-    bare.assignments.clear();
-    ASSERT_EQ(db().CheckInFile(bare, false, MFileResolutions(), QString()), MDBError::errNone);
-    EXPECT_EQ(reread(file).assignments.size(), 5);
+    // An application row is never rewritten.
+    MFileHeader newer = read;
+    SetFileApplication(newer, SketchToolAppEntry(QStringLiteral("6")), true);
+    ASSERT_EQ(db().CheckInFile(newer, false, MFileResolutions(), QString()), MDBError::errNone);
     EXPECT_EQ(raw->scalar(QStringLiteral("SELECT app_version FROM Quiro_Applications")).toString(),
         QLatin1String("5"));
-    EXPECT_EQ(db().WriteFileApplications(bare), MDBError::errNothingDone);
+    EXPECT_EQ(db().WriteFileApplications(newer), MDBError::errNothingDone);
+}
+
+TEST_P(DbAssignments, AHeaderWithoutAssignmentsStoresAsNoRows)
+{
+    const QUuid node = QUuid::createUuid();
+    const auto rowsOf = [&](const MFileHeader &file) {
+        return env->raw(header)
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM Quiro_FileAssignments WHERE file_ref = %1").arg(file.ID))
+            .toInt();
+    };
+    const auto assigned = [&](const QString &name) {
+        MFileHeader file = newFile(name);
+        AddFileAssignment(file, node, MFileAssignmentType::assNode);
+        AddFileAssignment(file, QUuid::createUuid(), MFileAssignmentType::assTimeStamp);
+        EXPECT_EQ(db().WriteFileAssignments(file), MDBError::errNone);
+        EXPECT_EQ(rowsOf(file), 2);
+        return reread(file);
+    };
+    const MFileHeader kept = assigned(QStringLiteral("kept.jpg"));
+
+    // Every way a header is stored: its rows go, another file's stay.
+    const std::vector<std::pair<const char *, std::function<void(MFileHeader &)>>> stores = {
+        {"CheckInFile",
+            [&](MFileHeader &h) {
+                EXPECT_EQ(db().CheckInFile(h, false, MFileResolutions(), QString()), MDBError::errNone);
+            }},
+        {"updateFileHeader", [&](MFileHeader &h) { db().updateFileHeader(h); }},
+        {"WriteFileAssignments",
+            [&](MFileHeader &h) { EXPECT_EQ(db().WriteFileAssignments(h), MDBError::errNone); }},
+        {"CheckInFiles",
+            [&](MFileHeader &h) {
+                MFileHeaderList list = {h};
+                EXPECT_EQ(db().CheckInFiles(&list, false, MFileResolutions()), MDBError::errNone);
+            }},
+    };
+    int n = 0;
+    for (const auto &[name, store] : stores) {
+        SCOPED_TRACE(name);
+        MFileHeader file = assigned(QStringLiteral("f%1.jpg").arg(n++));
+        file.assignments.clear();
+        store(file);
+        EXPECT_EQ(rowsOf(file), 0);
+        EXPECT_TRUE(reread(file).assignments.isEmpty());
+        EXPECT_EQ(rowsOf(kept), 2);
+    }
+    // Nothing left to remove: nothing done.
+    MFileHeader bare = reread(newFile(QStringLiteral("bare.jpg")));
     EXPECT_EQ(db().WriteFileAssignments(bare), MDBError::errNothingDone);
 }
 

@@ -70,6 +70,17 @@ TEST_P(DbSchema, NewDatabaseHasExactlyTheElevenTablesInColumnOrder)
         QFile file(header.Database);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(16), QByteArray("SQLite format 3\0", 16));
+        // The listing takes a database whose tables keep the texts they
+        // were made with for an up-to-date one.
+        const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
+        const QStringList &made = TDBDialect::ForEngine(MDBEngine::SQLite).CreateStatements();
+        ASSERT_EQ(made.size(), tables.size());
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            EXPECT_EQ(raw->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
+                                      .arg(QString(tables.at(i).name)))
+                          .toString(),
+                made.at(i));
+        }
     }
 }
 
@@ -190,6 +201,33 @@ TEST_P(DbSchema, OlderDatabaseGainsWhatIsMissingWhenListedOrOpened)
                 EXPECT_EQ(after.value(table), columns);
             }
         }
+    }
+}
+
+TEST_P(DbSchema, ADatabaseLackingOneLaterColumnGainsItWhenListedOrOpened)
+{
+    // All tables there, one column not: the listing's quick look must not
+    // take such a database for an up-to-date one.
+    for (const DBSchema::MUpgradeColumn &step : DBSchema::UpgradeColumns()) {
+        const QString table = QString(step.table).toLower();
+        const QString column = QString(step.column);
+        SCOPED_TRACE((table + u'.' + column).toStdString());
+        env.reset();
+        env = std::make_unique<DbTestEnv>(GetParam());
+        const MProjectHeader made = env->newProject(QStringLiteral("one.mdb"), QStringLiteral("Altbau"));
+        env->rawFile(QStringLiteral("one.mdb"))
+            ->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        env->recreateInterface();
+
+        const MProjectHeaderList listed = db().GetProjects();
+        ASSERT_EQ(listed.Count(), 1);
+        EXPECT_EQ(listed[0].Guid, made.Guid);
+        if (isServer()) {
+            EXPECT_FALSE(env->rawFile(QStringLiteral("one.mdb"))->columns(table).contains(column));
+            ASSERT_EQ(db().OpenProject(made.Guid), MDBError::errNone);
+            db().CloseProject();
+        }
+        EXPECT_TRUE(env->rawFile(QStringLiteral("one.mdb"))->columns(table).contains(column));
     }
 }
 
