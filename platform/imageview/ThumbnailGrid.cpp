@@ -15,10 +15,19 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        // Selected items sit on a yellow frame, as a thumbnail kit marks them.
+        QStyleOptionViewItem plain = option;
+        plain.state.setFlag(QStyle::State_Selected, false);
         painter->save();
         painter->setOpacity(index.data(TransparencyRole).toInt() / 255.0);
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(painter, plain, index);
         painter->restore();
+        if (option.state.testFlag(QStyle::State_Selected)) {
+            painter->save();
+            painter->setPen(QPen(QColor(255, 210, 0), 4));
+            painter->drawRect(option.rect.adjusted(2, 2, -2, -2));
+            painter->restore();
+        }
     }
 };
 
@@ -126,4 +135,19 @@ void MThumbnailGrid::SetThumbSize(int width, int height)
     setGridSize(QSize(width + 12, height + 12));
     for (int i = 0; i < count(); ++i)
         ReloadImage(i);
+}
+
+QSize MThumbnailGrid::ImageOriginalSize(int index) const
+{
+    QImageReader reader(ImageFileName(index));
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+}
+
+void MThumbnailGrid::RemoveImage(int index)
+{
+    delete takeItem(index);
 }

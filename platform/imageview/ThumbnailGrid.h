@@ -28,6 +28,10 @@ public:
     QList<int> SelectedIndexes() const;
     // The first item showing that file; -1.
     int IndexOfFile(const QString &fileName) const;
+    // Pixel size of the item's picture as its file holds it (upright).
+    QSize ImageOriginalSize(int index) const;
+    // Takes the item out of the view.
+    void RemoveImage(int index);
     void SetThumbSize(int width, int height);
     QSize ThumbSize() const { return iconSize(); }
 

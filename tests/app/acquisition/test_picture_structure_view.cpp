@@ -132,6 +132,7 @@ TEST_F(PictureStructureViewTest, ThumbnailsOfANodeAndTheRoot)
     EXPECT_EQ(view.getPicturePreview()->ImageFileName(0), QDir(checkout.path()).filePath("loose_thumb.jpg"));
 
     view.resize(900, 400);
+    view.getTree()->setCurrentItem(view.getTreeNodebyGUID(kitchen->Guid));
     view.showPicturesOf(view.getTreeNodebyGUID(kitchen->Guid));
     EXPECT_TRUE(SaveTestShot(view, QStringLiteral("picture-structure-view")));
 }
