@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTransform>
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
@@ -23,6 +24,8 @@ namespace {
 
 bool saveImage(const QImage &image, const QString &path, const QByteArray &format)
 {
+    if (image.isNull())
+        return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -42,6 +45,62 @@ QString derivedName(const QString &folder, const QFileInfo &source, const QStrin
     if (!source.suffix().isEmpty())
         name += QLatin1Char('.') + source.suffix();
     return QDir(folder).filePath(name);
+}
+
+// Turns a picture of 32-bit pixels a quarter clockwise within its own
+// buffer, by following the cycles of the permutation: a photograph is held
+// once while it is turned, not twice as a turned copy needs. The caller
+// reads the result as a picture of the swapped size over the same bytes.
+// False (nothing changed) for pictures of another depth or with padded rows.
+bool turnQuarterInPlace(QImage &image)
+{
+    if (image.depth() != 32 || image.bytesPerLine() != qsizetype(image.width()) * 4)
+        return false;
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    const std::size_t h = static_cast<std::size_t>(image.height());
+    const std::size_t n = w * h;
+    auto *pixels = reinterpret_cast<quint32 *>(image.bits());
+    std::vector<bool> done(n, false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (done[start])
+            continue;
+        const quint32 first = pixels[start];
+        std::size_t at = start;
+        for (;;) {
+            done[at] = true;
+            // Pixel at of the turned picture (h wide) comes from column
+            // at / h, row h - 1 - at % h of the stored one.
+            const std::size_t from = (h - 1 - at % h) * w + at / h;
+            if (from == start) {
+                pixels[at] = first;
+                break;
+            }
+            pixels[at] = pixels[from];
+            at = from;
+        }
+    }
+    return true;
+}
+
+// The picture upright as its orientation asks, in place where it can.
+// Qt's order: mirror and flip first, then a quarter turn.
+QImage uprightPicture(QImage image, QImageIOHandler::Transformations how)
+{
+    image = std::move(image).mirrored(how.testFlag(QImageIOHandler::TransformationMirror),
+        how.testFlag(QImageIOHandler::TransformationFlip));
+    if (!how.testFlag(QImageIOHandler::TransformationRotate90))
+        return image;
+    if (!turnQuarterInPlace(image))
+        return image.transformed(QTransform().rotate(90));
+    // The turned picture owns the buffer of the stored one.
+    auto owner = std::make_unique<QImage>(std::move(image));
+    const int width = owner->height();
+    const int height = owner->width();
+    uchar *bits = owner->bits();
+    const QImage::Format format = owner->format();
+    QImage *held = owner.release();
+    return QImage(bits, width, height, qsizetype(width) * 4, format,
+        [](void *info) { delete static_cast<QImage *>(info); }, held);
 }
 
 } // namespace
@@ -89,7 +148,9 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
         reader.setScaledSize(fitted);
         small = reader.read();
     } else {
-        const QImage full = reader.read();
+        const QImageIOHandler::Transformations how = reader.transformation();
+        reader.setAutoTransform(false);
+        const QImage full = uprightPicture(reader.read(), how);
         if (full.isNull())
             return result;
         result.Full = QDir(folder).filePath(source.fileName());
@@ -195,8 +256,11 @@ bool MPictureCheckInRun::CheckInNewFiles(
     const bool deleteSources = m_access.getkopierteBilderLoeschen();
     proceed(trCheckIn("Dateien zur Datenbank hinzufügen"), 0);
     const int count = static_cast<int>(Files.size());
-    QStringList full, thumbs, smalls, exifs, md5s, sources;
-    QList<QDateTime> dates;
+    // Each picture is stored as soon as it is prepared, while the workers
+    // go on with the next ones; the whole import commits once.
+    std::unique_ptr<TDBTransaction> batch = db.BeginFilesBatch();
+    QList<QUuid> newGuids;
+    QStringList sources;
     MPictureCheckIn::PrepareAll(
         Files, temp.path(), CalculateMD5CheckSums, Threads, [&](int i, const MPreparedPicture &picture) {
             const QString name = QFileInfo(picture.Source).fileName();
@@ -207,26 +271,28 @@ bool MPictureCheckInRun::CheckInNewFiles(
                 m_failed.append(name);
                 return;
             }
+            const QList<QDateTime> dates {picture.FileDate};
+            const QStringList exifs {picture.EXIF};
+            const QStringList md5s {picture.MD5Tag};
+            QList<QUuid> guid;
+            db.CheckInNewFiles({picture.Full}, {picture.Thumb}, {picture.Small}, nullptr, QString(),
+                CommonStructs::MFileType::fileTypeImage, &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr,
+                &guid, false);
+            newGuids.append(guid.value(0));
             sources.append(picture.Source);
-            full.append(picture.Full);
-            thumbs.append(picture.Thumb);
-            smalls.append(picture.Small);
-            exifs.append(picture.EXIF);
-            md5s.append(picture.MD5Tag);
-            dates.append(picture.FileDate);
+            // Stored: the copies need no disk space any more.
+            QDir(QFileInfo(picture.Small).path()).removeRecursively();
         });
-    // One call, one transaction for all rows; a picture whose row did not
-    // arrive counts as failed.
-    QList<QUuid> newGuids;
+    if (batch)
+        batch->Commit();
+    // A picture whose row did not arrive counts as failed.
     QStringList stored;
-    if (!full.isEmpty()) {
-        db.CheckInNewFiles(full, thumbs, smalls, nullptr, QString(), CommonStructs::MFileType::fileTypeImage,
-            &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr, &newGuids, false);
+    if (!newGuids.isEmpty()) {
         QSet<QUuid> present;
         for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
             present.insert(header.Guid);
-        for (qsizetype i = 0; i < full.size(); ++i) {
-            if (i < newGuids.size() && present.contains(newGuids.at(i))) {
+        for (qsizetype i = 0; i < newGuids.size(); ++i) {
+            if (present.contains(newGuids.at(i))) {
                 if (GUIDs)
                     GUIDs->append(newGuids.at(i));
                 stored.append(sources.at(i));

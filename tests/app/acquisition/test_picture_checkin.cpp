@@ -10,7 +10,10 @@
 #include "common/files/FileUtilities.h"
 #include "support/ScriptedPrompt.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QFile>
 #include <QFileInfo>
 
@@ -310,4 +313,32 @@ TEST_F(PictureCheckInTest, CheckedOutVersionsAreByteIdenticalToTheStoredOnes)
     EXPECT_TRUE(QFileInfo::exists(QDir(projectDir.path()).filePath(QStringLiteral("plan_thumb.png"))));
     view.DeleteFilesInDB();
     EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+}
+
+TEST(PictureUprightTest, TurnedPicturesComeOutAsTheImageReaderTurnsThem)
+{
+    // Taller than several bands of rows, so that the band seams are tested.
+    QTemporaryDir dir;
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("o%1.jpg").arg(orientation));
+        ASSERT_TRUE(MakePicture(file, 333, 700, orientation));
+        const MPreparedPicture made = MPictureCheckIn::Prepare(
+            file, QDir(dir.path()).filePath(QStringLiteral("out%1").arg(orientation)), false);
+        ASSERT_TRUE(made.Ok);
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QImage expected = reader.read();
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(MPictureCheckIn::JpegQuality);
+        ASSERT_TRUE(writer.write(expected.convertToFormat(QImage::Format_RGB888)));
+        EXPECT_EQ(ReadBytes(made.Full), encoded);
+        const bool quarter = orientation >= 5;
+        // 333 x 700 upright is 285 x 600 as its copy; turned a quarter,
+        // 700 x 333 is 800 x 381.
+        EXPECT_EQ(ReadImage(ReadBytes(made.Small)).size(), quarter ? QSize(800, 381) : QSize(285, 600));
+    }
 }
