@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -84,6 +85,34 @@ TProjektBildstrukturForm::TProjektBildstrukturForm(
         update();
     });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPicturesOf(item); });
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+bool TProjektBildstrukturForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_tree->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (MThumbnailGrid::PictureOf(drag->mimeData()).isNull())
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (dropOnTree(drop->mimeData(), drop->position().toPoint()))
+            drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 void TProjektBildstrukturForm::init(QWidget *ParentPanel)
@@ -332,6 +361,16 @@ void TProjektBildstrukturForm::renameSelected()
         node->Title = text;
     }
     update();
+}
+
+bool TProjektBildstrukturForm::dropOnTree(const QMimeData *data, QPoint position)
+{
+    const QUuid picture = MThumbnailGrid::PictureOf(data);
+    QTreeWidgetItem *target = m_tree->itemAt(position);
+    if (picture.isNull() || !target)
+        return false;
+    dropPicture(picture, target);
+    return true;
 }
 
 void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination)

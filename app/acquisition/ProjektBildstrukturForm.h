@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+class QMimeData;
 class QToolButton;
 class MStructure;
 class TProjektBildstrukturFormDataAquisition;
@@ -57,6 +58,9 @@ public:
     void renameSelected();
     // A picture dropped onto a tree item from the thumbnails.
     void dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination);
+    // Drag data dropped at a point of the tree's viewport; false when it
+    // carries no picture or misses every item.
+    bool dropOnTree(const QMimeData *data, QPoint position);
 
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
     // Every file of the folder and its sub-folders; false for an empty path.
@@ -83,6 +87,10 @@ public:
     std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDragDropPicture;
 
     static bool isFileNode(const QTreeWidgetItem *item);
+
+protected:
+    // Drops of thumbnails onto the tree.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTree();

@@ -1,6 +1,9 @@
 #include "platform/imageview/ThumbnailGrid.h"
 
 #include <QImageReader>
+#include <QMimeData>
+
+#include <memory>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -150,4 +153,32 @@ QSize MThumbnailGrid::ImageOriginalSize(int index) const
 void MThumbnailGrid::RemoveImage(int index)
 {
     delete takeItem(index);
+}
+
+QMimeData *MThumbnailGrid::PictureMimeData(const QUuid &guid)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QLatin1String(PictureMimeType), guid.toByteArray());
+    return data.release();
+}
+
+QUuid MThumbnailGrid::PictureOf(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QLatin1String(PictureMimeType)))
+        return {};
+    return QUuid::fromString(QString::fromLatin1(data->data(QLatin1String(PictureMimeType))));
+}
+
+QStringList MThumbnailGrid::mimeTypes() const
+{
+    return {QLatin1String(PictureMimeType)};
+}
+
+QMimeData *MThumbnailGrid::mimeData(const QList<QListWidgetItem *> &items) const
+{
+    // The item being dragged: the current one when selected, else the first.
+    const QListWidgetItem *dragged = currentItem() && items.contains(currentItem()) ? currentItem()
+        : items.isEmpty()                                                           ? nullptr
+                                                                                    : items.first();
+    return dragged ? PictureMimeData(dragged->data(GuidRole).toUuid()) : nullptr;
 }
