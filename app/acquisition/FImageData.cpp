@@ -3,6 +3,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/shell/ProgressF.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/Settings.h"
 #include "common/files/FileUtilities.h"
@@ -527,12 +528,25 @@ int TFImageData::importPictures(const QStringList &FL)
     const qsizetype before = FilesinDB.size();
     MPictureCheckInRun run(*m_access);
     run.Threads = threads;
+    run.OnProceedEvent = [](const QString &Mesg, double Value) { ProceedEvent(Mesg, Value); };
+    TDBInterface &db = m_access->getDB();
+    const CommonStructs::TProceedEvent previous = db.OnCheckInProceedEvent;
+    db.OnCheckInProceedEvent = [](const QString &Mesg, double Value) {
+        ProceedEvent(tr("Dateien zur Datenbank hinzufügen") + QStringLiteral(" (2/2) : ") + Mesg, Value);
+    };
     QList<QUuid> guids;
     run.CheckInNewFiles(FL, &guids, true);
+    db.OnCheckInProceedEvent = previous;
     reloadFilesInDB();
     if (ProjectModificationClass *tracker = GetProjectModification())
         tracker->checkNewCheckedInFiles(guids, FilesinDB, true, false);
     return static_cast<int>(FilesinDB.size() - before);
+}
+
+void TFImageData::ProceedEvent(const QString &Mesg, double Value)
+{
+    if (TProgressF *progress = GetProgressForm())
+        progress->Execute(Mesg, Value);
 }
 
 void TFImageData::FotosimportierenClicked()

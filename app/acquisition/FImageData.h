@@ -51,6 +51,8 @@ public:
     void SelectDefaultSource();
     QToolButton *sourceButton(Source source) const { return m_sources.at(static_cast<int>(source)); }
 
+    // Shows the progress window with the message at that fraction.
+    static void ProceedEvent(const QString &Mesg, double Value);
     // Checks the files in and files them under the date node; answers how
     // many pictures the project gained.
     int importPictures(const QStringList &FL);

@@ -60,17 +60,28 @@ bool turnQuarterInPlace(QImage &image)
     const std::size_t h = static_cast<std::size_t>(image.height());
     const std::size_t n = w * h;
     auto *pixels = reinterpret_cast<quint32 *>(image.bits());
+    // Pixel at of the turned picture (h wide) comes from column at / h,
+    // row h - 1 - at % h of the stored one.
+    const auto source = [w, h](std::size_t at) { return (h - 1 - at % h) * w + at / h; };
+    // The steps of a cycle are known before their pixels are read: asking
+    // for the pixels some steps ahead keeps several memory reads under way.
+    constexpr int Ahead = 32;
     std::vector<bool> done(n, false);
     for (std::size_t start = 0; start < n; ++start) {
         if (done[start])
             continue;
         const quint32 first = pixels[start];
         std::size_t at = start;
+        std::size_t ahead = start;
+        for (int k = 0; k < Ahead; ++k) {
+            ahead = source(ahead);
+            __builtin_prefetch(pixels + ahead, 1);
+        }
         for (;;) {
             done[at] = true;
-            // Pixel at of the turned picture (h wide) comes from column
-            // at / h, row h - 1 - at % h of the stored one.
-            const std::size_t from = (h - 1 - at % h) * w + at / h;
+            const std::size_t from = source(at);
+            ahead = source(ahead);
+            __builtin_prefetch(pixels + ahead, 1);
             if (from == start) {
                 pixels[at] = first;
                 break;
@@ -214,6 +225,24 @@ QString trCheckIn(const char *text)
 {
     return QCoreApplication::translate("TProjektBildstrukturForm", text);
 }
+
+// Holds the database's check-in progress event back while it lives.
+class CheckInEventHeld
+{
+public:
+    explicit CheckInEventHeld(TDBInterface &db) : m_db(db), m_event(db.OnCheckInProceedEvent)
+    {
+        db.OnCheckInProceedEvent = nullptr;
+    }
+    ~CheckInEventHeld() { m_db.OnCheckInProceedEvent = m_event; }
+    CheckInEventHeld(const CheckInEventHeld &) = delete;
+    CheckInEventHeld &operator=(const CheckInEventHeld &) = delete;
+    const CommonStructs::TProceedEvent &event() const { return m_event; }
+
+private:
+    TDBInterface &m_db;
+    CommonStructs::TProceedEvent m_event;
+};
 } // namespace
 
 void MPictureCheckInRun::proceed(const QString &message, double value) const
@@ -259,6 +288,10 @@ bool MPictureCheckInRun::CheckInNewFiles(
     // Each picture is stored as soon as it is prepared, while the workers
     // go on with the next ones; the whole import commits once.
     std::unique_ptr<TDBTransaction> batch = db.BeginFilesBatch();
+    // The database's check-in progress names each stored picture here; its
+    // own event of a one-picture call would say nothing.
+    const CheckInEventHeld held(db);
+    const CommonStructs::TProceedEvent &checkInEvent = held.event();
     QList<QUuid> newGuids;
     QStringList sources;
     MPictureCheckIn::PrepareAll(
@@ -280,6 +313,8 @@ bool MPictureCheckInRun::CheckInNewFiles(
                 &guid, false);
             newGuids.append(guid.value(0));
             sources.append(picture.Source);
+            if (checkInEvent && count > 1)
+                checkInEvent(name, static_cast<double>(i) / count);
             // Stored: the copies need no disk space any more.
             QDir(QFileInfo(picture.Small).path()).removeRecursively();
         });

@@ -5,6 +5,7 @@
 
 #include "app/acquisition/FImageData.h"
 #include "app/acquisition/PictureCheckIn.h"
+#include "app/shell/ProgressF.h"
 #include "app/shell/Settings.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Utilities.h"
@@ -81,9 +82,12 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     ScriptedPromptGuard prompts;
     window.view()->item(0)->setSelected(true);
     window.FotosimportierenClicked();
+    TProgressF progress;
     window.view()->item(1)->setSelected(true);
     window.view()->item(2)->setSelected(true);
     window.FotosimportierenClicked();
+    // The last step of the import is storing the last picture.
+    EXPECT_EQ(progress.MessageLabel->text(), QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
     EXPECT_EQ(prompts->messages(),
         QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert."),
             QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
