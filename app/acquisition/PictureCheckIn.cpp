@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <malloc.h>
 #include <future>
 #include <vector>
 
@@ -203,7 +204,12 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFo
         const QString file = files.at(i);
         const QString folder = QDir(tempFolder).filePath(QString::number(i));
         std::promise<MPreparedPicture> *promise = &promises[static_cast<std::size_t>(i)];
-        pool.start([file, folder, md5, promise] { promise->set_value(Prepare(file, folder, md5)); });
+        pool.start([file, folder, md5, promise] {
+            promise->set_value(Prepare(file, folder, md5));
+            // The buffers of a picture are a few megabytes each: give them
+            // back before the next one, so a long import keeps its peak.
+            malloc_trim(0);
+        });
     }
     for (std::size_t i = 0; i < futures.size(); ++i)
         take(static_cast<int>(i), futures[i].get());
@@ -315,8 +321,10 @@ bool MPictureCheckInRun::CheckInNewFiles(
             sources.append(picture.Source);
             if (checkInEvent && count > 1)
                 checkInEvent(name, static_cast<double>(i) / count);
-            // Stored: the copies need no disk space any more.
+            // Stored: the copies need no disk space any more, nor the
+            // buffers of storing them memory.
             QDir(QFileInfo(picture.Small).path()).removeRecursively();
+            malloc_trim(0);
         });
     if (batch)
         batch->Commit();
