@@ -148,6 +148,8 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
     const QFileInfo source(file);
     QString exif = PictureExif::ExifText(bytes);
+    if (md5)
+        result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 
     QImage small;
     result.Full = file;
@@ -162,7 +164,11 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     } else {
         const QImageIOHandler::Transformations how = reader.transformation();
         reader.setAutoTransform(false);
-        const QImage full = uprightPicture(reader.read(), how);
+        QImage decoded = reader.read();
+        // Only the picture is needed from here on.
+        buffer.close();
+        bytes = QByteArray();
+        const QImage full = uprightPicture(std::move(decoded), how);
         if (full.isNull())
             return result;
         result.Full = QDir(folder).filePath(source.fileName());
@@ -181,8 +187,6 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     result.Thumb = derivedName(folder, source, QStringLiteral("_thumb"));
     if (!saveImage(small, result.Small, format) || !saveImage(thumb, result.Thumb, format))
         return result;
-    if (md5)
-        result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
     result.EXIF = exif;
     result.FileDate = GetFileDate(file);
     result.Ok = true;
