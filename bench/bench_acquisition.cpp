@@ -15,14 +15,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -60,11 +62,26 @@ const QStringList &photos()
     return files;
 }
 
-long peakRssKb()
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when missing.
+long statusKb(const char *field)
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Starts the kernel's record of the peak resident size afresh, so that
+// each run reports its own peak.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 void BM_ImportPictures(benchmark::State &state)
@@ -74,7 +91,8 @@ void BM_ImportPictures(benchmark::State &state)
         state.SkipWithError("no photographs (ImageMagick and exiv2 needed)");
         return;
     }
-    const long before = peakRssKb();
+    long baseline = 0;
+    long peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;
@@ -87,6 +105,8 @@ void BM_ImportPictures(benchmark::State &state)
             QStringLiteral("Bench"), QString(), QString(), QDateTime::currentDateTime(),
             QDateTime::currentDateTime(), QUuid::createUuid(), project);
         access->getDB().OpenProject(project.Guid, project.Database);
+        resetPeak();
+        baseline = statusKb("VmRSS");
         state.ResumeTiming();
 
         MPictureCheckInRun run(*access);
@@ -96,13 +116,16 @@ void BM_ImportPictures(benchmark::State &state)
             state.SkipWithError("check-in failed");
 
         state.PauseTiming();
+        peak = std::max(peak, statusKb("VmHWM"));
         access.reset();
         FreeDBSettings();
         state.ResumeTiming();
     }
     state.counters["photos"] = static_cast<double>(files.size());
-    state.counters["peak_rss_growth_MB_per_worker"]
-        = static_cast<double>(peakRssKb() - before) / 1024.0 / static_cast<double>(state.range(0));
+    // Above what the process held before the import started.
+    state.counters["peak_MB"] = static_cast<double>(peak - baseline) / 1024.0;
+    state.counters["peak_MB_per_worker"]
+        = static_cast<double>(peak - baseline) / 1024.0 / static_cast<double>(state.range(0));
 }
 
 bool run(const QString &program, const QStringList &arguments, const QStringList &environment = {})
@@ -126,6 +149,7 @@ void BM_ToolsAnchor(benchmark::State &state)
         return;
     }
     const QStringList oneThread = {QStringLiteral("VIPS_CONCURRENCY=1")};
+    double seconds[4] = {};
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir out;
@@ -153,15 +177,27 @@ void BM_ToolsAnchor(benchmark::State &state)
                         + QStringLiteral(".jpg[Q=90]"),
                 oneThread);
         };
+        QElapsedTimer clock;
+        clock.start();
         bool ok = run(QStringLiteral("md5sum"), files);
-        ok = ok && thumbnails("800x600", "_small") && thumbnails("128x128", "_thumb");
+        seconds[0] += clock.restart() / 1000.0;
+        ok = ok && thumbnails("800x600", "_small");
+        seconds[1] += clock.restart() / 1000.0;
+        ok = ok && thumbnails("128x128", "_thumb");
+        seconds[2] += clock.restart() / 1000.0;
         ok = ok
             && run(QStringLiteral("sqlite3"),
                 {QDir(out.path()).filePath(QStringLiteral("anchor.db")), QStringLiteral(".read ") + script});
+        seconds[3] += clock.restart() / 1000.0;
         if (!ok)
             state.SkipWithError("a tool failed");
     }
     state.counters["photos"] = static_cast<double>(files.size());
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["md5sum_s"] = seconds[0] / runs;
+    state.counters["vips_800x600_s"] = seconds[1] / runs;
+    state.counters["vips_128x128_s"] = seconds[2] / runs;
+    state.counters["sqlite3_s"] = seconds[3] / runs;
 }
 
 } // namespace

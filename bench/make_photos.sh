@@ -16,7 +16,7 @@ kinds=${5:-mixed}
 # ImageMagick 7 names its program magick, Debian's 6 also convert-im6.q16.
 convert=
 for tool in magick convert-im6.q16 convert; do
-    if command -v "$tool" >/dev/null && "$tool" -version 2>/dev/null | grep -q ImageMagick; then
+    if command -v "$tool" >/dev/null && "$tool" -version 2>/dev/null | grep -q '^Version: ImageMagick'; then
         convert=$tool
         break
     fi
@@ -32,7 +32,8 @@ trap 'rm -rf "$base"' EXIT
 "$convert" -size "${width}x${height}" plasma:fractal -blur 0x1 "$base/landscape.ppm"
 "$convert" "$base/landscape.ppm" -rotate 90 "$base/portrait.ppm"
 
-for ((i = 0; i < count; i++)); do
+make_one() {
+    local i=$1 name shape ext out orientation
     name=$(printf 'photo%04d' "$i")
     case $((i % 4)) in
         1) shape=portrait ext=jpg ;;
@@ -48,5 +49,15 @@ for ((i = 0; i < count; i++)); do
             -M"set Exif.Image.Orientation Short $orientation" \
             -M"set Exif.Photo.DateTimeOriginal Ascii 2024:05:06 07:08:09" modify "$out"
     fi
+}
+
+# Several pictures at a time (MAKE_PHOTOS_JOBS, default: the processors).
+jobs_max=${MAKE_PHOTOS_JOBS:-$(nproc)}
+for ((i = 0; i < count; i++)); do
+    while (($(jobs -rp | wc -l) >= jobs_max)); do wait -n || true; done
+    make_one "$i" &
 done
+wait
+made=$(find "$folder" -maxdepth 1 -name 'photo*' | wc -l)
+((made >= count)) || { echo "only $made of $count photos made in $folder" >&2; exit 1; }
 echo "$count photos in $folder"

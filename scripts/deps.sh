@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     libsqlite3-dev libpq-dev
     postgresql sqlite3 xvfb xauth
+    imagemagick exiv2 libvips-tools
 )
 
 missing=()

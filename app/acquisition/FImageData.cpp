@@ -3,15 +3,19 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/shell/ProgressF.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/Settings.h"
 #include "common/files/FileUtilities.h"
+#include "common/system/ExifInfo.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "platform/imageview/ThumbnailGrid.h"
 
-#include <QCollator>
+#include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QImageWriter>
@@ -59,16 +63,35 @@ bool rotatePictureFile(const QString &path, bool left)
     return out.commit();
 }
 
-QString sourceFolderFromSettings()
+struct SourceEntry
 {
-    const Settings *settings = GetQuiroSettings();
-    if (!settings)
-        return {};
-    for (const QString &path : {settings->lCameraPath, settings->lCardSlotPath, settings->lIndividualPath,
-             settings->lUSBPath, settings->lHDDPath})
-        if (!path.isEmpty())
-            return path;
-    return {};
+    const char *name;
+    const char *caption; // "\n\r": a line break
+    QString Settings::*path;
+    void (Settings::*store)(const QString &);
+};
+
+const SourceEntry kSources[TFImageData::SourceCount] = {
+    {"RBCam", QT_TRANSLATE_NOOP("TFImageData", "Kamera"), &Settings::lCameraPath, &Settings::setCameraPath},
+    {"RBSD", QT_TRANSLATE_NOOP("TFImageData", "Speicher-\n\rkarte"), &Settings::lCardSlotPath,
+        &Settings::setCardSlotPath},
+    {"RBHDD", QT_TRANSLATE_NOOP("TFImageData", "Festplatte"), &Settings::lHDDPath, &Settings::setHDDPath},
+    {"RBUSB", QT_TRANSLATE_NOOP("TFImageData", "USB\n\rSpeicher"), &Settings::lUSBPath,
+        &Settings::setUSBPath},
+    {"RBDIR", QT_TRANSLATE_NOOP("TFImageData", "Ordner"), &Settings::lIndividualPath,
+        &Settings::setIndividualPath},
+};
+
+QString trSource(int source)
+{
+    return QCoreApplication::translate("TFImageData", kSources[source].caption);
+}
+
+QString sizeText(qint64 size)
+{
+    QString unit;
+    return FormatFileSizeUnits(QStringLiteral("Byte"), QStringLiteral("KB"), QStringLiteral("MB"),
+        QStringLiteral("GB"), size, unit);
 }
 
 } // namespace
@@ -83,7 +106,13 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     BilddatenerfassenParentPanel->setAutoFillBackground(true);
     BilddatenerfassenParentPanel->setStyleSheet(
         QStringLiteral("#BilddatenerfassenParentPanel { background: white; }"));
-    auto *main = new QVBoxLayout(BilddatenerfassenParentPanel);
+    auto *outer = new QHBoxLayout(BilddatenerfassenParentPanel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QWidget(BilddatenerfassenParentPanel);
+    buildLeftPanel(left);
+    outer->addWidget(left);
+    auto *main = new QVBoxLayout;
+    outer->addLayout(main, 1);
     auto *upper = new QHBoxLayout;
     iemview = new MThumbnailGrid(BilddatenerfassenParentPanel);
     iemview->setObjectName(QStringLiteral("iemview"));
@@ -98,29 +127,118 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     upper->addWidget(keineDateienvorhandenP, 1);
     main->addLayout(upper, 1);
     main->addWidget(TagpeekMemo);
-    auto *buttons = new QHBoxLayout;
-    PreviewPictureSB
-        = toolButton(BilddatenerfassenParentPanel, "PreviewPictureSB", tr("Bild"), tr("anzeigen"));
-    linksDrehenSB = toolButton(BilddatenerfassenParentPanel, "linksDrehenSB", tr("links"), tr("drehen"));
-    rechtsDrehenSB = toolButton(BilddatenerfassenParentPanel, "rechtsDrehenSB", tr("rechts"), tr("drehen"));
-    BildloeschenSB = toolButton(BilddatenerfassenParentPanel, "BildloeschenSB", tr("Bild"), tr("löschen"));
-    FotosimportierenSB
-        = toolButton(BilddatenerfassenParentPanel, "FotosimportierenSB", tr("Bilder"), tr("importieren"));
+
+    auto *ButtonPanel = new QWidget(BilddatenerfassenParentPanel);
+    ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    auto *buttons = new QHBoxLayout(ButtonPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    PreviewPictureSB = toolButton(ButtonPanel, "PreviewPictureSB", tr("Bild"), tr("anzeigen"));
+    SelectAllSB = toolButton(ButtonPanel, "SelectAllSB", tr("Alle"), tr("wählen"));
+    SingleSelectSB = toolButton(ButtonPanel, "SingleSelectSB", tr("Einzel-"), tr("modus"));
+    MultiSelectSB = toolButton(ButtonPanel, "MultiSelectSB", tr("Listen-"), tr("modus"));
+    SelectNoneSB = toolButton(ButtonPanel, "SelectNoneSB", tr("Auswahl-"), tr("aufheben"));
+    linksDrehenSB = toolButton(ButtonPanel, "linksDrehenSB", tr("links"), tr("drehen"));
+    rechtsDrehenSB = toolButton(ButtonPanel, "rechtsDrehenSB", tr("rechts"), tr("drehen"));
+    BildloeschenSB = toolButton(ButtonPanel, "BildloeschenSB", tr("Bild"), tr("löschen"));
+    FotosimportierenSB = toolButton(ButtonPanel, "FotosimportierenSB", tr("Bilder"), tr("importieren"));
     FotosimportierenSB->setText(tr("Bilder") + QLatin1Char(' ') + tr("importieren"));
-    for (QToolButton *button :
-        {PreviewPictureSB, linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB})
+    BildimportschliessenSB
+        = toolButton(ButtonPanel, "BildimportschliessenSB", tr("Bildimport"), tr("schließen"));
+    BildimportschliessenSB->setText(tr("Bildimport") + QLatin1Char(' ') + tr("schließen"));
+    // The two one-line captions need more than a cell.
+    for (QToolButton *button : {FotosimportierenSB, BildimportschliessenSB})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    for (QToolButton *button : {SingleSelectSB, MultiSelectSB})
+        button->setCheckable(true);
+    MultiSelectSB->setChecked(true);
+    auto *modes = new QButtonGroup(this);
+    modes->addButton(SingleSelectSB);
+    modes->addButton(MultiSelectSB);
+    for (QToolButton *button : {PreviewPictureSB, SelectAllSB, SingleSelectSB, MultiSelectSB, SelectNoneSB,
+             linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB, BildimportschliessenSB})
         buttons->addWidget(button);
     buttons->addStretch();
-    main->addLayout(buttons);
+    // No preview window in this program yet.
+    PreviewPictureSB->hide();
+    main->addWidget(ButtonPanel);
     auto *own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
     own->addWidget(BilddatenerfassenParentPanel);
 
-    connect(iemview, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    connect(iemview, &QListWidget::itemSelectionChanged, this, [this] {
+        updateButtons();
+        ShowSelectionInfo(-1);
+    });
+    connect(iemview, &QListWidget::currentRowChanged, this, [this](int row) { lastSelectedIDX = row; });
     connect(FotosimportierenSB, &QToolButton::clicked, this, [this] { FotosimportierenClicked(); });
     connect(linksDrehenSB, &QToolButton::clicked, this, [this] { RotateSelected(true); });
     connect(rechtsDrehenSB, &QToolButton::clicked, this, [this] { RotateSelected(false); });
+    connect(BildloeschenSB, &QToolButton::clicked, this, [this] { BildloeschenClicked(); });
+    connect(SelectAllSB, &QToolButton::clicked, iemview, &QListWidget::selectAll);
+    connect(SelectNoneSB, &QToolButton::clicked, iemview, &QListWidget::clearSelection);
+    connect(SingleSelectSB, &QToolButton::clicked, this, [this] {
+        iemview->clearSelection();
+        iemview->setSelectionMode(QAbstractItemView::SingleSelection);
+    });
+    connect(MultiSelectSB, &QToolButton::clicked, this,
+        [this] { iemview->setSelectionMode(QAbstractItemView::ExtendedSelection); });
+    connect(BildimportschliessenSB, &QToolButton::clicked, this, [this] {
+        FilesinDB = {};
+        if (OnImportClosed)
+            OnImportClosed();
+    });
+    setThumbSize(128);
     updateButtons();
+}
+
+void TFImageData::buildLeftPanel(QWidget *panel)
+{
+    panel->setObjectName(QStringLiteral("theLeftPanel"));
+    panel->setMinimumWidth(169);
+    panel->setMaximumWidth(169);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QStringLiteral("#theLeftPanel { background: silver; }"));
+    auto *grid = new QGridLayout(panel);
+    for (int i = 0; i < SourceCount; ++i) {
+        auto *button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(kSources[i].name));
+        button->setText(trSource(i).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+        button->setCheckable(true);
+        button->setMinimumSize(76, 76);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QToolButton::clicked, this, [this, i] { SelectSource(static_cast<Source>(i)); });
+        connect(button, &QToolButton::customContextMenuRequested, this,
+            [this, i] { ChooseSourceFolder(static_cast<Source>(i)); });
+        m_sources[i] = button;
+        grid->addWidget(button, i / 2, i % 2);
+    }
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        const char *hint;
+        int size;
+    } sizes[] = {
+        {"SFKlein", "S", QT_TRANSLATE_NOOP("TFImageData", "Vorschau klein"), 80},
+        {"SFMittel", "M", QT_TRANSLATE_NOOP("TFImageData", "Vorschau mittel"), 104},
+        {"SFGross", "L", QT_TRANSLATE_NOOP("TFImageData", "Vorschau groß"), 128},
+    };
+    auto *sizeRow = new QHBoxLayout;
+    auto *sizeGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(sizes[i].name));
+        button->setText(QString::fromLatin1(sizes[i].caption));
+        button->setToolTip(QCoreApplication::translate("TFImageData", sizes[i].hint));
+        button->setCheckable(true);
+        sizeGroup->addButton(button);
+        const int size = sizes[i].size;
+        connect(button, &QToolButton::clicked, this, [this, size] { setThumbSize(size); });
+        m_sizes[i] = button;
+        sizeRow->addWidget(button);
+    }
+    grid->addLayout(sizeRow, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
 }
 
 TFImageData::~TFImageData() = default;
@@ -137,7 +255,12 @@ void TFImageData::Init(QWidget *ParentP, bool showFilesInProject)
     if (m_projectMode != showFilesInProject)
         m_thumbFolder.reset();
     m_projectMode = showFilesInProject;
+    for (QToolButton *button : m_sources)
+        button->setEnabled(!showFilesInProject);
+    UpdateSourceHints();
     reloadFilesInDB();
+    if (!m_projectMode && sourceDown() < 0 && lastActivePath.isEmpty())
+        SelectDefaultSource();
     RefreshList();
 }
 
@@ -146,9 +269,88 @@ void TFImageData::reloadFilesInDB()
     FilesinDB = m_access->GetFilesInProject();
 }
 
+QString TFImageData::sourceFolder(int source) const
+{
+    const Settings *settings = GetQuiroSettings();
+    if (!settings || source < 0 || source >= SourceCount)
+        return {};
+    return settings->*kSources[source].path;
+}
+
+QString TFImageData::sourceHint(int source) const
+{
+    const QString folder = sourceFolder(source);
+    return folder.isEmpty() ? tr("(Klicken Sie mit der rechten Maustaste, um ein Verzeichnis zu wählen)")
+                            : folder;
+}
+
+void TFImageData::UpdateSourceHints()
+{
+    for (int i = 0; i < SourceCount; ++i)
+        m_sources[i]->setToolTip(sourceHint(i));
+}
+
+int TFImageData::sourceDown() const
+{
+    if (m_projectMode)
+        return -1;
+    for (int i = 0; i < SourceCount; ++i)
+        if (m_sources[i]->isChecked() && m_sources[i]->isEnabled())
+            return i;
+    return -1;
+}
+
+void TFImageData::ChooseSourceFolder(Source source)
+{
+    const int i = static_cast<int>(source);
+    Settings *settings = GetQuiroSettings();
+    QString folder;
+    if (settings && prompt().folder(QString(), sourceFolder(i), folder, true, this) && !folder.isEmpty())
+        (settings->*kSources[i].store)(folder);
+    UpdateSourceHints();
+    SelectSource(source);
+}
+
+void TFImageData::SelectSource(Source source)
+{
+    const int chosen = static_cast<int>(source);
+    for (int i = 0; i < SourceCount; ++i)
+        m_sources[i]->setChecked(i == chosen);
+    if (sourceFolder(chosen).isEmpty()) {
+        Settings *settings = GetQuiroSettings();
+        QString folder;
+        if (settings && prompt().folder(QString(), QString(), folder, true, this) && !folder.isEmpty())
+            (settings->*kSources[chosen].store)(folder);
+        if (sourceFolder(chosen).isEmpty())
+            m_sources[chosen]->setChecked(false);
+    }
+    UpdateSourceHints();
+    if (sourceDown() >= 0)
+        lastActivePath = sourceFolder(sourceDown());
+    RefreshList();
+}
+
+void TFImageData::SelectDefaultSource()
+{
+    for (Source source : {Source::Camera, Source::Card, Source::Folder, Source::USB, Source::HDD}) {
+        if (!sourceFolder(static_cast<int>(source)).isEmpty()) {
+            SelectSource(source);
+            return;
+        }
+    }
+}
+
+void TFImageData::setThumbSize(int size)
+{
+    const int button = size <= 80 ? 0 : size <= 104 ? 1 : 2;
+    m_sizes[button]->setChecked(true);
+    iemview->SetThumbSize(size, size);
+}
+
 void TFImageData::RefreshList()
 {
     iemview->clear();
+    showImageSelectionAllowed = false;
     if (m_projectMode) {
         if (!m_thumbFolder) {
             m_thumbFolder = std::make_unique<QTemporaryDir>();
@@ -175,17 +377,16 @@ void TFImageData::RefreshList()
             iemview->SetImageTransparency(at, attachments.contains(header.Guid) ? Faded : Opaque);
         }
     } else {
-        if (lastActivePath.isEmpty())
-            lastActivePath = sourceFolderFromSettings();
+        if ((doGetActivePath || lastActivePath.isEmpty()) && sourceDown() >= 0)
+            lastActivePath = sourceFolder(sourceDown());
         QStringList files;
         if (!lastActivePath.isEmpty()) {
             for (const QFileInfo &info : QDir(lastActivePath).entryInfoList(QDir::Files))
                 if (!QImageReader::imageFormat(info.filePath()).isEmpty())
                     files.append(info.filePath());
         }
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(files.begin(), files.end(), collator);
+        std::sort(files.begin(), files.end(),
+            [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         const MProjectFileIndex index(FilesinDB);
         for (const QString &file : files) {
             const int at = iemview->AppendFile(file);
@@ -193,19 +394,88 @@ void TFImageData::RefreshList()
                 at, index.IsFileInProject(QFileInfo(file).fileName(), file) ? Faded : Opaque);
         }
     }
+    showImageSelectionAllowed = true;
+    iemview->clearSelection();
     iemview->setVisible(iemview->ImageCount() > 0);
     keineDateienvorhandenP->setVisible(iemview->ImageCount() == 0);
+    allImages = iemview->ImageCount();
+    allSize = 0;
+    for (int i = 0; i < allImages; ++i)
+        allSize += sizeOf(i);
     ShowSourceText();
     updateButtons();
 }
 
-void TFImageData::ShowSourceText()
+qint64 TFImageData::sizeOf(int index) const
+{
+    return GetFileSize64(iemview->ImageFileName(index));
+}
+
+void TFImageData::ShowSourceText(const QString &text)
 {
     TagpeekMemo->clear();
-    const QString line = m_projectMode ? tr("Projektdateien") : lastActivePath;
+    QString line = text;
+    if (line.isEmpty())
+        line = m_projectMode ? tr("Projektdateien") : sourceDown() >= 0 ? sourceHint(sourceDown()) : lastActivePath;
     TagpeekMemo->appendPlainText(line);
-    if (!m_projectMode)
+    if (line != tr("Projektdateien"))
         TagpeekMemo->appendPlainText(tr("(Transparente Dateien sind schon im Projekt vorhanden)"));
+    TagpeekMemo->moveCursor(QTextCursor::Start);
+}
+
+void TFImageData::ShowSelectionInfo(int index)
+{
+    if (!showImageSelectionAllowed)
+        return;
+    const QList<int> selected = iemview->SelectedIndexes();
+    const QString files = tr("Dateien");
+    const QString total = tr("insgesamt");
+    const QString all = QString::number(allImages) + u' ' + files + u' ' + total;
+    if (selected.size() > 1) {
+        qint64 size = 0;
+        for (int i : selected)
+            size += sizeOf(i);
+        TagpeekMemo->setPlainText(QString::number(selected.size()) + u' ' + files + u' ' + tr("gewählt")
+            + QStringLiteral(" - ") + all + u'\n' + sizeText(size) + QStringLiteral(" - ") + sizeText(allSize)
+            + u' ' + total);
+        TagpeekMemo->moveCursor(QTextCursor::Start);
+        return;
+    }
+    const int item = index >= 0 ? index : selected.isEmpty() ? -1 : selected.first();
+    if (item < 0) {
+        ShowSourceText();
+        return;
+    }
+    TagpeekMemo->clear();
+    const QString file = iemview->ImageFileName(item);
+    if (!QFileInfo(file).isFile())
+        return;
+    QString name = QFileInfo(file).fileName();
+    if (MProjectFileIndex(FilesinDB).IsFileInProject(name, file))
+        name += tr(" ( im Projekt enthalten )");
+    name.remove(QStringLiteral("_thumb"));
+    bool wide = false;
+    bool high = false;
+    int width = GetEXIFInfo(file, QStringLiteral("width")).toInt(&wide);
+    int height = GetEXIFInfo(file, QStringLiteral("height")).toInt(&high);
+    const QSize picture = iemview->ImageOriginalSize(item);
+    if (!wide || !high) {
+        width = picture.width();
+        height = picture.height();
+    }
+    if (width == 0)
+        width = picture.width();
+    if (height == 0)
+        height = picture.height();
+    QString second;
+    if (width > 0 && height > 0)
+        second = QString::number(width) + QStringLiteral(" x ") + QString::number(height) + u' ' + tr("Pixel")
+            + QStringLiteral(" - ");
+    second += sizeText(sizeOf(item)) + QStringLiteral(" - ") + sizeText(allSize) + u' ' + total;
+    TagpeekMemo->setPlainText(name + QStringLiteral(" - ") + all + u'\n' + second + u'\n'
+        + GetEXIFInfo(file, QStringLiteral("cameramodel")) + QStringLiteral(" , ")
+        + GetEXIFInfo(file, QStringLiteral("cameramake")));
+    TagpeekMemo->moveCursor(QTextCursor::Start);
 }
 
 QString TFImageData::memoText() const
@@ -221,17 +491,62 @@ void TFImageData::updateButtons()
     FotosimportierenSB->setEnabled(any && !m_projectMode);
 }
 
+void TFImageData::BildloeschenClicked()
+{
+    const QList<int> selected = iemview->SelectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int source = sourceDown();
+    const QString name = m_projectMode ? tr("Projekt - Datenbank")
+        : source >= 0                  ? trSource(source) + tr(" - Datenträger")
+                                       : QString();
+    if (!prompt().confirm(ReplaceParams(tr("Wollen Sie die Bilder wirklich löschen?\n\r(%s1)?"), name),
+            QString(), this))
+        return;
+    for (int item : selected) {
+        const QString file = iemview->ImageFileName(item);
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+        if (!m_projectMode)
+            continue;
+        const QUuid guid = iemview->ImageGuid(item);
+        for (qsizetype i = FilesinDB.size() - 1; i >= 0; --i) {
+            if (FilesinDB.at(i).Guid != guid)
+                continue;
+            m_access->getDB().DeleteFileDB(FilesinDB.at(i));
+            FilesinDB.removeAt(i);
+        }
+    }
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
+        iemview->RemoveImage(*it);
+    allImages = iemview->ImageCount();
+    updateButtons();
+}
+
 int TFImageData::importPictures(const QStringList &FL)
 {
     const qsizetype before = FilesinDB.size();
     MPictureCheckInRun run(*m_access);
     run.Threads = threads;
+    run.OnProceedEvent = [](const QString &Mesg, double Value) { ProceedEvent(Mesg, Value); };
+    TDBInterface &db = m_access->getDB();
+    const CommonStructs::TProceedEvent previous = db.OnCheckInProceedEvent;
+    db.OnCheckInProceedEvent = [](const QString &Mesg, double Value) {
+        ProceedEvent(tr("Dateien zur Datenbank hinzufügen") + QStringLiteral(" (2/2) : ") + Mesg, Value);
+    };
     QList<QUuid> guids;
     run.CheckInNewFiles(FL, &guids, true);
+    db.OnCheckInProceedEvent = previous;
     reloadFilesInDB();
     if (ProjectModificationClass *tracker = GetProjectModification())
         tracker->checkNewCheckedInFiles(guids, FilesinDB, true, false);
     return static_cast<int>(FilesinDB.size() - before);
+}
+
+void TFImageData::ProceedEvent(const QString &Mesg, double Value)
+{
+    if (TProgressF *progress = GetProgressForm())
+        progress->Execute(Mesg, Value);
 }
 
 void TFImageData::FotosimportierenClicked()
@@ -247,7 +562,10 @@ void TFImageData::FotosimportierenClicked()
     else if (imported > 1)
         prompt().inform(
             ReplaceParams(tr("Es wurden %s1 Bilder erfolgreich importiert."), QString::number(imported)));
+    // The same folder again, with the new fading.
+    doGetActivePath = false;
     RefreshList();
+    doGetActivePath = true;
 }
 
 void TFImageData::RotateSelected(bool left)

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class MThumbnailGrid;
@@ -35,6 +37,22 @@ public:
     void setActivePath(const QString &path) { lastActivePath = path; }
     void RefreshList();
 
+    // The folder sources, in the order of their buttons.
+    enum class Source { Camera, Card, HDD, USB, Folder };
+    static constexpr int SourceCount = 5;
+    // Presses the source's button alone; a source without folder asks for
+    // one first and goes up again when none is chosen.
+    void SelectSource(Source source);
+    // Right click: the folder is asked for even when one is set.
+    void ChooseSourceFolder(Source source);
+    // The source whose button is down (never in project mode); -1 for none.
+    int sourceDown() const;
+    // The first source with a folder: camera, card, free folder, USB, hard disk.
+    void SelectDefaultSource();
+    QToolButton *sourceButton(Source source) const { return m_sources.at(static_cast<int>(source)); }
+
+    // Shows the progress window with the message at that fraction.
+    static void ProceedEvent(const QString &Mesg, double Value);
     // Checks the files in and files them under the date node; answers how
     // many pictures the project gained.
     int importPictures(const QStringList &FL);
@@ -42,11 +60,23 @@ public:
     void FotosimportierenClicked();
     // Turns the selected pictures 90 degrees (left or right).
     void RotateSelected(bool left);
+    // The delete button: after the question, deletes the selected source
+    // files (import mode) or the selected pictures from the project.
+    void BildloeschenClicked();
+    // Thumbnail size of the three size buttons: 80, 104 or 128.
+    void setThumbSize(int size);
+
+    // The information memo: the source text, or for the item (-1: the
+    // selection) its name, size, pixel size and camera.
+    void ShowSourceText(const QString &text = QString());
+    void ShowSelectionInfo(int index);
 
     MThumbnailGrid *view() const { return iemview; }
     // The text of the information memo.
     QString memoText() const;
     int threads = 0; // worker threads of the check-in; 0: as many as the machine has
+    // The main window's end of the import page.
+    std::function<void()> OnImportClosed;
 
     static constexpr int Faded = 64;
     static constexpr int Opaque = 255;
@@ -54,7 +84,11 @@ public:
 private:
     void reloadFilesInDB();
     void updateButtons();
-    void ShowSourceText();
+    void buildLeftPanel(QWidget *panel);
+    QString sourceFolder(int source) const;
+    QString sourceHint(int source) const;
+    void UpdateSourceHints();
+    qint64 sizeOf(int index) const;
 
     TProjektBildstrukturFormDataAquisition *m_access;
     MThumbnailGrid *iemview;
@@ -65,11 +99,23 @@ private:
     QToolButton *rechtsDrehenSB;
     QToolButton *PreviewPictureSB;
     QToolButton *BildloeschenSB;
+    QToolButton *SelectAllSB;
+    QToolButton *SingleSelectSB;
+    QToolButton *MultiSelectSB;
+    QToolButton *SelectNoneSB;
+    QToolButton *BildimportschliessenSB;
+    std::array<QToolButton *, SourceCount> m_sources {};
+    std::array<QToolButton *, 3> m_sizes {}; // SFKlein, SFMittel, SFGross
     QWidget *BilddatenerfassenParentPanel;
 
     MFileHeaderList FilesinDB;
     MFileHeaderList ThumbFileHeaders;
     std::unique_ptr<QTemporaryDir> m_thumbFolder;
     QString lastActivePath;
+    bool doGetActivePath = true;
+    bool showImageSelectionAllowed = true;
+    int lastSelectedIDX = -1;
+    int allImages = 0;
+    qint64 allSize = 0;
     bool m_projectMode = false;
 };

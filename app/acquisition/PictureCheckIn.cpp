@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTransform>
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 
 #include <cmath>
+#include <malloc.h>
 #include <future>
 #include <vector>
 
@@ -23,6 +25,8 @@ namespace {
 
 bool saveImage(const QImage &image, const QString &path, const QByteArray &format)
 {
+    if (image.isNull())
+        return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -42,6 +46,73 @@ QString derivedName(const QString &folder, const QFileInfo &source, const QStrin
     if (!source.suffix().isEmpty())
         name += QLatin1Char('.') + source.suffix();
     return QDir(folder).filePath(name);
+}
+
+// Turns a picture of 32-bit pixels a quarter clockwise within its own
+// buffer, by following the cycles of the permutation: a photograph is held
+// once while it is turned, not twice as a turned copy needs. The caller
+// reads the result as a picture of the swapped size over the same bytes.
+// False (nothing changed) for pictures of another depth or with padded rows.
+bool turnQuarterInPlace(QImage &image)
+{
+    if (image.depth() != 32 || image.bytesPerLine() != qsizetype(image.width()) * 4)
+        return false;
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    const std::size_t h = static_cast<std::size_t>(image.height());
+    const std::size_t n = w * h;
+    auto *pixels = reinterpret_cast<quint32 *>(image.bits());
+    // Pixel at of the turned picture (h wide) comes from column at / h,
+    // row h - 1 - at % h of the stored one.
+    const auto source = [w, h](std::size_t at) { return (h - 1 - at % h) * w + at / h; };
+    // The steps of a cycle are known before their pixels are read: asking
+    // for the pixels some steps ahead keeps several memory reads under way.
+    constexpr int Ahead = 32;
+    std::vector<bool> done(n, false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (done[start])
+            continue;
+        const quint32 first = pixels[start];
+        std::size_t at = start;
+        std::size_t ahead = start;
+        for (int k = 0; k < Ahead; ++k) {
+            ahead = source(ahead);
+            __builtin_prefetch(pixels + ahead, 1);
+        }
+        for (;;) {
+            done[at] = true;
+            const std::size_t from = source(at);
+            ahead = source(ahead);
+            __builtin_prefetch(pixels + ahead, 1);
+            if (from == start) {
+                pixels[at] = first;
+                break;
+            }
+            pixels[at] = pixels[from];
+            at = from;
+        }
+    }
+    return true;
+}
+
+// The picture upright as its orientation asks, in place where it can.
+// Qt's order: mirror and flip first, then a quarter turn.
+QImage uprightPicture(QImage image, QImageIOHandler::Transformations how)
+{
+    image = std::move(image).mirrored(how.testFlag(QImageIOHandler::TransformationMirror),
+        how.testFlag(QImageIOHandler::TransformationFlip));
+    if (!how.testFlag(QImageIOHandler::TransformationRotate90))
+        return image;
+    if (!turnQuarterInPlace(image))
+        return image.transformed(QTransform().rotate(90));
+    // The turned picture owns the buffer of the stored one.
+    auto owner = std::make_unique<QImage>(std::move(image));
+    const int width = owner->height();
+    const int height = owner->width();
+    uchar *bits = owner->bits();
+    const QImage::Format format = owner->format();
+    QImage *held = owner.release();
+    return QImage(bits, width, height, qsizetype(width) * 4, format,
+        [](void *info) { delete static_cast<QImage *>(info); }, held);
 }
 
 } // namespace
@@ -77,6 +148,8 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
     const QFileInfo source(file);
     QString exif = PictureExif::ExifText(bytes);
+    if (md5)
+        result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 
     QImage small;
     result.Full = file;
@@ -89,7 +162,13 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
         reader.setScaledSize(fitted);
         small = reader.read();
     } else {
-        const QImage full = reader.read();
+        const QImageIOHandler::Transformations how = reader.transformation();
+        reader.setAutoTransform(false);
+        QImage decoded = reader.read();
+        // Only the picture is needed from here on.
+        buffer.close();
+        bytes = QByteArray();
+        const QImage full = uprightPicture(std::move(decoded), how);
         if (full.isNull())
             return result;
         result.Full = QDir(folder).filePath(source.fileName());
@@ -108,8 +187,6 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     result.Thumb = derivedName(folder, source, QStringLiteral("_thumb"));
     if (!saveImage(small, result.Small, format) || !saveImage(thumb, result.Thumb, format))
         return result;
-    if (md5)
-        result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
     result.EXIF = exif;
     result.FileDate = GetFileDate(file);
     result.Ok = true;
@@ -131,7 +208,12 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFo
         const QString file = files.at(i);
         const QString folder = QDir(tempFolder).filePath(QString::number(i));
         std::promise<MPreparedPicture> *promise = &promises[static_cast<std::size_t>(i)];
-        pool.start([file, folder, md5, promise] { promise->set_value(Prepare(file, folder, md5)); });
+        pool.start([file, folder, md5, promise] {
+            promise->set_value(Prepare(file, folder, md5));
+            // The buffers of a picture are a few megabytes each: give them
+            // back before the next one, so a long import keeps its peak.
+            malloc_trim(0);
+        });
     }
     for (std::size_t i = 0; i < futures.size(); ++i)
         take(static_cast<int>(i), futures[i].get());
@@ -153,6 +235,24 @@ QString trCheckIn(const char *text)
 {
     return QCoreApplication::translate("TProjektBildstrukturForm", text);
 }
+
+// Holds the database's check-in progress event back while it lives.
+class CheckInEventHeld
+{
+public:
+    explicit CheckInEventHeld(TDBInterface &db) : m_db(db), m_event(db.OnCheckInProceedEvent)
+    {
+        db.OnCheckInProceedEvent = nullptr;
+    }
+    ~CheckInEventHeld() { m_db.OnCheckInProceedEvent = m_event; }
+    CheckInEventHeld(const CheckInEventHeld &) = delete;
+    CheckInEventHeld &operator=(const CheckInEventHeld &) = delete;
+    const CommonStructs::TProceedEvent &event() const { return m_event; }
+
+private:
+    TDBInterface &m_db;
+    CommonStructs::TProceedEvent m_event;
+};
 } // namespace
 
 void MPictureCheckInRun::proceed(const QString &message, double value) const
@@ -195,8 +295,15 @@ bool MPictureCheckInRun::CheckInNewFiles(
     const bool deleteSources = m_access.getkopierteBilderLoeschen();
     proceed(trCheckIn("Dateien zur Datenbank hinzufügen"), 0);
     const int count = static_cast<int>(Files.size());
-    QStringList full, thumbs, smalls, exifs, md5s, sources;
-    QList<QDateTime> dates;
+    // Each picture is stored as soon as it is prepared, while the workers
+    // go on with the next ones; the whole import commits once.
+    std::unique_ptr<TDBTransaction> batch = db.BeginFilesBatch();
+    // The database's check-in progress names each stored picture here; its
+    // own event of a one-picture call would say nothing.
+    const CheckInEventHeld held(db);
+    const CommonStructs::TProceedEvent &checkInEvent = held.event();
+    QList<QUuid> newGuids;
+    QStringList sources;
     MPictureCheckIn::PrepareAll(
         Files, temp.path(), CalculateMD5CheckSums, Threads, [&](int i, const MPreparedPicture &picture) {
             const QString name = QFileInfo(picture.Source).fileName();
@@ -207,26 +314,32 @@ bool MPictureCheckInRun::CheckInNewFiles(
                 m_failed.append(name);
                 return;
             }
+            const QList<QDateTime> dates {picture.FileDate};
+            const QStringList exifs {picture.EXIF};
+            const QStringList md5s {picture.MD5Tag};
+            QList<QUuid> guid;
+            db.CheckInNewFiles({picture.Full}, {picture.Thumb}, {picture.Small}, nullptr, QString(),
+                CommonStructs::MFileType::fileTypeImage, &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr,
+                &guid, false);
+            newGuids.append(guid.value(0));
             sources.append(picture.Source);
-            full.append(picture.Full);
-            thumbs.append(picture.Thumb);
-            smalls.append(picture.Small);
-            exifs.append(picture.EXIF);
-            md5s.append(picture.MD5Tag);
-            dates.append(picture.FileDate);
+            if (checkInEvent && count > 1)
+                checkInEvent(name, static_cast<double>(i) / count);
+            // Stored: the copies need no disk space any more, nor the
+            // buffers of storing them memory.
+            QDir(QFileInfo(picture.Small).path()).removeRecursively();
+            malloc_trim(0);
         });
-    // One call, one transaction for all rows; a picture whose row did not
-    // arrive counts as failed.
-    QList<QUuid> newGuids;
+    if (batch)
+        batch->Commit();
+    // A picture whose row did not arrive counts as failed.
     QStringList stored;
-    if (!full.isEmpty()) {
-        db.CheckInNewFiles(full, thumbs, smalls, nullptr, QString(), CommonStructs::MFileType::fileTypeImage,
-            &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr, &newGuids, false);
+    if (!newGuids.isEmpty()) {
         QSet<QUuid> present;
         for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
             present.insert(header.Guid);
-        for (qsizetype i = 0; i < full.size(); ++i) {
-            if (i < newGuids.size() && present.contains(newGuids.at(i))) {
+        for (qsizetype i = 0; i < newGuids.size(); ++i) {
+            if (present.contains(newGuids.at(i))) {
                 if (GUIDs)
                     GUIDs->append(newGuids.at(i));
                 stored.append(sources.at(i));

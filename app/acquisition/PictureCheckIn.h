@@ -7,7 +7,8 @@
 // and the thumbnail (128 x 128) are written beside it into a temporary
 // folder. Decoding and resizing run on a pool of worker threads; the caller
 // takes the results on its own thread in list order, so that progress and
-// database writes stay there.
+// database writes stay there; each picture is stored as it arrives, while
+// the workers go on, and the whole import commits as one transaction.
 
 #include "common/records/Records.h"
 

@@ -2,11 +2,14 @@
 
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "project/tree/Structure.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -82,6 +85,34 @@ TProjektBildstrukturForm::TProjektBildstrukturForm(
         update();
     });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPicturesOf(item); });
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+bool TProjektBildstrukturForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_tree->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (MThumbnailGrid::PictureOf(drag->mimeData()).isNull())
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (dropOnTree(drop->mimeData(), drop->position().toPoint()))
+            drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 void TProjektBildstrukturForm::init(QWidget *ParentPanel)
@@ -332,6 +363,16 @@ void TProjektBildstrukturForm::renameSelected()
     update();
 }
 
+bool TProjektBildstrukturForm::dropOnTree(const QMimeData *data, QPoint position)
+{
+    const QUuid picture = MThumbnailGrid::PictureOf(data);
+    QTreeWidgetItem *target = m_tree->itemAt(position);
+    if (picture.isNull() || !target)
+        return false;
+    dropPicture(picture, target);
+    return true;
+}
+
 void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination)
 {
     MStructure *target
@@ -373,4 +414,88 @@ bool TProjektBildstrukturForm::CheckInNewFiles(
     run.doCheckDoubleFilesWhileCheckIn = doCheckDoubleFilesWhileCheckIn;
     run.OnProceedEvent = OnProceedEvent;
     return run.CheckInNewFiles(Files, GUIDs, CalculateMD5CheckSums);
+}
+
+bool TProjektBildstrukturForm::CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums)
+{
+    if (ActivePath.isEmpty())
+        return false;
+    QStringList files;
+    FindFilesRecursive(files, ActivePath, QStringLiteral("*.*"));
+    return CheckInNewFiles(files, nullptr, CalculateMD5CheckSums);
+}
+
+bool TProjektBildstrukturForm::CheckInNewFile(const QString &Filename, QUuid &GUID, bool CalculateMD5CheckSums)
+{
+    GUID = QUuid();
+    if (!QFileInfo(Filename).isFile())
+        return false;
+    QList<QUuid> guids;
+    const bool ok = CheckInNewFiles(QStringList {Filename}, &guids, CalculateMD5CheckSums);
+    if (ok && guids.size() == 1)
+        GUID = guids.first();
+    return ok;
+}
+
+MFileHeaderList TProjektBildstrukturForm::CheckOutFiles(
+    const QString &, const MFileHeaderList &ProjectFiles, const MFileResolutions &FileSizes)
+{
+    using CommonStructs::MFileType;
+    TDBInterface &db = m_access->getDB();
+    db.SetTempPath(m_access->getProjectDir());
+    return db.CheckoutFiles({MFileType::fileTypeUnknown, MFileType::fileTypeImage, MFileType::fileTypeProject,
+                                MFileType::fileTypeProjectAdditional, MFileType::fileTypeReport},
+        FileSizes, ProjectFiles);
+}
+
+MFileHeaderList TProjektBildstrukturForm::CheckOutFiles(const QString &Dir, const MFileResolutions &FileSizes)
+{
+    return CheckOutFiles(Dir, m_access->GetFilesInProject(), FileSizes);
+}
+
+QStringList TProjektBildstrukturForm::PictorCheckOutFile(const QUuid &FileGUID,
+    const MFileResolutions &Resolutions, const QString &DestinationDir, QStringList *FullFilenames)
+{
+    TDBInterface &db = m_access->getDB();
+    MFileHeader header;
+    if (db.CheckoutFile(FileGUID, Resolutions, header) != MDBError::errNone)
+        return {};
+    const QDir from(QDir(db.TempPath()).filePath(header.Path));
+    const QDir to(DestinationDir);
+    QStringList copied;
+    for (MFileResolution res : {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall}) {
+        if (!Resolutions.contains(res))
+            continue;
+        QString name = header[res];
+        if (name.isEmpty() && res != MFileResolution::resFull)
+            name = res == MFileResolution::resThumb ? ThumbFilename(header) : SmallFilename(header);
+        const QString source = from.filePath(name);
+        const QString target = to.filePath(name);
+        if (name.isEmpty() || !QFileInfo(source).isFile())
+            continue;
+        QFile::remove(target);
+        if (!CopyFileChecked(source, target, false) || !QFileInfo(target).isFile())
+            continue;
+        if (res == MFileResolution::resFull && FullFilenames) {
+            MFileHeader withSketch = header;
+            db.readFileAttachments(withSketch);
+            m_access->createFullVectorizedPicture(withSketch, target, target, 0, 0, true);
+        }
+        copied.append(target);
+    }
+    if (FullFilenames)
+        FullFilenames->append(copied);
+    return copied;
+}
+
+void TProjektBildstrukturForm::DeleteFilesInDB()
+{
+    TDBInterface &db = m_access->getDB();
+    for (const MFileHeader &header : m_access->GetFilesInProject())
+        db.DeleteFileDB(header);
+}
+
+void TProjektBildstrukturForm::updateFileHeader(const MFileHeader &FileHeader)
+{
+    m_access->getDB().updateFileHeader(FileHeader);
 }

@@ -8,11 +8,13 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "common/records/Records.h"
 #include "platform/imageview/ThumbnailGrid.h"
+#include "project/db/DBRecords.h"
 #include "project/tree/StructureDef.h"
 
 #include <QTreeWidget>
 #include <QWidget>
 
+class QMimeData;
 class QToolButton;
 class MStructure;
 class TProjektBildstrukturFormDataAquisition;
@@ -56,8 +58,27 @@ public:
     void renameSelected();
     // A picture dropped onto a tree item from the thumbnails.
     void dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination);
+    // Drag data dropped at a point of the tree's viewport; false when it
+    // carries no picture or misses every item.
+    bool dropOnTree(const QMimeData *data, QPoint position);
 
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
+    // Every file of the folder and its sub-folders; false for an empty path.
+    bool CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums);
+    // GUID: the new file's, null unless exactly one was stored.
+    bool CheckInNewFile(const QString &Filename, QUuid &GUID, bool CalculateMD5CheckSums);
+    // Checks the files (all of all kinds without a list) out into the
+    // project folder; Dir is not consulted.
+    MFileHeaderList CheckOutFiles(
+        const QString &Dir, const MFileHeaderList &ProjectFiles, const MFileResolutions &FileSizes);
+    MFileHeaderList CheckOutFiles(const QString &Dir, const MFileResolutions &FileSizes);
+    // Copies the versions of one file into DestinationDir (full, thumbnail,
+    // mid-resolution); with FullFilenames the full copy gets its sketch drawn
+    // in and every copy is listed there too. Empty when the check-out fails.
+    QStringList PictorCheckOutFile(const QUuid &FileGUID, const MFileResolutions &Resolutions,
+        const QString &DestinationDir, QStringList *FullFilenames);
+    void DeleteFilesInDB();
+    void updateFileHeader(const MFileHeader &FileHeader);
 
     CommonStructs::TProceedEvent OnProceedEvent;
     std::function<void(QTreeWidgetItem *Node)> OnTreeChange;
@@ -66,6 +87,10 @@ public:
     std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDragDropPicture;
 
     static bool isFileNode(const QTreeWidgetItem *item);
+
+protected:
+    // Drops of thumbnails onto the tree.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTree();

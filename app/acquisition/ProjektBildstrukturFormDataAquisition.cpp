@@ -227,6 +227,37 @@ int TProjektBildstrukturFormDataAquisition::VistraneNrOfElements(
     return count;
 }
 
+bool TProjektBildstrukturFormDataAquisition::createFullVectorizedPicture(const MFileHeader &FileHeader,
+    const QString &Picturefile, const QString &ErgFile, int width, int height, bool doInitializeDeInitialize)
+{
+    int index = -1;
+    MPreviewFacade *facade = previewFacade();
+    if (!isVistraneAssigned(FileHeader, QStringLiteral("2013"), index) || !facade)
+        return false;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    TempPathGuard guard(getDB());
+    getDB().SetTempPath(folder.path());
+    const QString sketch
+        = checkOut_File(folder.path(), FileHeader.attachments.at(index).Guid, MFileResolution::resFull);
+    if (sketch.isEmpty())
+        return false;
+    QString picture = Picturefile;
+    if (QFileInfo(Picturefile).absolutePath() != QFileInfo(sketch).absolutePath()) {
+        picture = QDir(folder.path()).filePath(QFileInfo(Picturefile).fileName());
+        if (!QFile::copy(Picturefile, picture))
+            return false;
+    }
+    if (doInitializeDeInitialize && !facade->EngineInitialize(nullptr))
+        return false;
+    facade->EngineLoadPictureOrProject(picture, sketch);
+    const bool saved = facade->EngineSaveVectoredPictureFast(ErgFile, width, height, 100, true);
+    if (doInitializeDeInitialize)
+        facade->EngineDeinitialize();
+    return saved;
+}
+
 TProjektBildstrukturFormDataAquisition *GetDataAquisition()
 {
     return g_acquisition.get();

@@ -76,6 +76,12 @@ public:
     // Elements in the sketch's current room through the preview facade; -1
     // without a sketch, or when the sketch or the engine is not there.
     int VistraneNrOfElements(const MFileHeader &aFileHeader, const QString &version);
+    // Writes the picture with its sketch drawn in to ErgFile (0 x 0 keeps the
+    // size); false without a sketch, a facade or when the sketch does not
+    // arrive (ErgFile untouched then). The interface's check-out folder is
+    // restored.
+    bool createFullVectorizedPicture(const MFileHeader &FileHeader, const QString &Picturefile,
+        const QString &ErgFile, int width, int height, bool doInitializeDeInitialize);
 
 private:
     TDBInterface m_db;

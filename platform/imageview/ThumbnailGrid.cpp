@@ -1,6 +1,9 @@
 #include "platform/imageview/ThumbnailGrid.h"
 
 #include <QImageReader>
+#include <QMimeData>
+
+#include <memory>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -15,10 +18,19 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        // Selected items sit on a yellow frame, as a thumbnail kit marks them.
+        QStyleOptionViewItem plain = option;
+        plain.state.setFlag(QStyle::State_Selected, false);
         painter->save();
         painter->setOpacity(index.data(TransparencyRole).toInt() / 255.0);
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(painter, plain, index);
         painter->restore();
+        if (option.state.testFlag(QStyle::State_Selected)) {
+            painter->save();
+            painter->setPen(QPen(QColor(255, 210, 0), 4));
+            painter->drawRect(option.rect.adjusted(2, 2, -2, -2));
+            painter->restore();
+        }
     }
 };
 
@@ -126,4 +138,47 @@ void MThumbnailGrid::SetThumbSize(int width, int height)
     setGridSize(QSize(width + 12, height + 12));
     for (int i = 0; i < count(); ++i)
         ReloadImage(i);
+}
+
+QSize MThumbnailGrid::ImageOriginalSize(int index) const
+{
+    QImageReader reader(ImageFileName(index));
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+}
+
+void MThumbnailGrid::RemoveImage(int index)
+{
+    delete takeItem(index);
+}
+
+QMimeData *MThumbnailGrid::PictureMimeData(const QUuid &guid)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QLatin1String(PictureMimeType), guid.toByteArray());
+    return data.release();
+}
+
+QUuid MThumbnailGrid::PictureOf(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QLatin1String(PictureMimeType)))
+        return {};
+    return QUuid::fromString(QString::fromLatin1(data->data(QLatin1String(PictureMimeType))));
+}
+
+QStringList MThumbnailGrid::mimeTypes() const
+{
+    return {QLatin1String(PictureMimeType)};
+}
+
+QMimeData *MThumbnailGrid::mimeData(const QList<QListWidgetItem *> &items) const
+{
+    // The item being dragged: the current one when selected, else the first.
+    const QListWidgetItem *dragged = currentItem() && items.contains(currentItem()) ? currentItem()
+        : items.isEmpty()                                                           ? nullptr
+                                                                                    : items.first();
+    return dragged ? PictureMimeData(dragged->data(GuidRole).toUuid()) : nullptr;
 }

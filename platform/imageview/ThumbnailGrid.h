@@ -7,10 +7,18 @@
 #include <QListWidget>
 #include <QUuid>
 
+class QMimeData;
+
 class MThumbnailGrid : public QListWidget
 {
 public:
     explicit MThumbnailGrid(QWidget *parent = nullptr);
+
+    // What a dragged thumbnail carries: its picture's GUID.
+    static constexpr const char *PictureMimeType = "application/x-quiro-picture";
+    static QMimeData *PictureMimeData(const QUuid &guid);
+    // The GUID that such drag data carries; null for any other.
+    static QUuid PictureOf(const QMimeData *data);
 
     // Appends an item showing the file; answers its index.
     int AppendFile(const QString &fileName, const QUuid &guid = QUuid(), int info = 0);
@@ -28,8 +36,16 @@ public:
     QList<int> SelectedIndexes() const;
     // The first item showing that file; -1.
     int IndexOfFile(const QString &fileName) const;
+    // Pixel size of the item's picture as its file holds it (upright).
+    QSize ImageOriginalSize(int index) const;
+    // Takes the item out of the view.
+    void RemoveImage(int index);
     void SetThumbSize(int width, int height);
     QSize ThumbSize() const { return iconSize(); }
+
+protected:
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
 
 private:
     QIcon iconFor(const QString &fileName) const;

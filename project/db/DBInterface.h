@@ -149,6 +149,16 @@ public:
                              bool deleteFiles);
     // The file's row and its assignment rows, together.
     MDBError DeleteFileDB(const MFileHeader &header);
+    // One write transaction of the files table around several check-ins
+    // made while it lives (each becomes a savepoint of it), so that a long
+    // import commits once; rolled back unless committed. Null without an
+    // open project.
+    std::unique_ptr<TDBTransaction> BeginFilesBatch()
+    {
+        if (!IsProjectOpen())
+            return nullptr;
+        return std::make_unique<TDBTransaction>(m_connection, QList<QLatin1StringView> {DBSchema::Files});
+    }
 
     // Assignments, sub-files and applications of files
     // (DBInterfaceAssignments.cpp).

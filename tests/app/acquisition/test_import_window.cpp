@@ -5,12 +5,17 @@
 
 #include "app/acquisition/FImageData.h"
 #include "app/acquisition/PictureCheckIn.h"
+#include "app/shell/ProgressF.h"
+#include "app/shell/Settings.h"
+#include "common/files/FileUtilities.h"
+#include "common/system/Utilities.h"
 #include "platform/imageview/ThumbnailGrid.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QToolButton>
 
 using namespace AcquisitionTest;
@@ -26,6 +31,27 @@ protected:
         for (int i = 0; i < view->ImageCount(); ++i)
             result.append(view->ImageTransparency(i));
         return result;
+    }
+    void TearDown() override
+    {
+        FreeQuiroSettings();
+        AcquisitionProjectTest::TearDown();
+    }
+    // Settings with only the hard disk source set, to the source folder.
+    Settings *hardDiskSettings()
+    {
+        Settings *settings = CreateQuiroSettings();
+        for (QString *path : {&settings->lCameraPath, &settings->lCardSlotPath, &settings->lHDDPath,
+                 &settings->lUSBPath, &settings->lIndividualPath})
+            path->clear();
+        settings->lHDDPath = source.path();
+        return settings;
+    }
+    static QString sizeText(qint64 size)
+    {
+        QString unit;
+        return FormatFileSizeUnits(QStringLiteral("Byte"), QStringLiteral("KB"), QStringLiteral("MB"),
+            QStringLiteral("GB"), size, unit);
     }
     MFileHeader stored(const QString &name)
     {
@@ -56,9 +82,12 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     ScriptedPromptGuard prompts;
     window.view()->item(0)->setSelected(true);
     window.FotosimportierenClicked();
+    TProgressF progress;
     window.view()->item(1)->setSelected(true);
     window.view()->item(2)->setSelected(true);
     window.FotosimportierenClicked();
+    // The last step of the import is storing the last picture.
+    EXPECT_EQ(progress.MessageLabel->text(), QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
     EXPECT_EQ(prompts->messages(),
         QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert."),
             QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
@@ -74,7 +103,8 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     window.FotosimportierenClicked();
     EXPECT_TRUE(prompts->asked.isEmpty());
 
-    window.resize(800, 500);
+    window.view()->item(0)->setSelected(true);
+    window.resize(1100, 520);
     EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window")));
 }
 
@@ -97,7 +127,7 @@ TEST_F(ImportWindowTest, ProjectModeListsThumbnailsAndFadesAttachments)
     window.view()->selectAll();
     EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("FotosimportierenSB"))->isEnabled());
     EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("linksDrehenSB"))->isEnabled());
-    window.resize(800, 500);
+    window.resize(1100, 520);
     EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window-project")));
 }
 
@@ -132,4 +162,98 @@ TEST_F(ImportWindowTest, RotationTurnsAllThreeVersionsUnlessTheSketchHoldsElemen
         QStringList(
             {QStringLiteral("Dieses Bild enthält Zeichenelemente und kann daher nicht gedreht werden.")}));
     EXPECT_EQ(sizeOf(MFileResolution::resFull), QSize(120, 160));
+}
+
+TEST_F(ImportWindowTest, SourcesListTheirFoldersAndTheMemoDescribesTheSelection)
+{
+    using Source = TFImageData::Source;
+    hardDiskSettings();
+    const QString a = picture(QStringLiteral("a.jpg"), 320, 240, 1);
+    const QString b = picture(QStringLiteral("b.png"), 100, 50);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    // The first source with a folder is chosen at start.
+    EXPECT_EQ(window.sourceDown(), static_cast<int>(Source::HDD));
+    EXPECT_EQ(window.sourceButton(Source::HDD)->toolTip(), source.path());
+    EXPECT_EQ(window.sourceButton(Source::Camera)->toolTip(),
+        QStringLiteral("(Klicken Sie mit der rechten Maustaste, um ein Verzeichnis zu wählen)"));
+    ASSERT_EQ(window.view()->ImageCount(), 2);
+    EXPECT_EQ(window.memoText(), source.path() + "\n(Transparente Dateien sind schon im Projekt vorhanden)");
+
+    const qint64 all = GetFileSize64(a) + GetFileSize64(b);
+    window.view()->item(0)->setSelected(true);
+    EXPECT_EQ(window.memoText(),
+        "a.jpg - 2 Dateien insgesamt\n320 x 240 Pixel - " + sizeText(GetFileSize64(a)) + " - "
+            + sizeText(all) + " insgesamt\nTestkamera , ");
+    window.view()->item(1)->setSelected(true);
+    EXPECT_EQ(window.memoText(),
+        "2 Dateien gewählt - 2 Dateien insgesamt\n" + sizeText(all) + " - " + sizeText(all) + " insgesamt");
+
+    // An imported picture says so, with the information of the file.
+    ScriptedPromptGuard prompts;
+    window.view()->clearSelection();
+    window.view()->item(1)->setSelected(true);
+    window.FotosimportierenClicked();
+    window.view()->item(1)->setSelected(true);
+    EXPECT_TRUE(window.memoText().startsWith(QStringLiteral("b.png ( im Projekt enthalten ) - 2 Dateien")))
+        << window.memoText().toStdString();
+
+    // A source without folder asks for one and, given none, goes up again.
+    prompts->asked.clear();
+    window.SelectSource(Source::Camera);
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_EQ(window.sourceDown(), -1);
+    // Right click asks even for a source with folder; the answer is stored.
+    QTemporaryDir other;
+    prompts->texts = {other.path()};
+    window.ChooseSourceFolder(Source::Card);
+    EXPECT_EQ(GetQuiroSettings()->lCardSlotPath, other.path());
+    EXPECT_EQ(window.sourceDown(), static_cast<int>(Source::Card));
+    EXPECT_EQ(window.view()->ImageCount(), 0);
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("keineDateienvorhandenP"))->isVisibleTo(&window));
+}
+
+TEST_F(ImportWindowTest, DeletingAsksFirstThenRemovesSourceFilesOrProjectPictures)
+{
+    hardDiskSettings();
+    const QString x = picture(QStringLiteral("x.jpg"), 80, 60);
+    const QString y = picture(QStringLiteral("y.jpg"), 80, 60);
+    const QString z = picture(QStringLiteral("z.jpg"), 80, 60);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 3);
+    window.view()->item(0)->setSelected(true);
+    window.view()->item(2)->setSelected(true);
+
+    ScriptedPromptGuard prompts;
+    prompts->buttons = {QMessageBox::No};
+    window.BildloeschenClicked();
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_EQ(
+        prompts->asked.first().text, QStringLiteral("Wollen Sie die Bilder wirklich löschen?\n\r(Festplatte - Datenträger)?"));
+    EXPECT_TRUE(QFileInfo::exists(x) && QFileInfo::exists(z));
+    EXPECT_EQ(window.view()->ImageCount(), 3);
+
+    prompts->buttons = {QMessageBox::Yes};
+    window.BildloeschenClicked();
+    EXPECT_FALSE(QFileInfo::exists(x));
+    EXPECT_FALSE(QFileInfo::exists(z));
+    EXPECT_TRUE(QFileInfo::exists(y));
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    EXPECT_EQ(window.view()->ImageFileName(0), y);
+
+    // In project mode the picture leaves the database.
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles({y}, nullptr, false));
+    window.Init(nullptr, true);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    window.view()->selectAll();
+    prompts->asked.clear();
+    prompts->buttons = {QMessageBox::Yes};
+    window.BildloeschenClicked();
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_TRUE(prompts->asked.first().text.endsWith(QStringLiteral("(Projekt - Datenbank)?")));
+    EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+    EXPECT_EQ(window.view()->ImageCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(y)); // the source stays
 }

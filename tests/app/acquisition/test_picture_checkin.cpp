@@ -6,10 +6,14 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ProjectFileIndex.h"
+#include "app/acquisition/ProjektBildstrukturForm.h"
 #include "common/files/FileUtilities.h"
 #include "support/ScriptedPrompt.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QFile>
 #include <QFileInfo>
 
@@ -259,4 +263,82 @@ TEST(ProjectFileIndexTest, FileInProjectByNameSizeAndDate)
     const QString renamed = QDir(dir.path()).filePath(QStringLiteral("b.jpg"));
     ASSERT_TRUE(QFile::rename(path, renamed));
     EXPECT_FALSE(MProjectFileIndex({same}).IsFileInProject(QStringLiteral("b.jpg"), renamed));
+}
+
+TEST_F(PictureCheckInTest, CheckedOutVersionsAreByteIdenticalToTheStoredOnes)
+{
+    const QStringList files
+        = {picture(QStringLiteral("wide.jpg"), 1024, 768), picture(QStringLiteral("turned.jpg"), 640, 480, 6),
+            picture(QStringLiteral("plan.png"), 300, 200)};
+    MPictureCheckInRun run(*access);
+    QList<QUuid> guids;
+    ASSERT_TRUE(run.CheckInNewFiles(files, &guids, true));
+    ASSERT_EQ(guids.size(), files.size());
+
+    TProjektBildstrukturForm view(nullptr, access.get());
+    QTemporaryDir expected;
+    QTemporaryDir destination;
+    const MFileResolutions all
+        = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files.at(i).toStdString());
+        // The same preparation as the check-in's, into a folder that stays.
+        const MPreparedPicture made = MPictureCheckIn::Prepare(
+            files.at(i), QDir(expected.path()).filePath(QString::number(i)), false);
+        ASSERT_TRUE(made.Ok);
+        const QStringList copied = view.PictorCheckOutFile(guids.at(i), all, destination.path(), nullptr);
+        ASSERT_EQ(copied.size(), 3);
+        EXPECT_EQ(QFileInfo(copied.at(0)).fileName(), QFileInfo(files.at(i)).fileName());
+        EXPECT_EQ(ReadBytes(copied.at(0)), ReadBytes(made.Full));
+        EXPECT_EQ(ReadBytes(copied.at(1)), ReadBytes(made.Thumb));
+        EXPECT_EQ(ReadBytes(copied.at(2)), ReadBytes(made.Small));
+    }
+    EXPECT_TRUE(view.PictorCheckOutFile(QUuid::createUuid(), all, destination.path(), nullptr).isEmpty());
+
+    // With the list the sketch is drawn into the full copy by the engine.
+    RecordingPreviewFacade engine;
+    ASSERT_TRUE(attachSketch(storedHeader(QStringLiteral("wide.jpg"))));
+    QStringList full;
+    const QStringList copied
+        = view.PictorCheckOutFile(guids.at(0), {MFileResolution::resFull}, destination.path(), &full);
+    EXPECT_EQ(full, copied);
+    EXPECT_EQ(engine.calls,
+        QStringList({QStringLiteral("init"), QStringLiteral("loadPicture wide.jpg"),
+            QStringLiteral("save wide.jpg"), QStringLiteral("deinit")}));
+
+    // Checking every file out into the project folder, then removing all.
+    QTemporaryDir projectDir;
+    access->setProjectDir(projectDir.path());
+    EXPECT_EQ(view.CheckOutFiles(QString(), {MFileResolution::resThumb}).size(), 4); // with the sketch
+    EXPECT_TRUE(QFileInfo::exists(QDir(projectDir.path()).filePath(QStringLiteral("plan_thumb.png"))));
+    view.DeleteFilesInDB();
+    EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+}
+
+TEST(PictureUprightTest, TurnedPicturesComeOutAsTheImageReaderTurnsThem)
+{
+    // Taller than several bands of rows, so that the band seams are tested.
+    QTemporaryDir dir;
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("o%1.jpg").arg(orientation));
+        ASSERT_TRUE(MakePicture(file, 333, 700, orientation));
+        const MPreparedPicture made = MPictureCheckIn::Prepare(
+            file, QDir(dir.path()).filePath(QStringLiteral("out%1").arg(orientation)), false);
+        ASSERT_TRUE(made.Ok);
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QImage expected = reader.read();
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(MPictureCheckIn::JpegQuality);
+        ASSERT_TRUE(writer.write(expected.convertToFormat(QImage::Format_RGB888)));
+        EXPECT_EQ(ReadBytes(made.Full), encoded);
+        const bool quarter = orientation >= 5;
+        // 333 x 700 upright is 285 x 600 as its copy; turned a quarter,
+        // 700 x 333 is 800 x 381.
+        EXPECT_EQ(ReadImage(ReadBytes(made.Small)).size(), quarter ? QSize(800, 381) : QSize(285, 600));
+    }
 }

@@ -8,7 +8,9 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMimeData>
 
 using namespace AcquisitionTest;
 using T = ProjectStructureElemType;
@@ -132,6 +134,7 @@ TEST_F(PictureStructureViewTest, ThumbnailsOfANodeAndTheRoot)
     EXPECT_EQ(view.getPicturePreview()->ImageFileName(0), QDir(checkout.path()).filePath("loose_thumb.jpg"));
 
     view.resize(900, 400);
+    view.getTree()->setCurrentItem(view.getTreeNodebyGUID(kitchen->Guid));
     view.showPicturesOf(view.getTreeNodebyGUID(kitchen->Guid));
     EXPECT_TRUE(SaveTestShot(view, QStringLiteral("picture-structure-view")));
 }
@@ -157,7 +160,17 @@ TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
     for (const MFileHeader &f : files)
         if (f[MFileResolution::resFull] == QStringLiteral("h1.jpg"))
             h1 = f.Guid;
-    view.dropPicture(h1, view.getTreeNodebyGUID(kitchen->Guid));
+    // Dragged from the thumbnails and dropped onto the kitchen's item.
+    view.resize(900, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    const std::unique_ptr<QMimeData> dragged(MThumbnailGrid::PictureMimeData(h1));
+    const auto foreign = std::make_unique<QMimeData>();
+    foreign->setText(QStringLiteral("h1.jpg"));
+    EXPECT_FALSE(view.dropOnTree(foreign.get(), view.getTree()->visualItemRect(kitchenItem).center()));
+    EXPECT_FALSE(view.dropOnTree(dragged.get(), QPoint(5, 390))); // below every item
+    EXPECT_TRUE(view.dropOnTree(dragged.get(), view.getTree()->visualItemRect(kitchenItem).center()));
     EXPECT_TRUE(texts(view.getTree()).contains(QStringLiteral("      Wohnküche (3)")));
     EXPECT_TRUE(texts(view.getTree()).contains(QStringLiteral("  Haus")));
     EXPECT_EQ(view.getPicturePreview()->ImageCount(), 3);

@@ -6,6 +6,7 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "engine/control/PreviewFacade.h"
 #include "project/db/DBSettings.h"
+#include "support/QtTestSupport.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 namespace AcquisitionTest {
 
@@ -82,9 +82,3 @@ protected:
     std::unique_ptr<TProjektBildstrukturFormDataAquisition> access;
     MProjectHeader project;
 };
-
-// Lets gtest show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

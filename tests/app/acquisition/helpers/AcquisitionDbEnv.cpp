@@ -1,0 +1,2 @@
+// The database test environment of the project tests, shared with them.
+#include "../../../project/helpers/DbTestEnv.cpp"
