@@ -139,17 +139,49 @@ MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
     return handler;
 }
 
-// The first byte of name as stored (blanks read as "_"), 0 when that is
-// not a single ASCII byte.
-char firstNameByte(QAnyStringView name)
+// A name's first byte and its length in bytes, so that most attributes that
+// are not asked for are passed over by one comparison; 0 when the name is
+// not short ASCII.
+std::uint16_t nameKey(unsigned char first, size_t size)
 {
-    if (name.isEmpty())
-        return 0;
-    const char16_t c = name.front().unicode();
-    if (c == u' ')
-        return '_';
-    return c < 0x80 ? char(c) : 0;
+    return size < 0x100 && first && first < 0x80 ? std::uint16_t(size << 8 | first) : 0;
 }
+
+// The name a reader asks for, as stored: short ASCII names (nearly all)
+// in bytes with blanks read as "_", compared without a decoding step.
+struct LookupName
+{
+    explicit LookupName(QAnyStringView name) : name(name)
+    {
+        name.visit([this](auto v) {
+            if (v.isEmpty() || v.size() >= qsizetype(sizeof bytes))
+                return;
+            for (qsizetype i = 0; i < v.size(); ++i) {
+                const char32_t c = code(v.data()[i]);
+                if (c >= 0x80)
+                    return;
+                bytes[i] = c == ' ' ? '_' : char(c);
+            }
+            size = size_t(v.size());
+            key = nameKey((unsigned char)bytes[0], size);
+        });
+    }
+    bool matches(const char *own, std::uint16_t ownKey) const
+    {
+        if (key == 0)
+            return XmlUtf8::nameEquals(own, name, true);
+        return ownKey == key && std::memcmp(own, bytes, size) == 0;
+    }
+
+    QAnyStringView name;
+    char bytes[64];
+    size_t size = 0;
+    std::uint16_t key = 0;
+
+private:
+    static char32_t code(QChar c) { return c.unicode(); }
+    static char32_t code(char c) { return (unsigned char)c; }
+};
 
 // A typed reader: the attribute's text converted; MXmlError (Conversion)
 // with the error text when the conversion fails. A missing attribute
@@ -593,44 +625,50 @@ bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
 
 // ---------------------------------------------------------------- reading
 
+const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
+{
+    if (m_currNode.type() != pugi::node_element)
+        return nullptr;
+    // An attribute added through the node itself is seen as well.
+    if (m_hintNode != m_currNode
+        || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
+            != m_currNode.last_attribute()) {
+        m_hintNode = m_currNode;
+        m_hintAttributes.clear();
+        for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute()) {
+            const char *own = a.name();
+            m_hintAttributes.push_back({own, nameKey((unsigned char)own[0], std::strlen(own)), a});
+        }
+        m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
+    }
+    // Readers mostly ask for the attributes in the order they were written:
+    // start after the one found last, then wrap around. The engine's
+    // archive leaves zero values out, so many names are asked for that are
+    // not there: the key rules most out.
+    const LookupName wanted(name);
+    const std::size_t n = m_hintAttributes.size();
+    std::size_t i = m_hintIndex;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (++i >= n)
+            i = 0;
+        const HintAttribute &a = m_hintAttributes[i];
+        if (wanted.matches(a.name, a.key)) {
+            m_hintIndex = i;
+            return a.attribute.value();
+        }
+    }
+    return nullptr;
+}
+
 bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert) const
 {
     Q_UNUSED(Convert); // texts come back as texts either way
-    pugi::xml_attribute found;
-    if (m_currNode.type() == pugi::node_element) {
-        // An attribute added through the node itself is seen as well.
-        if (m_hintNode != m_currNode
-            || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
-                != m_currNode.last_attribute()) {
-            m_hintNode = m_currNode;
-            m_hintAttributes.clear();
-            for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute())
-                m_hintAttributes.push_back({a.name(), a});
-            m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
-        }
-        // Readers mostly ask for the attributes in the order they were
-        // written: start after the one found last, then wrap around. The
-        // engine's archive leaves zero values out, so many names are asked
-        // for that are not there: the first byte rules most out.
-        const char first = firstNameByte(name);
-        const std::size_t n = m_hintAttributes.size();
-        std::size_t i = m_hintIndex;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (++i >= n)
-                i = 0;
-            const HintAttribute &a = m_hintAttributes[i];
-            if ((first == 0 || a.name[0] == first) && XmlUtf8::nameEquals(a.name, name, true)) {
-                m_hintIndex = i;
-                found = a.attribute;
-                break;
-            }
-        }
-    }
-    if (!found) {
+    const char *value = findAttribute(name);
+    if (!value) {
         attribValue.resize(0);
         return false;
     }
-    XmlUtf8::assign(attribValue, found.value());
+    XmlUtf8::assign(attribValue, value);
     return true;
 }
 
@@ -668,12 +706,22 @@ bool MXmlArchiveBase::readDouble(QAnyStringView Tag, double &Value) const
 
 bool MXmlArchiveBase::readString(QAnyStringView Tag, QString &Value) const
 {
-    auto convert = [](QStringView text, bool *ok) { return *ok = true, text.toString(); };
-    return readConverted(*this, Tag, Value, convert, nullptr);
+    // Straight into the caller's text: no copy through a buffer.
+    const char *value = findAttribute(Tag);
+    if (!value)
+        return false;
+    XmlUtf8::assign(Value, value);
+    return true;
 }
 
 bool MXmlArchiveBase::readInteger(QAnyStringView Tag, int &Value) const
 {
+    // The common short forms straight from the stored UTF-8.
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    if (ShortDecimalToInt(std::string_view(text), Value))
+        return true;
     return readConverted(*this, Tag, Value, &TextToInt, "\"%1\" ist kein gültiger Integerwert.");
 }
 

@@ -193,6 +193,7 @@ private:
     struct HintAttribute
     {
         const char *name;
+        std::uint16_t key; // see nameKey in the source
         pugi::xml_attribute attribute;
     };
     mutable pugi::xml_node m_hintNode;
@@ -200,6 +201,9 @@ private:
     mutable std::size_t m_hintIndex = 0;
 
     void forgetHints();
+    // The UTF-8 value of the current element's attribute name (blanks read
+    // as "_"); null when there is none.
+    const char *findAttribute(QAnyStringView name) const;
     pugi::xml_node documentNode() const;
     // The attribute of the current element that a write of name sets,
     // appended when it is not there yet.
