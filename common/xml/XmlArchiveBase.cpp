@@ -474,7 +474,7 @@ bool MXmlArchiveBase::writeElemOpen(QAnyStringView name)
     m_currChildNode = {};
     m_freshNode = element;
     m_freshLast = pugi::xml_attribute();
-    m_freshHashes.clear();
+    m_freshKeys.clear();
     return true;
 }
 
@@ -488,12 +488,13 @@ pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
         return m_currNode.append_attribute(name.c_str());
     }
     // An element this archive just made holds only the attributes written
-    // since: look a name up by its fingerprint, not by a walk.
-    const std::uint32_t hash = XmlUtf8::nameHash(name.c_str(), name.size());
-    if (std::find(m_freshHashes.begin(), m_freshHashes.end(), hash) != m_freshHashes.end())
+    // since: look a name up by its key, not by a walk (a name without a key
+    // is always looked up).
+    const std::uint16_t key = nameKey((unsigned char)name.c_str()[0], name.size());
+    if (key == 0 || std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
         if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
             return existing;
-    m_freshHashes.push_back(hash);
+    m_freshKeys.push_back(key);
     if (m_currNode == m_hintNode)
         m_hintNode = {};
     m_freshLast = m_currNode.append_attribute(name.c_str());

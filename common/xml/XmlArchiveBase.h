@@ -181,11 +181,11 @@ protected:
 
 private:
     bool m_alwaysShowParseErrors = false;
-    // The element made by the last writeElemOpen and the hashes of the
+    // The element made by the last writeElemOpen and the keys of the
     // attribute names written to it since (see attributeToWrite).
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
-    std::vector<std::uint32_t> m_freshHashes;
+    std::vector<std::uint16_t> m_freshKeys;
     // The attributes of the element ReadAttrib read last, with their names,
     // so that a look-up compares names in memory, and the index of the one
     // it found last. Forgotten whenever the archive removes nodes, moves the

@@ -11,9 +11,9 @@
 
 MXmlValue::MXmlValue(const QUuid &guid)
 {
-    const QByteArray text = guid.toByteArray(QUuid::WithBraces).toUpper();
-    m_size = int(text.size());
-    std::memcpy(m_buffer, text.constData(), size_t(m_size));
+    // Straight into the buffer: every element saved writes its GUID.
+    GUIDToAscii(guid, m_buffer);
+    m_size = 38;
     m_own = true;
 }
 
