@@ -147,40 +147,52 @@ std::uint16_t nameKey(unsigned char first, size_t size)
     return size < 0x100 && first && first < 0x80 ? std::uint16_t(size << 8 | first) : 0;
 }
 
-// The name a reader asks for, as stored: short ASCII names (nearly all)
-// in bytes with blanks read as "_", compared without a decoding step.
-struct LookupName
+// The bit of a key in a set of 64; a name without a key is in every set.
+std::uint64_t keyBit(std::uint16_t key)
 {
-    explicit LookupName(QAnyStringView name) : name(name)
+    return key ? std::uint64_t(1) << ((key * 0x9E37u) >> 10 & 63) : ~std::uint64_t(0);
+}
+
+// The name a reader asks for. Short ASCII names (nearly all) get a key and
+// are compared with the stored bytes as they stand (blanks read as "_").
+class LookupName
+{
+public:
+    explicit LookupName(QAnyStringView name) : m_name(name)
     {
         name.visit([this](auto v) {
-            if (v.isEmpty() || v.size() >= qsizetype(sizeof bytes))
+            if (v.isEmpty() || v.size() >= 0x100)
                 return;
-            for (qsizetype i = 0; i < v.size(); ++i) {
-                const char32_t c = code(v.data()[i]);
-                if (c >= 0x80)
+            for (qsizetype i = 0; i < v.size(); ++i)
+                if (code(v.data()[i]) >= 0x80)
                     return;
-                bytes[i] = c == ' ' ? '_' : char(c);
-            }
-            size = size_t(v.size());
-            key = nameKey((unsigned char)bytes[0], size);
+            const char32_t first = code(v.data()[0]);
+            key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
         });
     }
     bool matches(const char *own, std::uint16_t ownKey) const
     {
         if (key == 0)
-            return XmlUtf8::nameEquals(own, name, true);
-        return ownKey == key && std::memcmp(own, bytes, size) == 0;
+            return XmlUtf8::nameEquals(own, m_name, true);
+        if (ownKey != key)
+            return false;
+        return m_name.visit([own](auto v) {
+            for (qsizetype i = 1; i < v.size(); ++i) {
+                const char32_t c = code(v.data()[i]);
+                if (own[i] != (c == ' ' ? '_' : char(c)))
+                    return false;
+            }
+            return true;
+        });
     }
 
-    QAnyStringView name;
-    char bytes[64];
-    size_t size = 0;
     std::uint16_t key = 0;
 
 private:
     static char32_t code(QChar c) { return c.unicode(); }
     static char32_t code(char c) { return (unsigned char)c; }
+
+    QAnyStringView m_name;
 };
 
 // A typed reader: the attribute's text converted; MXmlError (Conversion)
@@ -636,17 +648,22 @@ const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
             != m_currNode.last_attribute()) {
         m_hintNode = m_currNode;
         m_hintAttributes.clear();
+        m_hintKeys = 0;
         for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute()) {
             const char *own = a.name();
-            m_hintAttributes.push_back({own, nameKey((unsigned char)own[0], std::strlen(own)), a});
+            const std::uint16_t key = nameKey((unsigned char)own[0], std::strlen(own));
+            m_hintAttributes.push_back({own, key, a});
+            m_hintKeys |= keyBit(key);
         }
         m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
     }
     // Readers mostly ask for the attributes in the order they were written:
     // start after the one found last, then wrap around. The engine's
     // archive leaves zero values out, so many names are asked for that are
-    // not there: the key rules most out.
+    // not there: the set of keys rules most of them out before the walk.
     const LookupName wanted(name);
+    if (!(m_hintKeys & keyBit(wanted.key)))
+        return nullptr;
     const std::size_t n = m_hintAttributes.size();
     std::size_t i = m_hintIndex;
     for (std::size_t k = 0; k < n; ++k) {

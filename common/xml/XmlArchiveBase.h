@@ -199,6 +199,9 @@ private:
     mutable pugi::xml_node m_hintNode;
     mutable std::vector<HintAttribute> m_hintAttributes;
     mutable std::size_t m_hintIndex = 0;
+    // One bit for each key among the attributes (see keyBit in the source):
+    // most names asked for and not there are ruled out without a walk.
+    mutable std::uint64_t m_hintKeys = 0;
 
     void forgetHints();
     // The UTF-8 value of the current element's attribute name (blanks read

@@ -993,3 +993,44 @@ TEST(XmlArchiveValues, IntegerAttributesInEveryForm)
         EXPECT_EQ(v, c.value) << QString::fromUtf16(c.tag).toStdString();
     }
 }
+
+TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
+{
+    // Names whose first byte and length in bytes agree with others', names
+    // beyond 255 bytes, and names outside ASCII asked for in every string kind.
+    const QString longName = QStringLiteral("n").repeated(300);
+    const QString longerName = longName + u'x';
+    const QString otherLongName = longName + u'y';
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.writeElemOpen(u"e");
+    archive.WriteAttrib(u"a\u00E9", u"accent");   // 3 bytes in UTF-8
+    archive.WriteAttrib(u"abc", u"plain");         // same first byte and length
+    archive.WriteAttrib(longName, u"long");
+    archive.WriteAttrib(longerName, u"longer");
+    archive.writeElemClose();
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    reader.readElemOpen(u"r");
+    ASSERT_TRUE(reader.readElemOpen(u"e"));
+    struct Case {
+        QAnyStringView name;
+        const char *value; // null: not there
+    } cases[] = {
+        {u"abc", "plain"},
+        {u"a\u00E9", "accent"},
+        {QLatin1StringView("a\xE9"), "accent"},
+        {QUtf8StringView("a\xC3\xA9"), "accent"},
+        {u"ab", nullptr},
+        {u"abd", nullptr},
+        {u"a\u00E8", nullptr},
+        {longName, "long"},
+        {longerName, "longer"},
+        {otherLongName, nullptr},
+    };
+    for (const Case &c : cases) {
+        QString value;
+        const std::string label = c.name.toString().left(8).toStdString();
+        EXPECT_EQ(reader.readString(c.name, value), c.value != nullptr) << label;
+        EXPECT_EQ(value, QString::fromUtf8(c.value ? c.value : "")) << label;
+    }
+}
