@@ -69,14 +69,10 @@ private:
     char16_t *begin() { return reinterpret_cast<char16_t *>(m_text.data()); }
     void reserve(size_t units)
     {
-        if (size_t(m_end - m_pos) >= units)
-            return;
-        const size_t used = size_t(m_pos - (m_text.isNull() ? m_pos : begin()));
-        const size_t capacity = std::max({size_t(1) << 16, 2 * size_t(m_text.size()), used + units});
-        m_text.resize(qsizetype(capacity)); // keeps what is written; the rest is not initialised
-        m_pos = begin() + used;
-        m_end = begin() + capacity;
+        if (size_t(m_end - m_pos) < units)
+            grow(units);
     }
+    void grow(size_t units);
     // The next characters, room made beforehand.
     void unit(char16_t c) { *m_pos++ = c; }
     void ascii(const char *s)
@@ -176,6 +172,15 @@ const char *referenceFor(Context context, char32_t c)
     }
 }
 
+void Writer::grow(size_t units)
+{
+    const size_t used = size_t(m_pos - (m_text.isNull() ? m_pos : begin()));
+    const size_t capacity = std::max({size_t(1) << 16, 2 * size_t(m_text.size()), used + units});
+    m_text.resize(qsizetype(capacity)); // keeps what is written; the rest is not initialised
+    m_pos = begin() + used;
+    m_end = begin() + capacity;
+}
+
 void Writer::value(const char *text, Context context)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(text);
@@ -266,11 +271,14 @@ void Writer::startTag(pugi::xml_node element, bool empty)
 void Writer::attributes(pugi::xml_node node)
 {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        put(" ");
+        reserve(1);
+        unit(u' ');
         name(a.name());
-        put("=\"");
+        reserve(2);
+        ascii("=\"");
         value(a.value(), Context::Attribute);
-        put("\"");
+        reserve(1);
+        unit(u'"');
     }
 }
 
