@@ -713,6 +713,14 @@ bool MXmlArchiveBase::readElemText(QAnyStringView Text, QString &Value, bool Con
 
 bool MXmlArchiveBase::readBool(QAnyStringView Tag, bool &Value) const
 {
+    // The forms the archive writes straight from the stored UTF-8.
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "False") == 0) {
+        Value = text[0] == 'T';
+        return true;
+    }
     return readConverted(*this, Tag, Value, &TextToBool, "\"%1\" ist kein gültiger boolescher Wert.");
 }
 
