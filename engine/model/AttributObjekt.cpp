@@ -174,7 +174,7 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
         lElementCategory
             = version == 2008 ? MElementKategorie::KatViewColor2008 : MElementKategorie::noneKat2007;
     }
-    if (FileVersionToInt(versionText, kCurrentFileVersion) < 2)
+    if (version < 2)
         LAbzug.Typ = MSurfaceTypeTyp::FlNormal;
     LWichtung = MWichtung(readInt(xml, u"portion", 0));
     bool fixedFlag = false;
