@@ -202,28 +202,33 @@ bool SameGUID(const QUuid &a, const QUuid &b)
 
 // Written out directly: every element saved writes its GUID, and Qt's
 // form would still need a second pass to upper case.
-QString GUIDToString(const QUuid &guid)
+void GUIDToAscii(const QUuid &guid, char *out)
 {
-    static constexpr char16_t hex[] = u"0123456789ABCDEF";
-    QString text(38, Qt::Uninitialized);
-    char16_t *d = reinterpret_cast<char16_t *>(text.data());
+    static constexpr char hex[] = "0123456789ABCDEF";
+    char *d = out;
     const auto put = [&d](quint64 value, int digits) {
         for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
             *d++ = hex[(value >> shift) & 0xF];
     };
-    *d++ = u'{';
+    *d++ = '{';
     put(guid.data1, 8);
-    *d++ = u'-';
+    *d++ = '-';
     put(guid.data2, 4);
-    *d++ = u'-';
+    *d++ = '-';
     put(guid.data3, 4);
-    *d++ = u'-';
+    *d++ = '-';
     put(quint64(guid.data4[0]) << 8 | guid.data4[1], 4);
-    *d++ = u'-';
+    *d++ = '-';
     for (int i = 2; i < 8; ++i)
         put(guid.data4[i], 2);
-    *d = u'}';
-    return text;
+    *d = '}';
+}
+
+QString GUIDToString(const QUuid &guid)
+{
+    char text[38];
+    GUIDToAscii(guid, text);
+    return QString::fromLatin1(text, sizeof text);
 }
 
 // Only exactly the braced form: QUuid::fromString alone would take a GUID

@@ -68,6 +68,8 @@ void NullGUID(QUuid &guid);
 bool SameGUID(const QUuid &a, const QUuid &b);
 // The registry form of a GUID: braced, upper-case hexadecimal digits.
 QString GUIDToString(const QUuid &guid);
+// The same 38 characters written to out, for writers that need no QString.
+void GUIDToAscii(const QUuid &guid, char *out);
 // The GUID of a braced text such as "{0C2E...}"; the null GUID for an empty
 // text or one that does not parse.
 QUuid TextToGUID(const QString &text);

@@ -139,17 +139,61 @@ MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
     return handler;
 }
 
-// The first byte of name as stored (blanks read as "_"), 0 when that is
-// not a single ASCII byte.
-char firstNameByte(QAnyStringView name)
+// A name's first byte and its length in bytes, so that most attributes that
+// are not asked for are passed over by one comparison; 0 when the name is
+// not short ASCII.
+std::uint16_t nameKey(unsigned char first, size_t size)
 {
-    if (name.isEmpty())
-        return 0;
-    const char16_t c = name.front().unicode();
-    if (c == u' ')
-        return '_';
-    return c < 0x80 ? char(c) : 0;
+    return size < 0x100 && first && first < 0x80 ? std::uint16_t(size << 8 | first) : 0;
 }
+
+// The bit of a key in a set of 64; a name without a key is in every set.
+std::uint64_t keyBit(std::uint16_t key)
+{
+    return key ? std::uint64_t(1) << ((key * 0x9E37u) >> 10 & 63) : ~std::uint64_t(0);
+}
+
+// The name a reader asks for. Short ASCII names (nearly all) get a key and
+// are compared with the stored bytes as they stand (blanks read as "_").
+class LookupName
+{
+public:
+    explicit LookupName(QAnyStringView name) : m_name(name)
+    {
+        name.visit([this](auto v) {
+            if (v.isEmpty() || v.size() >= 0x100)
+                return;
+            for (qsizetype i = 0; i < v.size(); ++i)
+                if (code(v.data()[i]) >= 0x80)
+                    return;
+            const char32_t first = code(v.data()[0]);
+            key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
+        });
+    }
+    bool matches(const char *own, std::uint16_t ownKey) const
+    {
+        if (key == 0)
+            return XmlUtf8::nameEquals(own, m_name, true);
+        if (ownKey != key)
+            return false;
+        return m_name.visit([own](auto v) {
+            for (qsizetype i = 1; i < v.size(); ++i) {
+                const char32_t c = code(v.data()[i]);
+                if (own[i] != (c == ' ' ? '_' : char(c)))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    std::uint16_t key = 0;
+
+private:
+    static char32_t code(QChar c) { return c.unicode(); }
+    static char32_t code(char c) { return (unsigned char)c; }
+
+    QAnyStringView m_name;
+};
 
 // A typed reader: the attribute's text converted; MXmlError (Conversion)
 // with the error text when the conversion fails. A missing attribute
@@ -442,7 +486,7 @@ bool MXmlArchiveBase::writeElemOpen(QAnyStringView name)
     m_currChildNode = {};
     m_freshNode = element;
     m_freshLast = pugi::xml_attribute();
-    m_freshHashes.clear();
+    m_freshKeys.clear();
     return true;
 }
 
@@ -456,12 +500,13 @@ pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
         return m_currNode.append_attribute(name.c_str());
     }
     // An element this archive just made holds only the attributes written
-    // since: look a name up by its fingerprint, not by a walk.
-    const std::uint32_t hash = XmlUtf8::nameHash(name.c_str(), name.size());
-    if (std::find(m_freshHashes.begin(), m_freshHashes.end(), hash) != m_freshHashes.end())
+    // since: look a name up by its key, not by a walk (a name without a key
+    // is always looked up).
+    const std::uint16_t key = nameKey((unsigned char)name.c_str()[0], name.size());
+    if (key == 0 || std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
         if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
             return existing;
-    m_freshHashes.push_back(hash);
+    m_freshKeys.push_back(key);
     if (m_currNode == m_hintNode)
         m_hintNode = {};
     m_freshLast = m_currNode.append_attribute(name.c_str());
@@ -593,44 +638,55 @@ bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
 
 // ---------------------------------------------------------------- reading
 
+const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
+{
+    if (m_currNode.type() != pugi::node_element)
+        return nullptr;
+    // An attribute added through the node itself is seen as well.
+    if (m_hintNode != m_currNode
+        || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
+            != m_currNode.last_attribute()) {
+        m_hintNode = m_currNode;
+        m_hintAttributes.clear();
+        m_hintKeys = 0;
+        for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute()) {
+            const char *own = a.name();
+            const std::uint16_t key = nameKey((unsigned char)own[0], std::strlen(own));
+            m_hintAttributes.push_back({own, key, a});
+            m_hintKeys |= keyBit(key);
+        }
+        m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
+    }
+    // Readers mostly ask for the attributes in the order they were written:
+    // start after the one found last, then wrap around. The engine's
+    // archive leaves zero values out, so many names are asked for that are
+    // not there: the set of keys rules most of them out before the walk.
+    const LookupName wanted(name);
+    if (!(m_hintKeys & keyBit(wanted.key)))
+        return nullptr;
+    const std::size_t n = m_hintAttributes.size();
+    std::size_t i = m_hintIndex;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (++i >= n)
+            i = 0;
+        const HintAttribute &a = m_hintAttributes[i];
+        if (wanted.matches(a.name, a.key)) {
+            m_hintIndex = i;
+            return a.attribute.value();
+        }
+    }
+    return nullptr;
+}
+
 bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert) const
 {
     Q_UNUSED(Convert); // texts come back as texts either way
-    pugi::xml_attribute found;
-    if (m_currNode.type() == pugi::node_element) {
-        // An attribute added through the node itself is seen as well.
-        if (m_hintNode != m_currNode
-            || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
-                != m_currNode.last_attribute()) {
-            m_hintNode = m_currNode;
-            m_hintAttributes.clear();
-            for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute())
-                m_hintAttributes.push_back({a.name(), a});
-            m_hintIndex = m_hintAttributes.size() - 1; // the first search starts at 0
-        }
-        // Readers mostly ask for the attributes in the order they were
-        // written: start after the one found last, then wrap around. The
-        // engine's archive leaves zero values out, so many names are asked
-        // for that are not there: the first byte rules most out.
-        const char first = firstNameByte(name);
-        const std::size_t n = m_hintAttributes.size();
-        std::size_t i = m_hintIndex;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (++i >= n)
-                i = 0;
-            const HintAttribute &a = m_hintAttributes[i];
-            if ((first == 0 || a.name[0] == first) && XmlUtf8::nameEquals(a.name, name, true)) {
-                m_hintIndex = i;
-                found = a.attribute;
-                break;
-            }
-        }
-    }
-    if (!found) {
+    const char *value = findAttribute(name);
+    if (!value) {
         attribValue.resize(0);
         return false;
     }
-    XmlUtf8::assign(attribValue, found.value());
+    XmlUtf8::assign(attribValue, value);
     return true;
 }
 
@@ -657,6 +713,14 @@ bool MXmlArchiveBase::readElemText(QAnyStringView Text, QString &Value, bool Con
 
 bool MXmlArchiveBase::readBool(QAnyStringView Tag, bool &Value) const
 {
+    // The forms the archive writes straight from the stored UTF-8.
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "False") == 0) {
+        Value = text[0] == 'T';
+        return true;
+    }
     return readConverted(*this, Tag, Value, &TextToBool, "\"%1\" ist kein gültiger boolescher Wert.");
 }
 
@@ -668,12 +732,22 @@ bool MXmlArchiveBase::readDouble(QAnyStringView Tag, double &Value) const
 
 bool MXmlArchiveBase::readString(QAnyStringView Tag, QString &Value) const
 {
-    auto convert = [](QStringView text, bool *ok) { return *ok = true, text.toString(); };
-    return readConverted(*this, Tag, Value, convert, nullptr);
+    // Straight into the caller's text: no copy through a buffer.
+    const char *value = findAttribute(Tag);
+    if (!value)
+        return false;
+    XmlUtf8::assign(Value, value);
+    return true;
 }
 
 bool MXmlArchiveBase::readInteger(QAnyStringView Tag, int &Value) const
 {
+    // The common short forms straight from the stored UTF-8.
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    if (ShortDecimalToInt(std::string_view(text), Value))
+        return true;
     return readConverted(*this, Tag, Value, &TextToInt, "\"%1\" ist kein gültiger Integerwert.");
 }
 

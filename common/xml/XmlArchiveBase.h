@@ -181,11 +181,11 @@ protected:
 
 private:
     bool m_alwaysShowParseErrors = false;
-    // The element made by the last writeElemOpen and the hashes of the
+    // The element made by the last writeElemOpen and the keys of the
     // attribute names written to it since (see attributeToWrite).
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
-    std::vector<std::uint32_t> m_freshHashes;
+    std::vector<std::uint16_t> m_freshKeys;
     // The attributes of the element ReadAttrib read last, with their names,
     // so that a look-up compares names in memory, and the index of the one
     // it found last. Forgotten whenever the archive removes nodes, moves the
@@ -193,13 +193,20 @@ private:
     struct HintAttribute
     {
         const char *name;
+        std::uint16_t key; // see nameKey in the source
         pugi::xml_attribute attribute;
     };
     mutable pugi::xml_node m_hintNode;
     mutable std::vector<HintAttribute> m_hintAttributes;
     mutable std::size_t m_hintIndex = 0;
+    // One bit for each key among the attributes (see keyBit in the source):
+    // most names asked for and not there are ruled out without a walk.
+    mutable std::uint64_t m_hintKeys = 0;
 
     void forgetHints();
+    // The UTF-8 value of the current element's attribute name (blanks read
+    // as "_"); null when there is none.
+    const char *findAttribute(QAnyStringView name) const;
     pugi::xml_node documentNode() const;
     // The attribute of the current element that a write of name sets,
     // appended when it is not there yet.

@@ -1,5 +1,6 @@
 #include "common/xml/XmlSerializer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -41,31 +42,61 @@ char32_t next(const unsigned char *&s)
     return c;
 }
 
+// The text is written straight into the QString that toText returns. Each
+// piece first makes room for its worst case, so the loops that copy
+// characters need no checks of their own.
 class Writer
 {
 public:
-    std::u16string out;
+    QString take()
+    {
+        if (!m_pos)
+            return QStringLiteral("");
+        m_text.truncate(qsizetype(m_pos - begin()));
+        return std::move(m_text);
+    }
 
     void subtree(pugi::xml_node top);
 
 private:
-    void put(const char *ascii)
+    // The most units a byte of UTF-8 becomes: "&quot;" for '"'.
+    static constexpr size_t kMaxUnitsPerByte = 6;
+
+    QString m_text;
+    char16_t *m_pos = nullptr;
+    char16_t *m_end = nullptr;
+
+    char16_t *begin() { return reinterpret_cast<char16_t *>(m_text.data()); }
+    void reserve(size_t units)
     {
-        for (; *ascii; ++ascii)
-            out.push_back(char16_t(*ascii));
+        if (size_t(m_end - m_pos) < units)
+            grow(units);
+    }
+    void grow(size_t units);
+    // The next characters, room made beforehand.
+    void unit(char16_t c) { *m_pos++ = c; }
+    void ascii(const char *s)
+    {
+        for (; *s; ++s)
+            *m_pos++ = char16_t(*s);
+    }
+    void put(const char *s)
+    {
+        reserve(std::strlen(s));
+        ascii(s);
     }
     void putEscaped(char32_t c)
     {
-        out.push_back(kEscape);
-        out.push_back(char16_t(kEscape + c));
+        *m_pos++ = kEscape;
+        *m_pos++ = char16_t(kEscape + c);
     }
     void putCode(char32_t c)
     {
         if (c < 0x10000) {
-            out.push_back(char16_t(c));
+            *m_pos++ = char16_t(c);
         } else {
-            out.push_back(char16_t(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(char16_t(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            *m_pos++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
+            *m_pos++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
         }
     }
     void value(const char *s, Context context);
@@ -73,8 +104,13 @@ private:
     void name(const char *s)
     {
         const auto *p = reinterpret_cast<const unsigned char *>(s);
-        while (*p)
-            putCode(next(p));
+        reserve(std::strlen(s));
+        while (*p) {
+            if (*p < 0x80)
+                *m_pos++ = *p++;
+            else
+                putCode(next(p));
+        }
     }
     void startTag(pugi::xml_node element, bool empty);
     void attributes(pugi::xml_node node);
@@ -136,14 +172,24 @@ const char *referenceFor(Context context, char32_t c)
     }
 }
 
+void Writer::grow(size_t units)
+{
+    const size_t used = size_t(m_pos - (m_text.isNull() ? m_pos : begin()));
+    const size_t capacity = std::max({size_t(1) << 16, 2 * size_t(m_text.size()), used + units});
+    m_text.resize(qsizetype(capacity)); // keeps what is written; the rest is not initialised
+    m_pos = begin() + used;
+    m_end = begin() + capacity;
+}
+
 void Writer::value(const char *text, Context context)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(text);
+    reserve(kMaxUnitsPerByte * std::strlen(text));
     // A text of blanks only would be dropped on load: its first blank goes
     // as a reference. Leading blanks of an instruction's value would be
     // taken as the separator.
     if (context == Context::Text && onlyBlanks(text)) {
-        put(*s == ' ' ? "&#32;" : *s == '\t' ? "&#9;" : *s == '\n' ? "&#10;" : "&#13;");
+        ascii(*s == ' ' ? "&#32;" : *s == '\t' ? "&#9;" : *s == '\n' ? "&#10;" : "&#13;");
         ++s;
     } else if (context == Context::Instruction) {
         for (; isBlank(char(*s)); ++s)
@@ -155,11 +201,8 @@ void Writer::value(const char *text, Context context)
         while (plain[*s])
             ++s;
         if (s != run) {
-            const size_t at = out.size();
-            out.resize(at + size_t(s - run));
-            char16_t *d = out.data() + at;
             for (; run != s; ++run)
-                *d++ = *run;
+                *m_pos++ = *run;
             if (!*s)
                 break;
         }
@@ -174,7 +217,7 @@ void Writer::value(const char *text, Context context)
             continue;
         }
         if (const char *reference = referenceFor(context, c)) {
-            put(reference);
+            ascii(reference);
             continue;
         }
         switch (context) {
@@ -186,7 +229,7 @@ void Writer::value(const char *text, Context context)
             if (c == '\r') {
                 putEscaped(c);
             } else if (c == ']' && at[1] == ']' && at[2] == '>') {
-                put("]]]]><![CDATA[>");
+                ascii("]]]]><![CDATA[>");
                 s = at + 3;
             } else {
                 putCode(c);
@@ -218,7 +261,8 @@ bool hasVisibleChild(pugi::xml_node element)
 
 void Writer::startTag(pugi::xml_node element, bool empty)
 {
-    out.push_back(u'<');
+    reserve(1);
+    unit(u'<');
     name(element.name());
     attributes(element);
     put(empty ? "/>" : ">");
@@ -227,11 +271,14 @@ void Writer::startTag(pugi::xml_node element, bool empty)
 void Writer::attributes(pugi::xml_node node)
 {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        out.push_back(u' ');
+        reserve(1);
+        unit(u' ');
         name(a.name());
-        put("=\"");
+        reserve(2);
+        ascii("=\"");
         value(a.value(), Context::Attribute);
-        out.push_back(u'"');
+        reserve(1);
+        unit(u'"');
     }
 }
 
@@ -256,7 +303,7 @@ void Writer::leaf(pugi::xml_node node)
         put("<?");
         name(node.name());
         if (*node.value()) {
-            out.push_back(u' ');
+            put(" ");
             value(node.value(), Context::Instruction);
         }
         put("?>");
@@ -270,10 +317,10 @@ void Writer::leaf(pugi::xml_node node)
     case pugi::node_doctype:
         put("<!DOCTYPE");
         if (*node.value()) {
-            out.push_back(u' ');
+            put(" ");
             name(node.value()); // as it was read
         }
-        out.push_back(u'>');
+        put(">");
         break;
     case pugi::node_document:
     case pugi::node_null:
@@ -296,7 +343,7 @@ void Writer::subtree(pugi::xml_node top)
             node = node.parent();
             put("</");
             name(node.name());
-            out.push_back(u'>');
+            put(">");
         }
         if (node == top)
             return;
@@ -366,7 +413,7 @@ QString toText(pugi::xml_node node)
     } else if (node) {
         writer.subtree(node);
     }
-    return QString(reinterpret_cast<const QChar *>(writer.out.data()), qsizetype(writer.out.size()));
+    return writer.take();
 }
 
 bool mayHoldPrivateEscapes(QStringView text)

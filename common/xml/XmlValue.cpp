@@ -11,9 +11,9 @@
 
 MXmlValue::MXmlValue(const QUuid &guid)
 {
-    const QByteArray text = guid.toByteArray(QUuid::WithBraces).toUpper();
-    m_size = int(text.size());
-    std::memcpy(m_buffer, text.constData(), size_t(m_size));
+    // Straight into the buffer: every element saved writes its GUID.
+    GUIDToAscii(guid, m_buffer);
+    m_size = 38;
     m_own = true;
 }
 
@@ -50,20 +50,12 @@ bool MXmlArchiveBase::TextToBool(QStringView text, bool *ok)
 
 int MXmlArchiveBase::TextToInt(QStringView text, bool *ok)
 {
-    // Most numbers in files are a sign and at most nine digits: read those
-    // here, everything else as Qt reads it.
-    const qsizetype n = text.size();
-    qsizetype i = n > 0 && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-    if (n > i && n - i <= 9) {
-        int value = 0;
-        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            value = value * 10 + (text[i].unicode() - u'0');
-        if (i == n) {
-            *ok = true;
-            return text[0] == u'-' ? -value : value;
-        }
+    int value = 0;
+    if (ShortDecimalToInt(text, value)) {
+        *ok = true;
+        return value;
     }
-    const int value = text.trimmed().toInt(ok, 10);
+    value = text.trimmed().toInt(ok, 10);
     return *ok ? value : 0;
 }
 

@@ -15,7 +15,35 @@
 class QDateTime;
 
 #include <concepts>
+#include <string_view>
 #include <type_traits>
+
+// A sign and one to nine decimal digits, nothing else: the form nearly
+// every stored integer has, read without a general number parser. False
+// (value untouched) for any other text. Text is QStringView or
+// std::string_view.
+template <typename Text>
+bool ShortDecimalToInt(const Text &text, int &value)
+{
+    auto code = [&](qsizetype k) -> char32_t {
+        if constexpr (std::is_same_v<std::decay_t<decltype(text[0])>, QChar>)
+            return text[k].unicode();
+        else
+            return (unsigned char)text[k];
+    };
+    const qsizetype n = qsizetype(text.size());
+    qsizetype i = n > 0 && (code(0) == '-' || code(0) == '+') ? 1 : 0;
+    if (n <= i || n - i > 9)
+        return false;
+    int v = 0;
+    for (; i < n; ++i) {
+        if (code(i) < '0' || code(i) > '9')
+            return false;
+        v = v * 10 + int(code(i) - '0');
+    }
+    value = code(0) == '-' ? -v : v;
+    return true;
+}
 
 // A parameter type: it refers to the caller's text and must not outlive
 // the call.

@@ -33,6 +33,13 @@ constexpr std::array<std::uint8_t, 128> asciiTable(const char *special)
 
 constexpr std::array<std::uint8_t, 128> kContent = asciiTable("<&]");
 constexpr std::array<std::uint8_t, 128> kAttribute = asciiTable("<&\"'");
+// ASCII characters that may continue a name.
+constexpr std::array<bool, 128> kAsciiNameChar = [] {
+    std::array<bool, 128> t{};
+    for (char32_t c = 0; c < 128; ++c)
+        t[c] = XmlUtf8::isNameChar(c);
+    return t;
+}();
 
 constexpr bool isSpace(char16_t c)
 {
@@ -101,6 +108,9 @@ private:
     bool m_unreadParameter = false;    // declarations after it are not taken
     std::vector<std::pair<const char16_t *, qsizetype>> m_elements;
     std::vector<AttributeName> m_attributes;
+    // One bit for each hash among m_attributes: a name whose bit is clear
+    // is new without comparing it with each one.
+    std::uint64_t m_attributeHashes = 0;
 
     // ---- small helpers
     bool atEnd() const { return m_p >= m_end; }
@@ -209,13 +219,10 @@ private:
         m_p += units;
         for (;;) {
             if (m_p < m_end && *m_p < 0x80) {
-                const char16_t a = *m_p;
-                if ((a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '_'
-                    || a == '-' || a == '.' || a == ':') {
-                    ++m_p;
-                    continue;
-                }
-                break;
+                if (!kAsciiNameChar[*m_p])
+                    break;
+                ++m_p;
+                continue;
             }
             c = codePoint(&units);
             if (atEnd() || !XmlUtf8::isNameChar(c))
@@ -764,6 +771,7 @@ void Checker::startTag(bool *empty)
     ++m_p;
     const QStringView elementName = name();
     m_attributes.clear();
+    m_attributeHashes = 0;
     for (;;) {
         const bool space = skipSpace();
         if (take(">")) {
@@ -783,12 +791,16 @@ void Checker::startTag(bool *empty)
         const AttributeName entry{attributeName.utf16(), attributeName.size(),
                                   XmlUtf8::nameHash(reinterpret_cast<const char *>(attributeName.utf16()),
                                                     size_t(attributeName.size()) * 2)};
-        for (const AttributeName &other : m_attributes)
-            if (other.hash == entry.hash && other.size == entry.size
-                && std::memcmp(other.name, entry.name, size_t(entry.size) * 2) == 0) {
-                m_p = entry.name;
-                fail("duplicate attribute");
-            }
+        const std::uint64_t bit = std::uint64_t(1) << (entry.hash & 63);
+        if (m_attributeHashes & bit) {
+            for (const AttributeName &other : m_attributes)
+                if (other.hash == entry.hash && other.size == entry.size
+                    && std::memcmp(other.name, entry.name, size_t(entry.size) * 2) == 0) {
+                    m_p = entry.name;
+                    fail("duplicate attribute");
+                }
+        }
+        m_attributeHashes |= bit;
         m_attributes.push_back(entry);
         skipSpace();
         expect("=", "\"=\" expected after an attribute name");

@@ -173,7 +173,7 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
         lElementCategory
             = version == 2008 ? MElementKategorie::KatViewColor2008 : MElementKategorie::noneKat2007;
     }
-    if (FileVersionToInt(versionText, vxKonstanten::ProjectFileVersion) < 2)
+    if (version < 2)
         LAbzug.Typ = MSurfaceTypeTyp::FlNormal;
     LWichtung = MWichtung(readInt(xml, u"portion", 0));
     bool fixedFlag = false;

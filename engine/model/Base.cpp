@@ -132,9 +132,10 @@ bool twBase::Load(MXmlArchive &xml)
 
 void twBase::Save(MXmlArchive &xml)
 {
-    xml.saveString(u"guid", GUIDToString(LGUID));
+    // GUIDs go straight from their numbers into the document.
+    xml.WriteAttrib(u"guid", LGUID);
     if (!LreferencedElemGUID.isNull())
-        xml.saveString(u"referencedGUID", GUIDToString(LreferencedElemGUID));
+        xml.WriteAttrib(u"referencedGUID", LreferencedElemGUID);
     xml.saveString(u"xcmid", XCMID);
     xml.saveString(u"xdata", XData);
     temporaryInformationClass::Save(xml);

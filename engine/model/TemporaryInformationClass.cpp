@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -31,9 +33,13 @@ bool textToBool(const QString &text)
     return number != 0.0;
 }
 
-QString attributeName(int i)
+// "tInf_<i>", written into buffer: every element saved or loaded asks for
+// these names.
+QLatin1StringView attributeName(int i, char (&buffer)[16])
 {
-    return QStringLiteral("tInf_") + QString::number(i);
+    std::memcpy(buffer, "tInf_", 5);
+    const auto end = std::to_chars(buffer + 5, buffer + sizeof buffer, i).ptr;
+    return QLatin1StringView(buffer, end - buffer);
 }
 
 } // namespace
@@ -59,7 +65,8 @@ bool temporaryInformationClass::Load(vxstXMLarchive::MXmlArchive &xml)
         return true;
     }
     int i = 0;
-    while (xml.ReadAttrib(attributeName(i), value)) {
+    char name[16];
+    while (xml.ReadAttrib(attributeName(i, name), value)) {
         addTemporaryInformation(value);
         ++i;
     }
@@ -68,8 +75,9 @@ bool temporaryInformationClass::Load(vxstXMLarchive::MXmlArchive &xml)
 
 void temporaryInformationClass::Save(vxstXMLarchive::MXmlArchive &xml)
 {
+    char name[16];
     for (int i = 0; i < LTemporaryInformation.size(); ++i)
-        xml.saveString(attributeName(i), LTemporaryInformation[i], vxstXMLarchive::MWriteMode::Always);
+        xml.saveString(attributeName(i, name), LTemporaryInformation[i], vxstXMLarchive::MWriteMode::Always);
 }
 
 void temporaryInformationClass::deleteTemporaryInformation(const QString &Value)

@@ -944,3 +944,93 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     EXPECT_TRUE(reader.ReadAttrib(u"b", value));
     EXPECT_EQ(value, QStringLiteral("2"));
 }
+
+TEST(XmlArchiveFiles, LargeDocumentsWithMarkupInValuesLoadBackTheSame)
+{
+    // Far more text than the writer's first buffer, and values that grow
+    // most when written: every character a reference.
+    const QString quotes(50, u'"');
+    const QString value = quotes + QStringLiteral("&<>\t\n\u00E4\U0001F600");
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    for (int i = 0; i < 3000; ++i) {
+        archive.writeElemOpen(u"e");
+        archive.WriteAttrib(u"v", value);
+        archive.writeElemText(QStringLiteral("a]]>b <&>"));
+        archive.writeElemClose();
+    }
+    const QString xml = archive.Get_xml();
+    const QString one = QStringLiteral("<e v=\"") + QStringLiteral("&quot;").repeated(50)
+                        + QStringLiteral("&amp;&lt;>&#09;&#10;\u00E4\U0001F600\">a]]&gt;b &lt;&amp;&gt;</e>");
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<r>") + one + one));
+    EXPECT_EQ(xml.size(), 7 + 3000 * one.size());
+
+    MXmlArchive back;
+    ASSERT_TRUE(back.Set_xml(xml));
+    EXPECT_EQ(back.Get_xml(), xml);
+    back.readElemOpen(u"r");
+    ASSERT_TRUE(back.readElemOpen(u"e"));
+    QString read;
+    EXPECT_TRUE(back.readString(u"v", read));
+    EXPECT_EQ(read, value);
+}
+
+TEST(XmlArchiveValues, IntegerAttributesInEveryForm)
+{
+    MXmlArchive archive = parsed("<r a=\"12\" b=\"-7\" c=\" 12 \" d=\"0012\" e=\"1234567890\" f=\"-2147483648\" "
+                                 "g=\"+5\" h=\"-\" k=\"12a\" l=\"\"/>");
+    ASSERT_TRUE(archive.readElemOpen(u"r"));
+    struct Case {
+        const char16_t *tag;
+        int value; // 99: not an integer
+    } cases[] = {{u"a", 12},         {u"b", -7},          {u"c", 12}, {u"d", 12}, {u"e", 1234567890},
+                 {u"f", -2147483647 - 1}, {u"g", 5}, {u"h", 99}, {u"k", 99}, {u"l", 99}};
+    for (const Case &c : cases) {
+        int v = 99;
+        if (c.value == 99)
+            EXPECT_THROW(archive.readInteger(c.tag, v), MXmlError) << QString::fromUtf16(c.tag).toStdString();
+        else
+            EXPECT_TRUE(archive.readInteger(c.tag, v)) << QString::fromUtf16(c.tag).toStdString();
+        EXPECT_EQ(v, c.value) << QString::fromUtf16(c.tag).toStdString();
+    }
+}
+
+TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
+{
+    // Names whose first byte and length in bytes agree with others', names
+    // beyond 255 bytes, and names outside ASCII asked for in every string kind.
+    const QString longName = QStringLiteral("n").repeated(300);
+    const QString longerName = longName + u'x';
+    const QString otherLongName = longName + u'y';
+    MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+    archive.writeElemOpen(u"e");
+    archive.WriteAttrib(u"a\u00E9", u"accent");   // 3 bytes in UTF-8
+    archive.WriteAttrib(u"abc", u"plain");         // same first byte and length
+    archive.WriteAttrib(longName, u"long");
+    archive.WriteAttrib(longerName, u"longer");
+    archive.writeElemClose();
+
+    MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+    reader.readElemOpen(u"r");
+    ASSERT_TRUE(reader.readElemOpen(u"e"));
+    struct Case {
+        QAnyStringView name;
+        const char *value; // null: not there
+    } cases[] = {
+        {u"abc", "plain"},
+        {u"a\u00E9", "accent"},
+        {QLatin1StringView("a\xE9"), "accent"},
+        {QUtf8StringView("a\xC3\xA9"), "accent"},
+        {u"ab", nullptr},
+        {u"abd", nullptr},
+        {u"a\u00E8", nullptr},
+        {longName, "long"},
+        {longerName, "longer"},
+        {otherLongName, nullptr},
+    };
+    for (const Case &c : cases) {
+        QString value;
+        const std::string label = c.name.toString().left(8).toStdString();
+        EXPECT_EQ(reader.readString(c.name, value), c.value != nullptr) << label;
+        EXPECT_EQ(value, QString::fromUtf8(c.value ? c.value : "")) << label;
+    }
+}
