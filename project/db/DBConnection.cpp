@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -108,10 +109,22 @@ void TDBConnection::Connect()
         m_connected = db.open();
         ++m_session;
         m_transactionDepth = 0;
-        if (m_connected)
+        if (m_connected) {
             m_db = db;
-        else
+            const QVariant handle = db.driver()->handle();
+            if (dialect.Engine() == MDBEngine::SQLite && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                m_lite = *static_cast<sqlite3 *const *>(handle.constData());
+            else if (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)
+                m_server = *static_cast<PGconn *const *>(handle.constData());
+            if (!m_lite && !m_server) {
+                m_connected = false;
+                message = tr("Der Datenbanktreiber gibt seine Verbindung nicht heraus.");
+                m_db = QSqlDatabase();
+                db.close();
+            }
+        } else {
             message = errorText(db.lastError());
+        }
     }
     if (!m_connected)
         throw EDBError(message);
@@ -121,6 +134,10 @@ void TDBConnection::Disconnect()
 {
     m_connected = false;
     // Statements go before their connection does.
+    m_lastNative = nullptr;
+    m_native.clear();
+    m_lite = nullptr;
+    m_server = nullptr;
     m_prepared.clear();
     m_direct.reset();
     m_transactionDepth = 0;
@@ -204,91 +221,222 @@ QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params)
 
 namespace {
 
-bool holdsBytes(const TDBParams &params)
+// A null text, null bytes or an empty value bind as NULL, as the driver
+// binds them.
+bool isNullValue(const QVariant &value)
 {
-    return std::any_of(params.cbegin(), params.cend(), [](const auto &param) {
-        return param.second.metaType() == QMetaType::fromType<QByteArray>();
-    });
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return static_cast<const QString *>(value.constData())->isNull();
+    if (value.metaType() == QMetaType::fromType<QByteArray>())
+        return static_cast<const QByteArray *>(value.constData())->isNull();
+    return value.isNull();
 }
 
-} // namespace
-
-PGconn *TDBConnection::serverHandle() const
+// The statement's ":name" placeholders numbered in order of their first
+// appearance, a repeated name keeping its number; prefix is "?" for SQLite
+// and "$" for the server. Quoted text and "::" casts are left as they are.
+QString numberedPlaceholders(const QString &sql, QChar prefix, QStringList &names)
 {
-    if (Dialect().Engine() != MDBEngine::PostgreSQL || !m_db.driver())
-        return nullptr;
-    const QVariant handle = m_db.driver()->handle();
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
-int TDBConnection::executeWithBytes(PGconn *conn, const QString &sql, const TDBParams &params)
-{
-    // The driver would send the bytes as escaped text, twice their size, to
-    // be parsed by the server; libpq sends them as they are.
     QString text;
     text.reserve(sql.size());
+    bool quoted = false;
     for (qsizetype i = 0; i < sql.size(); ++i) {
-        if (sql.at(i) != QLatin1Char(':') || (i > 0 && sql.at(i - 1) == QLatin1Char(':'))) {
-            text += sql.at(i);
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        const bool placeholder = !quoted && c == QLatin1Char(':') && i + 1 < sql.size()
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
+            && (i == 0 || sql.at(i - 1) != QLatin1Char(':'));
+        if (!placeholder) {
+            text += c;
             continue;
         }
         qsizetype end = i + 1;
         while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
             ++end;
         const QString name = sql.mid(i, end - i);
-        qsizetype index = -1;
-        for (qsizetype p = 0; p < params.size() && index < 0; ++p) {
-            if (params.at(p).first == name)
-                index = p;
+        qsizetype number = names.indexOf(name);
+        if (number < 0) {
+            names.append(name);
+            number = names.size() - 1;
         }
-        if (index < 0)
-            throw EDBError(tr("Kein Wert für %1.").arg(name));
-        text += QLatin1Char('$') + QString::number(index + 1);
+        text += prefix + QString::number(number + 1);
         i = end - 1;
     }
-    std::vector<QByteArray> texts(std::size_t(params.size()));
-    std::vector<const char *> values(std::size_t(params.size()), nullptr);
-    std::vector<int> lengths(std::size_t(params.size()), 0);
-    std::vector<int> formats(std::size_t(params.size()), 0);
-    for (std::size_t p = 0; p < std::size_t(params.size()); ++p) {
-        const QVariant &value = params.at(qsizetype(p)).second;
-        if (value.isNull())
-            continue;
-        if (value.metaType() == QMetaType::fromType<QByteArray>()) {
-            texts[p] = value.toByteArray();
-            formats[p] = 1;
-        } else if (value.metaType() == QMetaType::fromType<bool>()) {
-            texts[p] = value.toBool() ? "true" : "false";
-        } else {
-            texts[p] = value.toString().toUtf8();
-        }
-        values[p] = texts[p].constData();
-        lengths[p] = int(texts[p].size());
+    return text;
+}
+
+// The value of a placeholder; callers mostly list the values in the
+// statement's order, so the one at its place is tried first.
+const QVariant &valueOf(const TDBParams &params, const QString &name, qsizetype place)
+{
+    if (place < params.size() && params.at(place).first == name)
+        return params.at(place).second;
+    for (const auto &param : params) {
+        if (param.first == name)
+            return param.second;
     }
-    PGresult *result = PQexecParams(conn, text.toUtf8().constData(), int(params.size()), nullptr, values.data(),
-                                    lengths.data(), formats.data(), 0);
-    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    throw EDBError(tr("Kein Wert für %1.").arg(name));
+}
+
+} // namespace
+
+struct TDBConnection::NativeStatement
+{
+    QStringList names; // of the placeholders, by their number
+    sqlite3_stmt *lite = nullptr;
+    QByteArray serverName; // the server's name of the prepared statement
+
+    NativeStatement() = default;
+    NativeStatement(const NativeStatement &) = delete;
+    NativeStatement &operator=(const NativeStatement &) = delete;
+    ~NativeStatement()
+    {
+        if (lite)
+            sqlite3_finalize(lite);
+    }
+};
+
+TDBConnection::NativeStatement &TDBConnection::nativeStatement(const QString &sql)
+{
+    // Rows written one after another repeat the same text, mostly the very
+    // same string: that one is known without hashing it.
+    if (m_lastNative && sql.constData() == m_lastNativeSql.constData() && sql.size() == m_lastNativeSql.size())
+        return *m_lastNative;
+    auto found = m_native.find(sql);
+    if (found != m_native.end()) {
+        m_lastNativeSql = sql;
+        m_lastNative = found->second.get();
+        return *found->second;
+    }
+    m_lastNative = nullptr;
+    if (m_native.size() >= MaxPreparedStatements) {
+        for (const auto &[text, old] : m_native) {
+            if (m_server)
+                PQclear(PQexec(m_server, ("DEALLOCATE " + old->serverName).constData()));
+        }
+        m_native.clear();
+    }
+    auto statement = std::make_unique<NativeStatement>();
+    if (m_lite) {
+        const QString text = numberedPlaceholders(sql, QLatin1Char('?'), statement->names);
+        if (sqlite3_prepare16_v2(m_lite, text.utf16(), int(text.size() * sizeof(char16_t)), &statement->lite,
+                nullptr)
+            != SQLITE_OK)
+            throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
+    } else {
+        static std::atomic<int> counter{0};
+        const QByteArray name = "qd_statement_" + QByteArray::number(++counter);
+        const QByteArray text = numberedPlaceholders(sql, QLatin1Char('$'), statement->names).toUtf8();
+        PGresult *result = PQprepare(m_server, name.constData(), text.constData(), 0, nullptr);
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        const QString message = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+        PQclear(result);
+        if (!ok)
+            throw EDBError(message);
+        statement->serverName = name;
+    }
+    m_lastNativeSql = sql;
+    m_lastNative = m_native.emplace(sql, std::move(statement)).first->second.get();
+    return *m_lastNative;
+}
+
+int TDBConnection::executeNative(const QString &sql, const TDBParams &params)
+{
+    if (m_lite) {
+        if (params.isEmpty()) {
+            // Transactions, locks and schema: run once, not kept.
+            if (sqlite3_exec(m_lite, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
+            return sqlite3_changes(m_lite);
+        }
+        NativeStatement &statement = nativeStatement(sql);
+        sqlite3_stmt *s = statement.lite;
+        // The values stay in params until the step is done: none is copied.
+        for (qsizetype i = 0; i < statement.names.size(); ++i) {
+            const QVariant &value = valueOf(params, statement.names.at(i), i);
+            const int index = int(i) + 1;
+            int rc = SQLITE_OK;
+            const QMetaType type = value.metaType();
+            if (isNullValue(value)) {
+                rc = sqlite3_bind_null(s, index);
+            } else if (type == QMetaType::fromType<QString>()) {
+                const QString *text = static_cast<const QString *>(value.constData());
+                rc = sqlite3_bind_text16(s, index, text->utf16(), int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
+            } else if (type == QMetaType::fromType<QByteArray>()) {
+                const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
+                rc = sqlite3_bind_blob64(s, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
+            } else if (type == QMetaType::fromType<int>() || type == QMetaType::fromType<bool>()) {
+                rc = sqlite3_bind_int(s, index, value.toInt());
+            } else if (type == QMetaType::fromType<qint64>() || type == QMetaType::fromType<uint>()
+                || type == QMetaType::fromType<quint64>()) {
+                rc = sqlite3_bind_int64(s, index, value.toLongLong());
+            } else if (type == QMetaType::fromType<double>()) {
+                rc = sqlite3_bind_double(s, index, value.toDouble());
+            } else {
+                const QString text = value.toString();
+                rc = sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            }
+            if (rc != SQLITE_OK) {
+                sqlite3_reset(s);
+                throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
+            }
+        }
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_lite));
+            sqlite3_reset(s);
+            throw EDBError(message);
+        }
+        sqlite3_reset(s);
+        return sqlite3_changes(m_lite);
+    }
+
+    PGresult *result = nullptr;
+    if (params.isEmpty()) {
+        result = PQexec(m_server, sql.toUtf8().constData());
+    } else {
+        NativeStatement &statement = nativeStatement(sql);
+        const std::size_t count = std::size_t(statement.names.size());
+        std::vector<QByteArray> texts(count);
+        std::vector<const char *> values(count, nullptr);
+        std::vector<int> lengths(count, 0);
+        std::vector<int> formats(count, 0);
+        for (std::size_t p = 0; p < count; ++p) {
+            const QVariant &value = valueOf(params, statement.names.at(qsizetype(p)), qsizetype(p));
+            // Bytes go as they are, not as escaped text of twice their size;
+            // the server kind has always stored them so, empty ones too.
+            if (value.metaType() == QMetaType::fromType<QByteArray>()) {
+                texts[p] = value.toByteArray();
+                formats[p] = 1;
+            } else if (isNullValue(value)) {
+                continue;
+            } else if (value.metaType() == QMetaType::fromType<bool>()) {
+                texts[p] = value.toBool() ? "true" : "false";
+            } else {
+                texts[p] = value.toString().toUtf8();
+            }
+            values[p] = texts[p].constData();
+            lengths[p] = int(texts[p].size());
+        }
+        result = PQexecPrepared(m_server, statement.serverName.constData(), int(count), values.data(),
+            lengths.data(), formats.data(), 0);
+    }
+    const ExecStatusType status = PQresultStatus(result);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     const int changed = ok ? QByteArray(PQcmdTuples(result)).toInt() : 0;
     const QString message = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     PQclear(result);
     if (!ok)
-        throw EDBError(message);
+        throw EDBError(message.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_server)).trimmed() : message);
     return changed;
 }
 
 int TDBConnection::Execute(const QString &sql, const TDBParams &params)
 {
-    if (Connected() && holdsBytes(params)) {
-        if (PGconn *conn = serverHandle())
-            return executeWithBytes(conn, sql, params);
-    }
-    QSqlQuery &query = run(sql, params);
-    const int changed = query.numRowsAffected();
-    query.finish();
-    return changed;
+    if (!Connected())
+        throw EDBError(tr("Keine Verbindung zur Datenbank."));
+    return executeNative(sql, params);
 }
 
 QList<QSqlRecord> TDBConnection::Select(const QString &sql, const TDBParams &params)

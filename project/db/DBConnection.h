@@ -25,6 +25,8 @@
 #include <utility>
 
 struct pg_conn;
+struct sqlite3;
+struct sqlite3_stmt;
 
 class EDBError : public std::runtime_error
 {
@@ -83,13 +85,17 @@ public:
     QString Name() const { return m_name; }
 
 private:
-    // The prepared statement of that text, prepared once per connection;
-    // a statement repeated row by row is parsed and planned only once.
+    // A statement that changes rows, prepared once per connection through
+    // the engine's own client library on the driver's connection: a
+    // statement repeated row by row is parsed and planned once, its values
+    // bound as they are (text, numbers, blobs as bytes), with none of the
+    // driver's conversions on the way.
+    struct NativeStatement;
+    NativeStatement &nativeStatement(const QString &sql);
+    int executeNative(const QString &sql, const TDBParams &params);
+    // The prepared query of that text, prepared once per connection.
     QSqlQuery &prepared(const QString &sql);
     QSqlQuery &run(const QString &sql, const TDBParams &params);
-    // The server connection beneath the driver; null for SQLite.
-    pg_conn *serverHandle() const;
-    int executeWithBytes(pg_conn *conn, const QString &sql, const TDBParams &params);
 
     friend class TDBTransaction;
 
@@ -99,8 +105,14 @@ private:
     QSqlDatabase m_db; // while connected
     int m_transactionDepth = 0;
     quint64 m_session = 0; // counts the connections made, so a guard outliving its own sees it is gone
+    // The client library's handles beneath the driver, one of them set while connected.
+    sqlite3 *m_lite = nullptr;
+    pg_conn *m_server = nullptr;
+    std::unordered_map<QString, std::unique_ptr<NativeStatement>> m_native;
+    QString m_lastNativeSql;
+    NativeStatement *m_lastNative = nullptr; // of m_lastNativeSql
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
-    std::unique_ptr<QSqlQuery> m_direct; // the last statement run without values
+    std::unique_ptr<QSqlQuery> m_direct; // the last query run without values
 };
 
 // A write transaction; rolled back unless committed. With tables to lock,
