@@ -3,9 +3,12 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/plugins/PluginInfo.h"
+#include "app/shell/PlugInManager.h"
 #include "app/shell/ProgressF.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/Settings.h"
+#include "app/shell/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/ExifInfo.h"
 #include "common/system/Prompt.h"
@@ -212,6 +215,18 @@ void TFImageData::buildLeftPanel(QWidget *panel)
         m_sources[i] = button;
         grid->addWidget(button, i / 2, i % 2);
     }
+    RBPDF = new QToolButton(panel);
+    RBPDF->setObjectName(QStringLiteral("RBPDF"));
+    RBPDF->setText(tr("PDF\n\reinlesen").replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    RBScan = new QToolButton(panel);
+    RBScan->setObjectName(QStringLiteral("RBScan"));
+    RBScan->setText(tr("Scan\n\reinlesen").replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    for (QToolButton *button : {RBPDF, RBScan})
+        button->setMinimumSize(76, 76);
+    grid->addWidget(RBPDF, 3, 0);
+    grid->addWidget(RBScan, 3, 1);
+    connect(RBPDF, &QToolButton::clicked, this, [this] { PluginImportClicked(true); });
+    connect(RBScan, &QToolButton::clicked, this, [this] { PluginImportClicked(false); });
     const struct
     {
         const char *name;
@@ -237,8 +252,8 @@ void TFImageData::buildLeftPanel(QWidget *panel)
         m_sizes[i] = button;
         sizeRow->addWidget(button);
     }
-    grid->addLayout(sizeRow, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(sizeRow, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
 }
 
 TFImageData::~TFImageData() = default;
@@ -257,11 +272,51 @@ void TFImageData::Init(QWidget *ParentP, bool showFilesInProject)
     m_projectMode = showFilesInProject;
     for (QToolButton *button : m_sources)
         button->setEnabled(!showFilesInProject);
+    enablePluginSources();
     UpdateSourceHints();
     reloadFilesInDB();
     if (!m_projectMode && sourceDown() < 0 && lastActivePath.isEmpty())
         SelectDefaultSource();
     RefreshList();
+}
+
+void TFImageData::enablePluginSources()
+{
+    const PlugInManager *manager = GetPlugInManager();
+    RBPDF->setEnabled(!m_projectMode && manager && manager->isPDFPluginInstalled());
+    RBScan->setEnabled(!m_projectMode && manager && manager->isSCANPluginInstalled());
+    const bool any = RBPDF->isEnabled() || RBScan->isEnabled();
+    RBPDF->setVisible(any);
+    RBScan->setVisible(any);
+}
+
+void TFImageData::PluginImportClicked(bool pdf)
+{
+    for (QToolButton *button : m_sources)
+        button->setChecked(false);
+    lastActivePath.clear();
+    RefreshList();
+    if (const PlugInManager *manager = GetPlugInManager()) {
+        const std::unique_ptr<PluginInfo> plugin = pdf ? manager->PDFImportPlugIn() : manager->SCANPlugIn();
+        RunImportPlugin(plugin.get());
+    }
+    RefreshList();
+}
+
+bool TFImageData::RunImportPlugin(PluginInfo *info)
+{
+    if (!info)
+        return false;
+    QList<CommonStructs::MQuiroFile> created;
+    QString output;
+    if (!info->startPrg(m_access->getDB().ProjectPath(), GetUserConfigFolder(true), &created, output))
+        return false;
+    QStringList files;
+    for (const CommonStructs::MQuiroFile &file : created)
+        files.append(file.Filename);
+    if (!files.isEmpty())
+        importPictures(files);
+    return true;
 }
 
 void TFImageData::reloadFilesInDB()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class MThumbnailGrid;
+class PluginInfo;
 class QLabel;
 class QPlainTextEdit;
 class QTemporaryDir;
@@ -63,6 +64,13 @@ public:
     // The delete button: after the question, deletes the selected source
     // files (import mode) or the selected pictures from the project.
     void BildloeschenClicked();
+    // Runs the import plug-in, waits for it and imports the pictures it
+    // reports as created; false when there is no description or the run
+    // failed (nothing is imported then).
+    bool RunImportPlugin(PluginInfo *info);
+    // The PDF (pdf set) or scan button: every folder source goes up, the
+    // plug-in runs, and the list is refreshed.
+    void PluginImportClicked(bool pdf);
     // Thumbnail size of the three size buttons: 80, 104 or 128.
     void setThumbSize(int size);
 
@@ -88,6 +96,7 @@ private:
     QString sourceFolder(int source) const;
     QString sourceHint(int source) const;
     void UpdateSourceHints();
+    void enablePluginSources();
     qint64 sizeOf(int index) const;
 
     TProjektBildstrukturFormDataAquisition *m_access;
@@ -105,6 +114,8 @@ private:
     QToolButton *SelectNoneSB;
     QToolButton *BildimportschliessenSB;
     std::array<QToolButton *, SourceCount> m_sources {};
+    QToolButton *RBPDF = nullptr;
+    QToolButton *RBScan = nullptr;
     std::array<QToolButton *, 3> m_sizes {}; // SFKlein, SFMittel, SFGross
     QWidget *BilddatenerfassenParentPanel;
 

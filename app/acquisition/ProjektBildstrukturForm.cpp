@@ -15,7 +15,9 @@
 
 namespace {
 
-enum NodeRole { KindRole = Qt::UserRole, KeyRole };
+// The key (a structure node's number) is the item's user data, as the
+// modification tracker reads it.
+enum NodeRole { KeyRole = Qt::UserRole, KindRole };
 constexpr int FileKind = 1;
 
 QString trView(const char *text)
@@ -381,23 +383,15 @@ void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetIte
     m_dragDropInformation.DestinationNode = destination;
     m_dragDropInformation.DestinationNodeGUID = target ? target->Guid : QUuid();
     m_dragDropInformation.Typ = 0;
+    m_dragDropInformation.DragDropType = CommonStructs::MDragDropType::drop;
+    const MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(fileGuid);
+    m_dragDropInformation.SourceFile
+        = at < 0 ? QString() : QDir(m_access->getProjectDir()).filePath(ThumbFilename(files.at(at)));
     if (!target)
         return;
-    if (OnDragDropPicture) {
-        OnDragDropPicture(m_dragDropInformation);
-    } else {
-        MFileHeaderList files = m_access->getProjectFiles();
-        const int at = files.Index(fileGuid);
-        if (at < 0)
-            return;
-        MFileHeader &file = files[at];
-        file.assignments.removeIf(
-            [](const MFileAssignment &a) { return a.Typ == MFileAssignmentType::assNode; });
-        AddFileAssignment(file, target->Guid, MFileAssignmentType::assNode);
-        m_access->getDB().WriteFileAssignments(file);
-        m_access->setProjectFiles(files);
-    }
-    if (OnTreeChange)
+    m_access->DragDropPicture(m_dragDropInformation);
+    if (m_access->DragDropPictureDoTreeChange() && OnTreeChange)
         OnTreeChange(destination);
     update();
     if (QTreeWidgetItem *again = getTreeNodebyGUID(target->Guid)) {

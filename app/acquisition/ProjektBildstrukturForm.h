@@ -82,9 +82,6 @@ public:
 
     CommonStructs::TProceedEvent OnProceedEvent;
     std::function<void(QTreeWidgetItem *Node)> OnTreeChange;
-    // Reassigns the dropped picture; a host sets it to the modification
-    // tracker. Without it the view changes the file's assignment itself.
-    std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDragDropPicture;
 
     static bool isFileNode(const QTreeWidgetItem *item);
 

@@ -4,6 +4,7 @@
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/ProjektBildstrukturForm.h"
+#include "app/shell/ProjectModificationClass.h"
 #include "project/tree/Structure.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
@@ -165,6 +166,9 @@ TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
     view.show();
     QCoreApplication::processEvents();
     QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    // The modification tracker finds the node of an item by its user data.
+    EXPECT_EQ(access->getProjectRoot()->getNodebyNr(ProjectModificationClass::TreeNodeNumber(kitchenItem)),
+        kitchen);
     const std::unique_ptr<QMimeData> dragged(MThumbnailGrid::PictureMimeData(h1));
     const auto foreign = std::make_unique<QMimeData>();
     foreign->setText(QStringLiteral("h1.jpg"));
