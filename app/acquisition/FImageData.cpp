@@ -3,6 +3,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/ThumbSizeButtons.h"
 #include "app/plugins/PluginInfo.h"
 #include "app/shell/PlugInManager.h"
 #include "app/shell/ProgressF.h"
@@ -227,31 +228,8 @@ void TFImageData::buildLeftPanel(QWidget *panel)
     grid->addWidget(RBScan, 3, 1);
     connect(RBPDF, &QToolButton::clicked, this, [this] { PluginImportClicked(true); });
     connect(RBScan, &QToolButton::clicked, this, [this] { PluginImportClicked(false); });
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        const char *hint;
-        int size;
-    } sizes[] = {
-        {"SFKlein", "S", QT_TRANSLATE_NOOP("TFImageData", "Vorschau klein"), 80},
-        {"SFMittel", "M", QT_TRANSLATE_NOOP("TFImageData", "Vorschau mittel"), 104},
-        {"SFGross", "L", QT_TRANSLATE_NOOP("TFImageData", "Vorschau groß"), 128},
-    };
     auto *sizeRow = new QHBoxLayout;
-    auto *sizeGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new QToolButton(panel);
-        button->setObjectName(QString::fromLatin1(sizes[i].name));
-        button->setText(QString::fromLatin1(sizes[i].caption));
-        button->setToolTip(QCoreApplication::translate("TFImageData", sizes[i].hint));
-        button->setCheckable(true);
-        sizeGroup->addButton(button);
-        const int size = sizes[i].size;
-        connect(button, &QToolButton::clicked, this, [this, size] { setThumbSize(size); });
-        m_sizes[i] = button;
-        sizeRow->addWidget(button);
-    }
+    m_sizes = AddThumbSizeButtons(panel, sizeRow, {80, 104, 128}, [this](int size) { setThumbSize(size); });
     grid->addLayout(sizeRow, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);
 }
