@@ -17,6 +17,7 @@
 class MThumbnailGrid;
 class PluginInfo;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTemporaryDir;
 class QToolButton;
@@ -74,6 +75,14 @@ public:
     // Thumbnail size of the three size buttons: 80, 104 or 128.
     void setThumbSize(int size);
 
+    // The glyph of each folder source, the second of its pair when its
+    // folder is set: camera 0/1, card 2/3, hard disk 4/5, USB 6/7, folder 8/9.
+    void UpdateSourceGlyphs();
+    int sourceGlyph(Source source) const;
+    // The thumbnail popup menu; its entries take their buttons' state when
+    // it opens.
+    QMenu *popupMenu() const { return thePopupMenu; }
+
     // The information memo: the source text, or for the item (-1: the
     // selection) its name, size, pixel size and camera.
     void ShowSourceText(const QString &text = QString());
@@ -97,6 +106,8 @@ private:
     QString sourceHint(int source) const;
     void UpdateSourceHints();
     void enablePluginSources();
+    void buildPopupMenu();
+    void sortFiles(QStringList &files) const;
     qint64 sizeOf(int index) const;
 
     TProjektBildstrukturFormDataAquisition *m_access;
@@ -114,10 +125,14 @@ private:
     QToolButton *SelectNoneSB;
     QToolButton *BildimportschliessenSB;
     std::array<QToolButton *, SourceCount> m_sources {};
+    std::array<int, SourceCount> m_glyphs {};
     QToolButton *RBPDF = nullptr;
     QToolButton *RBScan = nullptr;
     std::array<QToolButton *, 3> m_sizes {}; // SFKlein, SFMittel, SFGross
     QWidget *BilddatenerfassenParentPanel;
+    QWidget *SortPanel;
+    std::array<QToolButton *, 3> m_sorts {}; // SBSortDatum, SBSortName, SBSortOhne
+    QMenu *thePopupMenu;
 
     MFileHeaderList FilesinDB;
     MFileHeaderList ThumbFileHeaders;
