@@ -322,6 +322,21 @@ TEST_F(PictureStructureViewTest, DragsStartFromThumbnailsAndFileNodesAndHostsHea
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(view.getTree(), &key);
     EXPECT_EQ(nodeSelected, 2);
+
+    // Clicks on the thumbnails and the size panel, and a move over the
+    // main panel with the drag information.
+    QStringList clicked;
+    view.OnClicked = [&](QObject *sender) { clicked.append(sender->objectName()); };
+    QList<CommonStructs::MDragDropType> dragging;
+    view.OnDraggingPicture = [&](const CommonStructs::TDragDropInformation &i) { dragging.append(i.DragDropType); };
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(view.getPicturePreview()->viewport(), &release);
+    QCoreApplication::sendEvent(view.findChild<QWidget *>(QStringLiteral("SFGroessenPanel")), &release);
+    EXPECT_EQ(clicked, QStringList({"IEMView", "SFGroessenPanel"}));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.findChild<QWidget *>(QStringLiteral("ProjektBildstrukturParentPanel")), &move);
+    EXPECT_EQ(dragging, QList<CommonStructs::MDragDropType>({CommonStructs::MDragDropType::startDrag}));
 }
 
 TEST_F(PictureStructureViewTest, KeysForHostsMoveOpenAndClose)
