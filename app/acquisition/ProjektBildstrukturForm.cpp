@@ -438,17 +438,14 @@ void TProjektBildstrukturForm::renameSelected()
     if (!item)
         return;
     if (isFileNode(item)) {
-        MFileHeaderList files = m_access->getProjectFiles();
-        const int at = files.Index(item->data(0, KeyRole).toUuid());
-        if (at < 0)
+        MFileHeader file = getSelectedFile(item);
+        if (file.Guid.isNull())
             return;
-        QString text = DisplayName(files.at(at));
-        if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this)
-            || text == DisplayName(files.at(at)))
+        QString text = DisplayName(file);
+        if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this) || text == DisplayName(file))
             return;
-        files[at].Caption = text;
-        m_access->getDB().updateFileHeader(files.at(at));
-        m_access->setProjectFiles(files);
+        file.Caption = text;
+        setSelectedFile(file);
     } else if (MStructure *node = getSelectedStructureNode(item)) {
         QString text = node->Title;
         if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this)
@@ -586,6 +583,28 @@ void TProjektBildstrukturForm::DeleteFilesInDB()
 void TProjektBildstrukturForm::updateFileHeader(const MFileHeader &FileHeader)
 {
     m_access->getDB().updateFileHeader(FileHeader);
+}
+
+MFileHeader TProjektBildstrukturForm::getSelectedFile(QTreeWidgetItem *Node) const
+{
+    const QTreeWidgetItem *item = Node ? Node : m_tree->currentItem();
+    if (!isFileNode(item))
+        return {};
+    const MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(item->data(0, KeyRole).toUuid());
+    return at < 0 ? MFileHeader() : files.at(at);
+}
+
+bool TProjektBildstrukturForm::setSelectedFile(const MFileHeader &aFileHeader)
+{
+    MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(aFileHeader.Guid);
+    if (at < 0)
+        return false;
+    files[at] = aFileHeader;
+    m_access->getDB().updateFileHeader(aFileHeader);
+    m_access->setProjectFiles(files);
+    return true;
 }
 
 void TProjektBildstrukturForm::setSelectedNode(QTreeWidgetItem *val)

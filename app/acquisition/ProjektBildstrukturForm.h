@@ -57,6 +57,12 @@ public:
     // Shows the pictures of the node's structure node.
     void showPicturesOf(QTreeWidgetItem *Node);
 
+    // The project file of a file node (the selected one without); a header
+    // with the null GUID for any other.
+    MFileHeader getSelectedFile(QTreeWidgetItem *Node = nullptr) const;
+    // Rewrites the project file of the header's GUID in the list and the
+    // database; false when the list has none.
+    bool setSelectedFile(const MFileHeader &aFileHeader);
     // Selects the item (null: none) as a change from outside and shows it.
     void setSelectedNode(QTreeWidgetItem *val);
     QTreeWidgetItem *getSelectedNode() const { return m_tree->currentItem(); }

@@ -363,3 +363,25 @@ TEST_F(PictureStructureViewTest, KeysForHostsMoveOpenAndClose)
     EXPECT_TRUE(rootItem->isExpanded());
     EXPECT_FALSE(view.getTreeNodebyGUID(house->Guid)->isExpanded());
 }
+
+TEST_F(PictureStructureViewTest, SelectedFileIsReadAndRewrittenByItsGuid)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    EXPECT_TRUE(view.getSelectedFile(kitchenItem).Guid.isNull());
+    MFileHeader k1 = view.getSelectedFile(kitchenItem->child(0));
+    ASSERT_EQ(k1.Guid, guidOf(QStringLiteral("k1.jpg")));
+    k1.Caption = QStringLiteral("Spüle");
+    EXPECT_TRUE(view.setSelectedFile(k1));
+    EXPECT_EQ(view.getSelectedFile(kitchenItem->child(0)).Caption, QStringLiteral("Spüle"));
+    for (const MFileHeader &f : access->GetFilesInProject()) {
+        if (f.Guid == k1.Guid) {
+            EXPECT_EQ(f.Caption, QStringLiteral("Spüle"));
+        }
+    }
+    MFileHeader stranger = k1;
+    stranger.Guid = QUuid::createUuid();
+    EXPECT_FALSE(view.setSelectedFile(stranger));
+}
