@@ -3,9 +3,13 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/ThumbSizeButtons.h"
+#include "app/plugins/PluginInfo.h"
+#include "app/shell/PlugInManager.h"
 #include "app/shell/ProgressF.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/Settings.h"
+#include "app/shell/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/ExifInfo.h"
 #include "common/system/Prompt.h"
@@ -20,6 +24,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QSet>
@@ -125,6 +131,21 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     TagpeekMemo->setMaximumHeight(70);
     upper->addWidget(iemview, 1);
     upper->addWidget(keineDateienvorhandenP, 1);
+    auto *pages = new QVBoxLayout;
+    auto *PagePrevSB = new QToolButton(BilddatenerfassenParentPanel);
+    PagePrevSB->setObjectName(QStringLiteral("PagePrevSB"));
+    PagePrevSB->setArrowType(Qt::UpArrow);
+    auto *PageNextSB = new QToolButton(BilddatenerfassenParentPanel);
+    PageNextSB->setObjectName(QStringLiteral("PageNextSB"));
+    PageNextSB->setArrowType(Qt::DownArrow);
+    for (QToolButton *button : {PagePrevSB, PageNextSB})
+        button->setMinimumSize(36, 76);
+    connect(PagePrevSB, &QToolButton::clicked, this, [this] { iemview->ScrollPage(false); });
+    connect(PageNextSB, &QToolButton::clicked, this, [this] { iemview->ScrollPage(true); });
+    pages->addWidget(PagePrevSB);
+    pages->addStretch();
+    pages->addWidget(PageNextSB);
+    upper->addLayout(pages);
     main->addLayout(upper, 1);
     main->addWidget(TagpeekMemo);
 
@@ -187,8 +208,34 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
         if (OnImportClosed)
             OnImportClosed();
     });
+    buildPopupMenu();
     setThumbSize(128);
     updateButtons();
+}
+
+void TFImageData::buildPopupMenu()
+{
+    thePopupMenu = new QMenu(this);
+    thePopupMenu->setObjectName(QStringLiteral("thePopupMenu"));
+    const std::pair<QString, QToolButton *> entries[] = {
+        {tr("Bild anzeigen"), PreviewPictureSB},
+        {tr("links drehen"), linksDrehenSB},
+        {tr("rechts drehen"), rechtsDrehenSB},
+        {tr("Bild löschen"), BildloeschenSB},
+    };
+    for (const auto &[text, button] : entries) {
+        QAction *action = thePopupMenu->addAction(text, button, &QToolButton::click);
+        connect(thePopupMenu, &QMenu::aboutToShow, action, [action, button] {
+            action->setEnabled(button->isEnabled());
+            action->setVisible(!button->isHidden());
+        });
+    }
+    iemview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(iemview, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        if (QListWidgetItem *item = iemview->itemAt(at))
+            lastSelectedIDX = iemview->row(item);
+        thePopupMenu->popup(iemview->viewport()->mapToGlobal(at));
+    });
 }
 
 void TFImageData::buildLeftPanel(QWidget *panel)
@@ -205,6 +252,8 @@ void TFImageData::buildLeftPanel(QWidget *panel)
         button->setText(trSource(i).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
         button->setCheckable(true);
         button->setMinimumSize(76, 76);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(32, 32));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QToolButton::clicked, this, [this, i] { SelectSource(static_cast<Source>(i)); });
         connect(button, &QToolButton::customContextMenuRequested, this,
@@ -212,33 +261,46 @@ void TFImageData::buildLeftPanel(QWidget *panel)
         m_sources[i] = button;
         grid->addWidget(button, i / 2, i % 2);
     }
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        const char *hint;
-        int size;
-    } sizes[] = {
-        {"SFKlein", "S", QT_TRANSLATE_NOOP("TFImageData", "Vorschau klein"), 80},
-        {"SFMittel", "M", QT_TRANSLATE_NOOP("TFImageData", "Vorschau mittel"), 104},
-        {"SFGross", "L", QT_TRANSLATE_NOOP("TFImageData", "Vorschau groß"), 128},
-    };
+    RBPDF = new QToolButton(panel);
+    RBPDF->setObjectName(QStringLiteral("RBPDF"));
+    RBPDF->setText(tr("PDF\n\reinlesen").replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    RBScan = new QToolButton(panel);
+    RBScan->setObjectName(QStringLiteral("RBScan"));
+    RBScan->setText(tr("Scan\n\reinlesen").replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    for (QToolButton *button : {RBPDF, RBScan})
+        button->setMinimumSize(76, 76);
+    grid->addWidget(RBPDF, 3, 0);
+    grid->addWidget(RBScan, 3, 1);
+    connect(RBPDF, &QToolButton::clicked, this, [this] { PluginImportClicked(true); });
+    connect(RBScan, &QToolButton::clicked, this, [this] { PluginImportClicked(false); });
     auto *sizeRow = new QHBoxLayout;
-    auto *sizeGroup = new QButtonGroup(this);
+    m_sizes = AddThumbSizeButtons(panel, sizeRow, {80, 104, 128}, [this](int size) { setThumbSize(size); });
+    grid->addLayout(sizeRow, 4, 0, 1, 2);
+    // Sorting by date or in folder order is kept, though the panel is not
+    // shown: the name order applies.
+    SortPanel = new QWidget(panel);
+    SortPanel->setObjectName(QStringLiteral("SortPanel"));
+    auto *sortRow = new QHBoxLayout(SortPanel);
+    auto *sortGroup = new QButtonGroup(SortPanel);
+    const std::pair<const char *, QString> sorts[] = {
+        {"SBSortDatum", tr("Sortierung Datum")},
+        {"SBSortName", tr("Sortierung Name")},
+        {"SBSortOhne", tr("Originalreihenfolge")},
+    };
     for (int i = 0; i < 3; ++i) {
-        auto *button = new QToolButton(panel);
-        button->setObjectName(QString::fromLatin1(sizes[i].name));
-        button->setText(QString::fromLatin1(sizes[i].caption));
-        button->setToolTip(QCoreApplication::translate("TFImageData", sizes[i].hint));
+        auto *button = new QToolButton(SortPanel);
+        button->setObjectName(QString::fromLatin1(sorts[i].first));
+        button->setToolTip(sorts[i].second);
         button->setCheckable(true);
-        sizeGroup->addButton(button);
-        const int size = sizes[i].size;
-        connect(button, &QToolButton::clicked, this, [this, size] { setThumbSize(size); });
-        m_sizes[i] = button;
-        sizeRow->addWidget(button);
+        sortGroup->addButton(button);
+        connect(button, &QToolButton::clicked, this, [this] { RefreshList(); });
+        m_sorts[i] = button;
+        sortRow->addWidget(button);
     }
-    grid->addLayout(sizeRow, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    m_sorts[1]->setChecked(true);
+    SortPanel->hide();
+    grid->addWidget(SortPanel, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
 }
 
 TFImageData::~TFImageData() = default;
@@ -257,11 +319,51 @@ void TFImageData::Init(QWidget *ParentP, bool showFilesInProject)
     m_projectMode = showFilesInProject;
     for (QToolButton *button : m_sources)
         button->setEnabled(!showFilesInProject);
+    enablePluginSources();
     UpdateSourceHints();
     reloadFilesInDB();
     if (!m_projectMode && sourceDown() < 0 && lastActivePath.isEmpty())
         SelectDefaultSource();
     RefreshList();
+}
+
+void TFImageData::enablePluginSources()
+{
+    const PlugInManager *manager = GetPlugInManager();
+    RBPDF->setEnabled(!m_projectMode && manager && manager->isPDFPluginInstalled());
+    RBScan->setEnabled(!m_projectMode && manager && manager->isSCANPluginInstalled());
+    const bool any = RBPDF->isEnabled() || RBScan->isEnabled();
+    RBPDF->setVisible(any);
+    RBScan->setVisible(any);
+}
+
+void TFImageData::PluginImportClicked(bool pdf)
+{
+    for (QToolButton *button : m_sources)
+        button->setChecked(false);
+    lastActivePath.clear();
+    RefreshList();
+    if (const PlugInManager *manager = GetPlugInManager()) {
+        const std::unique_ptr<PluginInfo> plugin = pdf ? manager->PDFImportPlugIn() : manager->SCANPlugIn();
+        RunImportPlugin(plugin.get());
+    }
+    RefreshList();
+}
+
+bool TFImageData::RunImportPlugin(PluginInfo *info)
+{
+    if (!info)
+        return false;
+    QList<CommonStructs::MQuiroFile> created;
+    QString output;
+    if (!info->startPrg(m_access->getDB().ProjectPath(), GetUserConfigFolder(true), &created, output))
+        return false;
+    QStringList files;
+    for (const CommonStructs::MQuiroFile &file : created)
+        files.append(file.Filename);
+    if (!files.isEmpty())
+        importPictures(files);
+    return true;
 }
 
 void TFImageData::reloadFilesInDB()
@@ -284,10 +386,64 @@ QString TFImageData::sourceHint(int source) const
                             : folder;
 }
 
+namespace {
+
+// A small pictogram of the source, grey while it has no folder.
+QIcon glyphPicture(int source, bool set)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = set ? QColor(20, 90, 170) : QColor(150, 150, 150);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(set ? QColor(200, 225, 250) : QColor(230, 230, 230));
+    switch (source) {
+    case 0: // camera: body and lens
+        p.drawRoundedRect(3, 9, 26, 18, 3, 3);
+        p.drawEllipse(QPoint(16, 18), 6, 6);
+        p.drawRect(10, 5, 8, 4);
+        break;
+    case 1: // memory card: cut corner
+        p.drawPolygon(QPolygon({QPoint(8, 3), QPoint(26, 3), QPoint(26, 29), QPoint(6, 29), QPoint(6, 7)}));
+        break;
+    case 2: // hard disk: case and platter
+        p.drawRoundedRect(4, 6, 24, 20, 3, 3);
+        p.drawEllipse(QPoint(16, 16), 6, 6);
+        break;
+    case 3: // USB stick: body and plug
+        p.drawRoundedRect(9, 10, 14, 20, 3, 3);
+        p.drawRect(12, 2, 8, 8);
+        break;
+    default: // folder
+        p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(12, 8), QPoint(15, 11), QPoint(29, 11), QPoint(29, 27),
+            QPoint(3, 27)}));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TFImageData::UpdateSourceGlyphs()
+{
+    for (int i = 0; i < SourceCount; ++i) {
+        const bool set = !sourceFolder(i).isEmpty();
+        m_glyphs[i] = 2 * i + (set ? 1 : 0);
+        m_sources[i]->setIcon(glyphPicture(i, set));
+    }
+}
+
+int TFImageData::sourceGlyph(Source source) const
+{
+    return m_glyphs.at(static_cast<int>(source));
+}
+
 void TFImageData::UpdateSourceHints()
 {
     for (int i = 0; i < SourceCount; ++i)
         m_sources[i]->setToolTip(sourceHint(i));
+    UpdateSourceGlyphs();
 }
 
 int TFImageData::sourceDown() const
@@ -349,6 +505,8 @@ void TFImageData::setThumbSize(int size)
 
 void TFImageData::RefreshList()
 {
+    for (QToolButton *button : m_sorts)
+        button->setEnabled(!m_projectMode);
     iemview->clear();
     showImageSelectionAllowed = false;
     if (m_projectMode) {
@@ -385,8 +543,7 @@ void TFImageData::RefreshList()
                 if (!QImageReader::imageFormat(info.filePath()).isEmpty())
                     files.append(info.filePath());
         }
-        std::sort(files.begin(), files.end(),
-            [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        sortFiles(files);
         const MProjectFileIndex index(FilesinDB);
         for (const QString &file : files) {
             const int at = iemview->AppendFile(file);
@@ -404,6 +561,16 @@ void TFImageData::RefreshList()
         allSize += sizeOf(i);
     ShowSourceText();
     updateButtons();
+}
+
+void TFImageData::sortFiles(QStringList &files) const
+{
+    if (m_sorts[1]->isChecked())
+        std::sort(files.begin(), files.end(),
+            [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    else if (m_sorts[0]->isChecked())
+        std::stable_sort(files.begin(), files.end(),
+            [](const QString &a, const QString &b) { return GetFileDate(a) < GetFileDate(b); });
 }
 
 qint64 TFImageData::sizeOf(int index) const

@@ -15,7 +15,9 @@
 #include <memory>
 
 class MThumbnailGrid;
+class PluginInfo;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTemporaryDir;
 class QToolButton;
@@ -63,8 +65,23 @@ public:
     // The delete button: after the question, deletes the selected source
     // files (import mode) or the selected pictures from the project.
     void BildloeschenClicked();
+    // Runs the import plug-in, waits for it and imports the pictures it
+    // reports as created; false when there is no description or the run
+    // failed (nothing is imported then).
+    bool RunImportPlugin(PluginInfo *info);
+    // The PDF (pdf set) or scan button: every folder source goes up, the
+    // plug-in runs, and the list is refreshed.
+    void PluginImportClicked(bool pdf);
     // Thumbnail size of the three size buttons: 80, 104 or 128.
     void setThumbSize(int size);
+
+    // The glyph of each folder source, the second of its pair when its
+    // folder is set: camera 0/1, card 2/3, hard disk 4/5, USB 6/7, folder 8/9.
+    void UpdateSourceGlyphs();
+    int sourceGlyph(Source source) const;
+    // The thumbnail popup menu; its entries take their buttons' state when
+    // it opens.
+    QMenu *popupMenu() const { return thePopupMenu; }
 
     // The information memo: the source text, or for the item (-1: the
     // selection) its name, size, pixel size and camera.
@@ -88,6 +105,9 @@ private:
     QString sourceFolder(int source) const;
     QString sourceHint(int source) const;
     void UpdateSourceHints();
+    void enablePluginSources();
+    void buildPopupMenu();
+    void sortFiles(QStringList &files) const;
     qint64 sizeOf(int index) const;
 
     TProjektBildstrukturFormDataAquisition *m_access;
@@ -105,8 +125,14 @@ private:
     QToolButton *SelectNoneSB;
     QToolButton *BildimportschliessenSB;
     std::array<QToolButton *, SourceCount> m_sources {};
+    std::array<int, SourceCount> m_glyphs {};
+    QToolButton *RBPDF = nullptr;
+    QToolButton *RBScan = nullptr;
     std::array<QToolButton *, 3> m_sizes {}; // SFKlein, SFMittel, SFGross
     QWidget *BilddatenerfassenParentPanel;
+    QWidget *SortPanel;
+    std::array<QToolButton *, 3> m_sorts {}; // SBSortDatum, SBSortName, SBSortOhne
+    QMenu *thePopupMenu;
 
     MFileHeaderList FilesinDB;
     MFileHeaderList ThumbFileHeaders;

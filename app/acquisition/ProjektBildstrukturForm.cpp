@@ -2,20 +2,29 @@
 
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/ThumbSizeButtons.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "project/tree/Structure.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSet>
+#include <QSplitter>
 #include <QToolButton>
 
 namespace {
 
-enum NodeRole { KindRole = Qt::UserRole, KeyRole };
+// The key (a structure node's number) is the item's user data, as the
+// modification tracker reads it.
+enum NodeRole { KeyRole = Qt::UserRole, KindRole };
 constexpr int FileKind = 1;
 
 QString trView(const char *text)
@@ -42,36 +51,62 @@ TProjektBildstrukturForm::TProjektBildstrukturForm(
     setWindowTitle(tr("Bildstruktur"));
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("ProjektBildstrukturParentPanel"));
+    m_panel->setMouseTracking(true);
     auto *layout = new QHBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(m_panel);
+    m_splitter = new QSplitter(Qt::Horizontal, m_panel);
+    m_splitter->setObjectName(QStringLiteral("HorizSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_treePanel = new QWidget(m_splitter);
+    m_treePanel->setObjectName(QStringLiteral("StructureTreeParentPanel"));
+    m_treePanel->setMinimumSize(284, 20);
+    auto *treeLayout = new QVBoxLayout(m_treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeWidget(m_treePanel);
     m_tree->setObjectName(QStringLiteral("StructureTree"));
     m_tree->setHeaderHidden(true);
     m_tree->setIndentation(19);
-    m_tree->setMinimumWidth(284);
+    m_tree->setMinimumHeight(0);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view = new MThumbnailGrid(m_panel);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *TreePopupMenu = new QMenu(m_tree);
+    TreePopupMenu->setObjectName(QStringLiteral("TreePopupMenu"));
+    TreePopupMenu->addAction(tr("umbennennen"), this, [this] { renameSelected(); });
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+        [this, TreePopupMenu](QPoint at) { TreePopupMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    treeLayout->addWidget(m_tree, 1);
+    m_sizePanel = new QWidget(m_treePanel);
+    buildSizePanel(m_sizePanel);
+    treeLayout->addWidget(m_sizePanel);
+    m_viewPanel = new QWidget(m_splitter);
+    m_viewPanel->setObjectName(QStringLiteral("IEMViewParentPanel"));
+    auto *viewLayout = new QVBoxLayout(m_viewPanel);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    m_view = new MThumbnailGrid(m_viewPanel);
     m_view->setObjectName(QStringLiteral("IEMView"));
     m_view->SetThumbSize(100, 100);
-    auto *controls = new QWidget(m_panel);
-    controls->setObjectName(QStringLiteral("ControlPanel"));
-    controls->setFixedWidth(36);
-    auto *controlLayout = new QVBoxLayout(controls);
+    viewLayout->addWidget(m_view);
+    m_splitter->addWidget(m_treePanel);
+    m_splitter->addWidget(m_viewPanel);
+    m_splitter->setStretchFactor(1, 1);
+    m_controlPanel = new QWidget(m_panel);
+    m_controlPanel->setObjectName(QStringLiteral("ControlPanel"));
+    m_controlPanel->setFixedWidth(36);
+    auto *controlLayout = new QVBoxLayout(m_controlPanel);
     controlLayout->setContentsMargins(2, 2, 2, 2);
-    m_filenamesButton = new QToolButton(controls);
+    m_filenamesButton = new QToolButton(m_controlPanel);
     m_filenamesButton->setObjectName(QStringLiteral("ShowFilenamesButton"));
     m_filenamesButton->setText(QStringLiteral("FNa"));
     m_filenamesButton->setCheckable(true);
-    m_numbersButton = new QToolButton(controls);
+    m_numbersButton = new QToolButton(m_controlPanel);
     m_numbersButton->setObjectName(QStringLiteral("ShowFilenumbersButton"));
     m_numbersButton->setText(QStringLiteral("FNu"));
     m_numbersButton->setCheckable(true);
     controlLayout->addWidget(m_filenamesButton);
     controlLayout->addWidget(m_numbersButton);
     controlLayout->addStretch();
-    layout->addWidget(m_tree);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(controls);
+    layout->addWidget(m_splitter, 1);
+    layout->addWidget(m_controlPanel);
     auto *own = new QHBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
     own->addWidget(m_panel);
@@ -84,17 +119,71 @@ TProjektBildstrukturForm::TProjektBildstrukturForm(
         SetshowNrOfAssignedFilesAtNode(on);
         update();
     });
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showPicturesOf(item); });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { treeClicked(item); });
+    connect(m_view, &QListWidget::currentRowChanged, this, [this](int row) { thumbnailSelected(row); });
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this](int pos) { SplitterMoved(pos); });
+    m_view->OnStartDrag = [this] { beginViewDrag(); };
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
-    m_tree->viewport()->installEventFilter(this);
+    for (QObject *watched : std::initializer_list<QObject *> {
+             m_tree->viewport(), m_tree, m_view, m_view->viewport(), m_sizePanel, m_panel})
+        watched->installEventFilter(this);
+}
+
+void TProjektBildstrukturForm::buildSizePanel(QWidget *panel)
+{
+    panel->setObjectName(QStringLiteral("SFGroessenPanel"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 2, 2, 2);
+    m_sizes = AddThumbSizeButtons(panel, row, {80, 100, 127}, [this](int size) { m_view->SetThumbSize(size, size); });
+    row->addStretch();
+    m_sizes[1]->setChecked(true);
+    panel->hide();
 }
 
 bool TProjektBildstrukturForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_tree->viewport())
-        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Enter && (watched == m_tree || watched == m_view))
+        static_cast<QWidget *>(watched)->setFocus();
+    if (event->type() == QEvent::MouseButtonRelease && (watched == m_view->viewport() || watched == m_sizePanel)
+        && OnClicked)
+        OnClicked(watched == m_sizePanel ? static_cast<QObject *>(m_sizePanel) : m_view);
+    if (watched == m_panel && event->type() == QEvent::MouseMove && OnDraggingPicture)
+        OnDraggingPicture(m_dragDropInformation);
+    if (watched == m_tree && event->type() == QEvent::KeyPress)
+        raiseNodeSelected();
+    if (watched == m_tree->viewport() && treeEvent(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TProjektBildstrukturForm::treeEvent(QEvent *event)
+{
     switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *press = static_cast<QMouseEvent *>(event);
+        m_pressed = press->button() == Qt::LeftButton;
+        m_pressedAt = press->position().toPoint();
+        if (m_pressed)
+            raiseNodeSelected();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressed = false;
+        return false;
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (!m_pressed || !(move->buttons() & Qt::LeftButton)
+            || (move->position().toPoint() - m_pressedAt).manhattanLength() < 3)
+            return false;
+        m_pressed = false;
+        if (!beginTreeDrag())
+            return false;
+        auto *drag = new QDrag(m_tree);
+        drag->setMimeData(MThumbnailGrid::PictureMimeData(m_dragDropInformation.SourceFileGUID));
+        drag->exec(Qt::MoveAction);
+        return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
@@ -111,8 +200,15 @@ bool TProjektBildstrukturForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     default:
-        return QWidget::eventFilter(watched, event);
+        return false;
     }
+}
+
+void TProjektBildstrukturForm::raiseNodeSelected()
+{
+    QString text;
+    if (OnNodeSelected)
+        OnNodeSelected(m_tree->currentItem(), text);
 }
 
 void TProjektBildstrukturForm::init(QWidget *ParentPanel)
@@ -342,17 +438,14 @@ void TProjektBildstrukturForm::renameSelected()
     if (!item)
         return;
     if (isFileNode(item)) {
-        MFileHeaderList files = m_access->getProjectFiles();
-        const int at = files.Index(item->data(0, KeyRole).toUuid());
-        if (at < 0)
+        MFileHeader file = getSelectedFile(item);
+        if (file.Guid.isNull())
             return;
-        QString text = DisplayName(files.at(at));
-        if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this)
-            || text == DisplayName(files.at(at)))
+        QString text = DisplayName(file);
+        if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this) || text == DisplayName(file))
             return;
-        files[at].Caption = text;
-        m_access->getDB().updateFileHeader(files.at(at));
-        m_access->setProjectFiles(files);
+        file.Caption = text;
+        setSelectedFile(file);
     } else if (MStructure *node = getSelectedStructureNode(item)) {
         QString text = node->Title;
         if (!prompt().inputText(trView("umbenennen"), trView("Neuer Name"), text, this)
@@ -381,23 +474,15 @@ void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetIte
     m_dragDropInformation.DestinationNode = destination;
     m_dragDropInformation.DestinationNodeGUID = target ? target->Guid : QUuid();
     m_dragDropInformation.Typ = 0;
+    m_dragDropInformation.DragDropType = CommonStructs::MDragDropType::drop;
+    const MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(fileGuid);
+    m_dragDropInformation.SourceFile
+        = at < 0 ? QString() : QDir(m_access->getProjectDir()).filePath(ThumbFilename(files.at(at)));
     if (!target)
         return;
-    if (OnDragDropPicture) {
-        OnDragDropPicture(m_dragDropInformation);
-    } else {
-        MFileHeaderList files = m_access->getProjectFiles();
-        const int at = files.Index(fileGuid);
-        if (at < 0)
-            return;
-        MFileHeader &file = files[at];
-        file.assignments.removeIf(
-            [](const MFileAssignment &a) { return a.Typ == MFileAssignmentType::assNode; });
-        AddFileAssignment(file, target->Guid, MFileAssignmentType::assNode);
-        m_access->getDB().WriteFileAssignments(file);
-        m_access->setProjectFiles(files);
-    }
-    if (OnTreeChange)
+    m_access->DragDropPicture(m_dragDropInformation);
+    if (m_access->DragDropPictureDoTreeChange() && OnTreeChange)
         OnTreeChange(destination);
     update();
     if (QTreeWidgetItem *again = getTreeNodebyGUID(target->Guid)) {
@@ -498,4 +583,263 @@ void TProjektBildstrukturForm::DeleteFilesInDB()
 void TProjektBildstrukturForm::updateFileHeader(const MFileHeader &FileHeader)
 {
     m_access->getDB().updateFileHeader(FileHeader);
+}
+
+MFileHeader TProjektBildstrukturForm::getSelectedFile(QTreeWidgetItem *Node) const
+{
+    const QTreeWidgetItem *item = Node ? Node : m_tree->currentItem();
+    if (!isFileNode(item))
+        return {};
+    const MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(item->data(0, KeyRole).toUuid());
+    return at < 0 ? MFileHeader() : files.at(at);
+}
+
+bool TProjektBildstrukturForm::setSelectedFile(const MFileHeader &aFileHeader)
+{
+    MFileHeaderList files = m_access->getProjectFiles();
+    const int at = files.Index(aFileHeader.Guid);
+    if (at < 0)
+        return false;
+    files[at] = aFileHeader;
+    m_access->getDB().updateFileHeader(aFileHeader);
+    m_access->setProjectFiles(files);
+    return true;
+}
+
+void TProjektBildstrukturForm::setSelectedNode(QTreeWidgetItem *val)
+{
+    m_tree->setCurrentItem(val);
+    if (val)
+        showTreeNode(val);
+}
+
+void TProjektBildstrukturForm::showTreeNode(QTreeWidgetItem *Node)
+{
+    if (!Node)
+        return;
+    if (!isFileNode(Node)) {
+        showPicturesOf(Node);
+        return;
+    }
+    showPicturesOf(Node->parent());
+    // The file node's text with "_thumb" before its extension.
+    const QString text = Node->text(0);
+    const int dot = text.lastIndexOf(u'.');
+    const QString thumb = dot < 0 ? text + QStringLiteral("_thumb")
+                                  : text.left(dot) + QStringLiteral("_thumb") + text.mid(dot);
+    const int at = m_view->IndexOfFile(QDir(m_access->getProjectDir()).filePath(thumb));
+    DireIEMViewImageSelectAllowed = false;
+    m_view->clearSelection();
+    if (at >= 0)
+        m_view->setCurrentRow(at);
+    DireIEMViewImageSelectAllowed = true;
+}
+
+void TProjektBildstrukturForm::treeClicked(QTreeWidgetItem *Node)
+{
+    QStringList path;
+    for (QTreeWidgetItem *item = Node; item; item = item->parent())
+        path.prepend(item->text(0));
+    showTreeNode(Node);
+    if (OnTreeItemSelected)
+        OnTreeItemSelected(path);
+}
+
+void TProjektBildstrukturForm::thumbnailSelected(int index)
+{
+    if (!DireIEMViewImageSelectAllowed || index < 0)
+        return;
+    const QString shown = m_view->ImageFileName(index);
+    const QDir folder(m_access->getProjectDir());
+    for (const MFileHeader &file : m_access->getProjectFiles()) {
+        if (folder.filePath(ThumbFilename(file)) != shown)
+            continue;
+        for (const MFileAssignment &assignment : file.assignments) {
+            if (assignment.AssignedGuid.isNull())
+                continue;
+            QTreeWidgetItem *node = getTreeNodebyGUID(assignment.AssignedGuid);
+            if (!node)
+                return;
+            QTreeWidgetItem *target = node;
+            for (int c = 0; c < node->childCount(); ++c)
+                if (isFileNode(node->child(c)) && node->child(c)->text(0) == file[MFileResolution::resFull]) {
+                    target = node->child(c);
+                    break;
+                }
+            // The tree follows without reloading the thumbnails.
+            const QSignalBlocker quiet(m_tree);
+            m_tree->setCurrentItem(target);
+            return;
+        }
+        return;
+    }
+}
+
+void TProjektBildstrukturForm::selectPicturePreviewbyGUID(const QUuid &aGUID)
+{
+    m_view->clearSelection();
+    int at = m_view->IndexOfGuid(aGUID);
+    if (at < 0) {
+        for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+            if (isFileNode(*it) && (*it)->data(0, KeyRole).toUuid() == aGUID) {
+                m_tree->setCurrentItem(*it);
+                showTreeNode(*it);
+                break;
+            }
+        }
+        m_view->clearSelection();
+        at = m_view->IndexOfGuid(aGUID);
+    }
+    if (at < 0)
+        return;
+    m_view->setCurrentRow(at);
+    m_view->scrollToItem(m_view->item(at), QAbstractItemView::PositionAtCenter);
+}
+
+QTreeWidgetItem *TProjektBildstrukturForm::getFirstPictureAssignedNode() const
+{
+    const MFileHeaderList files = m_access->getProjectFiles();
+    if (files.isEmpty())
+        return nullptr;
+    QSet<QUuid> withPictures;
+    for (const MFileHeader &file : files)
+        if (file.FileType == CommonStructs::MFileType::fileTypeImage)
+            for (const MFileAssignment &assignment : file.assignments)
+                withPictures.insert(assignment.AssignedGuid);
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const MStructure *node = getSelectedStructureNode(*it);
+        if (node && withPictures.contains(node->Guid))
+            return *it;
+    }
+    return nullptr;
+}
+
+void TProjektBildstrukturForm::Try2setFirstPictureNode()
+{
+    if (QTreeWidgetItem *node = getFirstPictureAssignedNode())
+        setSelectedNode(node);
+}
+
+void TProjektBildstrukturForm::setViewModeVertical()
+{
+    m_splitter->setOrientation(Qt::Vertical);
+    m_splitter->setObjectName(QStringLiteral("VertSplitter"));
+    m_splitter->setHandleWidth(5);
+    m_controlPanel->hide();
+    m_viewPanel->show();
+    m_sizePanel->show();
+}
+
+void TProjektBildstrukturForm::setViewModeStructure()
+{
+    m_controlPanel->hide();
+    m_viewPanel->hide();
+    m_sizePanel->hide();
+}
+
+int TProjektBildstrukturForm::SplitterPos() const
+{
+    return m_splitter->sizes().value(0);
+}
+
+void TProjektBildstrukturForm::setSplitterPos(int value)
+{
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int top = std::max(value, 20);
+    m_splitter->setSizes({top, std::max(total - top, 0)});
+}
+
+void TProjektBildstrukturForm::SplitterMoved(int pos)
+{
+    if (pos < 60)
+        setSplitterPos(60);
+}
+
+int TProjektBildstrukturForm::ThumbWidth() const
+{
+    return m_view->ThumbSize().width();
+}
+
+void TProjektBildstrukturForm::setThumbWidth(int value)
+{
+    QToolButton *button = value == 80 ? m_sizes[0] : value == 100 ? m_sizes[1] : m_sizes[2];
+    button->click();
+    button->setChecked(true);
+}
+
+namespace {
+
+void sendKey(int key)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &release);
+}
+
+void collapseAll(QTreeWidgetItem *item)
+{
+    for (int c = 0; c < item->childCount(); ++c)
+        collapseAll(item->child(c));
+    item->setExpanded(false);
+}
+
+} // namespace
+
+void TProjektBildstrukturForm::navDown()
+{
+    sendKey(Qt::Key_Down);
+}
+
+void TProjektBildstrukturForm::navUp()
+{
+    sendKey(Qt::Key_Up);
+}
+
+void TProjektBildstrukturForm::zExpand()
+{
+    if (QTreeWidgetItem *item = m_tree->currentItem())
+        item->setExpanded(true);
+    sendKey(Qt::Key_Right);
+}
+
+void TProjektBildstrukturForm::zClose()
+{
+    sendKey(Qt::Key_Left);
+    if (QTreeWidgetItem *item = m_tree->currentItem())
+        collapseAll(item);
+}
+
+void TProjektBildstrukturForm::fillDragStart(int at, QTreeWidgetItem *source, QObject *sender)
+{
+    m_dragDropInformation.SourceFile = at < 0 ? QString() : m_view->ImageFileName(at);
+    m_dragDropInformation.SourceFileGUID = at < 0 ? QUuid() : m_view->ImageGuid(at);
+    m_dragDropInformation.SourceNode = source;
+    m_dragDropInformation.DestinationNodeGUID = QUuid();
+    m_dragDropInformation.DestinationNode = nullptr;
+    m_dragDropInformation.DragDropType = CommonStructs::MDragDropType::startDrag;
+    if (OnStartDrag)
+        OnStartDrag(sender);
+}
+
+void TProjektBildstrukturForm::beginViewDrag()
+{
+    const int at = m_view->currentRow();
+    fillDragStart(at, getTreeNodebyGUID(at < 0 ? QUuid() : m_view->ImageGuid(at)), m_view);
+}
+
+bool TProjektBildstrukturForm::beginTreeDrag()
+{
+    QTreeWidgetItem *selected = m_tree->currentItem();
+    const int at = m_view->currentRow();
+    if (!isFileNode(selected) || !selected->parent() || isFileNode(selected->parent()) || at < 0
+        || !m_view->item(at)->isSelected())
+        return false;
+    fillDragStart(at, selected, m_tree);
+    return true;
 }

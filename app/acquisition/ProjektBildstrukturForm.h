@@ -12,9 +12,12 @@
 #include "project/tree/StructureDef.h"
 
 #include <QTreeWidget>
+
+#include <array>
 #include <QWidget>
 
 class QMimeData;
+class QSplitter;
 class QToolButton;
 class MStructure;
 class TProjektBildstrukturFormDataAquisition;
@@ -54,6 +57,59 @@ public:
     // Shows the pictures of the node's structure node.
     void showPicturesOf(QTreeWidgetItem *Node);
 
+    // The project file of a file node (the selected one without); a header
+    // with the null GUID for any other.
+    MFileHeader getSelectedFile(QTreeWidgetItem *Node = nullptr) const;
+    // Rewrites the project file of the header's GUID in the list and the
+    // database; false when the list has none.
+    bool setSelectedFile(const MFileHeader &aFileHeader);
+    // Selects the item (null: none) as a change from outside and shows it.
+    void setSelectedNode(QTreeWidgetItem *val);
+    QTreeWidgetItem *getSelectedNode() const { return m_tree->currentItem(); }
+    // A file node shows its structure node's pictures with its own
+    // thumbnail selected; a structure node shows its pictures.
+    void showTreeNode(QTreeWidgetItem *Node);
+    // The tree click: raises OnTreeItemSelected with the texts of the node
+    // and its ancestors, root first, and shows the node.
+    void treeClicked(QTreeWidgetItem *Node);
+    // The thumbnail selected in the view: the tree follows to the picture's
+    // file node (or its structure node).
+    void thumbnailSelected(int index);
+    // Selects the thumbnail of that GUID; without one the file node of that
+    // GUID is shown and the thumbnails tried once more.
+    void selectPicturePreviewbyGUID(const QUuid &aGUID);
+    // The first structure node, depth first, with a picture assigned; null
+    // without project files.
+    QTreeWidgetItem *getFirstPictureAssignedNode() const;
+    void Try2setFirstPictureNode();
+
+    // Thumbnails below the tree (vertical), or the tree alone (structure).
+    void setViewModeVertical();
+    void setViewModeStructure();
+    // Height of the tree panel above the splitter (vertical mode): at least
+    // 20 when set; a move under 60 snaps to 60.
+    int SplitterPos() const;
+    void setSplitterPos(int value);
+    void SplitterMoved(int pos);
+    // 80, 100 or 127 (any other width) through the three size buttons.
+    int ThumbWidth() const;
+    void setThumbWidth(int value);
+
+    // Keys for hosts: arrow down or up to the focused control; one level
+    // open (arrow right) or the subtree closed (arrow left).
+    static void navDown();
+    static void navUp();
+    void zExpand();
+    void zClose();
+
+    // The drag from the thumbnails or from a file node of the tree: fills
+    // the drag information and raises OnStartDrag; false when the tree's
+    // selection allows no drag.
+    void beginViewDrag();
+    bool beginTreeDrag();
+    const CommonStructs::TDragDropInformation &dragDropInformation() const { return m_dragDropInformation; }
+    bool isDragSource(const QObject *Source) const { return Source == m_tree || Source == m_view; }
+
     // Renames the selected node (its title, or a file's caption).
     void renameSelected();
     // A picture dropped onto a tree item from the thumbnails.
@@ -82,9 +138,11 @@ public:
 
     CommonStructs::TProceedEvent OnProceedEvent;
     std::function<void(QTreeWidgetItem *Node)> OnTreeChange;
-    // Reassigns the dropped picture; a host sets it to the modification
-    // tracker. Without it the view changes the file's assignment itself.
-    std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDragDropPicture;
+    std::function<void(const QStringList &ItemPath)> OnTreeItemSelected;
+    std::function<void(QObject *Sender)> OnClicked;
+    std::function<void(const CommonStructs::TDragDropInformation &Inf)> OnDraggingPicture;
+    std::function<void(QTreeWidgetItem *Node, QString &S)> OnNodeSelected;
+    std::function<void(QObject *Sender)> OnStartDrag;
 
     static bool isFileNode(const QTreeWidgetItem *item);
 
@@ -97,11 +155,24 @@ private:
     void addFileNodes();
     void writeCounts();
     QString titleOf(MStructure *node) const;
+    void buildSizePanel(QWidget *panel);
+    bool treeEvent(QEvent *event);
+    void raiseNodeSelected();
+    void fillDragStart(int at, QTreeWidgetItem *source, QObject *sender);
 
     TProjektBildstrukturFormDataAquisition *m_access;
     QWidget *m_panel;
     QTreeWidget *m_tree;
     MThumbnailGrid *m_view;
+    QSplitter *m_splitter;
+    QWidget *m_treePanel;
+    QWidget *m_viewPanel;
+    QWidget *m_controlPanel;
+    QWidget *m_sizePanel;
+    std::array<QToolButton *, 3> m_sizes {}; // SFKlein, SFMittel, SFGross
+    QPoint m_pressedAt;
+    bool m_pressed = false;
+    bool DireIEMViewImageSelectAllowed = true;
     QToolButton *m_filenamesButton;
     QToolButton *m_numbersButton;
     ProjectStructureElemTypeSet m_filter;

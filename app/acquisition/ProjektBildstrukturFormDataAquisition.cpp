@@ -1,6 +1,11 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
+#include "app/input/MultiEdit.h"
+#include "app/plugins/PluginButtons.h"
 #include "app/projects/Project.h"
+#include "app/shell/ProjectModificationClass.h"
+#include "app/shell/ProjekteAnlegenForm.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/ProjectManagement.h"
 #include "app/shell/Settings.h"
 #include "app/shell/ShellGlobal.h"
@@ -12,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,6 +46,171 @@ TProjektBildstrukturFormDataAquisition::TProjektBildstrukturFormDataAquisition()
 }
 
 TProjektBildstrukturFormDataAquisition::~TProjektBildstrukturFormDataAquisition() = default;
+
+bool TProjektBildstrukturFormDataAquisition::isConfigDeleteable(const FilenameTitlePairList &list, int index)
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action && action->isConfigDeleteable(list, index);
+}
+
+bool TProjektBildstrukturFormDataAquisition::SaveProjectStructure(const FilenameTitlePairList &list,
+    int index, bool useCurrentProject, const MStructureDef *Def, const MStructure *root, bool saveTypes,
+    bool saveVisibility, double version, const QString &name)
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action
+        && action->SaveProjectStructure(
+            list, index, useCurrentProject, Def, root, saveTypes, saveVisibility, version, name);
+}
+
+bool TProjektBildstrukturFormDataAquisition::LoadProjectStructure(const FilenameTitlePairList &list,
+    int index, bool useCurrentProject, std::unique_ptr<MStructureDef> &StructureDef,
+    std::unique_ptr<MStructure> &root, bool loadTypes, bool loadVisibility, double &version, QString &name)
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action
+        && action->LoadProjectStructure(
+            list, index, useCurrentProject, StructureDef, root, loadTypes, loadVisibility, version, name);
+}
+
+bool TProjektBildstrukturFormDataAquisition::LoadProjectStructureTypes(const QString &TypesFilename,
+    std::unique_ptr<MStructureDef> &StructureDef, QString &name, double &version)
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action && action->LoadProjectStructureTypes(TypesFilename, StructureDef, name, version);
+}
+
+void TProjektBildstrukturFormDataAquisition::SaveProjectStructureTypes(
+    const QString &TypesFilename, const MStructureDef &StructureDef, const QString &name, double version)
+{
+    if (const QuiroActionClass *action = GetQuiroActionClass())
+        action->SaveProjectStructureTypes(TypesFilename, StructureDef, name, version);
+}
+
+bool TProjektBildstrukturFormDataAquisition::deleteStructure(FilenameTitlePairList &list, int index)
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action && action->deleteStructure(list, index);
+}
+
+void TProjektBildstrukturFormDataAquisition::CancelProjectStructure(
+    std::unique_ptr<MStructure> &RootNode, std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet)
+{
+    QuiroActionClass::CancelProjectStructure(RootNode, StructureDef, useactProjet);
+}
+
+void TProjektBildstrukturFormDataAquisition::CancelProjectStructure()
+{
+    QuiroActionClass::CancelProjectStructure();
+}
+
+void TProjektBildstrukturFormDataAquisition::fillConfigFileTo(
+    FilenameTitlePairList &list, QComboBox *comboBox, QListWidget *listBox)
+{
+    if (const QuiroActionClass *action = GetQuiroActionClass())
+        action->fillConfigFileTo(list, comboBox, listBox);
+}
+
+bool TProjektBildstrukturFormDataAquisition::isQFPluginInstalled(QAbstractButton *Button2Assign)
+{
+    // The button keeps the object that runs the plug-in on its click.
+    if (!Button2Assign) {
+        MPluginButtons buttons;
+        return buttons.isFMPluginInstalled(nullptr);
+    }
+    auto *buttons = Button2Assign->findChild<MPluginButtons *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons)
+        buttons = new MPluginButtons(Button2Assign);
+    return buttons->isFMPluginInstalled(Button2Assign);
+}
+
+QString TProjektBildstrukturFormDataAquisition::getPreDefinedStructureNamesFile()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action ? action->getPreDefinedStructureNamesFile() : QString();
+}
+
+QString TProjektBildstrukturFormDataAquisition::getselectedConfigurationsTypeFile()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action ? action->getTypesFilename() : QString();
+}
+
+QString TProjektBildstrukturFormDataAquisition::getLanguage()
+{
+    const QuiroActionClass *action = GetQuiroActionClass();
+    return action ? action->getLanguage(true) : QString();
+}
+
+QString TProjektBildstrukturFormDataAquisition::get_ProjectConfigsPathInUserDataPath(bool BackSlashAtEnd)
+{
+    return GetUserConfigFolder(BackSlashAtEnd);
+}
+
+QString TProjektBildstrukturFormDataAquisition::getDataBasePath()
+{
+    return GetProjectFolder(true);
+}
+
+void TProjektBildstrukturFormDataAquisition::setDataBasePath(const QString &path)
+{
+    if (Settings *settings = GetQuiroSettings())
+        settings->setDatabaseProjectPath(path);
+}
+
+QString TProjektBildstrukturFormDataAquisition::getBProjektbearbeiter()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    return form ? form->ProjektbearbeiterE->text() : QString();
+}
+
+QString TProjektBildstrukturFormDataAquisition::getProjektbezeichnung()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    return form ? form->ProjektbezeichnungE->text() : QString();
+}
+
+QDateTime TProjektBildstrukturFormDataAquisition::getProjektDatum()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    return form ? form->ProjektdatumE->lastDateTime : QDateTime();
+}
+
+QString TProjektBildstrukturFormDataAquisition::getSelectedConfig()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    return form ? form->getSelectedConfig() : QString();
+}
+
+QString TProjektBildstrukturFormDataAquisition::getselectedConfigurationsFile()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    return form ? form->getSelectedConfigurationsFile() : QString();
+}
+
+bool TProjektBildstrukturFormDataAquisition::isVirtualKeyboardVisible()
+{
+    const Settings *settings = GetQuiroSettings();
+    return settings && settings->lZielSystem == 1;
+}
+
+bool TProjektBildstrukturFormDataAquisition::DragDropPicture(
+    const CommonStructs::TDragDropInformation &DragDropInformation)
+{
+    if (ProjectModificationClass *tracker = GetProjectModification())
+        return tracker->DragDropPicture(DragDropInformation);
+    // Without a tracker (a tool, a test) the node assignment moves here.
+    MFileHeaderList files = getProjectFiles();
+    const int at = files.Index(DragDropInformation.SourceFileGUID);
+    if (at < 0 || DragDropInformation.DestinationNodeGUID.isNull())
+        return false;
+    MFileHeader &file = files[at];
+    file.assignments.removeIf([](const MFileAssignment &a) { return a.Typ == MFileAssignmentType::assNode; });
+    AddFileAssignment(file, DragDropInformation.DestinationNodeGUID, MFileAssignmentType::assNode);
+    getDB().WriteFileAssignments(file);
+    setProjectFiles(files);
+    return true;
+}
 
 bool TProjektBildstrukturFormDataAquisition::getkopierteBilderLoeschen()
 {

@@ -6,7 +6,11 @@
 // so that another program varies the data source by subclassing.
 //
 
+#include "app/shell/QuiroActionClass.h"
+#include "common/records/Records.h"
 #include "project/db/DBInterface.h"
+
+#include <QDateTime>
 
 #include <QList>
 #include <QString>
@@ -15,6 +19,10 @@
 #include <memory>
 
 class MStructure;
+class MStructureDef;
+class QAbstractButton;
+class QComboBox;
+class QListWidget;
 
 class TProjektBildstrukturFormDataAquisition
 {
@@ -54,6 +62,49 @@ public:
         m_root = root;
         m_projectName = name;
     }
+
+    // Structure configurations, answered by the action class (false or
+    // empty without one).
+    bool isConfigDeleteable(const FilenameTitlePairList &list, int index);
+    bool SaveProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        const MStructureDef *Def, const MStructure *root, bool saveTypes, bool saveVisibility, double version,
+        const QString &name);
+    bool LoadProjectStructure(const FilenameTitlePairList &list, int index, bool useCurrentProject,
+        std::unique_ptr<MStructureDef> &StructureDef, std::unique_ptr<MStructure> &root, bool loadTypes,
+        bool loadVisibility, double &version, QString &name);
+    bool LoadProjectStructureTypes(const QString &TypesFilename, std::unique_ptr<MStructureDef> &StructureDef,
+        QString &name, double &version);
+    void SaveProjectStructureTypes(
+        const QString &TypesFilename, const MStructureDef &StructureDef, const QString &name, double version);
+    bool deleteStructure(FilenameTitlePairList &list, int index);
+    void CancelProjectStructure(
+        std::unique_ptr<MStructure> &RootNode, std::unique_ptr<MStructureDef> &StructureDef, bool useactProjet);
+    void CancelProjectStructure();
+    void fillConfigFileTo(FilenameTitlePairList &list, QComboBox *comboBox, QListWidget *listBox);
+    void clearFilenameTitlePairL(FilenameTitlePairList &list) { list.clear(); }
+    // True when the form designer is installed; the button (may be null)
+    // then runs it.
+    bool isQFPluginInstalled(QAbstractButton *Button2Assign);
+    QString getPreDefinedStructureNamesFile();
+    QString getselectedConfigurationsTypeFile();
+    QString getLanguage();
+    QString get_ProjectConfigsPathInUserDataPath(bool BackSlashAtEnd);
+    // The settings' project database folder, with a trailing separator.
+    QString getDataBasePath();
+    void setDataBasePath(const QString &path);
+    // What the new-project page holds (empty without one).
+    QString getBProjektbearbeiter();
+    QString getProjektbezeichnung();
+    QDateTime getProjektDatum();
+    QString getSelectedConfig();
+    QString getselectedConfigurationsFile();
+    // The settings' entry mode is the tablet's.
+    bool isVirtualKeyboardVisible();
+    // Hands the drop to the modification tracker, which reassigns the
+    // picture; false without one.
+    virtual bool DragDropPicture(const CommonStructs::TDragDropInformation &DragDropInformation);
+    // After a drop the view reports a tree change.
+    virtual bool DragDropPictureDoTreeChange() { return true; }
 
     // Headers of every file of the open project; empty without one.
     MFileHeaderList GetFilesInProject();

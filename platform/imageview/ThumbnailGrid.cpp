@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -181,4 +182,25 @@ QMimeData *MThumbnailGrid::mimeData(const QList<QListWidgetItem *> &items) const
         : items.isEmpty()                                                           ? nullptr
                                                                                     : items.first();
     return dragged ? PictureMimeData(dragged->data(GuidRole).toUuid()) : nullptr;
+}
+
+int MThumbnailGrid::IndexOfGuid(const QUuid &guid) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (ImageGuid(i) == guid)
+            return i;
+    return -1;
+}
+
+void MThumbnailGrid::ScrollPage(bool down)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + (down ? bar->pageStep() : -bar->pageStep()));
+}
+
+void MThumbnailGrid::startDrag(Qt::DropActions supportedActions)
+{
+    if (OnStartDrag)
+        OnStartDrag();
+    QListWidget::startDrag(supportedActions);
 }

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QUuid>
 
+#include <functional>
+
 class QMimeData;
 
 class MThumbnailGrid : public QListWidget
@@ -34,8 +36,11 @@ public:
     void ReloadImage(int index);
     // Indexes of the selected items in view order.
     QList<int> SelectedIndexes() const;
-    // The first item showing that file; -1.
+    // The first item showing that file, or carrying that GUID; -1.
     int IndexOfFile(const QString &fileName) const;
+    int IndexOfGuid(const QUuid &guid) const;
+    // Scrolls one page down (or up).
+    void ScrollPage(bool down);
     // Pixel size of the item's picture as its file holds it (upright).
     QSize ImageOriginalSize(int index) const;
     // Takes the item out of the view.
@@ -43,9 +48,13 @@ public:
     void SetThumbSize(int width, int height);
     QSize ThumbSize() const { return iconSize(); }
 
+    // Told when a drag of the selected items begins.
+    std::function<void()> OnStartDrag;
+
 protected:
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     QIcon iconFor(const QString &fileName) const;

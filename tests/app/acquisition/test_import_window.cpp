@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace AcquisitionTest;
@@ -256,4 +258,87 @@ TEST_F(ImportWindowTest, DeletingAsksFirstThenRemovesSourceFilesOrProjectPicture
     EXPECT_TRUE(access->GetFilesInProject().isEmpty());
     EXPECT_EQ(window.view()->ImageCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(y)); // the source stays
+}
+
+TEST_F(ImportWindowTest, PageButtonsScrollOnePage)
+{
+    hardDiskSettings();
+    for (int i = 0; i < 30; ++i)
+        picture(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), 40, 30);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    window.resize(700, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = window.view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    window.findChild<QToolButton *>(QStringLiteral("PageNextSB"))->click();
+    EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+    window.findChild<QToolButton *>(QStringLiteral("PagePrevSB"))->click();
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(ImportWindowTest, PopupEntriesTakeTheStateOfTheirButtons)
+{
+    hardDiskSettings();
+    const QString a = picture(QStringLiteral("a.jpg"), 80, 60);
+    picture(QStringLiteral("b.jpg"), 80, 60);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    QMenu *menu = window.popupMenu();
+    const auto states = [menu] {
+        QStringList result;
+        for (QAction *action : menu->actions())
+            result.append(action->text() + (action->isVisible() ? "" : " hidden")
+                + (action->isEnabled() ? "" : " off"));
+        return result;
+    };
+    emit menu->aboutToShow();
+    // No preview window here: its entry stays hidden with its button.
+    EXPECT_EQ(states(),
+        QStringList({"Bild anzeigen hidden off", "links drehen off", "rechts drehen off", "Bild löschen off"}));
+    window.view()->item(0)->setSelected(true);
+    emit menu->aboutToShow();
+    EXPECT_EQ(states(), QStringList({"Bild anzeigen hidden off", "links drehen", "rechts drehen", "Bild löschen"}));
+
+    ScriptedPromptGuard prompts;
+    prompts->buttons = {QMessageBox::Yes};
+    menu->actions().at(3)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(a));
+    EXPECT_EQ(window.view()->ImageCount(), 1);
+}
+
+TEST_F(ImportWindowTest, SourceGlyphsShowTheSetFoldersAndTheHiddenSortPanelSorts)
+{
+    hardDiskSettings();
+    const QString early = picture(QStringLiteral("z.jpg"), 80, 60);
+    const QString late = picture(QStringLiteral("a.jpg"), 80, 60);
+    for (const auto &[file, days] : {std::pair {early, -3}, {late, -1}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(days), QFileDevice::FileModificationTime));
+    }
+    using Source = TFImageData::Source;
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    QList<int> glyphs;
+    for (int i = 0; i < TFImageData::SourceCount; ++i)
+        glyphs.append(window.sourceGlyph(static_cast<Source>(i)));
+    EXPECT_EQ(glyphs, QList<int>({0, 2, 5, 6, 8}));
+    EXPECT_FALSE(window.sourceButton(Source::HDD)->icon().isNull());
+
+    auto *sortPanel = window.findChild<QWidget *>(QStringLiteral("SortPanel"));
+    ASSERT_TRUE(sortPanel);
+    EXPECT_FALSE(sortPanel->isVisibleTo(&window));
+    // Name order by default; the date button sorts by file date.
+    EXPECT_EQ(window.view()->ImageFileName(0), late);
+    auto *byDate = window.findChild<QToolButton *>(QStringLiteral("SBSortDatum"));
+    EXPECT_TRUE(byDate->isEnabled());
+    byDate->click();
+    ASSERT_EQ(window.view()->ImageCount(), 2);
+    EXPECT_EQ(window.view()->ImageFileName(0), early);
+
+    window.Init(nullptr, true);
+    EXPECT_FALSE(byDate->isEnabled());
+    EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("SBSortName"))->isEnabled());
 }

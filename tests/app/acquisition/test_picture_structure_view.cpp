@@ -4,11 +4,16 @@
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/ProjektBildstrukturForm.h"
+#include "app/shell/ProjectModificationClass.h"
 #include "project/tree/Structure.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QDir>
 #include <QMimeData>
 
@@ -62,6 +67,13 @@ protected:
         MStructure *child = parent->GetChildByIndex(parent->Count() - 1);
         child->Parent = parent;
         return child;
+    }
+    QUuid guidOf(const QString &name)
+    {
+        for (const MFileHeader &f : access->getProjectFiles())
+            if (f[MFileResolution::resFull] == name)
+                return f.Guid;
+        return {};
     }
     // Every item's text, indented by depth.
     static QStringList texts(QTreeWidget *tree)
@@ -155,16 +167,15 @@ TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
         EXPECT_EQ(prompts->asked.first().caption, QStringLiteral("umbenennen"));
     }
     // h1 from the house to the kitchen.
-    const MFileHeaderList files = access->getProjectFiles();
-    QUuid h1;
-    for (const MFileHeader &f : files)
-        if (f[MFileResolution::resFull] == QStringLiteral("h1.jpg"))
-            h1 = f.Guid;
+    const QUuid h1 = guidOf(QStringLiteral("h1.jpg"));
     // Dragged from the thumbnails and dropped onto the kitchen's item.
     view.resize(900, 400);
     view.show();
     QCoreApplication::processEvents();
     QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    // The modification tracker finds the node of an item by its user data.
+    EXPECT_EQ(access->getProjectRoot()->getNodebyNr(ProjectModificationClass::TreeNodeNumber(kitchenItem)),
+        kitchen);
     const std::unique_ptr<QMimeData> dragged(MThumbnailGrid::PictureMimeData(h1));
     const auto foreign = std::make_unique<QMimeData>();
     foreign->setText(QStringLiteral("h1.jpg"));
@@ -182,4 +193,195 @@ TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
             EXPECT_TRUE(HasAssignment(copy, kitchen->Guid));
             EXPECT_FALSE(HasAssignment(copy, house->Guid));
         }
+}
+
+TEST_F(PictureStructureViewTest, VerticalAndStructureModesSplitterAndThumbWidth)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    view.resize(400, 700);
+    view.show();
+    view.setViewModeVertical();
+    QCoreApplication::processEvents();
+    auto *sizes = view.findChild<QWidget *>(QStringLiteral("SFGroessenPanel"));
+    auto *controls = view.findChild<QWidget *>(QStringLiteral("ControlPanel"));
+    ASSERT_TRUE(sizes && controls);
+    EXPECT_TRUE(sizes->isVisible());
+    EXPECT_FALSE(controls->isVisible());
+    view.setSplitterPos(300);
+    EXPECT_EQ(view.SplitterPos(), 300);
+    view.setSplitterPos(10);
+    EXPECT_EQ(view.SplitterPos(), 20);
+    view.setSplitterPos(40);
+    view.SplitterMoved(view.SplitterPos());
+    EXPECT_EQ(view.SplitterPos(), 60);
+
+    const struct
+    {
+        int asked, width;
+        const char *button;
+    } widths[] = {{80, 80, "SFKlein"}, {100, 100, "SFMittel"}, {90, 127, "SFGross"}, {127, 127, "SFGross"}};
+    for (const auto &w : widths) {
+        view.setThumbWidth(w.asked);
+        EXPECT_EQ(view.ThumbWidth(), w.width) << w.asked;
+        EXPECT_TRUE(view.findChild<QToolButton *>(QString::fromLatin1(w.button))->isChecked()) << w.asked;
+    }
+    view.setThumbWidth(100);
+    view.setSplitterPos(260);
+    view.showPicturesOf(view.getTreeNodebyGUID(kitchen->Guid));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SaveTestShot(view, QStringLiteral("picture-structure-view-vertical")));
+
+    view.setViewModeStructure();
+    EXPECT_FALSE(view.findChild<QWidget *>(QStringLiteral("IEMViewParentPanel"))->isVisible());
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_TRUE(view.getTree()->isVisible());
+}
+
+TEST_F(PictureStructureViewTest, TreeAndThumbnailsFollowEachOther)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    // Depth first, the house is the first node with a picture.
+    EXPECT_EQ(view.getFirstPictureAssignedNode(), view.getTreeNodebyGUID(house->Guid));
+    view.Try2setFirstPictureNode();
+    EXPECT_EQ(view.getSelectedNode(), view.getTreeNodebyGUID(house->Guid));
+    EXPECT_EQ(view.getPicturePreview()->ImageCount(), 1);
+
+    QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    ASSERT_EQ(kitchenItem->childCount(), 2);
+    QTreeWidgetItem *k2 = kitchenItem->child(1);
+    ASSERT_EQ(k2->text(0), QStringLiteral("k2.jpg"));
+    QStringList path;
+    view.OnTreeItemSelected = [&](const QStringList &p) { path = p; };
+    view.treeClicked(k2);
+    EXPECT_EQ(path, QStringList({"Villa", "Haus (1)", "EG", "Küche (2)", "k2.jpg"}));
+    // The file node shows its node's pictures with its own selected.
+    MThumbnailGrid *grid = view.getPicturePreview();
+    ASSERT_EQ(grid->ImageCount(), 2);
+    ASSERT_EQ(grid->SelectedIndexes().size(), 1);
+    EXPECT_EQ(QFileInfo(grid->ImageFileName(grid->SelectedIndexes().first())).fileName(),
+        QStringLiteral("k2_thumb.jpg"));
+
+    // Picking a thumbnail moves the tree to the picture's file node.
+    grid->setCurrentRow(grid->IndexOfFile(QDir(checkout.path()).filePath(QStringLiteral("k1_thumb.jpg"))));
+    EXPECT_EQ(view.getSelectedNode(), kitchenItem->child(0));
+    EXPECT_EQ(grid->ImageCount(), 2);
+
+    // A picture not shown: its file node is shown first.
+    const QUuid h1 = guidOf(QStringLiteral("h1.jpg"));
+    view.selectPicturePreviewbyGUID(h1);
+    ASSERT_EQ(grid->ImageCount(), 1);
+    EXPECT_EQ(grid->ImageGuid(0), h1);
+    EXPECT_TRUE(grid->item(0)->isSelected());
+    EXPECT_EQ(view.getSelectedNode()->text(0), QStringLiteral("h1.jpg"));
+
+    access->setProjectFiles({});
+    EXPECT_EQ(view.getFirstPictureAssignedNode(), nullptr);
+}
+
+TEST_F(PictureStructureViewTest, DragsStartFromThumbnailsAndFileNodesAndHostsHearTheTree)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    QStringList senders;
+    view.OnStartDrag = [&](QObject *sender) { senders.append(sender->objectName()); };
+    int nodeSelected = 0;
+    view.OnNodeSelected = [&](QTreeWidgetItem *, QString &) { ++nodeSelected; };
+
+    QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    // A structure node starts no drag.
+    view.setSelectedNode(kitchenItem);
+    EXPECT_FALSE(view.beginTreeDrag());
+    view.setSelectedNode(kitchenItem->child(0));
+    ASSERT_TRUE(view.beginTreeDrag());
+    const CommonStructs::TDragDropInformation &inf = view.dragDropInformation();
+    EXPECT_EQ(inf.SourceFile, QDir(checkout.path()).filePath(QStringLiteral("k1_thumb.jpg")));
+    EXPECT_EQ(inf.SourceNode, kitchenItem->child(0));
+    EXPECT_EQ(inf.DragDropType, CommonStructs::MDragDropType::startDrag);
+    EXPECT_TRUE(inf.DestinationNodeGUID.isNull());
+    const QUuid k1 = inf.SourceFileGUID;
+    EXPECT_FALSE(k1.isNull());
+
+    view.getPicturePreview()->setCurrentRow(1);
+    view.beginViewDrag();
+    EXPECT_NE(view.dragDropInformation().SourceFileGUID, k1);
+    EXPECT_EQ(QFileInfo(view.dragDropInformation().SourceFile).fileName(), QStringLiteral("k2_thumb.jpg"));
+    EXPECT_EQ(senders, QStringList({"StructureTree", "IEMView"}));
+    EXPECT_TRUE(view.isDragSource(view.getTree()));
+    EXPECT_FALSE(view.isDragSource(&view));
+
+    // A left press and a key on the tree tell the host first.
+    QWidget *viewport = view.getTree()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), viewport->mapToGlobal(QPointF(2, 2)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.getTree(), &key);
+    EXPECT_EQ(nodeSelected, 2);
+
+    // Clicks on the thumbnails and the size panel, and a move over the
+    // main panel with the drag information.
+    QStringList clicked;
+    view.OnClicked = [&](QObject *sender) { clicked.append(sender->objectName()); };
+    QList<CommonStructs::MDragDropType> dragging;
+    view.OnDraggingPicture = [&](const CommonStructs::TDragDropInformation &i) { dragging.append(i.DragDropType); };
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(view.getPicturePreview()->viewport(), &release);
+    QCoreApplication::sendEvent(view.findChild<QWidget *>(QStringLiteral("SFGroessenPanel")), &release);
+    EXPECT_EQ(clicked, QStringList({"IEMView", "SFGroessenPanel"}));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.findChild<QWidget *>(QStringLiteral("ProjektBildstrukturParentPanel")), &move);
+    EXPECT_EQ(dragging, QList<CommonStructs::MDragDropType>({CommonStructs::MDragDropType::startDrag}));
+}
+
+TEST_F(PictureStructureViewTest, KeysForHostsMoveOpenAndClose)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    view.resize(700, 400);
+    view.show();
+    view.activateWindow();
+    view.getTree()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), view.getTree());
+    QTreeWidgetItem *rootItem = view.getRootNode();
+    view.getTree()->setCurrentItem(rootItem);
+    TProjektBildstrukturForm::navDown();
+    EXPECT_EQ(view.getSelectedNode(), view.getTreeNodebyGUID(house->Guid));
+    TProjektBildstrukturForm::navUp();
+    EXPECT_EQ(view.getSelectedNode(), rootItem);
+    view.zClose();
+    EXPECT_FALSE(rootItem->isExpanded());
+    EXPECT_FALSE(view.getTreeNodebyGUID(house->Guid)->isExpanded());
+    view.zExpand();
+    EXPECT_TRUE(rootItem->isExpanded());
+    EXPECT_FALSE(view.getTreeNodebyGUID(house->Guid)->isExpanded());
+}
+
+TEST_F(PictureStructureViewTest, SelectedFileIsReadAndRewrittenByItsGuid)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    QTreeWidgetItem *kitchenItem = view.getTreeNodebyGUID(kitchen->Guid);
+    EXPECT_TRUE(view.getSelectedFile(kitchenItem).Guid.isNull());
+    MFileHeader k1 = view.getSelectedFile(kitchenItem->child(0));
+    ASSERT_EQ(k1.Guid, guidOf(QStringLiteral("k1.jpg")));
+    k1.Caption = QStringLiteral("Spüle");
+    EXPECT_TRUE(view.setSelectedFile(k1));
+    EXPECT_EQ(view.getSelectedFile(kitchenItem->child(0)).Caption, QStringLiteral("Spüle"));
+    for (const MFileHeader &f : access->GetFilesInProject()) {
+        if (f.Guid == k1.Guid) {
+            EXPECT_EQ(f.Caption, QStringLiteral("Spüle"));
+        }
+    }
+    MFileHeader stranger = k1;
+    stranger.Guid = QUuid::createUuid();
+    EXPECT_FALSE(view.setSelectedFile(stranger));
 }
