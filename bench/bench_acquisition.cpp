@@ -13,7 +13,6 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "project/db/DBSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -204,12 +203,3 @@ void BM_ToolsAnchor(benchmark::State &state)
 
 BENCHMARK(BM_ImportPictures)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ToolsAnchor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -208,5 +208,3 @@ void BM_PugiBuildAndSaveDom(benchmark::State &state)
 BENCHMARK(BM_PugiBuildAndSaveDom)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -10,7 +10,6 @@
 
 #include "common/system/Utilities.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -564,13 +563,3 @@ BENCHMARK(BM_ReadNodeTree)->Apply(engines)->Iterations(5);
 BENCHMARK(BM_SaveAndReadNodeTree)->Apply(engines)->Iterations(5);
 BENCHMARK(BM_NodeTree_PlainWrites)->Apply(engines)->Iterations(5);
 BENCHMARK(BM_NodeTree_PlainReads)->Apply(engines)->Iterations(5);
-
-int main(int argc, char **argv)
-{
-    // Qt's database drivers are plug-ins, which need the application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

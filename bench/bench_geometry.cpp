@@ -258,5 +258,3 @@ BENCHMARK(BM_PointInPolygon_Clipper)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriangulateWithHoles_Geometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriangulateWithHoles_GeometryCore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriangulateWithHoles_ClipperAndCgal)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -7,7 +7,6 @@
 #include "app/shell/ProjectManagement.h"
 #include "project/db/DBSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -151,12 +150,3 @@ BENCHMARK(BM_FilterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterChangeAnchor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

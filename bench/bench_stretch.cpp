@@ -81,5 +81,3 @@ void BM_PictureWorldPicture_QTransform(benchmark::State &state)
 
 BENCHMARK(BM_PictureWorldPicture_ZoomObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureWorldPicture_QTransform)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -119,5 +119,3 @@ void BM_XmlRoundTrip(benchmark::State &state)
 BENCHMARK(BM_XmlRoundTrip)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

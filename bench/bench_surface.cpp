@@ -5,7 +5,6 @@
 #include "engine/view/ImageEnVect.h"
 #include "platform/imageview/BitmapAntialiasing.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -218,13 +217,3 @@ void BM_BoxFilterAlpha(benchmark::State &state)
 BENCHMARK(BM_BoxFilterAlpha)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 
 #include "common/xml/XmlArchive.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -226,12 +225,3 @@ BENCHMARK(BM_ArchiveRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiParse)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

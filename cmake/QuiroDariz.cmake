@@ -51,13 +51,21 @@ function(qd_add_tests folder)
 endfunction()
 
 # qd_add_benchmarks(LIBS <lib>...)
-# One benchmark program per bench_*.cpp file in bench/.
+# One benchmark program per bench_*.cpp file in bench/; a file without a
+# main of its own gets the shared one, which makes the Qt application.
 function(qd_add_benchmarks)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_library(qd_bench_main STATIC ${CMAKE_SOURCE_DIR}/bench/support/BenchMain.cpp)
+    target_link_libraries(qd_bench_main PUBLIC benchmark::benchmark Qt6::Widgets)
     file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/bench_*.cpp)
     foreach(source ${bench_sources})
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+        file(READ ${source} content)
+        string(FIND "${content}" "int main(" own_main)
+        if(own_main EQUAL -1)
+            target_link_libraries(${name} PRIVATE qd_bench_main)
+        endif()
     endforeach()
 endfunction()
