@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -139,7 +140,6 @@ void TDBConnection::Disconnect()
     m_lite = nullptr;
     m_server = nullptr;
     m_prepared.clear();
-    m_direct.reset();
     m_transactionDepth = 0;
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(m_name))
@@ -185,8 +185,10 @@ QSqlQuery &TDBConnection::prepared(const QString &sql)
     auto found = m_prepared.find(sql);
     if (found != m_prepared.end())
         return *found->second;
-    if (m_prepared.size() >= MaxPreparedStatements)
-        m_prepared.clear();
+    if (m_prepared.size() >= MaxPreparedStatements) {
+        for (auto it = m_prepared.begin(); it != m_prepared.end();)
+            it = it->second->isActive() ? std::next(it) : m_prepared.erase(it);
+    }
     auto query = std::make_unique<QSqlQuery>(m_db);
     query->setForwardOnly(true);
     if (!query->prepare(sql))
@@ -194,29 +196,37 @@ QSqlQuery &TDBConnection::prepared(const QString &sql)
     return *m_prepared.emplace(sql, std::move(query)).first->second;
 }
 
-QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params)
+QSqlQuery &TDBConnection::run(const QString &sql, const TDBParams &params, std::unique_ptr<QSqlQuery> &own)
 {
     if (!Connected())
         throw EDBError(tr("Keine Verbindung zur Datenbank."));
     if (params.isEmpty()) {
         // The server prepares only queries and row changes; statements
         // without values (transactions, locks, schema) run directly.
-        auto query = std::make_unique<QSqlQuery>(m_db);
-        query->setForwardOnly(true);
-        if (!query->exec(sql))
-            throw EDBError(errorText(query->lastError()));
-        m_direct = std::move(query);
-        return *m_direct;
+        own = std::make_unique<QSqlQuery>(m_db);
+        own->setForwardOnly(true);
+        if (!own->exec(sql))
+            throw EDBError(errorText(own->lastError()));
+        return *own;
     }
-    QSqlQuery &query = prepared(sql);
+    QSqlQuery *query = &prepared(sql);
+    if (query->isActive()) {
+        // Its rows are still being read (a query within a row): this run
+        // gets a query of its own.
+        own = std::make_unique<QSqlQuery>(m_db);
+        own->setForwardOnly(true);
+        if (!own->prepare(sql))
+            throw EDBError(errorText(own->lastError()));
+        query = own.get();
+    }
     for (const auto &param : params)
-        query.bindValue(param.first, param.second);
-    if (!query.exec()) {
-        const QString message = errorText(query.lastError());
-        query.finish();
+        query->bindValue(param.first, param.second);
+    if (!query->exec()) {
+        const QString message = errorText(query->lastError());
+        query->finish();
         throw EDBError(message);
     }
-    return query;
+    return *query;
 }
 
 namespace {
@@ -286,6 +296,7 @@ struct TDBConnection::NativeStatement
     QStringList names; // of the placeholders, by their number
     sqlite3_stmt *lite = nullptr;
     QByteArray serverName; // the server's name of the prepared statement
+    bool stepping = false; // a query of it is being read
 
     NativeStatement() = default;
     NativeStatement(const NativeStatement &) = delete;
@@ -297,26 +308,8 @@ struct TDBConnection::NativeStatement
     }
 };
 
-TDBConnection::NativeStatement &TDBConnection::nativeStatement(const QString &sql)
+std::unique_ptr<TDBConnection::NativeStatement> TDBConnection::prepareNative(const QString &sql)
 {
-    // Rows written one after another repeat the same text, mostly the very
-    // same string: that one is known without hashing it.
-    if (m_lastNative && sql.constData() == m_lastNativeSql.constData() && sql.size() == m_lastNativeSql.size())
-        return *m_lastNative;
-    auto found = m_native.find(sql);
-    if (found != m_native.end()) {
-        m_lastNativeSql = sql;
-        m_lastNative = found->second.get();
-        return *found->second;
-    }
-    m_lastNative = nullptr;
-    if (m_native.size() >= MaxPreparedStatements) {
-        for (const auto &[text, old] : m_native) {
-            if (m_server)
-                PQclear(PQexec(m_server, ("DEALLOCATE " + old->serverName).constData()));
-        }
-        m_native.clear();
-    }
     auto statement = std::make_unique<NativeStatement>();
     if (m_lite) {
         const QString text = numberedPlaceholders(sql, QLatin1Char('?'), statement->names);
@@ -336,9 +329,82 @@ TDBConnection::NativeStatement &TDBConnection::nativeStatement(const QString &sq
             throw EDBError(message);
         statement->serverName = name;
     }
+    return statement;
+}
+
+TDBConnection::NativeStatement &TDBConnection::nativeStatement(const QString &sql)
+{
+    // Rows written one after another repeat the same text, mostly the very
+    // same string: that one is known without hashing it.
+    if (m_lastNative && sql.constData() == m_lastNativeSql.constData() && sql.size() == m_lastNativeSql.size())
+        return *m_lastNative;
+    auto found = m_native.find(sql);
+    if (found != m_native.end()) {
+        m_lastNativeSql = sql;
+        m_lastNative = found->second.get();
+        return *found->second;
+    }
+    m_lastNative = nullptr;
+    if (m_native.size() >= MaxPreparedStatements) {
+        // A query still being read keeps its statement.
+        for (auto it = m_native.begin(); it != m_native.end();) {
+            if (it->second->stepping) {
+                ++it;
+                continue;
+            }
+            if (m_server)
+                PQclear(PQexec(m_server, ("DEALLOCATE " + it->second->serverName).constData()));
+            it = m_native.erase(it);
+        }
+    }
+    std::unique_ptr<NativeStatement> statement = prepareNative(sql);
     m_lastNativeSql = sql;
     m_lastNative = m_native.emplace(sql, std::move(statement)).first->second.get();
     return *m_lastNative;
+}
+
+TDBConnection::NativeStatement &TDBConnection::idleStatement(const QString &sql, std::unique_ptr<NativeStatement> &own)
+{
+    NativeStatement &cached = nativeStatement(sql);
+    if (!cached.stepping)
+        return cached;
+    own = prepareNative(sql);
+    return *own;
+}
+
+void TDBConnection::bindLite(const NativeStatement &statement, const TDBParams &params)
+{
+    sqlite3_stmt *s = statement.lite;
+    // The values stay in params until the statement is reset: none is copied.
+    for (qsizetype i = 0; i < statement.names.size(); ++i) {
+        const QVariant &value = valueOf(params, statement.names.at(i), i);
+        const int index = int(i) + 1;
+        int rc = SQLITE_OK;
+        const QMetaType type = value.metaType();
+        if (isNullValue(value)) {
+            rc = sqlite3_bind_null(s, index);
+        } else if (type == QMetaType::fromType<QString>()) {
+            const QString *text = static_cast<const QString *>(value.constData());
+            rc = sqlite3_bind_text16(s, index, text->utf16(), int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
+        } else if (type == QMetaType::fromType<QByteArray>()) {
+            const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
+            rc = sqlite3_bind_blob64(s, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
+        } else if (type == QMetaType::fromType<int>() || type == QMetaType::fromType<bool>()) {
+            rc = sqlite3_bind_int(s, index, value.toInt());
+        } else if (type == QMetaType::fromType<qint64>() || type == QMetaType::fromType<uint>()
+            || type == QMetaType::fromType<quint64>()) {
+            rc = sqlite3_bind_int64(s, index, value.toLongLong());
+        } else if (type == QMetaType::fromType<double>()) {
+            rc = sqlite3_bind_double(s, index, value.toDouble());
+        } else {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_reset(s);
+            throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
+        }
+    }
 }
 
 int TDBConnection::executeNative(const QString &sql, const TDBParams &params)
@@ -350,38 +416,10 @@ int TDBConnection::executeNative(const QString &sql, const TDBParams &params)
                 throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
             return sqlite3_changes(m_lite);
         }
-        NativeStatement &statement = nativeStatement(sql);
+        std::unique_ptr<NativeStatement> own;
+        NativeStatement &statement = idleStatement(sql, own);
         sqlite3_stmt *s = statement.lite;
-        // The values stay in params until the step is done: none is copied.
-        for (qsizetype i = 0; i < statement.names.size(); ++i) {
-            const QVariant &value = valueOf(params, statement.names.at(i), i);
-            const int index = int(i) + 1;
-            int rc = SQLITE_OK;
-            const QMetaType type = value.metaType();
-            if (isNullValue(value)) {
-                rc = sqlite3_bind_null(s, index);
-            } else if (type == QMetaType::fromType<QString>()) {
-                const QString *text = static_cast<const QString *>(value.constData());
-                rc = sqlite3_bind_text16(s, index, text->utf16(), int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
-            } else if (type == QMetaType::fromType<QByteArray>()) {
-                const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
-                rc = sqlite3_bind_blob64(s, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
-            } else if (type == QMetaType::fromType<int>() || type == QMetaType::fromType<bool>()) {
-                rc = sqlite3_bind_int(s, index, value.toInt());
-            } else if (type == QMetaType::fromType<qint64>() || type == QMetaType::fromType<uint>()
-                || type == QMetaType::fromType<quint64>()) {
-                rc = sqlite3_bind_int64(s, index, value.toLongLong());
-            } else if (type == QMetaType::fromType<double>()) {
-                rc = sqlite3_bind_double(s, index, value.toDouble());
-            } else {
-                const QString text = value.toString();
-                rc = sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            }
-            if (rc != SQLITE_OK) {
-                sqlite3_reset(s);
-                throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
-            }
-        }
+        bindLite(statement, params);
         const int rc = sqlite3_step(s);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(m_lite));
@@ -439,28 +477,147 @@ int TDBConnection::Execute(const QString &sql, const TDBParams &params)
     return executeNative(sql, params);
 }
 
-QList<QSqlRecord> TDBConnection::Select(const QString &sql, const TDBParams &params)
+namespace {
+
+const QVariant &missingValue()
 {
-    QList<QSqlRecord> rows;
-    SelectEach(sql, params, [&](const QSqlQuery &query) { rows.append(query.record()); });
+    static const QVariant none;
+    return none;
+}
+
+// A column's value as the Qt driver reads it (with its default precision).
+QVariant liteValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        // An empty blob reads as null bytes, as through the driver.
+        const char *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        // Empty text stays apart from NULL.
+        return QVariant(size == 0 ? QString(QLatin1StringView("")) : QString::fromUtf8(text, size));
+    }
+    }
+}
+
+} // namespace
+
+int TDBRow::indexOf(QAnyStringView name) const
+{
+    if (!m_columns)
+        return -1;
+    for (qsizetype i = 0; i < m_columns->size(); ++i) {
+        if (QAnyStringView::compare(m_columns->at(i), name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+const QVariant &TDBRow::value(int index) const
+{
+    return index >= 0 && index < m_values.size() ? m_values.at(index) : missingValue();
+}
+
+const QVariant &TDBRow::value(QAnyStringView name) const
+{
+    return value(indexOf(name));
+}
+
+QList<TDBRow> TDBConnection::Select(const QString &sql, const TDBParams &params)
+{
+    QList<TDBRow> rows;
+    SelectEach(sql, params, [&](const TDBRow &row) { rows.append(row); });
     return rows;
 }
 
 void TDBConnection::SelectEach(const QString &sql, const TDBParams &params,
-                               const std::function<void(const QSqlQuery &)> &row)
+                               const std::function<void(const TDBRow &)> &row)
 {
-    QSqlQuery &query = run(sql, params);
-    try {
-        while (query.next())
-            row(query);
-    } catch (...) {
-        query.finish();
-        throw;
+    if (!Connected())
+        throw EDBError(tr("Keine Verbindung zur Datenbank."));
+    if (m_lite)
+        selectLite(sql, params, row);
+    else
+        selectServer(sql, params, row);
+}
+
+void TDBConnection::selectLite(const QString &sql, const TDBParams &params,
+                               const std::function<void(const TDBRow &)> &row)
+{
+    std::unique_ptr<NativeStatement> own;
+    NativeStatement &statement = idleStatement(sql, own);
+    sqlite3_stmt *s = statement.lite;
+    bindLite(statement, params);
+    // Reset also when a row's handler throws, so the read ends there.
+    struct Stepping
+    {
+        NativeStatement &statement;
+        explicit Stepping(NativeStatement &st) : statement(st) { statement.stepping = true; }
+        ~Stepping()
+        {
+            sqlite3_reset(statement.lite);
+            statement.stepping = false;
+        }
+    } stepping(statement);
+
+    const int columns = sqlite3_column_count(s);
+    auto names = std::make_shared<QStringList>();
+    names->reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names->append(QString::fromUtf8(sqlite3_column_name(s, c)));
+    TDBRow current;
+    current.m_columns = std::move(names);
+    current.m_values.resize(columns);
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE)
+            return;
+        if (rc != SQLITE_ROW)
+            throw EDBError(QString::fromUtf8(sqlite3_errmsg(m_lite)));
+        for (int c = 0; c < columns; ++c)
+            current.m_values[c] = liteValue(s, c);
+        row(current);
     }
-    const QSqlError error = query.lastError();
-    query.finish();
-    if (error.isValid())
-        throw EDBError(errorText(error));
+}
+
+void TDBConnection::selectServer(const QString &sql, const TDBParams &params,
+                                 const std::function<void(const TDBRow &)> &row)
+{
+    // The driver streams a query's rows and runs no other query meanwhile:
+    // the rows are all read before the first is handed on, so a handler may
+    // query again.
+    QList<TDBRow> rows;
+    {
+        std::unique_ptr<QSqlQuery> own;
+        QSqlQuery &query = run(sql, params, own);
+        const QSqlRecord record = query.record();
+        auto names = std::make_shared<QStringList>();
+        for (int c = 0; c < record.count(); ++c)
+            names->append(record.fieldName(c));
+        TDBRow current;
+        current.m_columns = std::move(names);
+        current.m_values.resize(record.count());
+        while (query.next()) {
+            for (int c = 0; c < current.m_values.size(); ++c)
+                current.m_values[c] = query.value(c);
+            rows.append(current);
+        }
+        const QSqlError error = query.lastError();
+        query.finish();
+        if (error.isValid())
+            throw EDBError(errorText(error));
+    }
+    for (const TDBRow &each : std::as_const(rows))
+        row(each);
 }
 
 TDBTransaction::TDBTransaction(TDBConnection &connection, const QList<QLatin1StringView> &lockTables)

@@ -11,11 +11,12 @@
 #include "project/db/DBDialect.h"
 #include "project/db/DBSettings.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -49,6 +50,25 @@ struct TDBTarget {
     MServerDatabaseSettings Server;
 };
 
+// One row of a query: its values by their place in the select list or by
+// column name (without regard to case). A value the row lacks reads as an
+// invalid value. On SQLite integers read as qint64, reals as double, text
+// as QString, blobs as QByteArray and NULL as a null text; the server's
+// values are those of its Qt driver.
+class TDBRow
+{
+public:
+    int count() const { return int(m_values.size()); }
+    const QVariant &value(int index) const;
+    const QVariant &value(QAnyStringView name) const;
+    int indexOf(QAnyStringView name) const;
+
+private:
+    friend class TDBConnection;
+    std::shared_ptr<const QStringList> m_columns;
+    QList<QVariant> m_values;
+};
+
 class TDBConnection
 {
 public:
@@ -76,10 +96,10 @@ public:
     // Runs a statement; the number of rows it changed.
     int Execute(const QString &sql, const TDBParams &params = {});
     // Runs a query; all its rows.
-    QList<QSqlRecord> Select(const QString &sql, const TDBParams &params = {});
-    // Runs a query and hands each row to row(query) as it comes, fields by
-    // their place in the select list.
-    void SelectEach(const QString &sql, const TDBParams &params, const std::function<void(const QSqlQuery &)> &row);
+    QList<TDBRow> Select(const QString &sql, const TDBParams &params = {});
+    // Runs a query and hands each row to row() as it comes; the row object
+    // is reused for the next one.
+    void SelectEach(const QString &sql, const TDBParams &params, const std::function<void(const TDBRow &)> &row);
 
     // The connection's name in Qt's connection list.
     QString Name() const { return m_name; }
@@ -92,10 +112,21 @@ private:
     // driver's conversions on the way.
     struct NativeStatement;
     NativeStatement &nativeStatement(const QString &sql);
+    std::unique_ptr<NativeStatement> prepareNative(const QString &sql);
+    // The cached statement of that text, or a statement of its own (kept in
+    // own) while the cached one is still stepping through a query.
+    NativeStatement &idleStatement(const QString &sql, std::unique_ptr<NativeStatement> &own);
+    void bindLite(const NativeStatement &statement, const TDBParams &params);
     int executeNative(const QString &sql, const TDBParams &params);
+    // Queries read on SQLite straight from its statements; on the server
+    // through the driver.
+    void selectLite(const QString &sql, const TDBParams &params, const std::function<void(const TDBRow &)> &row);
+    void selectServer(const QString &sql, const TDBParams &params, const std::function<void(const TDBRow &)> &row);
     // The prepared query of that text, prepared once per connection.
     QSqlQuery &prepared(const QString &sql);
-    QSqlQuery &run(const QString &sql, const TDBParams &params);
+    // Runs a query through the driver; a query not kept (without values, or
+    // while the kept one is still being read) is held by own.
+    QSqlQuery &run(const QString &sql, const TDBParams &params, std::unique_ptr<QSqlQuery> &own);
 
     friend class TDBTransaction;
 
@@ -112,7 +143,6 @@ private:
     QString m_lastNativeSql;
     NativeStatement *m_lastNative = nullptr; // of m_lastNativeSql
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
-    std::unique_ptr<QSqlQuery> m_direct; // the last query run without values
 };
 
 // A write transaction; rolled back unless committed. With tables to lock,

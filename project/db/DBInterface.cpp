@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -86,7 +85,7 @@ const DBSchema::MColumnDef &TDBInterface::schemaColumn(QLatin1StringView table, 
     return *def;
 }
 
-std::optional<QVariant> TDBInterface::singleValue(const QList<QSqlRecord> &rows)
+std::optional<QVariant> TDBInterface::singleValue(const QList<TDBRow> &rows)
 {
     if (rows.isEmpty() || rows.first().count() != 1)
         return std::nullopt;
@@ -153,7 +152,7 @@ bool TDBInterface::schemaIsCurrent()
     const QList<DBSchema::MTableDef> &tables = DBSchema::Tables();
     const QStringList &made = dialect.CreateStatements();
     qsizetype unchanged = 0;
-    m_connection.SelectEach(query, {}, [&](const QSqlQuery &row) {
+    m_connection.SelectEach(query, {}, [&](const TDBRow &row) {
         const QString name = row.value(0).toString();
         for (qsizetype i = 0; i < tables.size(); ++i) {
             if (name == tables.at(i).name) {
@@ -178,7 +177,7 @@ TDBInterface::UpgradePlan TDBInterface::plannedUpgrade()
     QSet<QString> tables;
     QSet<QString> columns;
     const TDBDialect &dialect = m_connection.Dialect();
-    m_connection.SelectEach(dialect.SchemaColumnsQuery(), {}, [&](const QSqlQuery &row) {
+    m_connection.SelectEach(dialect.SchemaColumnsQuery(), {}, [&](const TDBRow &row) {
         const QString table = row.value(0).toString().toLower();
         if (row.value(2).toBool())
             tables.insert(table);

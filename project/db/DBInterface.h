@@ -210,7 +210,7 @@ private:
     // The schema's column of that name; throws for any other name.
     static const DBSchema::MColumnDef &schemaColumn(QLatin1StringView table, QLatin1StringView column);
     // The only field of the first row, when there is such a row.
-    static std::optional<QVariant> singleValue(const QList<QSqlRecord> &rows);
+    static std::optional<QVariant> singleValue(const QList<TDBRow> &rows);
 
     // The rows of the projects table; withEditor when it has that column.
     void readProjectRows(const QString &database, bool withEditor, MProjectHeaderList &result);
@@ -245,11 +245,11 @@ private:
     TDBParams projectParam() const;
 
     // Files (DBInterfaceFiles.cpp).
-    MFileHeader ReadFileHeader(const QSqlRecord &row) const;
+    MFileHeader ReadFileHeader(const TDBRow &row) const;
     // Writes the stored contents of one row into the header's check-out
     // folder; false (nothing written) when the row's folder or name is not
     // safe.
-    bool WriteContentFiles(MFileHeader &header, const QSqlRecord &row, MFileResolutions Resolutions);
+    bool WriteContentFiles(MFileHeader &header, const TDBRow &row, MFileResolutions Resolutions);
     void readFileDetails(MFileHeader &header);
     void proceed(const TProceedEvent &event, const QString &message, int index, int count) const;
     void addTempFile(const QString &path);

@@ -26,13 +26,13 @@ MDBError TDBInterface::ReadFileAssignments(MFileHeader &header)
 {
     if (!IsProjectOpen())
         return MDBError::errNoDBOpenend;
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral("SELECT id, file_ref, assign_type, reference, reference_guid, comment "
                        "FROM Quiro_FileAssignments WHERE file_ref = :file_ref ORDER BY id"),
         {{QStringLiteral(":file_ref"), header.ID}});
     if (rows.isEmpty())
         return MDBError::errNothingDone;
-    for (const QSqlRecord &row : rows) {
+    for (const TDBRow &row : rows) {
         MFileAssignment assignment;
         assignment.Typ
             = enumOf(row.value(QStringLiteral("assign_type")).toInt(), MFileAssignmentType::assUnknown);
@@ -49,7 +49,7 @@ MDBError TDBInterface::readFileAttachments(MFileHeader &header)
     if (!IsProjectOpen())
         return MDBError::errNoDBOpenend;
     header.attachments.clear();
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral(
             "SELECT filename, path, caption, checkindate, filetype, filesize, fileoriginalsize, id, fguid, "
             "created, exif, md5tag FROM Quiro_Files WHERE id IN (SELECT file_ref FROM "
@@ -57,7 +57,7 @@ MDBError TDBInterface::readFileAttachments(MFileHeader &header)
             "ORDER BY id"),
         {{QStringLiteral(":assign_type"), static_cast<int>(MFileAssignmentType::assFileAttachment)},
             {QStringLiteral(":reference"), header.ID}});
-    for (const QSqlRecord &row : rows)
+    for (const TDBRow &row : rows)
         header.attachments.append(ReadFileHeader(row));
     return rows.isEmpty() ? MDBError::errNothingDone : MDBError::errNone;
 }
@@ -70,7 +70,7 @@ MDBError TDBInterface::ReadFileApplications(MFileHeader &header)
     for (const MFileAssignment &assignment : std::as_const(header.assignments)) {
         if (assignment.Typ != MFileAssignmentType::assApplication)
             continue;
-        const QList<QSqlRecord> rows = m_connection.Select(
+        const QList<TDBRow> rows = m_connection.Select(
             QStringLiteral("SELECT app_guid, id, app_name, app_version FROM Quiro_Applications "
                            "WHERE app_guid = :app_guid AND project_ref = :pref ORDER BY id"),
             {{QStringLiteral(":app_guid"), GUIDToString(assignment.AssignedGuid)},
@@ -78,7 +78,7 @@ MDBError TDBInterface::ReadFileApplications(MFileHeader &header)
         // An application whose row is missing stays an empty entry.
         MApplication app = MakeApplication(0, QString(), QUuid(), QString());
         if (!rows.isEmpty()) {
-            const QSqlRecord &row = rows.first();
+            const TDBRow &row = rows.first();
             app = MakeApplication(row.value(QStringLiteral("id")).toInt(),
                 row.value(QStringLiteral("app_name")).toString(),
                 TextToGUID(row.value(QStringLiteral("app_guid")).toString()),
@@ -101,7 +101,7 @@ MDBError TDBInterface::writeApplications(MFileHeader &header)
     for (MApplication &app : header.applications) {
         const TDBParams key = {{QStringLiteral(":pref"), LOpenProjectDBIndex},
             {QStringLiteral(":app_guid"), GUIDToString(app.Guid)}};
-        QList<QSqlRecord> rows = m_connection.Select(select, key);
+        QList<TDBRow> rows = m_connection.Select(select, key);
         if (rows.isEmpty()) {
             // Rows of this table take their ids from its counter.
             const int inserted = m_connection.Execute(

@@ -126,7 +126,7 @@ void TDBInterface::addTempFile(const QString &path)
         LTempFiles.append(path);
 }
 
-MFileHeader TDBInterface::ReadFileHeader(const QSqlRecord &row) const
+MFileHeader TDBInterface::ReadFileHeader(const TDBRow &row) const
 {
     MFileHeader header;
     header.ID = row.value(QStringLiteral("id")).toInt();
@@ -162,7 +162,7 @@ MFileHeaderList TDBInterface::GetFilesInProject(
     MFileHeaderList result;
     if (!IsProjectOpen())
         return result;
-    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT ") + FileColumns
+    const QList<TDBRow> rows = m_connection.Select(QStringLiteral("SELECT ") + FileColumns
             + QStringLiteral(" FROM Quiro_Files WHERE project_ref = :OpenProjectDBIndex ORDER BY id"),
         {{QStringLiteral(":OpenProjectDBIndex"), LOpenProjectDBIndex}});
     const int count = static_cast<int>(rows.size());
@@ -214,7 +214,7 @@ MFileHeaderList TDBInterface::GetProjectFiles(const QUuid &appGuid)
 
 // ---- check-out ------------------------------------------------------------------
 
-bool TDBInterface::WriteContentFiles(MFileHeader &header, const QSqlRecord &row, MFileResolutions Resolutions)
+bool TDBInterface::WriteContentFiles(MFileHeader &header, const TDBRow &row, MFileResolutions Resolutions)
 {
     // Folder and name come from a row: neither may lead out of the
     // check-out folder.
@@ -268,7 +268,7 @@ MDBError TDBInterface::CheckoutFile(const QUuid &FileGUID, MFileResolutions Reso
     if (Resolutions.isEmpty())
         return MDBError::errNothingDone;
 
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral(
             "SELECT filename, path, id, caption, checkindate, fguid, filetype, created, exif, md5tag")
             + contentList(Resolutions)
@@ -277,7 +277,7 @@ MDBError TDBInterface::CheckoutFile(const QUuid &FileGUID, MFileResolutions Reso
             {QStringLiteral(":pref"), LOpenProjectDBIndex}});
     MDBError result = MDBError::errNothingDone;
     if (!rows.isEmpty()) {
-        const QSqlRecord &row = rows.first();
+        const TDBRow &row = rows.first();
         const MFileHeader read = ReadFileHeader(row);
         header[MFileResolution::resFull] = read[MFileResolution::resFull];
         header.Path = read.Path;
@@ -303,7 +303,7 @@ MDBError TDBInterface::CheckoutFile(MFileHeader &header, MFileResolutions Resolu
         return MDBError::errNoDBOpenend;
     if (Resolutions.isEmpty())
         return MDBError::errNothingDone;
-    const QList<QSqlRecord> rows = m_connection.Select(QStringLiteral("SELECT id") + contentList(Resolutions)
+    const QList<TDBRow> rows = m_connection.Select(QStringLiteral("SELECT id") + contentList(Resolutions)
             + QStringLiteral(" FROM Quiro_Files WHERE id = :src_id AND project_ref = :pref"),
         {{QStringLiteral(":src_id"), header.ID}, {QStringLiteral(":pref"), LOpenProjectDBIndex}});
     if (rows.isEmpty())
@@ -535,7 +535,7 @@ void TDBInterface::deleteStoredSources(const StoredFile &file)
 {
     // A source goes only once its stored copy has been read back at the
     // file's size.
-    const QList<QSqlRecord> stored = m_connection.Select(
+    const QList<TDBRow> stored = m_connection.Select(
         QStringLiteral("SELECT length(content) AS content, length(content_small) AS content_small, "
                        "length(content_thumb) AS content_thumb FROM Quiro_Files WHERE id = :pid"),
         {{QStringLiteral(":pid"), file.id}});

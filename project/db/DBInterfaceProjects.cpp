@@ -52,7 +52,7 @@ void TDBInterface::readProjectRows(const QString &database, bool withEditor, MPr
     const QString editor = withEditor ? QStringLiteral("editor") : QStringLiteral("NULL AS editor");
     m_connection.SelectEach(QStringLiteral("SELECT id, project_name, pguid, created, modified, marker, ") + editor
             + QStringLiteral(", filesize FROM Quiro_Projects"),
-        {}, [&](const QSqlQuery &row) {
+        {}, [&](const TDBRow &row) {
             MProjectHeader header;
             header.Database = database;
             header.DBIndex = row.value(0).toInt();

@@ -25,19 +25,19 @@ const QList<QLatin1StringView> NodeTables
 // The type stored with user types for the "<projectfiles>" element.
 constexpr int LegacyProjectFilesTypeIndex = 33;
 
-int intOf(const QSqlRecord &row, const char *column)
+int intOf(const TDBRow &row, const char *column)
 {
     return row.value(QLatin1String(column)).toInt();
 }
 
-QString textOf(const QSqlRecord &row, const char *column)
+QString textOf(const TDBRow &row, const char *column)
 {
     return row.value(QLatin1String(column)).toString();
 }
 
 // A GUID column; a text that is no GUID reads as the null GUID, so one
 // damaged row does not stop the rest from loading.
-QUuid guidOf(const QSqlRecord &row, const char *column)
+QUuid guidOf(const TDBRow &row, const char *column)
 {
     return TextToGUID(textOf(row, column));
 }
@@ -203,7 +203,7 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
         return MDBError::errNoDBOpenend;
 
     QList<MStructureType> types;
-    for (const QSqlRecord &row :
+    for (const TDBRow &row :
         m_connection.Select(QStringLiteral("SELECT id, typname, def_ref, enum_index FROM Quiro_NodeTypes "
                                            "WHERE project_ref = :pref ORDER BY id"),
             projectParam())) {
@@ -221,7 +221,7 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
     std::vector<std::unique_ptr<MStructureDef>> defs;
     QList<int> ids;
     QList<int> parents;
-    for (const QSqlRecord &row : m_connection.Select(
+    for (const TDBRow &row : m_connection.Select(
              QStringLiteral("SELECT id, parent, nguid, caption, info, level_type, state "
                             "FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
              projectParam())) {
@@ -248,7 +248,7 @@ MDBError TDBInterface::GetProjectStructureDef(std::unique_ptr<MStructureDef> &hi
 void TDBInterface::resolveDefinitionIds(const MStructure &hierarchy)
 {
     QHash<QUuid, int> stored;
-    for (const QSqlRecord &row : m_connection.Select(
+    for (const TDBRow &row : m_connection.Select(
              QStringLiteral(
                  "SELECT id, nguid FROM Quiro_NodeDefs WHERE project_ref = :pref ORDER BY sort_id, id"),
              projectParam())) {
@@ -398,12 +398,11 @@ MDBError TDBInterface::GetProjectData(
     m_connection.SelectEach(
         QStringLiteral("SELECT id, parent, nguid, caption, info, node_def_ref, category FROM Quiro_Nodes "
                        "WHERE project_ref = :pref ORDER BY sort_id, id"),
-        projectParam(), [&](const QSqlQuery &row) {
+        projectParam(), [&](const TDBRow &row) {
             const QVariant defRef = row.value(5);
             MStructureDef *def = defRef.isNull() ? nullptr : definitions.value(defRef.toInt(), nullptr);
-            auto node =
-                std::make_unique<MStructure>(row.value(3).toString(), row.value(4).toString(), nullptr, def);
-            node->Guid = TextToGUID(row.value(2).toString());
+            auto node = std::make_unique<MStructure>(
+                TextToGUID(row.value(2).toString()), row.value(3).toString(), row.value(4).toString(), nullptr, def);
             const QVariant category = row.value(6);
             node->CategoryID = category.isNull() ? -1 : category.toInt();
             ids.append(row.value(0).toInt());
@@ -425,7 +424,7 @@ MDBError TDBInterface::GetProjectData(
     };
     std::vector<StoredProperty> props;
     const auto readProperties = [&](const QString &sql, MPropertyType kind) {
-        m_connection.SelectEach(sql, projectParam(), [&](const QSqlQuery &row) {
+        m_connection.SelectEach(sql, projectParam(), [&](const TDBRow &row) {
             StoredProperty stored;
             stored.nodeRef = row.value(0).toInt();
             stored.prop.Caption = row.value(1).toString();
@@ -452,7 +451,7 @@ MDBError TDBInterface::GetProjectData(
             owner->lProperties.append(stored.prop);
     }
 
-    for (const QSqlRecord &row : m_connection.Select(
+    for (const TDBRow &row : m_connection.Select(
              QStringLiteral("SELECT node_ref, caption, start_time, end_time FROM Quiro_TimeSpans "
                             "WHERE project_ref = :pref ORDER BY id"),
              projectParam())) {
@@ -472,7 +471,7 @@ MDBError TDBInterface::GetProjectData(
         MStructure *owner;
     };
     std::vector<StoredStamp> stamps;
-    for (const QSqlRecord &row :
+    for (const TDBRow &row :
         m_connection.Select(QStringLiteral("SELECT node_ref, info, ts_time, ts_guid FROM Quiro_TimeStamps "
                                            "WHERE project_ref = :pref ORDER BY id"),
             projectParam())) {
@@ -549,7 +548,7 @@ MDBError TDBInterface::StoreNode(const MStructure *Node2Save)
         guids.insert(node->Guid);
     QHash<int, QList<int>> storedChildren;
     QList<int> open;
-    for (const QSqlRecord &row :
+    for (const TDBRow &row :
         m_connection.Select(
             QStringLiteral("SELECT id, parent, nguid FROM Quiro_Nodes WHERE project_ref = :pref ORDER BY id"),
             projectParam())) {
@@ -589,13 +588,13 @@ std::unique_ptr<MStructure> TDBInterface::GetNodeWithoutParamsAndTime(const QUui
 {
     if (!IsProjectOpen())
         return nullptr;
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral("SELECT id, caption, parent, info, node_def_ref, category FROM Quiro_Nodes "
                        "WHERE project_ref = :pref AND nguid = :nguid ORDER BY id"),
         {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":nguid"), GUIDToString(Guid)}});
     if (rows.isEmpty())
         return nullptr;
-    const QSqlRecord &row = rows.first();
+    const TDBRow &row = rows.first();
     auto node = std::make_unique<MStructure>(textOf(row, "caption"), textOf(row, "info"), nullptr, nullptr);
     node->Guid = Guid;
     const QVariant category = row.value(QStringLiteral("category"));
@@ -610,7 +609,7 @@ int TDBInterface::GetNodeDBIndex(const QUuid &Guid, int &sortid)
     sortid = 0;
     if (!IsProjectOpen())
         return 0;
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral(
             "SELECT id, sort_id FROM Quiro_Nodes WHERE project_ref = :pref AND nguid = :nguid ORDER BY id"),
         {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":nguid"), GUIDToString(Guid)}});
@@ -630,7 +629,7 @@ int TDBInterface::GetFileDBIndex(const QUuid &Guid)
 {
     if (!IsProjectOpen())
         return 0;
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral("SELECT id FROM Quiro_Files WHERE project_ref = :pref AND fguid = :fguid ORDER BY id"),
         {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":fguid"), GUIDToString(Guid)}});
     return rows.isEmpty() ? 0 : intOf(rows.first(), "id");
@@ -640,7 +639,7 @@ int TDBInterface::GetAppDBIndex(const QUuid &Guid)
 {
     if (!IsProjectOpen())
         return 0;
-    const QList<QSqlRecord> rows = m_connection.Select(
+    const QList<TDBRow> rows = m_connection.Select(
         QStringLiteral("SELECT id FROM Quiro_Applications WHERE project_ref = :pref AND app_guid = :app_guid "
                        "ORDER BY id"),
         {{QStringLiteral(":pref"), LOpenProjectDBIndex}, {QStringLiteral(":app_guid"), GUIDToString(Guid)}});

@@ -58,7 +58,13 @@ MStructure::MStructure() : Guid(QUuid::createUuid()) {}
 
 MStructure::MStructure(const QString &title, const QString &info, MStructure *parent,
                        MStructureDef *definition)
-    : MStructure()
+    : MStructure(QUuid::createUuid(), title, info, parent, definition)
+{
+}
+
+MStructure::MStructure(const QUuid &guid, const QString &title, const QString &info, MStructure *parent,
+                       MStructureDef *definition)
+    : Guid(guid)
 {
     Title = title;
     Info = info;

@@ -64,6 +64,10 @@ public:
     // Does not copy the definition's GUID into DefinitionGUID and does not
     // enter the node in the parent's child list.
     MStructure(const QString &title, const QString &info, MStructure *parent, MStructureDef *definition);
+    // The same with a GUID known already (a node read back), so no new one is
+    // made only to be overwritten.
+    MStructure(const QUuid &guid, const QString &title, const QString &info, MStructure *parent,
+               MStructureDef *definition);
     ~MStructure();
     MStructure(const MStructure &) = delete;
     MStructure &operator=(const MStructure &) = delete;

@@ -38,7 +38,7 @@ TEST_P(DbConnection, PlaceholdersAndValuesReachTheRowAsWritten)
     connection.Execute(QStringLiteral("INSERT INTO t (a, b, c) VALUES (:a, :b, :c)"),
         {{QStringLiteral(":a"), qint64(1) << 40}, {QStringLiteral(":b"), QString()},
             {QStringLiteral(":c"), QString(QLatin1String(""))}});
-    const QList<QSqlRecord> rows = connection.Select(QStringLiteral("SELECT a, b, c FROM t ORDER BY a"));
+    const QList<TDBRow> rows = connection.Select(QStringLiteral("SELECT a, b, c FROM t ORDER BY a"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0).value(0).toLongLong(), 7);
     EXPECT_EQ(rows.at(0).value(1).toString(), QStringLiteral("ü:x"));
@@ -71,6 +71,60 @@ TEST_P(DbConnection, FailuresAreErrorsAndTheConnectionGoesOn)
                   {{QStringLiteral(":a"), 2}, {QStringLiteral(":b"), QStringLiteral("b")}}),
         1);
     EXPECT_EQ(connection.Select(QStringLiteral("SELECT a FROM t")).size(), 2);
+}
+
+TEST_P(DbConnection, RowsGiveEachKindOfValueByPlaceAndName)
+{
+    connection.Execute(QStringLiteral("CREATE TABLE v (i BIGINT, r DOUBLE PRECISION, s VARCHAR(255), b ")
+        + connection.Dialect().ColumnType(DBSchema::MColumnType::Blob) + QLatin1Char(')'));
+    const QByteArray bytes("\0\x01\xff", 3);
+    connection.Execute(QStringLiteral("INSERT INTO v (i, r, s, b) VALUES (:i, :r, :s, :b)"),
+        {{QStringLiteral(":i"), -(qint64(1) << 40)}, {QStringLiteral(":r"), 2.5},
+            {QStringLiteral(":s"), QStringLiteral("Größe ü")}, {QStringLiteral(":b"), bytes}});
+    connection.Execute(QStringLiteral("INSERT INTO v (i) VALUES (:i)"), {{QStringLiteral(":i"), 0}});
+    const QList<TDBRow> rows = connection.Select(QStringLiteral("SELECT i, r, s, b FROM v ORDER BY i"));
+    ASSERT_EQ(rows.size(), 2);
+    const TDBRow &full = rows.at(0);
+    EXPECT_EQ(full.count(), 4);
+    EXPECT_EQ(full.value(0).toLongLong(), -(qint64(1) << 40));
+    EXPECT_EQ(full.value(QStringLiteral("R")).toDouble(), 2.5);
+    EXPECT_EQ(full.value(QLatin1StringView("s")).toString(), QStringLiteral("Größe ü"));
+    EXPECT_EQ(full.value(QStringLiteral("b")).toByteArray(), bytes);
+    // Values of the second row, not the reused values of the first.
+    const TDBRow &empty = rows.at(1);
+    EXPECT_EQ(empty.value(0).toInt(), 0);
+    for (int c = 1; c < 4; ++c)
+        EXPECT_TRUE(empty.value(c).isNull()) << c;
+    EXPECT_FALSE(full.value(QStringLiteral("missing")).isValid());
+    EXPECT_FALSE(full.value(4).isValid());
+    EXPECT_FALSE(full.value(-1).isValid());
+}
+
+TEST_P(DbConnection, AQueryCanRunWithinTheRowsOfTheSameQuery)
+{
+    for (int a = 1; a <= 3; ++a)
+        connection.Execute(QStringLiteral("INSERT INTO t (a) VALUES (:a)"), {{QStringLiteral(":a"), a}});
+    const QString sql = QStringLiteral("SELECT a FROM t WHERE a >= :a ORDER BY a");
+    QList<int> outer;
+    QList<int> inner;
+    connection.SelectEach(sql, {{QStringLiteral(":a"), 2}}, [&](const TDBRow &row) {
+        outer.append(row.value(0).toInt());
+        for (const TDBRow &again : connection.Select(sql, {{QStringLiteral(":a"), 1}}))
+            inner.append(again.value(0).toInt());
+    });
+    EXPECT_EQ(outer, QList<int>({2, 3}));
+    EXPECT_EQ(inner, QList<int>({1, 2, 3, 1, 2, 3}));
+
+    // A handler that throws ends the read: the query runs again from its
+    // start, and a write transaction is not kept waiting by it.
+    EXPECT_THROW(connection.SelectEach(sql, {{QStringLiteral(":a"), 1}},
+                     [](const TDBRow &) { throw EDBError(QStringLiteral("stop")); }),
+        EDBError);
+    EXPECT_EQ(connection.Select(sql, {{QStringLiteral(":a"), 1}}).size(), 3);
+    TDBTransaction transaction(connection);
+    connection.Execute(QStringLiteral("DELETE FROM t WHERE a = :a"), {{QStringLiteral(":a"), 1}});
+    transaction.Commit();
+    EXPECT_EQ(connection.Select(sql, {{QStringLiteral(":a"), 1}}).size(), 2);
 }
 
 QD_INSTANTIATE_FOR_ENGINES(DbConnection);
