@@ -47,11 +47,13 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &first,
     return button;
 }
 
-// Turns the picture file 90 degrees in place, in its own format.
+// Turns the picture file 90 degrees in place, in its own format. The turn
+// starts from the picture as it is shown, its EXIF orientation applied: the
+// copy is written without that tag.
 bool rotatePictureFile(const QString &path, bool left)
 {
     QImageReader reader(path);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     const QImage image = reader.read();
     if (image.isNull())
@@ -746,10 +748,14 @@ void TFImageData::RotateSelected(bool left)
     db.SetTempPath(temp.path());
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
+    QStringList failed;
     for (int item : selected) {
+        const QString shown = iemview->ImageFileName(item);
         if (!m_projectMode) {
-            if (rotatePictureFile(iemview->ImageFileName(item), left))
+            if (rotatePictureFile(shown, left))
                 iemview->ReloadImage(item);
+            else if (QFileInfo(shown).isFile())
+                failed.append(QFileInfo(shown).fileName());
             continue;
         }
         for (MFileHeader &header : FilesinDB) {
@@ -764,19 +770,30 @@ void TFImageData::RotateSelected(bool left)
                 continue;
             }
             MFileHeader checkedOut;
-            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone)
+            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
+                failed.append(header[MFileResolution::resFull]);
                 continue;
+            }
+            // The three versions go back only when each one present turned.
             const QDir folder(QDir(temp.path()).filePath(checkedOut.Path));
+            bool turned = true;
             for (const QString &name :
                 {checkedOut[MFileResolution::resFull], ThumbFilename(checkedOut), SmallFilename(checkedOut)})
                 if (QFileInfo(folder.filePath(name)).isFile())
-                    rotatePictureFile(folder.filePath(name), left);
-            db.CheckInFile(checkedOut, true, all, folder.path());
+                    turned = rotatePictureFile(folder.filePath(name), left) && turned;
+            if (!turned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
+                failed.append(header[MFileResolution::resFull]);
+                continue;
+            }
             header = checkedOut;
-            rotatePictureFile(iemview->ImageFileName(item), left);
+            rotatePictureFile(shown, left);
             iemview->ReloadImage(item);
         }
     }
+    if (!failed.isEmpty())
+        prompt().error(tr("Diese Bilder konnten nicht gedreht werden:") + QLatin1Char('\n')
+                + failed.join(QLatin1Char('\n')),
+            QString(), this);
     db.SetTempPath(previous);
     reloadFilesInDB();
 }

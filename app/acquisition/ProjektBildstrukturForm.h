@@ -151,6 +151,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Empties the tree; no structure node keeps its tree node.
+    void clearTree();
     void buildTree();
     void addFileNodes();
     void writeCounts();
