@@ -524,7 +524,8 @@ bool TProjektBildstrukturForm::CheckInNewFiles(
 
 bool TProjektBildstrukturForm::CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums)
 {
-    if (ActivePath.isEmpty())
+    // A folder that is not there has nothing checked in: no success.
+    if (ActivePath.isEmpty() || !QFileInfo(ActivePath).isDir())
         return false;
     QStringList files;
     FindFilesRecursive(files, ActivePath, QStringLiteral("*.*"));

@@ -119,7 +119,8 @@ public:
     bool dropOnTree(const QMimeData *data, QPoint position);
 
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
-    // Every file of the folder and its sub-folders; false for an empty path.
+    // Every file of the folder and its sub-folders; false for an empty path
+    // or a missing folder.
     bool CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums);
     // GUID: the new file's, null unless exactly one was stored.
     bool CheckInNewFile(const QString &Filename, QUuid &GUID, bool CalculateMD5CheckSums);

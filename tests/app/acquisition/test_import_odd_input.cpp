@@ -186,3 +186,68 @@ TEST_F(OddInputTest, TurningAPictureWithAnOrientationTagTurnsWhatIsShown)
     EXPECT_EQ(reader.read().size(), QSize(160, 120));
     EXPECT_EQ(window.view()->ImageOriginalSize(0), QSize(160, 120));
 }
+
+TEST_F(OddInputTest, TheViewChecksInFoldersAndSingleFilesOnlyWhenThereAreAny)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    ScriptedPromptGuard prompts;
+    EXPECT_FALSE(view.CheckInNewFiles(QString(), false));
+    EXPECT_FALSE(view.CheckInNewFiles(source.path() + QStringLiteral("/nicht da"), false));
+    QUuid guid = QUuid::createUuid();
+    EXPECT_FALSE(view.CheckInNewFile(source.path(), guid, false));
+    EXPECT_TRUE(guid.isNull());
+    EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+    EXPECT_TRUE(prompts->asked.isEmpty());
+
+    // Sub-folders with awkward names are walked; a file that is no picture
+    // is named and makes the answer false, the pictures are stored.
+    const QString sub = source.path() + QStringLiteral("/Unter Ordner [ä]");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    picture(QStringLiteral("Unter Ordner [ä]/a b.jpg"), 40, 30);
+    picture(QStringLiteral("c.png"), 1, 1);
+    write(QStringLiteral("liesmich.txt"), "text");
+    EXPECT_FALSE(view.CheckInNewFiles(source.path(), false));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages().first().endsWith(QStringLiteral("\nliesmich.txt")));
+    QStringList stored;
+    for (const MFileHeader &header : access->GetFilesInProject())
+        stored.append(header[MFileResolution::resFull]);
+    stored.sort();
+    EXPECT_EQ(stored, QStringList({QStringLiteral("a b.jpg"), QStringLiteral("c.png")}));
+
+    // One file: its GUID comes back.
+    EXPECT_TRUE(view.CheckInNewFile(picture(QStringLiteral("ö (3).jpg"), 30, 40), guid, true));
+    ASSERT_FALSE(guid.isNull());
+    bool found = false;
+    for (const MFileHeader &header : access->GetFilesInProject())
+        found = found || (header.Guid == guid && header[MFileResolution::resFull] == QStringLiteral("ö (3).jpg"));
+    EXPECT_TRUE(found);
+}
+
+TEST_F(OddInputTest, AProjectPictureWhoseFullVersionCannotTurnKeepsAllThreeVersions)
+{
+    // A stored picture whose full version is no picture at all.
+    const QString full = write(QStringLiteral("kaputt.jpg"), "no picture");
+    const QString thumb = picture(QStringLiteral("kaputt_thumb.jpg"), 128, 96);
+    const QString small = picture(QStringLiteral("kaputt_small.jpg"), 800, 600);
+    QUuid guid;
+    ASSERT_EQ(access->getDB().CheckInNewFile(full, thumb, small, QString(), QString(),
+                  CommonStructs::MFileType::fileTypeImage, QDateTime::currentDateTime(), QString(), QString(),
+                  false, guid),
+        MDBError::errNone);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, true);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    window.view()->item(0)->setSelected(true);
+    RecordingPreviewFacade engine;
+    ScriptedPromptGuard prompts;
+    window.RotateSelected(true);
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages().first().endsWith(QStringLiteral("\nkaputt.jpg")));
+    const auto sizeOf = [&](MFileResolution res) {
+        return ReadImage(ReadBytes(access->checkOut_File(checkout.path(), guid, res))).size();
+    };
+    EXPECT_EQ(sizeOf(MFileResolution::resThumb), QSize(128, 96));
+    EXPECT_EQ(sizeOf(MFileResolution::resSmall), QSize(800, 600));
+    EXPECT_EQ(window.view()->ImageOriginalSize(0), QSize(128, 96));
+}
