@@ -3,6 +3,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ThumbSizeButtons.h"
 #include "app/plugins/PluginInfo.h"
 #include "app/shell/PlugInManager.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,11 +50,18 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &first,
 }
 
 // Turns the picture file 90 degrees in place, in its own format. The turn
-// starts from the picture as it is shown, its EXIF orientation applied: the
-// copy is written without that tag.
+// starts from the picture as it is shown, its EXIF orientation applied; the
+// turned file keeps the other EXIF fields and is marked upright.
 bool rotatePictureFile(const QString &path, bool left)
 {
-    QImageReader reader(path);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = in.readAll();
+    in.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     const QImage image = reader.read();
@@ -68,7 +77,10 @@ bool rotatePictureFile(const QString &path, bool left)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    if (!out.commit())
+        return false;
+    PictureExif::CopyExifUpright(bytes, path);
+    return true;
 }
 
 struct SourceEntry

@@ -6,6 +6,7 @@
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/FImageData.h"
+#include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/shell/Settings.h"
 #include "platform/imageview/ThumbnailGrid.h"
@@ -185,6 +186,14 @@ TEST_F(OddInputTest, TurningAPictureWithAnOrientationTagTurnsWhatIsShown)
     reader.setAutoTransform(true);
     EXPECT_EQ(reader.read().size(), QSize(160, 120));
     EXPECT_EQ(window.view()->ImageOriginalSize(0), QSize(160, 120));
+    // The camera's fields stay; the picture is marked upright.
+    const QString exif = PictureExif::ExifText(ReadBytes(file));
+    EXPECT_TRUE(exif.contains(QStringLiteral("Exif.Image.Model=Testkamera\n"))) << exif.toStdString();
+    EXPECT_TRUE(exif.contains(QStringLiteral("Exif.Image.Orientation=1\n"))) << exif.toStdString();
+    // Turned once more, the picture turns again from what is shown.
+    window.RotateSelected(false);
+    EXPECT_EQ(window.view()->ImageOriginalSize(0), QSize(120, 160));
+    EXPECT_TRUE(PictureExif::ExifText(ReadBytes(file)).contains(QStringLiteral("Testkamera")));
 }
 
 TEST_F(OddInputTest, TheViewChecksInFoldersAndSingleFilesOnlyWhenThereAreAny)
