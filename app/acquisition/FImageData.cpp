@@ -706,7 +706,6 @@ void TFImageData::BildloeschenClicked()
 
 int TFImageData::importPictures(const QStringList &FL)
 {
-    const qsizetype before = FilesinDB.size();
     MPictureCheckInRun run(*m_access);
     run.Threads = threads;
     run.OnProceedEvent = [](const QString &Mesg, double Value) { ProceedEvent(Mesg, Value); };
@@ -721,7 +720,9 @@ int TFImageData::importPictures(const QStringList &FL)
     reloadFilesInDB();
     if (ProjectModificationClass *tracker = GetProjectModification())
         tracker->checkNewCheckedInFiles(guids, FilesinDB, true, false);
-    return static_cast<int>(FilesinDB.size() - before);
+    // Counted by what this import stored: the list may have been out of
+    // date before it was reloaded.
+    return static_cast<int>(guids.size());
 }
 
 void TFImageData::ProceedEvent(const QString &Mesg, double Value)

@@ -6,6 +6,7 @@
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/FImageData.h"
+#include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/shell/Settings.h"
@@ -259,4 +260,28 @@ TEST_F(OddInputTest, AProjectPictureWhoseFullVersionCannotTurnKeepsAllThreeVersi
     EXPECT_EQ(sizeOf(MFileResolution::resThumb), QSize(128, 96));
     EXPECT_EQ(sizeOf(MFileResolution::resSmall), QSize(800, 600));
     EXPECT_EQ(window.view()->ImageOriginalSize(0), QSize(128, 96));
+}
+
+TEST_F(OddInputTest, TheImportMessageCountsOnlyWhatThisImportStored)
+{
+    useHardDisk(source.path());
+    picture(QStringLiteral("neu.jpg"), 40, 30);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    // Meanwhile another way into the project stores two pictures.
+    QTemporaryDir elsewhere;
+    QStringList others;
+    for (const char *name : {"x.jpg", "y.jpg"}) {
+        others.append(QDir(elsewhere.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(MakePicture(others.last(), 40, 30));
+    }
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles(others, nullptr, false));
+
+    window.view()->item(0)->setSelected(true);
+    ScriptedPromptGuard prompts;
+    window.FotosimportierenClicked();
+    EXPECT_EQ(prompts->messages(), QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert.")}));
+    EXPECT_EQ(access->GetFilesInProject().size(), 3);
 }
