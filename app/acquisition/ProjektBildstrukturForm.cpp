@@ -296,13 +296,20 @@ void TProjektBildstrukturForm::update()
     }
 }
 
+TProjektBildstrukturForm::~TProjektBildstrukturForm()
+{
+    clearTree();
+}
+
 void TProjektBildstrukturForm::clearTree()
 {
+    // Another view of the same project keeps its own items.
     if (MStructure *root = m_access->getProjectRoot()) {
         QList<MStructure *> nodes;
         root->getNodes(nodes);
         for (MStructure *node : nodes)
-            node->TreeNode = nullptr;
+            if (node->TreeNode && node->TreeNode->treeWidget() == m_tree)
+                node->TreeNode = nullptr;
     }
     m_tree->clear();
 }

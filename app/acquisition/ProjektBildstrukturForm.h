@@ -29,6 +29,8 @@ public:
     // The data access defaults to the program's global one.
     explicit TProjektBildstrukturForm(
         QWidget *parent = nullptr, TProjektBildstrukturFormDataAquisition *access = nullptr);
+    // The structure nodes forget their items in this tree.
+    ~TProjektBildstrukturForm() override;
 
     void init(QWidget *ParentPanel);
     void Execute(bool doShowModal);
@@ -152,7 +154,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Empties the tree; no structure node keeps its tree node.
+    // Empties the tree; no structure node keeps an item of it.
     void clearTree();
     void buildTree();
     void addFileNodes();

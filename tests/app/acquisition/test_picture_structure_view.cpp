@@ -194,6 +194,31 @@ TEST_F(PictureStructureViewTest, UpdateShowsTheSelectedNodesPicturesAgain)
     EXPECT_EQ(grid->ImageCount(), 0);
 }
 
+TEST_F(PictureStructureViewTest, ANodeKeepsOnlyItemsOfAViewThatStillExists)
+{
+    TProjektBildstrukturForm first(nullptr, access.get());
+    first.init(nullptr);
+    first.Execute(false);
+    {
+        auto second = std::make_unique<TProjektBildstrukturForm>(nullptr, access.get());
+        second->init(nullptr);
+        second->Execute(false);
+        ASSERT_EQ(kitchen->TreeNode->treeWidget(), second->getTree());
+        first.update();
+        ASSERT_EQ(kitchen->TreeNode->treeWidget(), first.getTree());
+    }
+    // The second view leaves the first one's items alone.
+    EXPECT_EQ(kitchen->TreeNode, first.getTreeNodebyGUID(kitchen->Guid));
+    {
+        TProjektBildstrukturForm third(nullptr, access.get());
+        third.init(nullptr);
+        third.Execute(false);
+    }
+    // Its own items are forgotten with it.
+    EXPECT_EQ(kitchen->TreeNode, nullptr);
+    EXPECT_EQ(root->TreeNode, nullptr);
+}
+
 TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
 {
     TProjektBildstrukturForm view(nullptr, access.get());
