@@ -285,3 +285,21 @@ TEST_F(OddInputTest, TheImportMessageCountsOnlyWhatThisImportStored)
     EXPECT_EQ(prompts->messages(), QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert.")}));
     EXPECT_EQ(access->GetFilesInProject().size(), 3);
 }
+
+TEST_F(OddInputTest, APortraitPhotographOf36MegapixelsIsStoredUpright)
+{
+    // Over Qt's default decoding limit once decoded whole for turning.
+    const QString file = picture(QStringLiteral("gross hoch.jpg"), 7360, 4912, 6);
+    MPictureCheckInRun run(*access);
+    ScriptedPromptGuard prompts;
+    ASSERT_TRUE(run.CheckInNewFiles({file}, nullptr, false));
+    EXPECT_TRUE(prompts->asked.isEmpty());
+    const MFileHeaderList stored = access->GetFilesInProject();
+    ASSERT_EQ(stored.size(), 1);
+    const auto sizeOf = [&](MFileResolution res) {
+        QImageReader reader(access->checkOut_File(checkout.path(), stored.first().Guid, res));
+        return reader.size();
+    };
+    EXPECT_EQ(sizeOf(MFileResolution::resFull), QSize(4912, 7360));
+    EXPECT_EQ(sizeOf(MFileResolution::resThumb), QSize(85, 128));
+}
