@@ -54,6 +54,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &first,
 // turned file keeps the other EXIF fields and is marked upright.
 bool rotatePictureFile(const QString &path, bool left)
 {
+    MPictureCheckIn::AllowLargePhotographs();
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -115,16 +115,15 @@ QImage uprightPicture(QImage image, QImageIOHandler::Transformations how)
         [](void *info) { delete static_cast<QImage *>(info); }, held);
 }
 
-// Qt refuses to decode pictures over 128 MB by default; a photograph of 36
-// megapixels, decoded whole for its upright copy, takes 144 MB.
-void allowLargePhotographs()
+} // namespace
+
+void MPictureCheckIn::AllowLargePhotographs()
 {
+    // A photograph of 36 megapixels, decoded whole, takes 144 MB.
     constexpr int LimitMB = 512;
     if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < LimitMB)
         QImageReader::setAllocationLimit(LimitMB);
 }
-
-} // namespace
 
 QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
 {
@@ -139,7 +138,7 @@ QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
 
 MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &folder, bool md5)
 {
-    allowLargePhotographs();
+    AllowLargePhotographs();
     MPreparedPicture result;
     result.Source = file;
     QFile in(file);
@@ -206,7 +205,7 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
 void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
     const std::function<void(int index, const MPreparedPicture &picture)> &take)
 {
-    allowLargePhotographs(); // before the workers read it
+    AllowLargePhotographs(); // before the workers read it
     std::vector<std::promise<MPreparedPicture>> promises(static_cast<std::size_t>(files.size()));
     std::vector<std::future<MPreparedPicture>> futures;
     futures.reserve(promises.size());

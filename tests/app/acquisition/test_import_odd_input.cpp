@@ -303,3 +303,20 @@ TEST_F(OddInputTest, APortraitPhotographOf36MegapixelsIsStoredUpright)
     EXPECT_EQ(sizeOf(MFileResolution::resFull), QSize(4912, 7360));
     EXPECT_EQ(sizeOf(MFileResolution::resThumb), QSize(85, 128));
 }
+
+TEST_F(OddInputTest, APortraitPhotographOf36MegapixelsTurnsInItsFolder)
+{
+    useHardDisk(source.path());
+    const QString file = picture(QStringLiteral("gross.jpg"), 7360, 4912, 6);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    window.view()->item(0)->setSelected(true);
+    ScriptedPromptGuard prompts;
+    window.RotateSelected(true);
+    EXPECT_TRUE(prompts->asked.isEmpty()) << prompts->messages().join(u'|').toStdString();
+    // Shown 4912 x 7360 before, turned left it stands 7360 x 4912 upright.
+    QImageReader reader(file);
+    EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
+    EXPECT_EQ(reader.size(), QSize(7360, 4912));
+}
