@@ -3,6 +3,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ThumbSizeButtons.h"
 #include "app/plugins/PluginInfo.h"
 #include "app/shell/PlugInManager.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,11 +49,21 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &first,
     return button;
 }
 
-// Turns the picture file 90 degrees in place, in its own format.
+// Turns the picture file 90 degrees in place, in its own format. The turn
+// starts from the picture as it is shown, its EXIF orientation applied; the
+// turned file keeps the other EXIF fields and is marked upright.
 bool rotatePictureFile(const QString &path, bool left)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
+    MPictureCheckIn::AllowLargePhotographs();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = in.readAll();
+    in.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     const QImage image = reader.read();
     if (image.isNull())
@@ -66,7 +78,10 @@ bool rotatePictureFile(const QString &path, bool left)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    if (!out.commit())
+        return false;
+    PictureExif::CopyExifUpright(bytes, path);
+    return true;
 }
 
 struct SourceEntry
@@ -692,7 +707,6 @@ void TFImageData::BildloeschenClicked()
 
 int TFImageData::importPictures(const QStringList &FL)
 {
-    const qsizetype before = FilesinDB.size();
     MPictureCheckInRun run(*m_access);
     run.Threads = threads;
     run.OnProceedEvent = [](const QString &Mesg, double Value) { ProceedEvent(Mesg, Value); };
@@ -707,7 +721,9 @@ int TFImageData::importPictures(const QStringList &FL)
     reloadFilesInDB();
     if (ProjectModificationClass *tracker = GetProjectModification())
         tracker->checkNewCheckedInFiles(guids, FilesinDB, true, false);
-    return static_cast<int>(FilesinDB.size() - before);
+    // Counted by what this import stored: the list may have been out of
+    // date before it was reloaded.
+    return static_cast<int>(guids.size());
 }
 
 void TFImageData::ProceedEvent(const QString &Mesg, double Value)
@@ -746,10 +762,14 @@ void TFImageData::RotateSelected(bool left)
     db.SetTempPath(temp.path());
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
+    QStringList failed;
     for (int item : selected) {
+        const QString shown = iemview->ImageFileName(item);
         if (!m_projectMode) {
-            if (rotatePictureFile(iemview->ImageFileName(item), left))
+            if (rotatePictureFile(shown, left))
                 iemview->ReloadImage(item);
+            else if (QFileInfo(shown).isFile())
+                failed.append(QFileInfo(shown).fileName());
             continue;
         }
         for (MFileHeader &header : FilesinDB) {
@@ -764,19 +784,30 @@ void TFImageData::RotateSelected(bool left)
                 continue;
             }
             MFileHeader checkedOut;
-            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone)
+            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
+                failed.append(header[MFileResolution::resFull]);
                 continue;
+            }
+            // The three versions go back only when each one present turned.
             const QDir folder(QDir(temp.path()).filePath(checkedOut.Path));
+            bool turned = true;
             for (const QString &name :
                 {checkedOut[MFileResolution::resFull], ThumbFilename(checkedOut), SmallFilename(checkedOut)})
                 if (QFileInfo(folder.filePath(name)).isFile())
-                    rotatePictureFile(folder.filePath(name), left);
-            db.CheckInFile(checkedOut, true, all, folder.path());
+                    turned = rotatePictureFile(folder.filePath(name), left) && turned;
+            if (!turned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
+                failed.append(header[MFileResolution::resFull]);
+                continue;
+            }
             header = checkedOut;
-            rotatePictureFile(iemview->ImageFileName(item), left);
+            rotatePictureFile(shown, left);
             iemview->ReloadImage(item);
         }
     }
+    if (!failed.isEmpty())
+        prompt().error(tr("Diese Bilder konnten nicht gedreht werden:") + QLatin1Char('\n')
+                + failed.join(QLatin1Char('\n')),
+            QString(), this);
     db.SetTempPath(previous);
     reloadFilesInDB();
 }

@@ -56,7 +56,7 @@ public:
     // Shows the progress window with the message at that fraction.
     static void ProceedEvent(const QString &Mesg, double Value);
     // Checks the files in and files them under the date node; answers how
-    // many pictures the project gained.
+    // many pictures this import stored.
     int importPictures(const QStringList &FL);
     // The import button: imports the selected pictures and tells how many.
     void FotosimportierenClicked();

@@ -117,6 +117,14 @@ QImage uprightPicture(QImage image, QImageIOHandler::Transformations how)
 
 } // namespace
 
+void MPictureCheckIn::AllowLargePhotographs()
+{
+    // A photograph of 36 megapixels, decoded whole, takes 144 MB.
+    constexpr int LimitMB = 512;
+    if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < LimitMB)
+        QImageReader::setAllocationLimit(LimitMB);
+}
+
 QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
 {
     const double w = picture.width();
@@ -130,6 +138,7 @@ QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
 
 MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &folder, bool md5)
 {
+    AllowLargePhotographs();
     MPreparedPicture result;
     result.Source = file;
     QFile in(file);
@@ -196,6 +205,7 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
 void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
     const std::function<void(int index, const MPreparedPicture &picture)> &take)
 {
+    AllowLargePhotographs(); // before the workers read it
     std::vector<std::promise<MPreparedPicture>> promises(static_cast<std::size_t>(files.size()));
     std::vector<std::future<MPreparedPicture>> futures;
     futures.reserve(promises.size());

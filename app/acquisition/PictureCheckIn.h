@@ -43,6 +43,9 @@ public:
     // Size that a picture of size w x h is resampled to: the longer side of a
     // landscape picture to width, else the height to height, aspect kept.
     static QSize FittedSize(QSize picture, int width, int height);
+    // Lets Qt decode pictures up to 512 MB (its default refuses a 36
+    // megapixel photograph decoded whole). Call before starting workers.
+    static void AllowLargePhotographs();
 
     // Prepares one picture; folder is where its copies go (created when
     // missing). Thread-safe.

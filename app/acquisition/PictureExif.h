@@ -21,4 +21,9 @@ inline constexpr QLatin1StringView OrientationMarker {"Orientation_adapted_by_KV
 // Empty for bytes without EXIF or that Exiv2 cannot read.
 QString ExifText(const QByteArray &pictureBytes);
 
+// Writes the EXIF fields of the picture bytes into the picture file, marked
+// upright (orientation 1): a picture turned and written anew keeps its
+// camera, date and other fields. True when there was nothing to copy.
+bool CopyExifUpright(const QByteArray &fromPictureBytes, const QString &toFile);
+
 } // namespace PictureExif

@@ -239,6 +239,11 @@ void TProjektBildstrukturForm::Execute(bool)
 
 void TProjektBildstrukturForm::SetshowFilenamesAtNode(bool Value)
 {
+    // Switched off, the tree is emptied for the caller to rebuild.
+    if (!Value)
+        clearTree();
+    else if (!m_showFilenames)
+        addFileNodes();
     m_showFilenames = Value;
     m_filenamesButton->setChecked(Value);
 }
@@ -274,20 +279,44 @@ QString TProjektBildstrukturForm::titleOf(MStructure *node) const
 
 void TProjektBildstrukturForm::update()
 {
-    MStructure *selected = getSelectedStructureNode();
+    // A selected file node stands for the structure node it hangs under.
+    QTreeWidgetItem *current = m_tree->currentItem();
+    MStructure *selected = getSelectedStructureNode(isFileNode(current) ? current->parent() : current);
     const QUuid selectedGuid = selected ? selected->Guid : QUuid();
     buildTree();
     if (m_showFilenames)
         addFileNodes();
     writeCounts();
     m_tree->expandAll();
-    if (QTreeWidgetItem *again = selectedGuid.isNull() ? nullptr : getTreeNodebyGUID(selectedGuid))
+    if (QTreeWidgetItem *again = selectedGuid.isNull() ? nullptr : getTreeNodebyGUID(selectedGuid)) {
         m_tree->setCurrentItem(again);
+        // The node's files may have changed since they were last shown.
+        m_lastShownNodeGUID = QUuid();
+        showPicturesOf(again);
+    }
+}
+
+TProjektBildstrukturForm::~TProjektBildstrukturForm()
+{
+    clearTree();
+}
+
+void TProjektBildstrukturForm::clearTree()
+{
+    // Another view of the same project keeps its own items.
+    if (MStructure *root = m_access->getProjectRoot()) {
+        QList<MStructure *> nodes;
+        root->getNodes(nodes);
+        for (MStructure *node : nodes)
+            if (node->TreeNode && node->TreeNode->treeWidget() == m_tree)
+                node->TreeNode = nullptr;
+    }
+    m_tree->clear();
 }
 
 void TProjektBildstrukturForm::buildTree()
 {
-    m_tree->clear();
+    clearTree();
     MStructure *root = m_access->getProjectRoot();
     if (!root)
         return;
@@ -295,7 +324,6 @@ void TProjektBildstrukturForm::buildTree()
     root->getNodes(nodes);
     for (int nr = 0; nr < nodes.size(); ++nr) {
         MStructure *node = nodes.at(nr);
-        node->TreeNode = nullptr;
         if (node != root) {
             MStructure *top = node;
             while (top->Parent && top->Parent != root)
@@ -503,7 +531,8 @@ bool TProjektBildstrukturForm::CheckInNewFiles(
 
 bool TProjektBildstrukturForm::CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums)
 {
-    if (ActivePath.isEmpty())
+    // A folder that is not there has nothing checked in: no success.
+    if (ActivePath.isEmpty() || !QFileInfo(ActivePath).isDir())
         return false;
     QStringList files;
     FindFilesRecursive(files, ActivePath, QStringLiteral("*.*"));

@@ -29,6 +29,8 @@ public:
     // The data access defaults to the program's global one.
     explicit TProjektBildstrukturForm(
         QWidget *parent = nullptr, TProjektBildstrukturFormDataAquisition *access = nullptr);
+    // The structure nodes forget their items in this tree.
+    ~TProjektBildstrukturForm() override;
 
     void init(QWidget *ParentPanel);
     void Execute(bool doShowModal);
@@ -119,7 +121,8 @@ public:
     bool dropOnTree(const QMimeData *data, QPoint position);
 
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
-    // Every file of the folder and its sub-folders; false for an empty path.
+    // Every file of the folder and its sub-folders; false for an empty path
+    // or a missing folder.
     bool CheckInNewFiles(const QString &ActivePath, bool CalculateMD5CheckSums);
     // GUID: the new file's, null unless exactly one was stored.
     bool CheckInNewFile(const QString &Filename, QUuid &GUID, bool CalculateMD5CheckSums);
@@ -151,6 +154,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Empties the tree; no structure node keeps an item of it.
+    void clearTree();
     void buildTree();
     void addFileNodes();
     void writeCounts();

@@ -107,10 +107,23 @@ TEST_F(PictureStructureViewTest, NodeTextsCarryCountsAndFileNames)
         QStringList({"Villa", "  Haus (1)", "    EG", "      Küche (2)", "        k1.jpg", "        k2.jpg",
             "    h1.jpg"}));
 
+    // Switching the file names off empties the tree until it is rebuilt.
     view.SetshowFilenamesAtNode(false);
+    EXPECT_EQ(view.getTree()->topLevelItemCount(), 0);
+    EXPECT_EQ(kitchen->TreeNode, nullptr);
+    EXPECT_FALSE(view.findChild<QToolButton *>(QStringLiteral("ShowFilenamesButton"))->isChecked());
     view.SetshowNrOfAssignedFilesAtNode(false);
     view.update();
     EXPECT_EQ(texts(view.getTree()), QStringList({"Villa", "  Haus", "    EG", "      Küche"}));
+    // Switched on, the file nodes are added to the tree as it stands.
+    view.SetshowFilenamesAtNode(true);
+    EXPECT_EQ(texts(view.getTree()),
+        QStringList({"Villa", "  Haus", "    EG", "      Küche", "        k1.jpg", "        k2.jpg", "    h1.jpg"}));
+    // The button switches and rebuilds.
+    view.findChild<QToolButton *>(QStringLiteral("ShowFilenamesButton"))->click();
+    EXPECT_EQ(texts(view.getTree()), QStringList({"Villa", "  Haus", "    EG", "      Küche"}));
+    view.findChild<QToolButton *>(QStringLiteral("ShowFilenamesButton"))->click();
+    EXPECT_EQ(texts(view.getTree()).size(), 7);
 
     view.showFilenamesAtRootNode = true;
     view.SetshowFilenamesAtNode(true);
@@ -149,6 +162,61 @@ TEST_F(PictureStructureViewTest, ThumbnailsOfANodeAndTheRoot)
     view.getTree()->setCurrentItem(view.getTreeNodebyGUID(kitchen->Guid));
     view.showPicturesOf(view.getTreeNodebyGUID(kitchen->Guid));
     EXPECT_TRUE(SaveTestShot(view, QStringLiteral("picture-structure-view")));
+}
+
+TEST_F(PictureStructureViewTest, UpdateShowsTheSelectedNodesPicturesAgain)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    MThumbnailGrid *grid = view.getPicturePreview();
+    view.setSelectedNode(view.getTreeNodebyGUID(kitchen->Guid));
+    ASSERT_EQ(grid->ImageCount(), 2);
+
+    // The house's picture is filed under the kitchen as well: the rebuilt
+    // view shows the kitchen's three pictures, not the two it showed.
+    MFileHeaderList files = access->getProjectFiles();
+    for (MFileHeader &file : files)
+        if (file[MFileResolution::resFull] == QStringLiteral("h1.jpg"))
+            AddFileAssignment(file, kitchen->Guid, MFileAssignmentType::assNode);
+    access->setProjectFiles(files);
+    view.update();
+    EXPECT_EQ(view.getSelectedNode(), view.getTreeNodebyGUID(kitchen->Guid));
+    EXPECT_EQ(grid->ImageCount(), 3);
+
+    // A selected file node stands for its node.
+    view.setSelectedNode(view.getTreeNodebyGUID(house->Guid)->child(1));
+    ASSERT_TRUE(TProjektBildstrukturForm::isFileNode(view.getSelectedNode()));
+    ASSERT_EQ(grid->ImageCount(), 1);
+    access->setProjectFiles({});
+    view.update();
+    EXPECT_EQ(view.getSelectedNode(), view.getTreeNodebyGUID(house->Guid));
+    EXPECT_EQ(grid->ImageCount(), 0);
+}
+
+TEST_F(PictureStructureViewTest, ANodeKeepsOnlyItemsOfAViewThatStillExists)
+{
+    TProjektBildstrukturForm first(nullptr, access.get());
+    first.init(nullptr);
+    first.Execute(false);
+    {
+        auto second = std::make_unique<TProjektBildstrukturForm>(nullptr, access.get());
+        second->init(nullptr);
+        second->Execute(false);
+        ASSERT_EQ(kitchen->TreeNode->treeWidget(), second->getTree());
+        first.update();
+        ASSERT_EQ(kitchen->TreeNode->treeWidget(), first.getTree());
+    }
+    // The second view leaves the first one's items alone.
+    EXPECT_EQ(kitchen->TreeNode, first.getTreeNodebyGUID(kitchen->Guid));
+    {
+        TProjektBildstrukturForm third(nullptr, access.get());
+        third.init(nullptr);
+        third.Execute(false);
+    }
+    // Its own items are forgotten with it.
+    EXPECT_EQ(kitchen->TreeNode, nullptr);
+    EXPECT_EQ(root->TreeNode, nullptr);
 }
 
 TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
