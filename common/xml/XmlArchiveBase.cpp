@@ -1,5 +1,6 @@
 #include "common/xml/XmlArchiveBase.h"
 
+#include "common/system/Utilities.h"
 #include "common/xml/XmlFileText.h"
 #include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
@@ -292,7 +293,7 @@ bool MXmlArchiveBase::HasNodeName(pugi::xml_node node, const char *name)
 
 // ---------------------------------------------------------------- loading
 
-bool MXmlArchiveBase::parse(const QString &text, QString *reason)
+bool MXmlArchiveBase::parse(QStringView text, QString *reason)
 {
     ensureDocument();
     forgetHints();
@@ -366,8 +367,11 @@ bool MXmlArchiveBase::load(QIODevice &stream)
 {
     m_currNode = {};
     m_currChildNode = {};
-    // Decoded as OpenFile decodes a file, so that no byte is lost.
-    return parse(XmlFileText::decodeForParser(stream.readAll()), nullptr);
+    // Decoded as OpenFile decodes a file, so that no byte is lost; text in
+    // UTF-16 already is parsed where it was read.
+    const QByteArray bytes = stream.readAll();
+    QString decoded;
+    return parse(XmlFileText::viewForParser(bytes, decoded), nullptr);
 }
 
 bool MXmlArchiveBase::Set_xml(const QString &xml)
@@ -749,6 +753,15 @@ bool MXmlArchiveBase::readInteger(QAnyStringView Tag, int &Value) const
     if (ShortDecimalToInt(std::string_view(text), Value))
         return true;
     return readConverted(*this, Tag, Value, &TextToInt, "\"%1\" ist kein gültiger Integerwert.");
+}
+
+bool MXmlArchiveBase::readGUID(QAnyStringView Tag, QUuid &Value) const
+{
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    Value = TextToGUID(QUtf8StringView(text));
+    return true;
 }
 
 bool MXmlArchiveBase::getAttributeValue(QAnyStringView name, pugi::xml_node theNode, QString &theValue)

@@ -3,6 +3,7 @@
 #include "engine/model/Base.h"
 
 #include <algorithm>
+#include <type_traits>
 
 twElementRegistry &twElementRegistry::instance()
 {
@@ -12,27 +13,47 @@ twElementRegistry &twElementRegistry::instance()
 
 bool twElementRegistry::registerKind(const QString &typeName, Factory factory)
 {
-    if (typeName.isEmpty() || !factory || m_factories.contains(typeName))
+    const QByteArray key = typeName.toUtf8();
+    if (key.isEmpty() || !factory || m_factories.contains(key))
         return false;
-    m_factories.insert(typeName, std::move(factory));
+    m_factories.insert(key, std::move(factory));
     return true;
 }
 
 void twElementRegistry::unregisterKind(const QString &typeName)
 {
-    m_factories.remove(typeName);
+    m_factories.remove(typeName.toUtf8());
+}
+
+const twElementRegistry::Factory *twElementRegistry::find(QAnyStringView typeName) const
+{
+    const auto it = typeName.visit([this](auto v) {
+        if constexpr (std::is_same_v<decltype(v), QUtf8StringView>)
+            return m_factories.constFind(QByteArray::fromRawData(v.data(), v.size())); // no copy
+        else
+            return m_factories.constFind(v.toString().toUtf8());
+    });
+    return it == m_factories.cend() ? nullptr : &*it;
 }
 
 std::unique_ptr<twBase> twElementRegistry::create(
-    const QString &typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
+    QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
 {
-    const auto it = m_factories.constFind(typeName);
-    return it == m_factories.cend() ? nullptr : (*it)(DrawObj);
+    const Factory *factory = find(typeName);
+    return factory ? (*factory)(DrawObj) : nullptr;
+}
+
+bool twElementRegistry::isKnown(QAnyStringView typeName) const
+{
+    return find(typeName) != nullptr;
 }
 
 QStringList twElementRegistry::typeNames() const
 {
-    QStringList names = m_factories.keys();
+    QStringList names;
+    names.reserve(m_factories.size());
+    for (auto it = m_factories.cbegin(); it != m_factories.cend(); ++it)
+        names.append(QString::fromUtf8(it.key()));
     std::sort(names.begin(), names.end());
     return names;
 }

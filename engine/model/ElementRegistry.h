@@ -4,6 +4,8 @@
 // and the clipboard create elements through this registry, and every kind
 // joins it with its type names when the engine starts.
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -33,11 +35,14 @@ public:
     }
     void unregisterKind(const QString &typeName);
     // A new element of the kind (type names compare exactly); null for a
-    // name no kind has.
-    std::unique_ptr<twBase> create(const QString &typeName, vxZeichenObjekt_InteractionClass *DrawObj) const;
-    bool isKnown(const QString &typeName) const { return m_factories.contains(typeName); }
+    // name no kind has. A UTF-8 name (a node's own) is looked up as it is.
+    std::unique_ptr<twBase> create(QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const;
+    bool isKnown(QAnyStringView typeName) const;
     QStringList typeNames() const;
 
 private:
-    QHash<QString, Factory> m_factories;
+    const Factory *find(QAnyStringView typeName) const;
+
+    // Keyed by the UTF-8 form: loaders ask with the names of parsed nodes.
+    QHash<QByteArray, Factory> m_factories;
 };

@@ -692,10 +692,10 @@ std::unique_ptr<twStructure> twStructure::newChild(const QString &kind) const
     return child;
 }
 
-std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(const QString &Caption) const
+std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(QAnyStringView Caption) const
 {
     // Older files spell the polygon "polygone".
-    const QString &name = Caption == QLatin1String("polygone") ? QStringLiteral("polygon") : Caption;
+    const QAnyStringView name = Caption == QLatin1StringView("polygone") ? QAnyStringView("polygon") : Caption;
     std::unique_ptr<twBase> element = twElementRegistry::instance().create(name, LDrawObject);
     if (auto *attributed = dynamic_cast<twAttributObjekt *>(element.get())) {
         element.release();
@@ -717,7 +717,7 @@ void twStructure::init()
 bool twStructure::loadElement(
     MXmlArchive &xml, const pugi::xml_node &node, twStructure &target, ItemList *LoadedItems, int &added)
 {
-    std::unique_ptr<twAttributObjekt> element = CreateRoomElem(QString::fromUtf8(node.name()));
+    std::unique_ptr<twAttributObjekt> element = CreateRoomElem(QUtf8StringView(node.name()));
     if (!element)
         return true;
     const pugi::xml_node cursor = xml.GetCurrNode();
@@ -862,8 +862,8 @@ void twStructure::Save(MXmlArchive &xml, int IDX)
 void twStructure::SaveItems(const ItemList &Items, MXmlArchive &xml, const QString &Bez) const
 {
     xml.writeElemOpen(kItem);
-    xml.saveInteger(u"itemCount", int(Items.size()), MWriteMode::Always);
-    xml.saveString(u"StrtchPrmGUID", GUIDToString(SPGUID), MWriteMode::Always);
+    xml.saveInteger("itemCount", int(Items.size()), MWriteMode::Always);
+    xml.saveString("StrtchPrmGUID", GUIDToString(SPGUID), MWriteMode::Always);
     for (twAttributObjekt *entry : Items) {
         if (!entry || !isSaved(*entry, Bez))
             continue;

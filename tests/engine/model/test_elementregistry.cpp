@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class Triangle : public twBase
@@ -32,8 +34,8 @@ class RegistryTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        for (const char *name : {"triangle", "polygon", "polygone"})
-            twElementRegistry::instance().unregisterKind(QString::fromLatin1(name));
+        for (const char *name : {"triangle", "polygon", "polygone", "fl\xC3\xA4" "che"})
+            twElementRegistry::instance().unregisterKind(QString::fromUtf8(name));
     }
 };
 
@@ -64,4 +66,27 @@ TEST_F(RegistryTest, KindsAreCreatedByTheirTypeNames)
     EXPECT_TRUE(registry.isKnown(QStringLiteral("polygon")));
     EXPECT_EQ(registry.typeNames(),
         (QStringList {QStringLiteral("polygon"), QStringLiteral("polygone"), QStringLiteral("triangle")}));
+}
+
+// Loaders ask with the UTF-8 names of parsed nodes; other callers with any
+// form of text.
+TEST_F(RegistryTest, NamesInEveryTextFormFindTheSameKind)
+{
+    twElementRegistry &registry = twElementRegistry::instance();
+    ASSERT_TRUE(registry.registerKind<Triangle>(QStringLiteral("triangle")));
+    ASSERT_TRUE(registry.registerKind<Polygon>(QString::fromUtf8("fl\xC3\xA4" "che")));
+    const std::string utf8Node = "fl\xC3\xA4" "che";
+    const QAnyStringView forms[] = {QUtf8StringView("triangle"), QLatin1StringView("triangle"), u"triangle",
+                                    QUtf8StringView(utf8Node.c_str()), QLatin1StringView("fl\xE4" "che"),
+                                    QStringView(u"fl\u00E4che")};
+    for (QAnyStringView name : forms) {
+        EXPECT_TRUE(registry.isKnown(name)) << name.toString().toStdString();
+        EXPECT_TRUE(registry.create(name, nullptr)) << name.toString().toStdString();
+    }
+    for (QAnyStringView name : {QAnyStringView(QUtf8StringView("triangl")), QAnyStringView(QUtf8StringView("trianglex")),
+                                QAnyStringView(QLatin1StringView("fl\xC3\xA4" "che")), QAnyStringView()}) {
+        EXPECT_FALSE(registry.isKnown(name)) << name.toString().toStdString();
+        EXPECT_EQ(registry.create(name, nullptr), nullptr);
+    }
+    EXPECT_TRUE(registry.typeNames().contains(QString::fromUtf8("fl\xC3\xA4" "che")));
 }
