@@ -838,7 +838,13 @@ void MXmlArchiveBase::saveToFile(pugi::xml_node node, const QString &fileName)
 {
     if (!node)
         return;
-    m_xmlStr = serialize(node);
+    // The text last saved on this thread lends its memory, so that saving a
+    // large project again does not fault in its pages anew; it stays held
+    // until the next save, as the archive holds its own text.
+    thread_local QString lastSaved;
+    m_xmlStr = QString();
+    lastSaved = XmlSerializer::toText(node, std::move(lastSaved));
+    m_xmlStr = lastSaved;
     XmlFileText::writeLine(fileName, m_xmlStr, EncodingType);
     // Earlier versions moved the old file to this name before writing.
     const QString stale = fileName + QLatin1Char('_');

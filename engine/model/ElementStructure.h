@@ -40,7 +40,7 @@ class xml_node;
 
 class twUndoRedoObject;
 
-class twStructure : public twAttributObjekt
+class twStructure final : public twAttributObjekt
 {
 public:
     using ItemList = QList<twAttributObjekt *>;
