@@ -1,6 +1,6 @@
 #include "engine/model/ElementRegistry.h"
 
-#include "engine/model/Base.h"
+#include "engine/model/AttributObjekt.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -13,10 +13,15 @@ twElementRegistry &twElementRegistry::instance()
 
 bool twElementRegistry::registerKind(const QString &typeName, Factory factory)
 {
+    return registerKind(typeName, std::move(factory), false);
+}
+
+bool twElementRegistry::registerKind(const QString &typeName, Factory factory, bool attributed)
+{
     const QByteArray key = typeName.toUtf8();
     if (key.isEmpty() || !factory || m_factories.contains(key))
         return false;
-    m_factories.insert(key, std::move(factory));
+    m_factories.insert(key, Entry{std::move(factory), attributed});
     return true;
 }
 
@@ -25,7 +30,7 @@ void twElementRegistry::unregisterKind(const QString &typeName)
     m_factories.remove(typeName.toUtf8());
 }
 
-const twElementRegistry::Factory *twElementRegistry::find(QAnyStringView typeName) const
+const twElementRegistry::Entry *twElementRegistry::find(QAnyStringView typeName) const
 {
     const auto it = typeName.visit([this](auto v) {
         if constexpr (std::is_same_v<decltype(v), QUtf8StringView>)
@@ -39,8 +44,23 @@ const twElementRegistry::Factory *twElementRegistry::find(QAnyStringView typeNam
 std::unique_ptr<twBase> twElementRegistry::create(
     QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
 {
-    const Factory *factory = find(typeName);
-    return factory ? (*factory)(DrawObj) : nullptr;
+    const Entry *entry = find(typeName);
+    return entry ? entry->factory(DrawObj) : nullptr;
+}
+
+std::unique_ptr<twAttributObjekt> twElementRegistry::createAttributed(
+    QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
+{
+    const Entry *entry = find(typeName);
+    if (!entry)
+        return nullptr;
+    std::unique_ptr<twBase> element = entry->factory(DrawObj);
+    auto *attributed = entry->attributed ? static_cast<twAttributObjekt *>(element.get())
+                                         : dynamic_cast<twAttributObjekt *>(element.get());
+    if (!attributed)
+        return nullptr;
+    element.release();
+    return std::unique_ptr<twAttributObjekt>(attributed);
 }
 
 bool twElementRegistry::isKnown(QAnyStringView typeName) const

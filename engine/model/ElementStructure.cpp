@@ -709,12 +709,7 @@ std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(QAnyStringView Cap
 {
     // Older files spell the polygon "polygone".
     const QAnyStringView name = Caption == QLatin1StringView("polygone") ? QAnyStringView("polygon") : Caption;
-    std::unique_ptr<twBase> element = twElementRegistry::instance().create(name, LDrawObject);
-    if (auto *attributed = dynamic_cast<twAttributObjekt *>(element.get())) {
-        element.release();
-        return std::unique_ptr<twAttributObjekt>(attributed);
-    }
-    return nullptr;
+    return twElementRegistry::instance().createAttributed(name, LDrawObject);
 }
 
 void twStructure::init()

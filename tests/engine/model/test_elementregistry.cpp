@@ -1,5 +1,6 @@
 #include "engine/model/ElementRegistry.h"
 
+#include "engine/model/AttributObjekt.h"
 #include "engine/model/Base.h"
 #include "support/QtTestSupport.h"
 
@@ -34,8 +35,17 @@ class RegistryTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        for (const char *name : {"triangle", "polygon", "polygone", "fl\xC3\xA4" "che"})
+        for (const char *name : {"triangle", "polygon", "polygone", "fl\xC3\xA4" "che", "label", "label2", "triangle2"})
             twElementRegistry::instance().unregisterKind(QString::fromUtf8(name));
+    }
+};
+
+class Label : public twAttributObjekt
+{
+public:
+    explicit Label(vxZeichenObjekt_InteractionClass *DrawObj) : twAttributObjekt(DrawObj)
+    {
+        LDescription = QStringLiteral("label");
     }
 };
 
@@ -89,4 +99,28 @@ TEST_F(RegistryTest, NamesInEveryTextFormFindTheSameKind)
         EXPECT_EQ(registry.create(name, nullptr), nullptr);
     }
     EXPECT_TRUE(registry.typeNames().contains(QString::fromUtf8("fl\xC3\xA4" "che")));
+}
+
+// Loaders take attributed elements only, whether the kind joined by its
+// class or by a factory of its own.
+TEST_F(RegistryTest, LoadersGetAttributedElementsOnly)
+{
+    twElementRegistry &registry = twElementRegistry::instance();
+    ASSERT_TRUE(registry.registerKind<Label>(QStringLiteral("label")));
+    ASSERT_TRUE(registry.registerKind<Triangle>(QStringLiteral("triangle")));
+    ASSERT_TRUE(registry.registerKind(QStringLiteral("label2"), [](vxZeichenObjekt_InteractionClass *d) -> std::unique_ptr<twBase> {
+        return std::make_unique<Label>(d);
+    }));
+    ASSERT_TRUE(registry.registerKind(QStringLiteral("triangle2"), [](vxZeichenObjekt_InteractionClass *d) -> std::unique_ptr<twBase> {
+        return std::make_unique<Triangle>(d);
+    }));
+    auto *drawObj = reinterpret_cast<vxZeichenObjekt_InteractionClass *>(0x10);
+    for (const char *name : {"label", "label2"}) {
+        std::unique_ptr<twAttributObjekt> label = registry.createAttributed(QUtf8StringView(name), drawObj);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->Description(), QStringLiteral("label"));
+        EXPECT_EQ(label->DrawObject(), drawObj);
+    }
+    for (const char *name : {"triangle", "triangle2", "unknown"})
+        EXPECT_EQ(registry.createAttributed(QUtf8StringView(name), nullptr), nullptr) << name;
 }
