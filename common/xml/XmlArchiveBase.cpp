@@ -164,9 +164,13 @@ public:
         name.visit([this](auto v) {
             if (v.isEmpty() || v.size() >= 0x100)
                 return;
-            for (qsizetype i = 0; i < v.size(); ++i)
-                if (code(v.data()[i]) >= 0x80)
-                    return;
+            // UTF-8 compares byte by byte as it is stored; other forms only
+            // when they are ASCII.
+            if constexpr (!std::is_same_v<decltype(v), QUtf8StringView>) {
+                for (qsizetype i = 0; i < v.size(); ++i)
+                    if (code(v.data()[i]) >= 0x80)
+                        return;
+            }
             const char32_t first = code(v.data()[0]);
             key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
         });
