@@ -691,7 +691,12 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
     Q_UNUSED(Convert); // texts come back as texts either way
     const char *value = findAttribute(name);
     if (!value) {
-        attribValue.resize(0);
+        // Empty, without detaching a text that was handed on (readers
+        // store what they read, then ask for the next name).
+        if (attribValue.isDetached() || attribValue.isNull())
+            attribValue.resize(0);
+        else
+            attribValue = QStringLiteral("");
         return false;
     }
     XmlUtf8::assign(attribValue, value);
