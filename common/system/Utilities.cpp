@@ -231,14 +231,69 @@ QString GUIDToString(const QUuid &guid)
     return QString::fromLatin1(text, sizeof text);
 }
 
-// Only exactly the braced form: QUuid::fromString alone would take a GUID
-// followed by any text.
-QUuid TextToGUID(const QString &text)
+namespace {
+
+int hexValue(char32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return int(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return int(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return int(c - 'a' + 10);
+    return -1;
+}
+
+char32_t codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char32_t codeOf(char c)
+{
+    return (unsigned char)c;
+}
+
+// The braced form {8-4-4-4-12} in any letter case, read from UTF-16,
+// Latin-1 or UTF-8 alike (the archive reads GUIDs from its stored UTF-8).
+template <typename View>
+QUuid guidOf(View v)
 {
     constexpr qsizetype bracedLength = 38;
-    if (text.size() != bracedLength || !text.startsWith(u'{') || !text.endsWith(u'}'))
+    if (v.size() != bracedLength)
         return QUuid();
-    return QUuid::fromString(text);
+    const auto at = [&v](qsizetype i) { return codeOf(v.data()[i]); };
+    if (at(0) != '{' || at(37) != '}' || at(9) != '-' || at(14) != '-' || at(19) != '-' || at(24) != '-')
+        return QUuid();
+    bool ok = true;
+    const auto hex = [&](qsizetype from, int digits) {
+        quint64 value = 0;
+        for (int k = 0; k < digits; ++k) {
+            const int d = hexValue(at(from + k));
+            ok = ok && d >= 0;
+            value = value << 4 | quint64(d & 0xF);
+        }
+        return value;
+    };
+    QUuid guid;
+    guid.data1 = uint(hex(1, 8));
+    guid.data2 = ushort(hex(10, 4));
+    guid.data3 = ushort(hex(15, 4));
+    const quint64 clock = hex(20, 4);
+    guid.data4[0] = uchar(clock >> 8);
+    guid.data4[1] = uchar(clock);
+    for (int i = 0; i < 6; ++i)
+        guid.data4[2 + i] = uchar(hex(25 + 2 * i, 2));
+    return ok ? guid : QUuid();
+}
+
+} // namespace
+
+// Only exactly the braced form: QUuid::fromString alone would take a GUID
+// followed by any text.
+QUuid TextToGUID(QAnyStringView text)
+{
+    return text.visit([](auto v) { return guidOf(v); });
 }
 
 void LogMessage(const QString &text)

@@ -72,7 +72,7 @@ QString GUIDToString(const QUuid &guid);
 void GUIDToAscii(const QUuid &guid, char *out);
 // The GUID of a braced text such as "{0C2E...}"; the null GUID for an empty
 // text or one that does not parse.
-QUuid TextToGUID(const QString &text);
+QUuid TextToGUID(QAnyStringView text);
 
 // A logging hook; it does nothing.
 void LogMessage(const QString &text);

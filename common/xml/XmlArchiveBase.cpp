@@ -1,5 +1,6 @@
 #include "common/xml/XmlArchiveBase.h"
 
+#include "common/system/Utilities.h"
 #include "common/xml/XmlFileText.h"
 #include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
@@ -163,9 +164,13 @@ public:
         name.visit([this](auto v) {
             if (v.isEmpty() || v.size() >= 0x100)
                 return;
-            for (qsizetype i = 0; i < v.size(); ++i)
-                if (code(v.data()[i]) >= 0x80)
-                    return;
+            // UTF-8 compares byte by byte as it is stored; other forms only
+            // when they are ASCII.
+            if constexpr (!std::is_same_v<decltype(v), QUtf8StringView>) {
+                for (qsizetype i = 0; i < v.size(); ++i)
+                    if (code(v.data()[i]) >= 0x80)
+                        return;
+            }
             const char32_t first = code(v.data()[0]);
             key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
         });
@@ -292,7 +297,7 @@ bool MXmlArchiveBase::HasNodeName(pugi::xml_node node, const char *name)
 
 // ---------------------------------------------------------------- loading
 
-bool MXmlArchiveBase::parse(const QString &text, QString *reason)
+bool MXmlArchiveBase::parse(QStringView text, QString *reason)
 {
     ensureDocument();
     forgetHints();
@@ -366,8 +371,11 @@ bool MXmlArchiveBase::load(QIODevice &stream)
 {
     m_currNode = {};
     m_currChildNode = {};
-    // Decoded as OpenFile decodes a file, so that no byte is lost.
-    return parse(XmlFileText::decodeForParser(stream.readAll()), nullptr);
+    // Decoded as OpenFile decodes a file, so that no byte is lost; text in
+    // UTF-16 already is parsed where it was read.
+    const QByteArray bytes = stream.readAll();
+    QString decoded;
+    return parse(XmlFileText::viewForParser(bytes, decoded), nullptr);
 }
 
 bool MXmlArchiveBase::Set_xml(const QString &xml)
@@ -683,7 +691,12 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
     Q_UNUSED(Convert); // texts come back as texts either way
     const char *value = findAttribute(name);
     if (!value) {
-        attribValue.resize(0);
+        // Empty, without detaching a text that was handed on (readers
+        // store what they read, then ask for the next name).
+        if (attribValue.isDetached() || attribValue.isNull())
+            attribValue.resize(0);
+        else
+            attribValue = QStringLiteral("");
         return false;
     }
     XmlUtf8::assign(attribValue, value);
@@ -749,6 +762,15 @@ bool MXmlArchiveBase::readInteger(QAnyStringView Tag, int &Value) const
     if (ShortDecimalToInt(std::string_view(text), Value))
         return true;
     return readConverted(*this, Tag, Value, &TextToInt, "\"%1\" ist kein gültiger Integerwert.");
+}
+
+bool MXmlArchiveBase::readGUID(QAnyStringView Tag, QUuid &Value) const
+{
+    const char *text = findAttribute(Tag);
+    if (!text)
+        return false;
+    Value = TextToGUID(QUtf8StringView(text));
+    return true;
 }
 
 bool MXmlArchiveBase::getAttributeValue(QAnyStringView name, pugi::xml_node theNode, QString &theValue)
@@ -825,7 +847,13 @@ void MXmlArchiveBase::saveToFile(pugi::xml_node node, const QString &fileName)
 {
     if (!node)
         return;
-    m_xmlStr = serialize(node);
+    // The text last saved on this thread lends its memory, so that saving a
+    // large project again does not fault in its pages anew; it stays held
+    // until the next save, as the archive holds its own text.
+    thread_local QString lastSaved;
+    m_xmlStr = QString();
+    lastSaved = XmlSerializer::toText(node, std::move(lastSaved));
+    m_xmlStr = lastSaved;
     XmlFileText::writeLine(fileName, m_xmlStr, EncodingType);
     // Earlier versions moved the old file to this name before writing.
     const QString stale = fileName + QLatin1Char('_');

@@ -21,6 +21,7 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <QUuid>
 
 #include <pugixml.hpp>
 
@@ -123,6 +124,9 @@ public:
     bool readString(QAnyStringView Tag, QString &Value) const;
     // Throws MXmlError (Conversion) when the text is no integer.
     bool readInteger(QAnyStringView Tag, int &Value) const;
+    // A braced GUID straight from the stored text (see TextToGUID): the null
+    // GUID when it is none. A missing attribute leaves Value as it is.
+    bool readGUID(QAnyStringView Tag, QUuid &Value) const;
     static bool getAttributeValue(QAnyStringView name, pugi::xml_node theNode, QString &theValue);
     static bool getAttributeValue_V2(QAnyStringView name, pugi::xml_node theNode, QString &theValue);
     // XPath on the document. Selected attributes are not nodes here and are
@@ -164,7 +168,7 @@ protected:
     explicit MXmlArchiveBase(bool alwaysShowParseErrors);
 
     void ensureDocument();
-    bool parse(const QString &text, QString *reason);
+    bool parse(QStringView text, QString *reason);
     // All descendant text and CDATA of a node, joined (a text node: its own).
     static QString TextContent(pugi::xml_node node);
     // Whether the node's name, as the DOM names nodes ("#text",

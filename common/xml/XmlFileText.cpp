@@ -59,6 +59,28 @@ MTextEncoding markOf(QByteArrayView bytes)
     return DetectEncodingByPreamble(Windows1252ToString(bytes.first(std::min<qsizetype>(3, bytes.size()))));
 }
 
+// UTF-16 bytes without their leading mark and a stray last byte, which is
+// no character.
+QByteArrayView utf16Units(QByteArrayView bytes, MTextEncoding encoding)
+{
+    if (bytes.startsWith(Preamble(encoding)))
+        bytes = bytes.sliced(2);
+    bytes.truncate(bytes.size() & ~qsizetype(1));
+    return bytes;
+}
+
+// UTF-16 LE bytes as the host's own text, when they are and sit aligned.
+bool isHostUtf16(QByteArrayView units, MTextEncoding encoding)
+{
+    return encoding == MTextEncoding::Utf16LE && kLittleEndianHost
+           && reinterpret_cast<quintptr>(units.data()) % alignof(char16_t) == 0;
+}
+
+QStringView hostUtf16(QByteArrayView units)
+{
+    return QStringView(reinterpret_cast<const char16_t *>(units.data()), units.size() / 2);
+}
+
 // Bytes in one encoding, a leading mark of it skipped; invalid UTF-8 gives
 // empty text.
 QString decode(QByteArrayView bytes, MTextEncoding encoding)
@@ -66,11 +88,9 @@ QString decode(QByteArrayView bytes, MTextEncoding encoding)
     switch (encoding) {
     case MTextEncoding::Utf16LE:
     case MTextEncoding::Utf16BE: {
-        if (bytes.startsWith(Preamble(encoding)))
-            bytes = bytes.sliced(2);
-        bytes.truncate(bytes.size() & ~qsizetype(1)); // a stray last byte is no character
-        if (encoding == MTextEncoding::Utf16LE && kLittleEndianHost)
-            return QString(reinterpret_cast<const QChar *>(bytes.data()), bytes.size() / 2);
+        bytes = utf16Units(bytes, encoding);
+        if (isHostUtf16(bytes, encoding))
+            return hostUtf16(bytes).toString();
         QStringDecoder decoder(encoding == MTextEncoding::Utf16LE ? QStringDecoder::Utf16LE
                                                                   : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
@@ -175,10 +195,15 @@ QString decodedFile(const QString &fileName)
     return decodeTolerantly(readBytes(info.absoluteFilePath())).text;
 }
 
-QString withoutLeadingLineBreaks(QString text)
+qsizetype leadingLineBreaks(QStringView text)
 {
     const auto blank = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u'\r' && c != u'\n'; });
-    text.remove(0, blank - text.cbegin());
+    return blank - text.cbegin();
+}
+
+QString withoutLeadingLineBreaks(QString text)
+{
+    text.remove(0, leadingLineBreaks(text));
     return text;
 }
 
@@ -194,9 +219,18 @@ QString readForParser(const QString &fileName)
     return withoutLeadingLineBreaks(decodedFile(fileName));
 }
 
-QString decodeForParser(QByteArrayView bytes)
+QStringView viewForParser(QByteArrayView bytes, QString &storage)
 {
-    return withoutLeadingLineBreaks(decodeTolerantly(bytes).text);
+    QStringView text;
+    const MTextEncoding mark = markOf(bytes);
+    const QByteArrayView units = mark == MTextEncoding::Utf16LE ? utf16Units(bytes, mark) : QByteArrayView();
+    if (isHostUtf16(units, mark)) {
+        text = hostUtf16(units);
+    } else {
+        storage = decodeTolerantly(bytes).text;
+        text = storage;
+    }
+    return text.sliced(leadingLineBreaks(text));
 }
 
 QString readAs(const QString &fileName, MTextEncoding encoding)

@@ -20,8 +20,10 @@ QString readTolerantly(const QString &fileName);
 // one: only the leading empty lines are dropped, so that a document of one
 // long line is not copied.
 QString readForParser(const QString &fileName);
-// The same for bytes already read (a stream).
-QString decodeForParser(QByteArrayView bytes);
+// The same for bytes already read (a stream): a view into the bytes when
+// they are UTF-16 in the host's order already, else into storage, which
+// receives the decoded text. Valid while both live unchanged.
+QStringView viewForParser(QByteArrayView bytes, QString &storage);
 // The file decoded in the given encoding (None: by its mark, else the
 // system code page), lines as above. Invalid UTF-8 gives empty text.
 QString readAs(const QString &fileName, MTextEncoding encoding);

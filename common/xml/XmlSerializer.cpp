@@ -48,6 +48,18 @@ char32_t next(const unsigned char *&s)
 class Writer
 {
 public:
+    Writer() = default;
+    // Writes into the memory of buffer when no other text shares it.
+    explicit Writer(QString buffer)
+    {
+        if (!buffer.isDetached() || buffer.capacity() == 0)
+            return;
+        m_text = std::move(buffer);
+        m_text.resize(m_text.capacity()); // the rest is not initialised
+        m_pos = begin();
+        m_end = begin() + m_text.size();
+    }
+
     QString take()
     {
         if (!m_pos)
@@ -406,7 +418,12 @@ void restoreValue(Node item)
 
 QString toText(pugi::xml_node node)
 {
-    Writer writer;
+    return toText(node, QString());
+}
+
+QString toText(pugi::xml_node node, QString buffer)
+{
+    Writer writer(std::move(buffer));
     if (node.type() == pugi::node_document) {
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
             writer.subtree(child);

@@ -24,6 +24,9 @@ namespace XmlSerializer {
 // The node as text: for the document its declaration and the nodes around
 // the root, else the node with everything below it.
 QString toText(pugi::xml_node node);
+// The same, written into buffer's memory when no other text shares it:
+// writing a large document again maps no new pages.
+QString toText(pugi::xml_node node, QString buffer);
 
 // Whether a loaded text may hold escape pairs (it holds U+E000).
 bool mayHoldPrivateEscapes(QStringView text);

@@ -160,27 +160,44 @@ char *Text::reserve(qsizetype maxSize)
     return m_big.data();
 }
 
+// Names in code are mostly ASCII literals: copied with the check whether
+// they are names on the way, as the UTF-16 form below is.
 size_t Text::encode(QUtf8StringView v, char *d, bool blanks)
 {
     const size_t n = size_t(v.size());
-    if (n)
-        std::memcpy(d, v.data(), n);
-    if (blanks)
-        std::replace(d, d + n, ' ', '_');
+    std::uint8_t nameChars = 3;
+    bool ascii = true;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = (blanks && v.data()[i] == ' ') ? '_' : v.data()[i];
+        d[i] = c;
+        if ((unsigned char)c < 0x80)
+            nameChars &= kAsciiNameChars[size_t(c)];
+        else
+            ascii = false;
+    }
+    m_validName = ascii && n > 0 && nameChars && (kAsciiNameChars[size_t(d[0])] & 1);
     return n;
 }
 
 size_t Text::encode(QLatin1StringView v, char *d, bool blanks)
 {
+    std::uint8_t nameChars = 3;
+    bool ascii = true;
     size_t n = 0;
     for (char ch : v) {
         const char16_t c = (unsigned char)ch;
+        if (c < 0x80) {
+            d[n] = (blanks && c == u' ') ? '_' : char(c);
+            nameChars &= kAsciiNameChars[size_t(d[n])];
+            ++n;
+            continue;
+        }
+        ascii = false;
         int size = 0;
         utf8Of(&c, 0, 1, reinterpret_cast<unsigned char *>(d + n), &size);
-        if (blanks && c == u' ')
-            d[n] = '_';
         n += size_t(size);
     }
+    m_validName = ascii && n > 0 && nameChars && (kAsciiNameChars[size_t(d[0])] & 1);
     return n;
 }
 

@@ -68,7 +68,7 @@ void saveSpecial(MXmlArchive &xml, QAnyStringView name, const std::optional<MKar
 int oldEnergyType(const MXmlArchive &xml)
 {
     QString name;
-    if (!xml.ReadAttrib(u"element_type_eb", name))
+    if (!xml.ReadAttrib("element_type_eb", name))
         return -1;
     twSettings *settings = GetSettings();
     return settings ? FindEnergyTypeIndex(name.left(2), settings->oEnergyTypeGroup) : 0;
@@ -133,23 +133,23 @@ void twAttributObjekt::Assign(const temporaryInformationClass *Src)
 
 void twAttributObjekt::Save(MXmlArchive &xml)
 {
-    xml.saveString(u"name", LName);
-    xml.saveInteger(u"ct", LAnzahl);
+    xml.saveString("name", LName);
+    xml.saveInteger("ct", LAnzahl);
     // Values whose readers fall back to something other than 0 are always
     // written, so that they load back as saved.
-    xml.saveInteger(u"textureidref", LiTextureIDREF, MWriteMode::Always);
-    xml.saveInteger(u"mapping", LKartierungNr);
-    xml.saveInteger(u"mapping2", LKartierung2Nr, MWriteMode::Always);
-    xml.saveInteger(u"deduction", int(LAbzug.Typ), MWriteMode::Always);
-    xml.saveInteger(u"deductionr", LAbzug.Ref, MWriteMode::Always);
-    xml.saveInteger(u"portion", int(LWichtung));
-    xml.saveBool(u"fixed", LFixed);
-    xml.saveInteger(u"groupname", LAuswertungsGruppierungsNr);
-    xml.saveInteger(u"category", int(lElementCategory), MWriteMode::Always);
-    xml.saveInteger(u"ccommand", int(LConstructionCommand), MWriteMode::Always);
-    xml.saveInteger(u"energyt", LEnergyTypeIndex);
-    saveSpecial(xml, u"spmapping", LsonderKartierung);
-    saveSpecial(xml, u"spmapping2", LsonderKartierung2);
+    xml.saveInteger("textureidref", LiTextureIDREF, MWriteMode::Always);
+    xml.saveInteger("mapping", LKartierungNr);
+    xml.saveInteger("mapping2", LKartierung2Nr, MWriteMode::Always);
+    xml.saveInteger("deduction", int(LAbzug.Typ), MWriteMode::Always);
+    xml.saveInteger("deductionr", LAbzug.Ref, MWriteMode::Always);
+    xml.saveInteger("portion", int(LWichtung));
+    xml.saveBool("fixed", LFixed);
+    xml.saveInteger("groupname", LAuswertungsGruppierungsNr);
+    xml.saveInteger("category", int(lElementCategory), MWriteMode::Always);
+    xml.saveInteger("ccommand", int(LConstructionCommand), MWriteMode::Always);
+    xml.saveInteger("energyt", LEnergyTypeIndex);
+    saveSpecial(xml, "spmapping", LsonderKartierung);
+    saveSpecial(xml, "spmapping2", LsonderKartierung2);
     LTexture.save(xml);
     twBase::Save(xml);
 }
@@ -159,15 +159,15 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
     const QString versionText = loadVersion();
     const int version = FileVersionToInt(versionText, vxKonstanten::ProjectFileVersion);
     const bool current = version >= vxKonstanten::ProjectFileVersion || whileUndoRedo();
-    xml.readString(u"name", LName);
-    LAnzahl = readInt(xml, u"ct", 0);
-    LiTextureIDREF = readInt(xml, u"textureidref", -1);
-    LKartierungNr = readInt(xml, u"mapping", 0);
-    LKartierung2Nr = readInt(xml, u"mapping2", -1);
-    LAbzug.Typ = MSurfaceTypeTyp(readInt(xml, u"deduction", 1));
+    xml.readString("name", LName);
+    LAnzahl = readInt(xml, "ct", 0);
+    LiTextureIDREF = readInt(xml, "textureidref", -1);
+    LKartierungNr = readInt(xml, "mapping", 0);
+    LKartierung2Nr = readInt(xml, "mapping2", -1);
+    LAbzug.Typ = MSurfaceTypeTyp(readInt(xml, "deduction", 1));
     if (current) {
-        LAbzug.Ref = readInt(xml, u"deductionr", -1);
-        lElementCategory = MElementKategorie(readInt(xml, u"category", int(MElementKategorie::KatFlaechen)));
+        LAbzug.Ref = readInt(xml, "deductionr", -1);
+        lElementCategory = MElementKategorie(readInt(xml, "category", int(MElementKategorie::KatFlaechen)));
     } else {
         LAbzug.Ref = -1;
         lElementCategory
@@ -175,18 +175,18 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
     }
     if (version < 2)
         LAbzug.Typ = MSurfaceTypeTyp::FlNormal;
-    LWichtung = MWichtung(readInt(xml, u"portion", 0));
+    LWichtung = MWichtung(readInt(xml, "portion", 0));
     bool fixedFlag = false;
-    LFixed = xml.readBool(u"fixed", fixedFlag) && fixedFlag;
-    LAuswertungsGruppierungsNr = readInt(xml, u"groupname", 0);
+    LFixed = xml.readBool("fixed", fixedFlag) && fixedFlag;
+    LAuswertungsGruppierungsNr = readInt(xml, "groupname", 0);
     LConstructionCommand
-        = IEVect_vx10Command(readInt(xml, u"ccommand", int(IEVect_vx10Command::vx10_unbekannt)));
+        = IEVect_vx10Command(readInt(xml, "ccommand", int(IEVect_vx10Command::vx10_unbekannt)));
     // Undo and redo read texts of this version whatever file was loaded.
-    LEnergyTypeIndex = current ? readInt(xml, u"energyt", 0) : oldEnergyType(xml);
+    LEnergyTypeIndex = current ? readInt(xml, "energyt", 0) : oldEnergyType(xml);
     dropSpecial(LsonderKartierung);
     dropSpecial(LsonderKartierung2);
-    LsonderKartierung = loadSpecial(xml, u"spmapping");
-    LsonderKartierung2 = loadSpecial(xml, u"spmapping2");
+    LsonderKartierung = loadSpecial(xml, "spmapping");
+    LsonderKartierung2 = loadSpecial(xml, "spmapping2");
     LTexture.load(xml);
     return twBase::Load(xml);
 }

@@ -47,7 +47,8 @@ QUuid newElementGUID()
 
 bool readInt(const MXmlArchive &xml, QAnyStringView name, int &value)
 {
-    QString text;
+    // One buffer for the thread: every element loaded reads its id.
+    thread_local QString text;
     if (!xml.ReadAttrib(name, text))
         return false;
     bool ok = false;
@@ -112,19 +113,19 @@ void twBase::Assign(const temporaryInformationClass *Src)
 
 bool twBase::Load(MXmlArchive &xml)
 {
-    readInt(xml, u"id", LID);
+    readInt(xml, "id", LID);
     LObsoleteGroupID = -1;
     const twvxLoadSaveClass *loading = getLoadSaveClass();
     const QString version = loading ? loading->LoadVersion : QString();
     if (FileVersionToInt(version, vxKonstanten::ProjectFileVersion) < vxKonstanten::ProjectFileVersion)
-        readInt(xml, u"gid", LObsoleteGroupID);
+        readInt(xml, "gid", LObsoleteGroupID);
     // Empty texts are not written: a missing one reads as empty.
-    xml.readString(u"xcmid", XCMID);
-    QString text;
-    if (xml.ReadAttrib(u"guid", text))
-        LGUID = TextToGUID(text);
-    SetreferencedElemGUID(xml.ReadAttrib(u"referencedGUID", text) ? TextToGUID(text) : QUuid());
-    xml.readString(u"xdata", XData);
+    xml.readString("xcmid", XCMID);
+    xml.readGUID("guid", LGUID);
+    QUuid referenced;
+    xml.readGUID("referencedGUID", referenced);
+    SetreferencedElemGUID(referenced);
+    xml.readString("xdata", XData);
     temporaryInformationClass::Load(xml);
     LAppearanceChanged = true;
     return LoadResult;
@@ -133,11 +134,11 @@ bool twBase::Load(MXmlArchive &xml)
 void twBase::Save(MXmlArchive &xml)
 {
     // GUIDs go straight from their numbers into the document.
-    xml.WriteAttrib(u"guid", LGUID);
+    xml.WriteAttrib("guid", LGUID);
     if (!LreferencedElemGUID.isNull())
-        xml.WriteAttrib(u"referencedGUID", LreferencedElemGUID);
-    xml.saveString(u"xcmid", XCMID);
-    xml.saveString(u"xdata", XData);
+        xml.WriteAttrib("referencedGUID", LreferencedElemGUID);
+    xml.saveString("xcmid", XCMID);
+    xml.saveString("xdata", XData);
     temporaryInformationClass::Save(xml);
 }
 
@@ -498,7 +499,7 @@ void twBase::ResolveOldIds(const IDMigrator &migrator)
 void twBase::loadBasicObject_referencedElemID(MXmlArchive &xml)
 {
     LreferencedElemID = -1;
-    readInt(xml, u"referencedID", LreferencedElemID);
+    readInt(xml, "referencedID", LreferencedElemID);
 }
 
 QString twBase::getXMLRepresentation()

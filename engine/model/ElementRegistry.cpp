@@ -1,8 +1,9 @@
 #include "engine/model/ElementRegistry.h"
 
-#include "engine/model/Base.h"
+#include "engine/model/AttributObjekt.h"
 
 #include <algorithm>
+#include <type_traits>
 
 twElementRegistry &twElementRegistry::instance()
 {
@@ -12,27 +13,67 @@ twElementRegistry &twElementRegistry::instance()
 
 bool twElementRegistry::registerKind(const QString &typeName, Factory factory)
 {
-    if (typeName.isEmpty() || !factory || m_factories.contains(typeName))
+    return registerKind(typeName, std::move(factory), false);
+}
+
+bool twElementRegistry::registerKind(const QString &typeName, Factory factory, bool attributed)
+{
+    const QByteArray key = typeName.toUtf8();
+    if (key.isEmpty() || !factory || m_factories.contains(key))
         return false;
-    m_factories.insert(typeName, std::move(factory));
+    m_factories.insert(key, Entry{std::move(factory), attributed});
     return true;
 }
 
 void twElementRegistry::unregisterKind(const QString &typeName)
 {
-    m_factories.remove(typeName);
+    m_factories.remove(typeName.toUtf8());
+}
+
+const twElementRegistry::Entry *twElementRegistry::find(QAnyStringView typeName) const
+{
+    const auto it = typeName.visit([this](auto v) {
+        if constexpr (std::is_same_v<decltype(v), QUtf8StringView>)
+            return m_factories.constFind(QByteArray::fromRawData(v.data(), v.size())); // no copy
+        else
+            return m_factories.constFind(v.toString().toUtf8());
+    });
+    return it == m_factories.cend() ? nullptr : &*it;
 }
 
 std::unique_ptr<twBase> twElementRegistry::create(
-    const QString &typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
+    QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
 {
-    const auto it = m_factories.constFind(typeName);
-    return it == m_factories.cend() ? nullptr : (*it)(DrawObj);
+    const Entry *entry = find(typeName);
+    return entry ? entry->factory(DrawObj) : nullptr;
+}
+
+std::unique_ptr<twAttributObjekt> twElementRegistry::createAttributed(
+    QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const
+{
+    const Entry *entry = find(typeName);
+    if (!entry)
+        return nullptr;
+    std::unique_ptr<twBase> element = entry->factory(DrawObj);
+    auto *attributed = entry->attributed ? static_cast<twAttributObjekt *>(element.get())
+                                         : dynamic_cast<twAttributObjekt *>(element.get());
+    if (!attributed)
+        return nullptr;
+    element.release();
+    return std::unique_ptr<twAttributObjekt>(attributed);
+}
+
+bool twElementRegistry::isKnown(QAnyStringView typeName) const
+{
+    return find(typeName) != nullptr;
 }
 
 QStringList twElementRegistry::typeNames() const
 {
-    QStringList names = m_factories.keys();
+    QStringList names;
+    names.reserve(m_factories.size());
+    for (auto it = m_factories.cbegin(); it != m_factories.cend(); ++it)
+        names.append(QString::fromUtf8(it.key()));
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -4,13 +4,17 @@
 // and the clipboard create elements through this registry, and every kind
 // joins it with its type names when the engine starts.
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
+class twAttributObjekt;
 class twBase;
 class vxZeichenObjekt_InteractionClass;
 
@@ -27,17 +31,35 @@ public:
     bool registerKind(const QString &typeName)
     {
         return registerKind(
-            typeName, [](vxZeichenObjekt_InteractionClass *DrawObj) -> std::unique_ptr<twBase> {
+            typeName,
+            [](vxZeichenObjekt_InteractionClass *DrawObj) -> std::unique_ptr<twBase> {
                 return std::make_unique<Kind>(DrawObj);
-            });
+            },
+            std::is_base_of_v<twAttributObjekt, Kind>);
     }
     void unregisterKind(const QString &typeName);
     // A new element of the kind (type names compare exactly); null for a
-    // name no kind has.
-    std::unique_ptr<twBase> create(const QString &typeName, vxZeichenObjekt_InteractionClass *DrawObj) const;
-    bool isKnown(const QString &typeName) const { return m_factories.contains(typeName); }
+    // name no kind has. A UTF-8 name (a node's own) is looked up as it is.
+    std::unique_ptr<twBase> create(QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const;
+    // The same for loaders, which take attributed elements only: null as
+    // well for a kind that is none.
+    std::unique_ptr<twAttributObjekt> createAttributed(
+        QAnyStringView typeName, vxZeichenObjekt_InteractionClass *DrawObj) const;
+    bool isKnown(QAnyStringView typeName) const;
     QStringList typeNames() const;
 
 private:
-    QHash<QString, Factory> m_factories;
+    struct Entry
+    {
+        Factory factory;
+        // Known to make attributed elements (a kind registered by its
+        // class): no cast to check each one.
+        bool attributed = false;
+    };
+
+    bool registerKind(const QString &typeName, Factory factory, bool attributed);
+    const Entry *find(QAnyStringView typeName) const;
+
+    // Keyed by the UTF-8 form: loaders ask with the names of parsed nodes.
+    QHash<QByteArray, Entry> m_factories;
 };

@@ -20,6 +20,19 @@ using vxstXMLarchive::MXmlArchive;
 
 namespace {
 
+// twStructure is final: comparing the type answers what a dynamic_cast
+// would, without a walk through an element's class hierarchy (the lists
+// below are walked for every element).
+const twStructure *asStructure(const twBase *item)
+{
+    return item && typeid(*item) == typeid(twStructure) ? static_cast<const twStructure *>(item) : nullptr;
+}
+
+twStructure *asStructure(twBase *item)
+{
+    return item && typeid(*item) == typeid(twStructure) ? static_cast<twStructure *>(item) : nullptr;
+}
+
 const QString kProject = QStringLiteral("project");
 const QString kFloor = QStringLiteral("floor");
 const QString kArea = QStringLiteral("area");
@@ -142,7 +155,7 @@ bool isSaved(const twAttributObjekt &entry, const QString &Bez)
     if (re && re->isRoomElementContainer())
         return true;
     // An item group is an attributed element whose command says so.
-    if (!re && !dynamic_cast<const twStructure *>(&entry)
+    if (!re && !asStructure(&entry)
         && entry.getConstructionCommand() == IEVect_vx10Command::vx10_Itemgroup)
         return true;
     return Bez == QLatin1String("base_elements") && re
@@ -449,7 +462,7 @@ void twStructure::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint, const QStri
     for (const auto &item : LItems) {
         if (item->getName() == ObjectName)
             item->GetConstraints(MinPoint, MaxPoint);
-        else if (auto *sub = dynamic_cast<twStructure *>(item.get()))
+        else if (auto *sub = asStructure(item.get()))
             sub->GetConstraints(MinPoint, MaxPoint, ObjectName);
     }
 }
@@ -513,7 +526,7 @@ twRoomelement *twStructure::SearchItem(const QUuid &GUID) const
         if (auto *re = dynamic_cast<twRoomelement *>(item.get())) {
             if (re->GUID() == GUID)
                 return re;
-        } else if (const auto *sub = dynamic_cast<const twStructure *>(item.get())) {
+        } else if (const auto *sub = asStructure(item.get())) {
             if (twRoomelement *found = sub->SearchItem(GUID))
                 return found;
         }
@@ -526,7 +539,7 @@ twAttributObjekt *twStructure::GetItemByName(const QString &name) const
     for (const auto &item : LItems) {
         if (item->getName() == name)
             return item.get();
-        if (const auto *sub = dynamic_cast<const twStructure *>(item.get())) {
+        if (const auto *sub = asStructure(item.get())) {
             if (twAttributObjekt *found = sub->GetItemByName(name))
                 return found;
         }
@@ -587,7 +600,7 @@ twStructure::ItemList twStructure::getallElemsWithKart(int Kart, bool bVisible) 
 void twStructure::Get4PointObjects(QStringList &SL) const
 {
     for (const auto &item : LItems) {
-        if (const auto *sub = dynamic_cast<const twStructure *>(item.get())) {
+        if (const auto *sub = asStructure(item.get())) {
             sub->Get4PointObjects(SL);
             continue;
         }
@@ -604,7 +617,7 @@ void twStructure::Get4PointObjects(QStringList &SL) const
 twStructure::ItemList &twStructure::getPlainItemList(ItemList &aList) const
 {
     for (const auto &item : LItems) {
-        if (const auto *sub = dynamic_cast<const twStructure *>(item.get()))
+        if (const auto *sub = asStructure(item.get()))
             sub->getPlainItemList(aList);
         else
             aList.append(item.get());
@@ -616,7 +629,7 @@ int twStructure::Count(MRaumElemente ElemType) const
 {
     int n = 0;
     for (const auto &item : LItems) {
-        if (const auto *sub = dynamic_cast<const twStructure *>(item.get()))
+        if (const auto *sub = asStructure(item.get()))
             n += sub->Count(ElemType);
         else if (countsFor(*item, ElemType))
             ++n;
@@ -692,16 +705,11 @@ std::unique_ptr<twStructure> twStructure::newChild(const QString &kind) const
     return child;
 }
 
-std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(const QString &Caption) const
+std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(QAnyStringView Caption) const
 {
     // Older files spell the polygon "polygone".
-    const QString &name = Caption == QLatin1String("polygone") ? QStringLiteral("polygon") : Caption;
-    std::unique_ptr<twBase> element = twElementRegistry::instance().create(name, LDrawObject);
-    if (auto *attributed = dynamic_cast<twAttributObjekt *>(element.get())) {
-        element.release();
-        return std::unique_ptr<twAttributObjekt>(attributed);
-    }
-    return nullptr;
+    const QAnyStringView name = Caption == QLatin1StringView("polygone") ? QAnyStringView("polygon") : Caption;
+    return twElementRegistry::instance().createAttributed(name, LDrawObject);
 }
 
 void twStructure::init()
@@ -717,7 +725,7 @@ void twStructure::init()
 bool twStructure::loadElement(
     MXmlArchive &xml, const pugi::xml_node &node, twStructure &target, ItemList *LoadedItems, int &added)
 {
-    std::unique_ptr<twAttributObjekt> element = CreateRoomElem(QString::fromUtf8(node.name()));
+    std::unique_ptr<twAttributObjekt> element = CreateRoomElem(QUtf8StringView(node.name()));
     if (!element)
         return true;
     const pugi::xml_node cursor = xml.GetCurrNode();
@@ -862,8 +870,8 @@ void twStructure::Save(MXmlArchive &xml, int IDX)
 void twStructure::SaveItems(const ItemList &Items, MXmlArchive &xml, const QString &Bez) const
 {
     xml.writeElemOpen(kItem);
-    xml.saveInteger(u"itemCount", int(Items.size()), MWriteMode::Always);
-    xml.saveString(u"StrtchPrmGUID", GUIDToString(SPGUID), MWriteMode::Always);
+    xml.saveInteger("itemCount", int(Items.size()), MWriteMode::Always);
+    xml.saveString("StrtchPrmGUID", GUIDToString(SPGUID), MWriteMode::Always);
     for (twAttributObjekt *entry : Items) {
         if (!entry || !isSaved(*entry, Bez))
             continue;

@@ -40,7 +40,7 @@ class xml_node;
 
 class twUndoRedoObject;
 
-class twStructure : public twAttributObjekt
+class twStructure final : public twAttributObjekt
 {
 public:
     using ItemList = QList<twAttributObjekt *>;
@@ -166,7 +166,7 @@ public:
     void SaveItems(const ItemList &Items, vxstXMLarchive::MXmlArchive &xml, const QString &Bez) const;
 
     // The element for an XML type name; null for a name without a kind.
-    std::unique_ptr<twAttributObjekt> CreateRoomElem(const QString &Caption) const;
+    std::unique_ptr<twAttributObjekt> CreateRoomElem(QAnyStringView Caption) const;
     // The kind of the next level down.
     static QString ChildKind(const QString &Description);
 

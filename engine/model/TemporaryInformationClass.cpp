@@ -60,7 +60,7 @@ void temporaryInformationClass::Assign(const temporaryInformationClass *Source)
 bool temporaryInformationClass::Load(vxstXMLarchive::MXmlArchive &xml)
 {
     QString value;
-    if (xml.ReadAttrib(u"tInf", value)) {
+    if (xml.ReadAttrib("tInf", value)) {
         addTemporaryInformation(value);
         return true;
     }

@@ -219,8 +219,16 @@ TEST(Utilities, GuidHelpers)
                              "{0C2E6F7A1-B2C-4D3E-8F90-A1B2C3D4E5F6}",
                              "{0C2E6F7A-1B2C-4D3E-8F90A1B2C3D4E5F6}",
                              "{0C2E6F7A1B2C4D3E8F90A1B2C3D4E5F6}"};
-    for (const char *t : invalid)
+    for (const char *t : invalid) {
         EXPECT_TRUE(TextToGUID(QString::fromUtf8(t)).isNull()) << t;
+        EXPECT_TRUE(TextToGUID(QUtf8StringView(t)).isNull()) << t;
+    }
+    // The archive hands over its stored UTF-8 (and Latin-1) as it stands.
+    const QByteArray ascii = text.toLatin1();
+    EXPECT_EQ(TextToGUID(QUtf8StringView(ascii)), guid);
+    EXPECT_EQ(TextToGUID(QLatin1StringView(ascii.toLower())), guid);
+    EXPECT_TRUE(TextToGUID(QUtf8StringView("{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5\xC3\xA4}")).isNull());
+    EXPECT_TRUE(TextToGUID(QLatin1StringView("{0C2E6F7A-1B2C-4D3E-8F90-A1B2C3D4E5F\xE4}")).isNull());
 
     QUuid reset = guid;
     NullGUID(reset);
