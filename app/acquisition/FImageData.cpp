@@ -55,7 +55,12 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &first,
 bool rotatePictureFile(const QString &path, bool left)
 {
     MPictureCheckIn::AllowLargePhotographs();
-    QFile in(path);
+    // A link is turned at its target: saving over the link itself would
+    // replace it with a turned copy and leave the target as it was.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    QFile in(target);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = in.readAll();
@@ -69,7 +74,7 @@ bool rotatePictureFile(const QString &path, bool left)
     if (image.isNull())
         return false;
     const QImage turned = image.transformed(QTransform().rotate(left ? -90 : 90));
-    QSaveFile out(path);
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&out, format);
@@ -80,7 +85,7 @@ bool rotatePictureFile(const QString &path, bool left)
     }
     if (!out.commit())
         return false;
-    PictureExif::CopyExifUpright(bytes, path);
+    PictureExif::CopyExifUpright(bytes, target);
     return true;
 }
 
@@ -685,24 +690,53 @@ void TFImageData::BildloeschenClicked()
     if (!prompt().confirm(ReplaceParams(tr("Wollen Sie die Bilder wirklich löschen?\n\r(%s1)?"), name),
             QString(), this))
         return;
+    // An item stays in the view unless its picture is really gone.
+    QList<int> deleted;
+    QStringList failed;
+    const auto present = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
     for (int item : selected) {
         const QString file = iemview->ImageFileName(item);
-        if (QFileInfo(file).isFile())
-            QFile::remove(file);
-        if (!m_projectMode)
+        if (!m_projectMode) {
+            // A file that is already gone is skipped; anything still at the
+            // path afterwards was not deleted.
+            if (present(file) && !QFile::remove(file) && present(file)) {
+                failed.append(QFileInfo(file).fileName());
+                continue;
+            }
+            deleted.append(item);
             continue;
+        }
+        // The database first: the thumbnail goes only with the picture.
         const QUuid guid = iemview->ImageGuid(item);
+        bool gone = true;
         for (qsizetype i = FilesinDB.size() - 1; i >= 0; --i) {
             if (FilesinDB.at(i).Guid != guid)
                 continue;
-            m_access->getDB().DeleteFileDB(FilesinDB.at(i));
+            if (m_access->getDB().DeleteFileDB(FilesinDB.at(i)) != MDBError::errNone) {
+                if (gone)
+                    failed.append(FilesinDB.at(i)[MFileResolution::resFull]);
+                gone = false;
+                continue;
+            }
             FilesinDB.removeAt(i);
         }
+        if (!gone)
+            continue;
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+        deleted.append(item);
     }
-    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
+    for (auto it = deleted.crbegin(); it != deleted.crend(); ++it)
         iemview->RemoveImage(*it);
     allImages = iemview->ImageCount();
     updateButtons();
+    if (!failed.isEmpty())
+        prompt().error(tr("Diese Bilder konnten nicht gelöscht werden:") + QLatin1Char('\n')
+                + failed.join(QLatin1Char('\n')),
+            QString(), this);
 }
 
 int TFImageData::importPictures(const QStringList &FL)

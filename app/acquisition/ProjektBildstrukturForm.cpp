@@ -490,11 +490,10 @@ bool TProjektBildstrukturForm::dropOnTree(const QMimeData *data, QPoint position
     QTreeWidgetItem *target = m_tree->itemAt(position);
     if (picture.isNull() || !target)
         return false;
-    dropPicture(picture, target);
-    return true;
+    return dropPicture(picture, target);
 }
 
-void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination)
+bool TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination)
 {
     MStructure *target
         = getSelectedStructureNode(isFileNode(destination) ? destination->parent() : destination);
@@ -508,8 +507,11 @@ void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetIte
     m_dragDropInformation.SourceFile
         = at < 0 ? QString() : QDir(m_access->getProjectDir()).filePath(ThumbFilename(files.at(at)));
     if (!target)
-        return;
-    m_access->DragDropPicture(m_dragDropInformation);
+        return false;
+    if (!m_access->DragDropPicture(m_dragDropInformation)) {
+        prompt().error(tr("Das Bild konnte nicht verschoben werden."), QString(), this);
+        return false;
+    }
     if (m_access->DragDropPictureDoTreeChange() && OnTreeChange)
         OnTreeChange(destination);
     update();
@@ -518,6 +520,7 @@ void TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetIte
         m_lastShownNodeGUID = QUuid();
         showPicturesOf(again);
     }
+    return true;
 }
 
 bool TProjektBildstrukturForm::CheckInNewFiles(

@@ -114,10 +114,11 @@ public:
 
     // Renames the selected node (its title, or a file's caption).
     void renameSelected();
-    // A picture dropped onto a tree item from the thumbnails.
-    void dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination);
+    // A picture dropped onto a tree item from the thumbnails; false (and
+    // the user told) when it could not be moved there.
+    bool dropPicture(const QUuid &fileGuid, QTreeWidgetItem *destination);
     // Drag data dropped at a point of the tree's viewport; false when it
-    // carries no picture or misses every item.
+    // carries no picture, misses every item or the move failed.
     bool dropOnTree(const QMimeData *data, QPoint position);
 
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);

@@ -207,7 +207,9 @@ bool TProjektBildstrukturFormDataAquisition::DragDropPicture(
     MFileHeader &file = files[at];
     file.assignments.removeIf([](const MFileAssignment &a) { return a.Typ == MFileAssignmentType::assNode; });
     AddFileAssignment(file, DragDropInformation.DestinationNodeGUID, MFileAssignmentType::assNode);
-    getDB().WriteFileAssignments(file);
+    // The list follows only what the database took.
+    if (getDB().WriteFileAssignments(file) != MDBError::errNone)
+        return false;
     setProjectFiles(files);
     return true;
 }

@@ -101,7 +101,8 @@ public:
     // The settings' entry mode is the tablet's.
     bool isVirtualKeyboardVisible();
     // Hands the drop to the modification tracker, which reassigns the
-    // picture; false without one.
+    // picture; without one the new node is written here. False when the
+    // picture was not moved.
     virtual bool DragDropPicture(const CommonStructs::TDragDropInformation &DragDropInformation);
     // After a drop the view reports a tree change.
     virtual bool DragDropPictureDoTreeChange() { return true; }

@@ -5,6 +5,7 @@
 
 #include "app/acquisition/FImageData.h"
 #include "app/acquisition/PictureCheckIn.h"
+#include "app/acquisition/PictureExif.h"
 #include "app/shell/ProgressF.h"
 #include "app/shell/Settings.h"
 #include "common/files/FileUtilities.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace AcquisitionTest;
@@ -258,6 +260,78 @@ TEST_F(ImportWindowTest, DeletingAsksFirstThenRemovesSourceFilesOrProjectPicture
     EXPECT_TRUE(access->GetFilesInProject().isEmpty());
     EXPECT_EQ(window.view()->ImageCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(y)); // the source stays
+}
+
+TEST_F(ImportWindowTest, PicturesThatCouldNotBeDeletedStayAndAreNamed)
+{
+    hardDiskSettings();
+    const QString kept = picture(QStringLiteral("a.jpg"), 80, 60);
+    const QString blocked = picture(QStringLiteral("b.jpg"), 80, 60);
+    const QString vanished = picture(QStringLiteral("c.jpg"), 80, 60);
+    const QString plain = picture(QStringLiteral("d.jpg"), 80, 60);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 4);
+    // After the listing b.jpg becomes a folder with a file in it (no
+    // removal takes that away, not even as root) and c.jpg goes away.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(QDir(blocked).filePath(QStringLiteral("inside"))));
+    ASSERT_TRUE(QFile::remove(vanished));
+    for (int i : {1, 2, 3})
+        window.view()->item(i)->setSelected(true);
+
+    ScriptedPromptGuard prompts;
+    prompts->buttons = {QMessageBox::Yes};
+    window.BildloeschenClicked();
+    EXPECT_FALSE(QFileInfo::exists(plain));
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+    ASSERT_EQ(window.view()->ImageCount(), 2); // a gone file leaves silently
+    EXPECT_EQ(window.view()->ImageFileName(0), kept);
+    EXPECT_EQ(window.view()->ImageFileName(1), blocked);
+    ASSERT_EQ(prompts->asked.size(), 2);
+    EXPECT_EQ(prompts->asked.last().text, QStringLiteral("Diese Bilder konnten nicht gelöscht werden:\nb.jpg"));
+    EXPECT_EQ(prompts->asked.last().icon, MPromptIcon::Error);
+
+    // Project mode: with the database closed nothing leaves the project.
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles({kept}, nullptr, false));
+    window.Init(nullptr, true);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    const QString thumb = window.view()->ImageFileName(0);
+    window.view()->selectAll();
+    ASSERT_EQ(access->getDB().CloseProject(), MDBError::errNone);
+    prompts->asked.clear();
+    prompts->buttons = {QMessageBox::Yes};
+    window.BildloeschenClicked();
+    EXPECT_EQ(window.view()->ImageCount(), 1);
+    EXPECT_TRUE(QFileInfo(thumb).isFile());
+    ASSERT_EQ(prompts->asked.size(), 2);
+    EXPECT_EQ(prompts->asked.last().text, QStringLiteral("Diese Bilder konnten nicht gelöscht werden:\na.jpg"));
+}
+
+TEST_F(ImportWindowTest, TurningALinkedSourcePictureTurnsItsTargetAndKeepsTheLink)
+{
+    hardDiskSettings();
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("real.jpg"));
+    // Stored 160 x 120, shown 120 x 160 by its EXIF tag: the turn writes
+    // the pixels and then the EXIF fields.
+    ASSERT_TRUE(MakePicture(target, 160, 120, 6));
+    const QString link = sourcePath(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(target, link));
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    ASSERT_EQ(window.view()->ImageFileName(0), link);
+    window.view()->item(0)->setSelected(true);
+    ScriptedPromptGuard prompts;
+    window.RotateSelected(true);
+    EXPECT_TRUE(prompts->asked.isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(ReadImage(ReadBytes(target)).size(), QSize(160, 120));
+    const QString exif = PictureExif::ExifText(ReadBytes(target));
+    EXPECT_TRUE(exif.contains(QStringLiteral("Exif.Image.Orientation=1\n"))) << exif.toStdString();
 }
 
 TEST_F(ImportWindowTest, PageButtonsScrollOnePage)

@@ -263,6 +263,25 @@ TEST_F(PictureStructureViewTest, RenameAndDropMovePicturesAndTitles)
         }
 }
 
+TEST_F(PictureStructureViewTest, ADropTheDatabaseRefusesIsReportedAndMovesNothing)
+{
+    TProjektBildstrukturForm view(nullptr, access.get());
+    view.init(nullptr);
+    view.Execute(false);
+    const QUuid h1 = guidOf(QStringLiteral("h1.jpg"));
+    const MFileHeaderList before = access->getProjectFiles();
+    ASSERT_EQ(access->getDB().CloseProject(), MDBError::errNone);
+    ScriptedPromptGuard prompts;
+    EXPECT_FALSE(view.dropPicture(h1, view.getTreeNodebyGUID(kitchen->Guid)));
+    EXPECT_EQ(prompts->messages(), QStringList({QStringLiteral("Das Bild konnte nicht verschoben werden.")}));
+    // The list the view shows keeps the picture where it was.
+    const MFileHeaderList after = access->getProjectFiles();
+    ASSERT_GE(after.Index(h1), 0);
+    const MFileHeader &dropped = after.at(after.Index(h1));
+    EXPECT_FALSE(HasAssignment(dropped, kitchen->Guid));
+    EXPECT_EQ(dropped.assignments.size(), before.at(before.Index(h1)).assignments.size());
+}
+
 TEST_F(PictureStructureViewTest, VerticalAndStructureModesSplitterAndThumbWidth)
 {
     TProjektBildstrukturForm view(nullptr, access.get());
