@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringEncoder>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -135,7 +136,7 @@ void TDBConnection::Disconnect()
 {
     m_connected = false;
     // Statements go before their connection does.
-    m_lastNative = nullptr;
+    m_recent = {};
     m_native.clear();
     m_lite = nullptr;
     m_server = nullptr;
@@ -289,12 +290,23 @@ const QVariant &valueOf(const TDBParams &params, const QString &name, qsizetype 
     throw EDBError(tr("Kein Wert für %1.").arg(name));
 }
 
+// Text in UTF-8 into bytes, reusing the room bytes has.
+void toUtf8(QStringView text, QByteArray &bytes)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    bytes.resize(encoder.requiredSpace(text.size()));
+    bytes.resize(encoder.appendToBuffer(bytes.data(), text) - bytes.constData());
+}
+
 } // namespace
 
 struct TDBConnection::NativeStatement
 {
     QStringList names; // of the placeholders, by their number
     sqlite3_stmt *lite = nullptr;
+    // The text values of the last run in UTF-8, by placeholder; their room
+    // is kept for the next row.
+    std::vector<QByteArray> utf8;
     QByteArray serverName; // the server's name of the prepared statement
     bool stepping = false; // a query of it is being read
 
@@ -334,33 +346,36 @@ std::unique_ptr<TDBConnection::NativeStatement> TDBConnection::prepareNative(con
 
 TDBConnection::NativeStatement &TDBConnection::nativeStatement(const QString &sql)
 {
-    // Rows written one after another repeat the same text, mostly the very
-    // same string: that one is known without hashing it.
-    if (m_lastNative && sql.constData() == m_lastNativeSql.constData() && sql.size() == m_lastNativeSql.size())
-        return *m_lastNative;
+    // Rows written one after another repeat the same few texts, mostly the
+    // very same strings: those are known without hashing them. The kept
+    // copy holds the text, so its data cannot be another text's.
+    for (const RecentStatement &recent : m_recent) {
+        if (recent.statement && sql.constData() == recent.sql.constData() && sql.size() == recent.sql.size())
+            return *recent.statement;
+    }
+    NativeStatement *statement = nullptr;
     auto found = m_native.find(sql);
     if (found != m_native.end()) {
-        m_lastNativeSql = sql;
-        m_lastNative = found->second.get();
-        return *found->second;
-    }
-    m_lastNative = nullptr;
-    if (m_native.size() >= MaxPreparedStatements) {
-        // A query still being read keeps its statement.
-        for (auto it = m_native.begin(); it != m_native.end();) {
-            if (it->second->stepping) {
-                ++it;
-                continue;
+        statement = found->second.get();
+    } else {
+        if (m_native.size() >= MaxPreparedStatements) {
+            m_recent = {};
+            // A query still being read keeps its statement.
+            for (auto it = m_native.begin(); it != m_native.end();) {
+                if (it->second->stepping) {
+                    ++it;
+                    continue;
+                }
+                if (m_server)
+                    PQclear(PQexec(m_server, ("DEALLOCATE " + it->second->serverName).constData()));
+                it = m_native.erase(it);
             }
-            if (m_server)
-                PQclear(PQexec(m_server, ("DEALLOCATE " + it->second->serverName).constData()));
-            it = m_native.erase(it);
         }
+        statement = m_native.emplace(sql, prepareNative(sql)).first->second.get();
     }
-    std::unique_ptr<NativeStatement> statement = prepareNative(sql);
-    m_lastNativeSql = sql;
-    m_lastNative = m_native.emplace(sql, std::move(statement)).first->second.get();
-    return *m_lastNative;
+    m_recent[m_nextRecent] = {sql, statement};
+    m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    return *statement;
 }
 
 TDBConnection::NativeStatement &TDBConnection::idleStatement(const QString &sql, std::unique_ptr<NativeStatement> &own)
@@ -372,10 +387,12 @@ TDBConnection::NativeStatement &TDBConnection::idleStatement(const QString &sql,
     return *own;
 }
 
-void TDBConnection::bindLite(const NativeStatement &statement, const TDBParams &params)
+void TDBConnection::bindLite(NativeStatement &statement, const TDBParams &params)
 {
     sqlite3_stmt *s = statement.lite;
-    // The values stay in params until the statement is reset: none is copied.
+    statement.utf8.resize(std::size_t(statement.names.size()));
+    // The values stay in params (texts in statement.utf8) until the next
+    // run: none is copied by SQLite.
     for (qsizetype i = 0; i < statement.names.size(); ++i) {
         const QVariant &value = valueOf(params, statement.names.at(i), i);
         const int index = int(i) + 1;
@@ -384,8 +401,11 @@ void TDBConnection::bindLite(const NativeStatement &statement, const TDBParams &
         if (isNullValue(value)) {
             rc = sqlite3_bind_null(s, index);
         } else if (type == QMetaType::fromType<QString>()) {
-            const QString *text = static_cast<const QString *>(value.constData());
-            rc = sqlite3_bind_text16(s, index, text->utf16(), int(text->size() * sizeof(char16_t)), SQLITE_STATIC);
+            // The database keeps its text in UTF-8: text bound so is stored
+            // without a conversion of SQLite's own.
+            QByteArray &bytes = statement.utf8[std::size_t(i)];
+            toUtf8(*static_cast<const QString *>(value.constData()), bytes);
+            rc = sqlite3_bind_text(s, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         } else if (type == QMetaType::fromType<QByteArray>()) {
             const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
             rc = sqlite3_bind_blob64(s, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
@@ -397,8 +417,9 @@ void TDBConnection::bindLite(const NativeStatement &statement, const TDBParams &
         } else if (type == QMetaType::fromType<double>()) {
             rc = sqlite3_bind_double(s, index, value.toDouble());
         } else {
-            const QString text = value.toString();
-            rc = sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            QByteArray &bytes = statement.utf8[std::size_t(i)];
+            toUtf8(value.toString(), bytes);
+            rc = sqlite3_bind_text(s, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         }
         if (rc != SQLITE_OK) {
             sqlite3_reset(s);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -116,7 +117,7 @@ private:
     // The cached statement of that text, or a statement of its own (kept in
     // own) while the cached one is still stepping through a query.
     NativeStatement &idleStatement(const QString &sql, std::unique_ptr<NativeStatement> &own);
-    void bindLite(const NativeStatement &statement, const TDBParams &params);
+    void bindLite(NativeStatement &statement, const TDBParams &params);
     int executeNative(const QString &sql, const TDBParams &params);
     // Queries read on SQLite straight from its statements; on the server
     // through the driver.
@@ -140,8 +141,14 @@ private:
     sqlite3 *m_lite = nullptr;
     pg_conn *m_server = nullptr;
     std::unordered_map<QString, std::unique_ptr<NativeStatement>> m_native;
-    QString m_lastNativeSql;
-    NativeStatement *m_lastNative = nullptr; // of m_lastNativeSql
+    // The statements of the last few texts run, with a copy of each text.
+    struct RecentStatement
+    {
+        QString sql;
+        NativeStatement *statement = nullptr;
+    };
+    std::array<RecentStatement, 4> m_recent;
+    std::size_t m_nextRecent = 0;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };
 

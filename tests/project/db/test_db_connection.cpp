@@ -127,6 +127,42 @@ TEST_P(DbConnection, AQueryCanRunWithinTheRowsOfTheSameQuery)
     EXPECT_EQ(connection.Select(sql, {{QStringLiteral(":a"), 1}}).size(), 2);
 }
 
+TEST_P(DbConnection, TextOfEveryKindIsStoredAsWrittenFromStatementsRunInTurn)
+{
+    // Texts of several scripts and sizes, a long one before shorter ones in
+    // the same place, run through more statement texts in turn than are
+    // kept at hand: each row holds its own texts.
+    const QStringList texts {QStringLiteral("Größe ü ß"), QString(200, QLatin1Char('x')), QStringLiteral("a"),
+        QStringLiteral("日本語 \U0001F600"), QString(QLatin1String("")), QStringLiteral("Ωmega €")};
+    // Six statements of one size, each adding its own number to a.
+    QStringList statements;
+    for (int i = 0; i < texts.size(); ++i)
+        statements.append(QStringLiteral("INSERT INTO t (a, b, c) VALUES (:a + %1, :b, :c)").arg(i));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < texts.size(); ++i) {
+            connection.Execute(statements.at(i),
+                {{QStringLiteral(":a"), round * 100}, {QStringLiteral(":b"), texts.at(i)},
+                    {QStringLiteral(":c"), texts.at(texts.size() - 1 - i)}});
+        }
+    }
+    const QList<TDBRow> rows = connection.Select(QStringLiteral("SELECT a, b, c, length(b) FROM t ORDER BY a"));
+    ASSERT_EQ(rows.size(), 2 * texts.size());
+    for (const TDBRow &row : rows) {
+        const int i = row.value(0).toInt() % 100;
+        EXPECT_EQ(row.value(1).toString(), texts.at(i)) << i;
+        EXPECT_EQ(row.value(2).toString(), texts.at(texts.size() - 1 - i)) << i;
+        EXPECT_EQ(row.value(3).toInt(), texts.at(i).toUcs4().size()) << i;
+    }
+    if (!isServer()) {
+        // The file keeps its text in UTF-8, byte for byte as written.
+        EXPECT_EQ(connection.Select(QStringLiteral("PRAGMA encoding")).at(0).value(0).toString(),
+            QStringLiteral("UTF-8"));
+        const QList<TDBRow> stored = connection.Select(
+            QStringLiteral("SELECT hex(b) FROM t WHERE a = :a"), {{QStringLiteral(":a"), 3}});
+        EXPECT_EQ(stored.at(0).value(0).toString().toLatin1(), texts.at(3).toUtf8().toHex().toUpper());
+    }
+}
+
 QD_INSTANTIATE_FOR_ENGINES(DbConnection);
 
 } // namespace
