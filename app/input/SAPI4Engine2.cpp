@@ -1,6 +1,5 @@
 #include "app/input/SAPI4Engine2.h"
 
-#include "app/input/LanguageIds.h"
 #include "common/system/Prompt.h"
 
 #include <QCoreApplication>
@@ -20,11 +19,6 @@ MSAPI4Engine2::~MSAPI4Engine2()
 int MSAPI4Engine2::toControl(int value)
 {
     return static_cast<int>(std::lround(value * double(MaxValue - MinValue) / 20.0 + MinValue));
-}
-
-int MSAPI4Engine2::voiceCount() const
-{
-    return DSS ? static_cast<int>(DSS->voiceNames().size()) : 0;
 }
 
 bool MSAPI4Engine2::Init()
@@ -79,13 +73,6 @@ void MSAPI4Engine2::SetSpeed(int value)
         DSS->setRate(2.0 * (ControlSpeed - MinValue) / (MaxValue - MinValue) - 1.0);
 }
 
-QString MSAPI4Engine2::VoiceLanguageName(int index)
-{
-    if (!DSSactive || index < 0 || index >= voiceCount())
-        return LanguageNameOfId(0);
-    return LanguageNameOfId(LanguageIdOfLocale(DSS->voiceLocale(index)));
-}
-
 void MSAPI4Engine2::PauseElapsed()
 {
     PauseTimer.stop();
@@ -133,25 +120,6 @@ void MSAPI4Engine2::SpeakNextQueued()
     else if (DSS)
         DSS->say(next);
 }
-
-void MSAPI4Engine2::AddVoices(QStringList &list)
-{
-    list.clear();
-    if (!DSSactive)
-        Init();
-    if (DSSactive)
-        list = DSS->voiceNames();
-    if (list.isEmpty())
-        list.append(noVoiceText());
-    SetSpeaker(LSpeaker);
-}
-
-bool MSAPI4Engine2::SetupAvailable()
-{
-    return false;
-}
-
-void MSAPI4Engine2::ShowSetupDialog(QWidget *, const QString &) { }
 
 void MSAPI4Engine2::StopSpeaking()
 {

@@ -19,14 +19,9 @@ public:
     void SetVolume(int value) override;
     void SetPitch(int value) override;
     void SetSpeed(int value) override;
-    QString VoiceLanguageName(int index) override;
     void PauseElapsed() override;
     bool Init() override;
     void Speak(const QString &text, bool wait) override;
-    void AddVoices(QStringList &list) override;
-    // No engine settings dialog exists here.
-    bool SetupAvailable() override;
-    void ShowSetupDialog(QWidget *owner, const QString &title) override;
     void StopSpeaking() override;
 
     // The handler of the engine's "audio stopped" event.
@@ -41,5 +36,4 @@ public:
 
 private:
     static int toControl(int value);
-    int voiceCount() const;
 };

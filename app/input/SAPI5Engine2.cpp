@@ -1,7 +1,5 @@
 #include "app/input/SAPI5Engine2.h"
 
-#include "app/input/LanguageIds.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -13,11 +11,6 @@ MSAPI5Engine2::MSAPI5Engine2(QObject *parent) : MSpeechEngine2(parent)
 MSAPI5Engine2::~MSAPI5Engine2()
 {
     DSS.reset();
-}
-
-int MSAPI5Engine2::voiceCount() const
-{
-    return DSS ? static_cast<int>(DSS->voiceNames().size()) : 0;
 }
 
 bool MSAPI5Engine2::Init()
@@ -59,13 +52,6 @@ void MSAPI5Engine2::SetSpeed(int value)
         DSS->setRate(VoiceRate / 10.0);
 }
 
-QString MSAPI5Engine2::VoiceLanguageName(int index)
-{
-    if (!DSSactive || index < 0 || index >= voiceCount())
-        return LanguageNameOfId(0);
-    return LanguageNameOfId(LanguageIdOfLocale(DSS->voiceLocale(index)));
-}
-
 void MSAPI5Engine2::Speak(const QString &text, bool wait)
 {
     if (!DSSactive || !DSS) {
@@ -81,24 +67,5 @@ void MSAPI5Engine2::Speak(const QString &text, bool wait)
     while (DSS && DSS->isSpeaking() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }
-
-void MSAPI5Engine2::AddVoices(QStringList &list)
-{
-    list.clear();
-    if (!DSS)
-        Init();
-    if (DSSactive)
-        list = DSS->voiceNames();
-    if (list.isEmpty())
-        list.append(noVoiceText());
-    SetSpeaker(LSpeaker);
-}
-
-bool MSAPI5Engine2::SetupAvailable()
-{
-    return false;
-}
-
-void MSAPI5Engine2::ShowSetupDialog(QWidget *, const QString &) { }
 
 void MSAPI5Engine2::StopSpeaking() { }

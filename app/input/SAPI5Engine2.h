@@ -18,19 +18,11 @@ public:
     void SetVolume(int value) override;
     void SetPitch(int value) override;
     void SetSpeed(int value) override;
-    QString VoiceLanguageName(int index) override;
     bool Init() override;
     void Speak(const QString &text, bool wait) override;
-    void AddVoices(QStringList &list) override;
-    // No engine settings dialog exists here.
-    bool SetupAvailable() override;
-    void ShowSetupDialog(QWidget *owner, const QString &title) override;
     void StopSpeaking() override;
 
     // The values in the voice's own units.
     int VoiceVolume = 50;
     int VoiceRate = 0;
-
-private:
-    int voiceCount() const;
 };

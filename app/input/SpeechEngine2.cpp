@@ -1,5 +1,6 @@
 #include "app/input/SpeechEngine2.h"
 
+#include "app/input/LanguageIds.h"
 #include "common/system/Prompt.h"
 
 #include <QCoreApplication>
@@ -54,10 +55,31 @@ bool MSpeechEngine2::Init()
     return false;
 }
 
+QString MSpeechEngine2::VoiceLanguageName(int index)
+{
+    if (!DSSactive || index < 0 || index >= voiceCount())
+        return LanguageNameOfId(0);
+    return LanguageNameOfId(LanguageIdOfLocale(DSS->voiceLocale(index)));
+}
+
+void MSpeechEngine2::AddVoices(QStringList &list)
+{
+    list.clear();
+    if (!DSSactive)
+        Init();
+    if (DSSactive)
+        list = DSS->voiceNames();
+    if (list.isEmpty())
+        list.append(noVoiceText());
+    SetSpeaker(LSpeaker);
+}
+
 bool MSpeechEngine2::SetupAvailable()
 {
-    return true;
+    return false;
 }
+
+void MSpeechEngine2::ShowSetupDialog(QWidget *, const QString &) { }
 
 QString MSpeechEngine2::notActiveText()
 {
@@ -72,6 +94,11 @@ QString MSpeechEngine2::noVoiceText()
 int MSpeechEngine2::clampValue(int value)
 {
     return std::clamp(value, 0, 20);
+}
+
+int MSpeechEngine2::voiceCount() const
+{
+    return DSS ? static_cast<int>(DSS->voiceNames().size()) : 0;
 }
 
 int MSpeechEngine2::clampSpeaker(int value, int voiceCount) const

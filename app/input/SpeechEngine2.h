@@ -31,14 +31,18 @@ public:
     virtual void SetPitch(int value) = 0;
     // Clamps the speed and sets the pause between queued texts from it.
     virtual void SetSpeed(int value);
-    virtual QString VoiceLanguageName(int index) = 0;
+    // The language of voice index; "unknown" without an active engine.
+    virtual QString VoiceLanguageName(int index);
     virtual void RestartEngine();
     virtual void PauseElapsed();
     virtual bool Init();
     virtual void Speak(const QString &text, bool wait) = 0;
-    virtual void AddVoices(QStringList &list) = 0;
+    // The voice names, starting the engine first; noVoiceText alone when
+    // there is none.
+    virtual void AddVoices(QStringList &list);
+    // No engine settings dialog exists here.
     virtual bool SetupAvailable();
-    virtual void ShowSetupDialog(QWidget *owner, const QString &title) = 0;
+    virtual void ShowSetupDialog(QWidget *owner, const QString &title);
     virtual void StopSpeaking() = 0;
 
     bool ListQueueWorking = false;
@@ -57,6 +61,7 @@ public:
 protected:
     static int clampValue(int value); // 0 .. 20
     int clampSpeaker(int value, int voiceCount) const;
+    int voiceCount() const;
     void showNotActive();
 
     int LSpeaker = 0;
