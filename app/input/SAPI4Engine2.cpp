@@ -25,10 +25,8 @@ bool MSAPI4Engine2::Init()
 {
     if (DSS)
         return DSSactive;
-    DSS = createSpeechBackend();
-    if (!DSS)
+    if (!openBackend())
         return false;
-    DSSactive = DSS->connected() && voiceCount() > 0;
     DSS->onStopped = [this] { SpeakNextQueued(); };
     DSS->onError = [](const QString &text) { prompt().error(text); };
     if (DSSactive)

@@ -17,11 +17,7 @@ bool MSAPI5Engine2::Init()
 {
     if (DSS)
         return DSSactive;
-    DSS = createSpeechBackend();
-    if (!DSS)
-        return false;
-    DSSactive = DSS->connected() && voiceCount() > 0;
-    return true;
+    return openBackend();
 }
 
 void MSAPI5Engine2::SetSpeaker(int value)

@@ -101,6 +101,15 @@ int MSpeechEngine2::voiceCount() const
     return DSS ? static_cast<int>(DSS->voiceNames().size()) : 0;
 }
 
+bool MSpeechEngine2::openBackend()
+{
+    DSS = createSpeechBackend();
+    if (!DSS)
+        return false;
+    DSSactive = DSS->connected() && voiceCount() > 0;
+    return true;
+}
+
 int MSpeechEngine2::clampSpeaker(int value, int voiceCount) const
 {
     if (voiceCount <= 0 || value < 0)

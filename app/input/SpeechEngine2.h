@@ -62,6 +62,9 @@ protected:
     static int clampValue(int value); // 0 .. 20
     int clampSpeaker(int value, int voiceCount) const;
     int voiceCount() const;
+    // Makes the backend; false when there is none. Active when it is
+    // connected and has a voice.
+    bool openBackend();
     void showNotActive();
 
     int LSpeaker = 0;
