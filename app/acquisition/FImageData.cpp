@@ -243,8 +243,9 @@ void TFImageData::buildPopupMenu()
         {tr("rechts drehen"), rechtsDrehenSB},
         {tr("Bild löschen"), BildloeschenSB},
     };
-    for (const auto &[text, button] : entries) {
-        QAction *action = thePopupMenu->addAction(text, button, &QToolButton::click);
+    for (const auto &entry : entries) {
+        QToolButton *button = entry.second;
+        QAction *action = thePopupMenu->addAction(entry.first, button, &QToolButton::click);
         connect(thePopupMenu, &QMenu::aboutToShow, action, [action, button] {
             action->setEnabled(button->isEnabled());
             action->setVisible(!button->isHidden());
