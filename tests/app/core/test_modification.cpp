@@ -3,7 +3,7 @@
 
 #include "helpers/ProjectsTest.h"
 
-#include "app/shell/QuiroActionClass.h"
+#include "app/core/QuiroActionClass.h"
 #include "support/ScriptedPrompt.h"
 
 #include "common/system/Utilities.h"

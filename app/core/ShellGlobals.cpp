@@ -1,9 +1,9 @@
 // The accessors of the shell's smaller global objects.
 
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/ShellGlobal.h"
-#include "app/shell/VersionUpdater.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ShellGlobal.h"
+#include "app/core/VersionUpdater.h"
 
 namespace {
 
