@@ -26,15 +26,15 @@ void FreePlugInManager()
     g_plugIns.free();
 }
 
-MProjectManagement *GetProjectManagement()
+MProjectManagement *quiro::GetProjectManagement()
 {
     return g_projects.get();
 }
-MProjectManagement *CreateProjectManagement()
+MProjectManagement *quiro::CreateProjectManagement()
 {
     return g_projects.create();
 }
-void FreeProjectManagement()
+void quiro::FreeProjectManagement()
 {
     g_projects.free();
 }

@@ -119,7 +119,7 @@ int MQuiroProgram::startUp()
     CreateDBSettings();
     CreateQuiroActionClass();
     CreateQuiroSettings();
-    CreateProjectManagement()->SetDBProjectPath(GetProjectFolder(true));
+    quiro::CreateProjectManagement()->SetDBProjectPath(GetProjectFolder(true));
     CreateProjectModification();
     CreateQuiroFrontend();
 
@@ -270,7 +270,7 @@ void MQuiroProgram::shutDown()
     freed("Settings");
     FreeQuiroActionClass();
     freed("QuiroActionClass");
-    FreeProjectManagement();
+    quiro::FreeProjectManagement();
     freed("MProjectManagement");
     FreeProjectModification();
     freed("ProjectModificationClass");

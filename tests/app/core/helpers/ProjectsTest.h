@@ -36,13 +36,13 @@ protected:
         CreateDataAquisition()->getDB().SetProjectPath(env->projectPath());
         CreateTempFilenameHandler();
         tracker = CreateProjectModification();
-        management = CreateProjectManagement();
+        management = quiro::CreateProjectManagement();
         management->SetDBProjectPath(env->projectPath());
         management->getcompleteProjectList();
     }
     void TearDown() override
     {
-        FreeProjectManagement();
+        quiro::FreeProjectManagement();
         FreeProjectModification();
         FreeTempFilenameHandler();
         FreeDataAquisition();
