@@ -4,7 +4,7 @@
 // plain loop.
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/shell/ProjectManagement.h"
+#include "app/core/ProjectManagement.h"
 #include "project/db/DBSettings.h"
 
 #include <QDir>

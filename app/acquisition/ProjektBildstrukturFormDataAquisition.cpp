@@ -1,14 +1,14 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
+#include "app/core/NewProjectEntries.h"
+#include "app/core/Project.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ProjectModificationClass.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellGlobal.h"
+#include "app/core/ShellPaths.h"
 #include "app/input/MultiEdit.h"
 #include "app/plugins/PluginButtons.h"
-#include "app/projects/Project.h"
-#include "app/shell/ProjectModificationClass.h"
-#include "app/shell/ProjekteAnlegenForm.h"
-#include "app/shell/ShellPaths.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/Settings.h"
-#include "app/shell/ShellGlobal.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Utilities.h"
 #include "engine/control/PreviewFacade.h"
@@ -160,32 +160,27 @@ void TProjektBildstrukturFormDataAquisition::setDataBasePath(const QString &path
 
 QString TProjektBildstrukturFormDataAquisition::getBProjektbearbeiter()
 {
-    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-    return form ? form->ProjektbearbeiterE->text() : QString();
+    return CurrentNewProjectEntries().Projektbearbeiter;
 }
 
 QString TProjektBildstrukturFormDataAquisition::getProjektbezeichnung()
 {
-    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-    return form ? form->ProjektbezeichnungE->text() : QString();
+    return CurrentNewProjectEntries().Projektbezeichnung;
 }
 
 QDateTime TProjektBildstrukturFormDataAquisition::getProjektDatum()
 {
-    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-    return form ? form->ProjektdatumE->lastDateTime : QDateTime();
+    return CurrentNewProjectEntries().Projektdatum;
 }
 
 QString TProjektBildstrukturFormDataAquisition::getSelectedConfig()
 {
-    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-    return form ? form->getSelectedConfig() : QString();
+    return CurrentNewProjectEntries().selectedConfig;
 }
 
 QString TProjektBildstrukturFormDataAquisition::getselectedConfigurationsFile()
 {
-    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-    return form ? form->getSelectedConfigurationsFile() : QString();
+    return CurrentNewProjectEntries().selectedConfigurationsFile;
 }
 
 bool TProjektBildstrukturFormDataAquisition::isVirtualKeyboardVisible()

@@ -6,7 +6,7 @@
 // so that another program varies the data source by subclassing.
 //
 
-#include "app/shell/QuiroActionClass.h"
+#include "app/core/QuiroActionClass.h"
 #include "common/records/Records.h"
 #include "project/db/DBInterface.h"
 

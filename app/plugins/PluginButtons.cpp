@@ -1,11 +1,12 @@
 #include "app/plugins/PluginButtons.h"
 
-#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/PluginInfo.h"
+#include "app/core/ProjectDatabase.h"
+#include "app/core/ShellPaths.h"
 #include "app/plugins/PluginProjectAccess.h"
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ShellPaths.h"
 #include "common/files/FileUtilities.h"
+#include "project/db/DBInterface.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -30,8 +31,8 @@ PluginInfoList buttonPlugIns()
 
 QString databaseFolder()
 {
-    if (TProjektBildstrukturFormDataAquisition *data = GetDataAquisition())
-        return data->getDB().ProjectPath();
+    if (TDBInterface *db = ExistingProjectDatabase())
+        return db->ProjectPath();
     return GetProjectFolder(true);
 }
 

@@ -1,11 +1,11 @@
 // The plug-in run: the start file written, the project closed around the
 // program's run and reopened, and the result file's project files checked in.
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
+#include "app/core/PluginXml.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellPaths.h"
 #include "app/plugins/PluginProjectAccess.h"
-#include "app/plugins/PluginXml.h"
-#include "app/shell/Settings.h"
-#include "app/shell/ShellPaths.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Prompt.h"
 #include "common/system/Runner.h"

@@ -1,7 +1,7 @@
 #include "app/plugins/ProjectPluginAccess.h"
 
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ProjectModificationClass.h"
 
 bool MProjectPluginAccess::isProjectOpen() const
 {

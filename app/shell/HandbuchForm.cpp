@@ -1,8 +1,8 @@
 #include "app/shell/HandbuchForm.h"
 
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/ShellPaths.h"
-#include "app/shell/ShellUtilities.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/ShellPaths.h"
+#include "app/core/ShellUtilities.h"
 #include "common/system/Runner.h"
 
 #include <QLabel>

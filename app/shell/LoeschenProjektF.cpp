@@ -1,7 +1,7 @@
 #include "app/shell/LoeschenProjektF.h"
 
+#include "app/core/ShellUtilities.h"
 #include "app/shell/ProjectPageAccess.h"
-#include "app/shell/ShellUtilities.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"

@@ -1,7 +1,7 @@
 #include "app/shell/PfadeinstellungenForm.h"
 
-#include "app/shell/Settings.h"
-#include "app/shell/ShellUtilities.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
 
 #include <QGridLayout>

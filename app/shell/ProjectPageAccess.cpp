@@ -1,10 +1,10 @@
 #include "app/shell/ProjectPageAccess.h"
 
+#include "app/core/Project.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/QuiroActionClass.h"
 #include "app/input/MultiEdit.h"
-#include "app/projects/Project.h"
-#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjekteAnlegenForm.h"
-#include "app/shell/QuiroActionClass.h"
 #include "project/tree/Structure.h"
 
 namespace {

@@ -1,10 +1,12 @@
 #include "app/shell/ProjekteAnlegenForm.h"
 
+#include "app/core/NewProjectEntries.h"
+#include "app/core/QuiroFrontendClass.h"
+#include "app/core/ShellUtilities.h"
 #include "app/input/MultiEdit.h"
+#include "app/shell/FormFields.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjekteFormular.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/ShellUtilities.h"
 #include "common/system/Prompt.h"
 
 #include <QComboBox>
@@ -86,6 +88,15 @@ TProjekteAnlegenForm::TProjekteAnlegenForm(QWidget *parent) : QWidget(parent)
 TProjekteAnlegenForm::~TProjekteAnlegenForm()
 {
     FilenameTitlePairL.clear();
+}
+
+MNewProjectEntries CurrentNewProjectEntries()
+{
+    const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
+    if (!form)
+        return {};
+    return {form->ProjektbearbeiterE->text(), form->ProjektbezeichnungE->text(),
+        form->ProjektdatumE->lastDateTime, form->getSelectedConfig(), form->getSelectedConfigurationsFile()};
 }
 
 TProjekteAnlegenForm *TProjekteAnlegenForm::instance()

@@ -4,7 +4,7 @@
 // configuration; the date is shown. Saving asks the projects page to create
 // the project, which reads these values back.
 
-#include "app/shell/QuiroActionClass.h"
+#include "app/core/QuiroActionClass.h"
 
 #include <QWidget>
 

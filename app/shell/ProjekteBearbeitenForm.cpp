@@ -1,11 +1,12 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 
+#include "app/core/QuiroFrontendClass.h"
+#include "app/core/ShellUtilities.h"
 #include "app/input/MultiEdit.h"
 #include "app/plugins/PluginButtons.h"
+#include "app/shell/FormFields.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjectPageAccess.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/ShellUtilities.h"
 #include "common/files/FileUtilities.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "app/shell/QuiroApplication.h"
 
-#include "app/shell/ExceptionClass.h"
+#include "app/core/ExceptionClass.h"
 
 #include <QDebug>
 

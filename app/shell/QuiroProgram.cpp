@@ -8,28 +8,28 @@
 #include "app/acquisition/ProjektstrukturFormular.h"
 #include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/acquisition/StrukturanpassenForm.h"
+#include "app/core/ExceptionClass.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/ProgressF.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ProjectModificationClass.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/QuiroFrontendClass.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellPaths.h"
+#include "app/core/ShellUtilities.h"
+#include "app/core/TraceToolWrapper.h"
+#include "app/core/VersionUpdater.h"
 #include "app/shell/EinstellungenFormular.h"
-#include "app/shell/ExceptionClass.h"
 #include "app/shell/HandbuchForm.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/LoeschenProjektF.h"
 #include "app/shell/PfadeinstellungenForm.h"
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ProgressF.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/ProjectModificationClass.h"
 #include "app/shell/ProjekteAnlegenForm.h"
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/Settings.h"
-#include "app/shell/ShellPaths.h"
-#include "app/shell/ShellUtilities.h"
 #include "app/shell/SupportF.h"
-#include "app/shell/TraceToolWrapper.h"
 #include "app/shell/UpdatesForm.h"
-#include "app/shell/VersionUpdater.h"
 #include "common/files/FileUtilities.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Prompt.h"
@@ -119,7 +119,7 @@ int MQuiroProgram::startUp()
     CreateDBSettings();
     CreateQuiroActionClass();
     CreateQuiroSettings();
-    CreateProjectManagement()->SetDBProjectPath(GetProjectFolder(true));
+    quiro::CreateProjectManagement()->SetDBProjectPath(GetProjectFolder(true));
     CreateProjectModification();
     CreateQuiroFrontend();
 
@@ -270,7 +270,7 @@ void MQuiroProgram::shutDown()
     freed("Settings");
     FreeQuiroActionClass();
     freed("QuiroActionClass");
-    FreeProjectManagement();
+    quiro::FreeProjectManagement();
     freed("MProjectManagement");
     FreeProjectModification();
     freed("ProjectModificationClass");

@@ -1,9 +1,9 @@
 #include "app/shell/SupportF.h"
 
+#include "app/core/ShellPaths.h"
+#include "app/core/ShellUtilities.h"
 #include "app/shell/ProjectFileCommands.h"
 #include "app/shell/ProjectPageAccess.h"
-#include "app/shell/ShellPaths.h"
-#include "app/shell/ShellUtilities.h"
 #include "common/system/Prompt.h"
 #include "common/system/Runner.h"
 #include "common/system/SystemUtilities.h"

@@ -4,10 +4,10 @@
 #include "support/QtTestSupport.h"
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/Settings.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/ProjekteAnlegenForm.h"
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/Settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ProjektBildstrukturForm.h"
-#include "app/shell/Settings.h"
+#include "app/core/Settings.h"
 #include "platform/imageview/ThumbnailGrid.h"
 #include "project/tree/Structure.h"
 #include "support/ScriptedPrompt.h"

@@ -2,7 +2,7 @@
 // imported through the import window into a project of the management:
 // the rows of each picture and the filing under the day's node.
 
-#include "../projects/helpers/ProjectsTest.h"
+#include "../core/helpers/ProjectsTest.h"
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/FImageData.h"

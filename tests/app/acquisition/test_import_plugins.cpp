@@ -8,9 +8,9 @@
 #include "support/TestShots.h"
 
 #include "app/acquisition/FImageData.h"
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/PluginInfo.h"
 #include "app/plugins/PluginProjectAccess.h"
-#include "app/shell/PlugInManager.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/xml/XmlArchive.h"
 #include "platform/imageview/ThumbnailGrid.h"

@@ -4,7 +4,7 @@
 #include "helpers/AcquisitionFixture.h"
 
 #include "app/acquisition/ProjektBildstrukturForm.h"
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/ProjectModificationClass.h"
 #include "project/tree/Structure.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"

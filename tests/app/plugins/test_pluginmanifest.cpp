@@ -1,6 +1,6 @@
 #include "helpers/PluginFixture.h"
 
-#include "app/shell/QuiroActionClass.h"
+#include "app/core/QuiroActionClass.h"
 #include "common/xml/XmlArchive.h"
 
 #include <gtest/gtest.h>

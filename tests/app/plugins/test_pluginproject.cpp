@@ -1,10 +1,10 @@
 // A plug-in run on a real project: the test plug-in against the project
 // management on each database engine.
 
-#include "../projects/helpers/ProjectsTest.h"
+#include "../core/helpers/ProjectsTest.h"
 #include "support/RecordingRunner.h"
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
 #include "app/plugins/PluginProjectAccess.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "../core/helpers/ShellTreeTest.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjectPageAccess.h"
@@ -5,7 +6,6 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroProgram.h"
-#include "helpers/ShellTreeTest.h"
 #include "support/TestShots.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/shell/ShellPaths.h"
+#include "app/core/ShellPaths.h"
 #include "app/shell/SupportF.h"
 #include "helpers/PageTest.h"
 #include "support/RecordingRunner.h"

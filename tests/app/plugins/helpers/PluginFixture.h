@@ -4,12 +4,12 @@
 // ShellTreeTest, a plug-in folder, descriptions written as files, and a
 // project access that records what a run did to the open project.
 
-#include "../../shell/helpers/ShellTreeTest.h"
+#include "../../core/helpers/ShellTreeTest.h"
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/PluginInfo.h"
+#include "app/core/ShellPaths.h"
 #include "app/plugins/PluginProjectAccess.h"
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ShellPaths.h"
 #include "common/files/TempFilenameHandler.h"
 
 #include <QList>

@@ -4,12 +4,12 @@
 // settings, action class, front end and database settings, and a project
 // access over plain files in the project folder.
 
+#include "../../core/helpers/ShellTreeTest.h"
 #include "FakeProjectAccess.h"
-#include "ShellTreeTest.h"
 
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/Settings.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/QuiroFrontendClass.h"
+#include "app/core/Settings.h"
 #include "project/db/DBSettings.h"
 
 #include <memory>

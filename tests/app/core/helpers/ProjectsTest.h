@@ -7,13 +7,13 @@
 // clock set to 7 May 2013, 10:00.
 
 #include "../../../project/helpers/DbFixture.h"
-#include "../../shell/helpers/ShellTreeTest.h"
+#include "ShellTreeTest.h"
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/projects/Project.h"
-#include "app/projects/ProjectClock.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/Project.h"
+#include "app/core/ProjectClock.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ProjectModificationClass.h"
 #include "common/files/TempFilenameHandler.h"
 #include "project/db/DBSettings.h"
 
@@ -36,13 +36,13 @@ protected:
         CreateDataAquisition()->getDB().SetProjectPath(env->projectPath());
         CreateTempFilenameHandler();
         tracker = CreateProjectModification();
-        management = CreateProjectManagement();
+        management = quiro::CreateProjectManagement();
         management->SetDBProjectPath(env->projectPath());
         management->getcompleteProjectList();
     }
     void TearDown() override
     {
-        FreeProjectManagement();
+        quiro::FreeProjectManagement();
         FreeProjectModification();
         FreeTempFilenameHandler();
         FreeDataAquisition();

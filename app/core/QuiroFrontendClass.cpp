@@ -1,7 +1,7 @@
-#include "app/shell/QuiroFrontendClass.h"
+#include "app/core/QuiroFrontendClass.h"
 
-#include "app/shell/ShellGlobal.h"
-#include "app/shell/ShellUtilities.h"
+#include "app/core/ShellGlobal.h"
+#include "app/core/ShellUtilities.h"
 #include "common/system/WidgetUtilities.h"
 
 #include <QAbstractButton>

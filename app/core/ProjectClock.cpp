@@ -1,4 +1,4 @@
-#include "app/projects/ProjectClock.h"
+#include "app/core/ProjectClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/shell/ExceptionClass.h"
+#include "app/core/ExceptionClass.h"
 
 #include "common/system/Prompt.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/TraceToolWrapper.h"
+#include "app/core/TraceToolWrapper.h"
 
 #include "common/xml/Escaping.h"
 

@@ -143,6 +143,14 @@ private:
     QString m_filterText = QStringLiteral("*");
 };
 
+// The base application's one project management object. Its accessors live
+// in a namespace of their own: the measuring engine, linked into the same
+// programs, has a creator and a destructor of these names for its project.
+namespace quiro {
 MProjectManagement *GetProjectManagement();
 MProjectManagement *CreateProjectManagement();
 void FreeProjectManagement();
+} // namespace quiro
+
+// The getter has no namesake in the engine and is called throughout.
+using quiro::GetProjectManagement;

@@ -3,14 +3,16 @@
 
 #include "helpers/ProjectsTest.h"
 
-#include "app/shell/QuiroActionClass.h"
+#include "app/core/QuiroActionClass.h"
 #include "support/ScriptedPrompt.h"
 
 #include "common/system/Utilities.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTreeWidgetItem>
 
 using T = ProjectStructureElemType;
@@ -162,6 +164,40 @@ TEST_F(ConfigurationFileTest, SavesAndLoadsUnchanged)
     EXPECT_EQ(text(second).replace(GUIDToString(root2->Guid), GUIDToString(root->Guid)), saved);
     EXPECT_TRUE(saved.contains(QStringLiteral("<version><![CDATA[2.50]]></version>")));
     EXPECT_EQ(name2, name);
+}
+
+TEST_F(ConfigurationFileTest, SavedAsUtf8AndReadInEitherEncoding)
+{
+    auto def = MProject::createStructureDef();
+    const QString name = QStringLiteral("Gebäude größer");
+    const QString file = path(QStringLiteral("u.deu"));
+    ProjectModificationClass::saveData(file, nullptr, def.get(), name, 1.5, true, true);
+    const QByteArray bytes = read(file);
+    // UTF-8 (with or without its mark), not UTF-16.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    EXPECT_TRUE(body.startsWith("<")) << bytes.left(8).toHex().constData();
+    EXPECT_TRUE(body.contains(name.toUtf8()));
+    EXPECT_FALSE(body.contains('\0'));
+
+    // A file written as UTF-16 LE with its mark, as earlier versions saved,
+    // still loads, as does the UTF-8 one.
+    const QString old = path(QStringLiteral("old.deu"));
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QFile out(old);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(utf16.encode(QString::fromUtf8(body)));
+    out.close();
+    for (const QString &candidate : {file, old}) {
+        std::unique_ptr<MStructure> root;
+        std::unique_ptr<MStructureDef> loaded;
+        QString loadedName;
+        double version = 0;
+        ASSERT_TRUE(ProjectModificationClass::LoadData(candidate, root, loaded, loadedName, version, true, true))
+            << candidate.toStdString();
+        EXPECT_EQ(loadedName, name) << candidate.toStdString();
+        EXPECT_DOUBLE_EQ(version, 1.5) << candidate.toStdString();
+        EXPECT_NE(loaded, nullptr) << candidate.toStdString();
+    }
 }
 
 TEST_F(ConfigurationFileTest, VersionIsReadInBothSpellings)

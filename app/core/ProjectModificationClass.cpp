@@ -1,12 +1,11 @@
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/ProjectModificationClass.h"
 
-#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/projects/Project.h"
-#include "app/projects/ProjectClock.h"
-#include "app/shell/ProgressF.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/ShellGlobal.h"
+#include "app/core/ProgressF.h"
+#include "app/core/Project.h"
+#include "app/core/ProjectClock.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/ShellGlobal.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
@@ -61,6 +60,18 @@ ProjectstructureCreateElem elem(T fromType, T toType, const char *title)
     return {fromType, toType, tr(title)};
 }
 
+// Structure configuration files are UTF-8, where the archive writes UTF-16
+// by default. Reading takes either.
+class Utf8Archive : public MXmlArchive
+{
+public:
+    explicit Utf8Archive(MXmlArchive &&archive)
+        : MXmlArchive(std::move(archive))
+    {
+        EncodingType = MTextEncoding::Utf8;
+    }
+};
+
 } // namespace
 
 bool ProjectModificationClass::LoadData(const QString &Filename, std::unique_ptr<MStructure> &root,
@@ -105,7 +116,7 @@ bool ProjectModificationClass::LoadData(const QString &Filename, std::unique_ptr
 void ProjectModificationClass::saveData(const QString &Filename, const MStructure *root,
     const MStructureDef *Def, const QString &name, double version, bool saveVisibility, bool saveTypes)
 {
-    MXmlArchive xml = MXmlArchive::OpenForSave(kRoot);
+    Utf8Archive xml(MXmlArchive::OpenForSave(kRoot));
     xml.write_CDATA(u"name", name);
     // Two decimals with "." whatever the locale.
     xml.write_CDATA(u"version", QString::number(version, 'f', 2));

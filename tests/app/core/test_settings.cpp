@@ -1,6 +1,6 @@
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/Settings.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellPaths.h"
 #include "helpers/ShellTreeTest.h"
 
 #include "common/xml/XmlArchive.h"

@@ -1,8 +1,8 @@
-#include "app/shell/ExceptionClass.h"
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/Settings.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/ExceptionClass.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/QuiroFrontendClass.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellPaths.h"
 #include "helpers/ShellTreeTest.h"
 
 #include "project/tree/StructureDef.h"

@@ -1,6 +1,6 @@
-#include "app/shell/VersionUpdater.h"
+#include "app/core/VersionUpdater.h"
 
-#include "app/shell/ShellPaths.h"
+#include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/shell/PlugInManager.h"
+#include "app/core/PlugInManager.h"
 
-#include "app/plugins/PluginXml.h"
+#include "app/core/PluginXml.h"
 
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/xml/XmlArchive.h"
 

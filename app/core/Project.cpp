@@ -1,10 +1,10 @@
-#include "app/projects/Project.h"
+#include "app/core/Project.h"
 
-#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/projects/ProjectClock.h"
-#include "app/shell/ProjectModificationClass.h"
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/Settings.h"
+#include "app/core/ProjectClock.h"
+#include "app/core/ProjectDatabase.h"
+#include "app/core/ProjectModificationClass.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,10 +62,7 @@ const QList<QList<DefEntry>> &defaultDefinitionChains()
 
 TDBInterface &MProject::getDB()
 {
-    TProjektBildstrukturFormDataAquisition *acquisition = GetDataAquisition();
-    if (!acquisition)
-        acquisition = CreateDataAquisition();
-    return acquisition->getDB();
+    return ProjectDatabase();
 }
 
 MProject::~MProject()

@@ -1,8 +1,6 @@
-#include "app/shell/ShellUtilities.h"
+#include "app/core/ShellUtilities.h"
 
-#include "app/input/MultiEdit.h"
-#include "app/shell/QuiroFrontendClass.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
@@ -10,9 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTranslator>
@@ -192,19 +188,6 @@ void StyleInputEdit(QWidget *parentPanel, QWidget *edit)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, QColor(0xBF, 0xDB, 0xFF));
     edit->setPalette(palette);
-}
-
-TKvoMultiEdit *AddInputField(QWidget *parent, QFormLayout *form, const char *name, const QString &label)
-{
-    auto *frame = new QWidget(parent);
-    auto *edit = new TKvoMultiEdit(frame);
-    edit->setObjectName(QString::fromLatin1(name));
-    StyleInputEdit(frame, edit);
-    auto *caption = new QLabel(label, parent);
-    if (QuiroFrontendClass *frontend = GetQuiroFrontend())
-        frontend->LabelList.append(caption);
-    form->addRow(caption, frame);
-    return edit;
 }
 
 void StyleButtonPanel(QWidget *panel)

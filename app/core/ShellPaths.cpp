@@ -1,6 +1,6 @@
-#include "app/shell/ShellPaths.h"
+#include "app/core/ShellPaths.h"
 
-#include "app/shell/Settings.h"
+#include "app/core/Settings.h"
 #include "common/files/FileUtilities.h"
 #include "common/files/ProgramFolders.h"
 #include "common/files/ShellFolders.h"

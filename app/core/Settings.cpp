@@ -1,8 +1,8 @@
-#include "app/shell/Settings.h"
+#include "app/core/Settings.h"
 
-#include "app/shell/QuiroActionClass.h"
-#include "app/shell/ShellGlobal.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/QuiroActionClass.h"
+#include "app/core/ShellGlobal.h"
+#include "app/core/ShellPaths.h"
 #include "common/xml/XmlArchive.h"
 #include "project/tree/StructureDef.h"
 

@@ -6,7 +6,7 @@
 // plug-ins arrive with the update functions; until then there are no
 // updates on disk and the available list is empty.
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
 
 #include <QString>
 #include <QUuid>

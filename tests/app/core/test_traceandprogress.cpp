@@ -1,5 +1,5 @@
-#include "app/shell/ProgressF.h"
-#include "app/shell/TraceToolWrapper.h"
+#include "app/core/ProgressF.h"
+#include "app/core/TraceToolWrapper.h"
 #include "helpers/ShellTreeTest.h"
 #include "support/TestShots.h"
 

@@ -5,9 +5,7 @@
 #include <QColor>
 #include <QString>
 
-class QFormLayout;
 class QWidget;
-class TKvoMultiEdit;
 
 // Chooses the interface language from the language files beside the program
 // ("<program>.deu", ".eng", ...; the first in a fixed order wins) and loads
@@ -48,9 +46,6 @@ void PlaceIntoPanel(QWidget *content, QWidget *parentPanel);
 // The dark frame ($646464, 22 high) around a value edit, the edit filling it
 // with 1-pixel margins in light blue ($FFDBBF), without border.
 void StyleInputEdit(QWidget *parentPanel, QWidget *edit);
-// A labelled value edit in its dark frame as a row of the form; the label
-// joins the front end's label list.
-TKvoMultiEdit *AddInputField(QWidget *parent, QFormLayout *form, const char *name, const QString &label);
 // The silver button column at the right of a page, 170 wide.
 void StyleButtonPanel(QWidget *panel);
 // A panel's background colour.

@@ -1,9 +1,9 @@
 // The accessors of the shell's smaller global objects.
 
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ProjectManagement.h"
-#include "app/shell/ShellGlobal.h"
-#include "app/shell/VersionUpdater.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ShellGlobal.h"
+#include "app/core/VersionUpdater.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ void FreePlugInManager()
     g_plugIns.free();
 }
 
-MProjectManagement *GetProjectManagement()
+MProjectManagement *quiro::GetProjectManagement()
 {
     return g_projects.get();
 }
-MProjectManagement *CreateProjectManagement()
+MProjectManagement *quiro::CreateProjectManagement()
 {
     return g_projects.create();
 }
-void FreeProjectManagement()
+void quiro::FreeProjectManagement()
 {
     g_projects.free();
 }

@@ -1,7 +1,7 @@
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
 
-#include "app/plugins/PluginXml.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/PluginXml.h"
+#include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/SystemUtilities.h"
 #include "common/xml/XmlArchive.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ProgressF.h"
+#include "app/core/ProgressF.h"
 
 #include <QCoreApplication>
 #include <QLabel>
