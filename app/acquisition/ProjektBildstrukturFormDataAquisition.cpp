@@ -436,6 +436,12 @@ TProjektBildstrukturFormDataAquisition *CreateDataAquisition()
     return g_acquisition.create();
 }
 
+TProjektBildstrukturFormDataAquisition *InstallDataAquisition(
+    std::unique_ptr<TProjektBildstrukturFormDataAquisition> access)
+{
+    return g_acquisition.install(std::move(access));
+}
+
 void FreeDataAquisition()
 {
     g_acquisition.free();

@@ -148,4 +148,7 @@ private:
 
 TProjektBildstrukturFormDataAquisition *GetDataAquisition();
 TProjektBildstrukturFormDataAquisition *CreateDataAquisition();
+// A program's own subclass as the one object (the previous one is freed).
+TProjektBildstrukturFormDataAquisition *InstallDataAquisition(
+    std::unique_ptr<TProjektBildstrukturFormDataAquisition> access);
 void FreeDataAquisition();

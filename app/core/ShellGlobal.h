@@ -17,6 +17,12 @@ public:
             m_object = std::make_unique<T>();
         return m_object.get();
     }
+    // Replaces the object by one made elsewhere (a subclass); answers it.
+    T *install(std::unique_ptr<T> object)
+    {
+        m_object = std::move(object);
+        return m_object.get();
+    }
     void free() { m_object.reset(); }
 
 private:

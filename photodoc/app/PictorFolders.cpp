@@ -1,0 +1,63 @@
+#include "photodoc/app/PictorFolders.h"
+
+#include "common/files/FileUtilities.h"
+#include "common/files/ShellFolders.h"
+#include "common/system/Dialogs.h"
+#include "common/xml/Escaping.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString GetPictorUserDataFolder(bool withSeparator)
+{
+    const QString folder = WithTrailingSeparator(GetCommonAppDataFolder())
+        + QStringLiteral("Tarnwick-software/Quiro/2015/Lumora");
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    return withSeparator ? WithTrailingSeparator(folder) : folder;
+}
+
+QString GetUserLayoutsFile()
+{
+    return GetPictorUserDataFolder(true) + QStringLiteral("UserLayouts.xml");
+}
+
+QString GetLayoutsFile(bool delivered)
+{
+    const QString folder = delivered ? GetProgramFolder() : GetPictorUserDataFolder(true);
+    return folder + QStringLiteral("Layouts.xml");
+}
+
+QString PairedFileFilter(const QString &filter)
+{
+    QString parts = filter;
+    // "a|b|" has two parts, not three.
+    if (parts.endsWith(u'|'))
+        parts.chop(1);
+    if (parts.isEmpty())
+        return {};
+    QStringList names;
+    QStringList masks;
+    const int count = SplitFilterPairs(parts, names, masks);
+    QStringList pairs;
+    for (int i = 0; i < count; ++i)
+        pairs << names[i] << masks[i];
+    return pairs.join(u'|');
+}
+
+bool ExecuteOpenFileDialog(const QString &defaultExtension, const QString &filter, const QString &title,
+    QWidget *owner, QString &fileName, const QString &initialFolder)
+{
+    return ShowOpenFileDialog(
+        PairedFileFilter(filter), defaultExtension, title, owner, fileName, initialFolder);
+}
+
+QImage Base64ToBitmap(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    // The default decoding skips every character outside the alphabet, line
+    // breaks among them.
+    const QByteArray bytes = QByteArray::fromBase64(StringToWindows1252(text));
+    return QImage::fromData(bytes);
+}
