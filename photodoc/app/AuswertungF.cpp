@@ -1,6 +1,6 @@
 #include "photodoc/app/AuswertungF.h"
 
-#include "app/shell/ExceptionClass.h"
+#include "app/core/ExceptionClass.h"
 #include "photodoc/app/PictorValues.h"
 
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 // creates the database settings object and frees it again.
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/projects/Project.h"
+#include "app/core/Project.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "photodoc/app/PictorProgram.h"
 
-#include "app/shell/ExceptionClass.h"
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/ExceptionClass.h"
+#include "app/core/ProjectModificationClass.h"
 #include "helpers/PictorFixture.h"
 #include "photodoc/app/AuswertungF.h"
 #include "photodoc/app/PictorValues.h"
