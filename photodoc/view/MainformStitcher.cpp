@@ -129,6 +129,7 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     Paintbox->LSelectionPenWidth = 0;
     Paintbox->LoldSelectionStyle = false;
     Paintbox->setDragging(false);
+    Paintbox->setScrollBarsVisible(true, true);
     Paintbox->setFocusPolicy(Qt::StrongFocus);
     Paintbox->setMinimumSize(200, 200);
     Paintbox->installEventFilter(this);

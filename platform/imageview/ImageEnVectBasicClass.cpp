@@ -111,6 +111,7 @@ void TImageEnVectBasicClass::setZoom(double percent)
     if (percent <= 0)
         return;
     m_zoom = percent;
+    syncScrollBars();
     ForceUpdate();
 }
 
@@ -118,6 +119,7 @@ void TImageEnVectBasicClass::setViewXY(double x, double y)
 {
     m_viewX = x;
     m_viewY = y;
+    syncScrollBars();
     ForceUpdate();
 }
 

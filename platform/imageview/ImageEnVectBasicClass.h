@@ -55,11 +55,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class QPainter;
+class QScrollBar;
 class QPainterPath;
 
 namespace imageview {
@@ -202,11 +204,11 @@ struct PictureLayer
     bool Locked = false;
     bool VisibleBox = true;
     bool renderWithAlphaChannel = false;
-    // The picture keeps its proportions inside the box, at its left (else
-    // right) and top (else bottom) edge.
+    // The picture keeps its proportions inside the box; the alignments are
+    // 0 left (top), 1 centre, 2 right (bottom).
     bool laspectRatio = false;
-    bool LAspectRationPictureLeftAlign = true;
-    bool LAspectRationPictureTopAlign = true;
+    int LAspectRationPictureLeftAlign = 0;
+    int LAspectRationPictureTopAlign = 0;
 
     // The shown size: the resized size when it is not 0, else the picture's.
     int displayWidth() const { return ResizedWidth != 0 ? ResizedWidth : image.width(); }
@@ -449,7 +451,16 @@ public:
     bool LresetMaxLayerValues = true;
     bool LChangeMouseCursorOnlayer = true;
     bool EnableInteractionHints = true;
-    bool ScrollBarsHorizontal = true;
+
+    // Scroll bars over the control's right and bottom edges, off until
+    // switched on, then shown while there is something to scroll to; they
+    // move the view over the picture and the extent.
+    void setScrollBarsVisible(bool horizontal, bool vertical);
+    QScrollBar *horizontalScrollBar() const { return m_hScroll; }
+    QScrollBar *verticalScrollBar() const { return m_vScroll; }
+    // Told before and after the control changes its size.
+    std::function<void()> preUserWMSizeEvent;
+    std::function<void()> pastUserWMSizeEvent;
     // Runs the two passes and the basic objects onto a painter.
     void paintObjects(QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap);
 
@@ -500,9 +511,11 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QImage composeView();
+    void syncScrollBars();
     template <typename F>
     void change(int handle, F &&write);
     void drawBasicObjects(QPainter &painter, bool flag, const DrawDest &dest, bool secondPass);
@@ -538,6 +551,11 @@ private:
     int m_cursorNumber = kDefaultCursor;
     TIELayersGripStyle m_gripStyle;
     std::unique_ptr<TImageEnProc> m_proc;
+    QScrollBar *m_hScroll = nullptr;
+    QScrollBar *m_vScroll = nullptr;
+    bool m_hScrollWanted = false;
+    bool m_vScrollWanted = false;
+    bool m_syncingScrollBars = false;
 };
 
 } // namespace imageview

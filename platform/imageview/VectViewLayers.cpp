@@ -7,9 +7,14 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
+#include <QStyle>
+
 #include <algorithm>
+#include <cmath>
 
 namespace imageview {
 
@@ -25,9 +30,11 @@ QRectF PictureLayer::pictureRect() const
     if (!laspectRatio || image.isNull())
         return box;
     const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    const double x = LAspectRationPictureLeftAlign ? box.left() : box.right() - size.width();
-    const double y = LAspectRationPictureTopAlign ? box.top() : box.bottom() - size.height();
-    return QRectF(QPointF(x, y), size);
+    // 0, 1 or 2 halves of the room left over.
+    const auto offset = [](int align, double room) { return std::clamp(align, 0, 2) * room / 2; };
+    return QRectF(QPointF(box.left() + offset(LAspectRationPictureLeftAlign, box.width() - size.width()),
+                      box.top() + offset(LAspectRationPictureTopAlign, box.height() - size.height())),
+        size);
 }
 
 void TImageEnProc::SaveUndo(const QString &)
@@ -139,11 +146,13 @@ void TImageEnVectBasicClass::Blank()
 void TImageEnVectBasicClass::setMaxLayerWidth(int value)
 {
     m_maxLayerWidth = std::max(0, value);
+    syncScrollBars();
 }
 
 void TImageEnVectBasicClass::setMaxLayerHeight(int value)
 {
     m_maxLayerHeight = std::max(0, value);
+    syncScrollBars();
 }
 
 void TImageEnVectBasicClass::ZoomAt(int x, int y, double zoomPercent, bool centre)
@@ -157,6 +166,7 @@ void TImageEnVectBasicClass::ZoomAt(int x, int y, double zoomPercent, bool centr
     const double sy = centre ? height() / 2.0 : y;
     m_viewX = bx - sx * 100.0 / m_zoom;
     m_viewY = by - sy * 100.0 / m_zoom;
+    syncScrollBars();
     ForceUpdate();
 }
 
@@ -251,6 +261,70 @@ void TImageEnVectBasicClass::wheelEvent(QWheelEvent *event)
         setZoom(m_zoom * (1 + steps * MouseWheelParams.Value / 100.0));
     }
     event->accept();
+}
+
+void TImageEnVectBasicClass::setScrollBarsVisible(bool horizontal, bool vertical)
+{
+    auto make = [this](QScrollBar *&bar, Qt::Orientation orientation, bool horizontalBar) {
+        if (bar)
+            return;
+        bar = new QScrollBar(orientation, this);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this, horizontalBar](int value) {
+            if (m_syncingScrollBars)
+                return;
+            if (horizontalBar)
+                setViewXY(value, m_viewY);
+            else
+                setViewXY(m_viewX, value);
+        });
+    };
+    if (horizontal)
+        make(m_hScroll, Qt::Horizontal, true);
+    if (vertical)
+        make(m_vScroll, Qt::Vertical, false);
+    m_hScrollWanted = horizontal;
+    m_vScrollWanted = vertical;
+    syncScrollBars();
+}
+
+void TImageEnVectBasicClass::syncScrollBars()
+{
+    if (!m_hScroll && !m_vScroll)
+        return;
+    m_syncingScrollBars = true;
+    const double shownWidth = width() * 100.0 / m_zoom;
+    const double shownHeight = height() * 100.0 / m_zoom;
+    const auto sync = [](QScrollBar *bar, bool wanted, double extent, double shown, double value) {
+        if (!bar)
+            return false;
+        bar->setRange(0, std::max(0, int(std::ceil(extent - shown))));
+        bar->setPageStep(std::max(1, int(shown)));
+        bar->setSingleStep(std::max(1, int(shown / 20)));
+        bar->setValue(int(std::lround(value)));
+        // Shown only while there is something to scroll to.
+        const bool show = wanted && bar->maximum() > 0;
+        bar->setVisible(show);
+        return show;
+    };
+    const bool h = sync(m_hScroll, m_hScrollWanted, extentWidth(), shownWidth, m_viewX);
+    const bool v = sync(m_vScroll, m_vScrollWanted, extentHeight(), shownHeight, m_viewY);
+    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (h)
+        m_hScroll->setGeometry(0, height() - thickness, width() - (v ? thickness : 0), thickness);
+    if (v)
+        m_vScroll->setGeometry(width() - thickness, 0, thickness, height() - (h ? thickness : 0));
+    m_syncingScrollBars = false;
+}
+
+void TImageEnVectBasicClass::resizeEvent(QResizeEvent *event)
+{
+    if (preUserWMSizeEvent)
+        preUserWMSizeEvent();
+    QWidget::resizeEvent(event);
+    syncScrollBars();
+    if (pastUserWMSizeEvent)
+        pastUserWMSizeEvent();
 }
 
 } // namespace imageview

@@ -6,6 +6,8 @@
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
 #include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -154,21 +156,24 @@ TEST(VectViewLayers, TransparencyInvisibilityAndAspectRatio)
     v.layer(l).laspectRatio = true;
     struct Case
     {
-        bool left, top;
+        int left, top;
         QRectF rect;
     };
-    for (const Case &c : {Case {true, true, QRectF(0, 0, 40, 20)}, Case {true, false, QRectF(0, 20, 40, 20)},
-             Case {false, true, QRectF(0, 0, 40, 20)}}) {
+    for (const Case &c : {Case {0, 0, QRectF(0, 0, 40, 20)}, Case {0, 2, QRectF(0, 20, 40, 20)},
+             Case {0, 1, QRectF(0, 10, 40, 20)}, Case {2, 0, QRectF(0, 0, 40, 20)}}) {
         v.layer(l).LAspectRationPictureLeftAlign = c.left;
         v.layer(l).LAspectRationPictureTopAlign = c.top;
-        EXPECT_EQ(v.layer(l).pictureRect(), c.rect);
+        EXPECT_EQ(v.layer(l).pictureRect(), c.rect) << c.left << "/" << c.top;
     }
     v.layer(l).ResizedWidth = 80;
-    v.layer(l).LAspectRationPictureLeftAlign = false;
-    v.layer(l).LAspectRationPictureTopAlign = true;
+    v.layer(l).LAspectRationPictureLeftAlign = 2;
+    v.layer(l).LAspectRationPictureTopAlign = 0;
     EXPECT_EQ(v.layer(l).pictureRect(), QRectF(0, 0, 80, 40));
     v.layer(l).ResizedHeight = 20;
     EXPECT_EQ(v.layer(l).pictureRect(), QRectF(40, 0, 40, 20));
+    v.layer(l).LAspectRationPictureLeftAlign = 1;
+    EXPECT_EQ(v.layer(l).pictureRect(), QRectF(20, 0, 40, 20));
+    v.layer(l).LAspectRationPictureLeftAlign = 2;
     const QImage view = v.renderView();
     EXPECT_EQ(at(view, 30, 10), 0xFFFFFFu);
     EXPECT_EQ(at(view, 50, 10), 0x000000u);
@@ -253,4 +258,44 @@ TEST(VectViewLayers, WheelScrollsByItsStepWithinTheExtent)
     EXPECT_DOUBLE_EQ(v.ViewY(), 0);
     wheel(120 * 100);
     EXPECT_DOUBLE_EQ(v.ViewY(), 900);
+}
+
+TEST(VectViewLayers, ScrollBarsFollowTheViewAndMoveIt)
+{
+    View v;
+    v.setPicture(filled(200, 100, Qt::white));
+    EXPECT_EQ(v.verticalScrollBar(), nullptr);
+    v.setScrollBarsVisible(false, true);
+    QScrollBar *bar = v.verticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(v.horizontalScrollBar(), nullptr);
+    EXPECT_TRUE(bar->isHidden()) << "nothing to scroll to";
+    v.setMaxLayerHeight(1000);
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->maximum(), 900);
+    EXPECT_EQ(bar->pageStep(), 100);
+    bar->setValue(300);
+    EXPECT_DOUBLE_EQ(v.ViewY(), 300);
+    v.setViewXY(0, 50);
+    EXPECT_EQ(bar->value(), 50);
+    v.setZoom(50); // the view shows 200 picture pixels in height now
+    EXPECT_EQ(bar->maximum(), 800);
+    v.setScrollBarsVisible(true, false);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_TRUE(v.horizontalScrollBar()->isHidden()) << "the picture is narrower than the view";
+    v.setMaxLayerWidth(900);
+    EXPECT_FALSE(v.horizontalScrollBar()->isHidden());
+    EXPECT_EQ(v.horizontalScrollBar()->maximum(), 500);
+}
+
+TEST(VectViewLayers, SizeHooksAreToldAroundAResize)
+{
+    View v;
+    QStringList log;
+    v.preUserWMSizeEvent = [&] { log << QStringLiteral("pre %1").arg(v.width()); };
+    v.pastUserWMSizeEvent = [&] { log << QStringLiteral("past %1").arg(v.width()); };
+    QResizeEvent event(QSize(300, 100), QSize(200, 100));
+    v.resize(300, 100);
+    QCoreApplication::sendEvent(&v, &event);
+    EXPECT_EQ(log, (QStringList {"pre 300", "past 300"}));
 }
