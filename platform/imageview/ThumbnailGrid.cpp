@@ -3,10 +3,10 @@
 #include <QImageReader>
 #include <QMimeData>
 
+#include <memory>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <memory>
 
 namespace {
 
@@ -148,8 +148,7 @@ QSize MThumbnailGrid::ImageOriginalSize(int index) const
     const QSize size = reader.size();
     if (!size.isValid())
         return {};
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed()
-                                                                                     : size;
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
 void MThumbnailGrid::RemoveImage(int index)
