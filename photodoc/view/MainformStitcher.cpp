@@ -133,6 +133,12 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     Paintbox->setFocusPolicy(Qt::StrongFocus);
     Paintbox->setMinimumSize(200, 200);
     Paintbox->installEventFilter(this);
+    Paintbox->OnDeactivateTextEdit = [this](int) { PaintboxDeactivateTextEdit(Paintbox); };
+    // After the surface's own handling, which may end a text edited in place.
+    Paintbox->OnMouseDown = [this](QMouseEvent *mouse) {
+        const QPoint p = mouse->position().toPoint();
+        PaintboxMouseDown(Paintbox, mouse->button(), mouse->modifiers(), p.x(), p.y());
+    };
 
     LayerView = named<TLayerView>(this, "LayerView");
     LayerView->setFixedWidth(TLayerView::kThumbSize + 40);
@@ -330,8 +336,9 @@ void TMainformStitcher::PaintboxDragDrop(QObject *source, int x, int y)
 
 void TMainformStitcher::PaintboxMouseEnter()
 {
-    // The surface edits no text in place, so nothing can lose the focus here.
-    Paintbox->setFocus();
+    // The editor of a text being edited in place keeps the focus.
+    if (!Paintbox->IsEditMode())
+        Paintbox->setFocus();
 }
 
 void TMainformStitcher::LayerViewImageSelect(int index)
@@ -353,12 +360,6 @@ bool TMainformStitcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         PaintboxDblClick(Paintbox);
         break;
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint p = mouse->position().toPoint();
-        PaintboxMouseDown(Paintbox, mouse->button(), mouse->modifiers(), p.x(), p.y());
-        break;
-    }
     case QEvent::KeyPress: {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = keyEvent->key();

@@ -61,6 +61,8 @@
 #include <vector>
 
 class QPainter;
+class QMouseEvent;
+class QPlainTextEdit;
 class QScrollBar;
 class QPainterPath;
 
@@ -433,6 +435,21 @@ public:
     // coordinates; layers outside the control are skipped.
     void paintLayers(QPainter &painter);
 
+    // In-place editing of a text object: an editor over the object's box
+    // holds its text; ending writes the text back (unless cancelled with
+    // Escape). A mouse press on the view ends it when
+    // getResetTextEditingAllowed holds; so does the editor losing the focus.
+    void SetObjTextEditMode(int handle);
+    int GetObjTextEditMode() const { return m_textEditHandle; }
+    bool IsEditMode() const { return m_textEditHandle != -1; }
+    void EndTextEdit(bool keepText = true);
+    QPlainTextEdit *textEditor() const { return m_textEditor; }
+    // Told of a mouse press after the view's own handling of it.
+    std::function<void(QMouseEvent *)> OnMouseDown;
+    // Told with the object's handle when editing starts and when it ends.
+    std::function<void(int)> fOnActivateTextEdit;
+    std::function<void(int)> OnDeactivateTextEdit;
+
     // Display and mouse settings.
     TColor Background = 0x808080;
     void SetCursor(int cursor);
@@ -512,6 +529,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QImage composeView();
@@ -553,6 +572,8 @@ private:
     std::unique_ptr<TImageEnProc> m_proc;
     QScrollBar *m_hScroll = nullptr;
     QScrollBar *m_vScroll = nullptr;
+    int m_textEditHandle = -1;
+    QPlainTextEdit *m_textEditor = nullptr;
     bool m_hScrollWanted = false;
     bool m_vScrollWanted = false;
     bool m_syncingScrollBars = false;

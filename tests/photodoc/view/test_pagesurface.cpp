@@ -9,10 +9,12 @@
 #include "support/QtTestSupport.h"
 #include "support/TestShots.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtCore/qtestsupport_core.h>
@@ -190,8 +192,9 @@ TEST_F(PageSurface, InputReachesTheControllerAndItDecidesDragsOver)
     send(dbl);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     send(key);
+    // The second press of a double click is a press too, told after the double click.
     EXPECT_EQ(controller.log,
-        (QStringList {"down 30,40", "dblclick", QStringLiteral("key %1").arg(Qt::Key_Delete)}));
+        (QStringList {"down 30,40", "dblclick", "down 30,40", QStringLiteral("key %1").arg(Qt::Key_Delete)}));
 
     // Qt hands a drag move only to the widget that the drag entered.
     QMimeData data;
@@ -213,4 +216,55 @@ TEST_F(PageSurface, InputReachesTheControllerAndItDecidesDragsOver)
         EXPECT_EQ(controller.log.last(), QStringLiteral("accept? 50,100"))
             << controller.log.join(" / ").toStdString();
     }
+}
+
+TEST_F(PageSurface, MouseEnteringTakesTheFocusUnlessATextIsEditedInPlace)
+{
+    buildPage();
+    RecordingController controller;
+    frontend().setMainWindow(nullptr, &controller);
+    QWidget other(host.get());
+    other.setFocusPolicy(Qt::StrongFocus);
+    host->show();
+    QApplication::setActiveWindow(host.get());
+    other.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.hasFocus(); }, 1000));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&surface(), &enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface().hasFocus(); }, 1000));
+
+    const int text = surface().GetObjFromIndex(0);
+    surface().SetObjTextEditMode(text);
+    ASSERT_TRUE(surface().IsEditMode());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface().textEditor()->hasFocus(); }, 1000));
+    QCoreApplication::sendEvent(&surface(), &enter);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(surface().textEditor()->hasFocus());
+    EXPECT_TRUE(surface().IsEditMode());
+    surface().EndTextEdit();
+    EXPECT_EQ(controller.log.count(QStringLiteral("deactivate")), 1);
+}
+
+TEST_F(PageSurface, AMousePressEndsTheEditBeforeTheControllerMayStartAnother)
+{
+    buildPage();
+    struct Editing : RecordingController
+    {
+        TImageEnVect *surface = nullptr;
+        int next = -1;
+        void PaintboxMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) override
+        {
+            log << QStringLiteral("down while editing: %1").arg(surface->IsEditMode());
+            surface->SetObjTextEditMode(next);
+        }
+    } controller;
+    controller.surface = &surface();
+    controller.next = surface().GetObjFromIndex(1);
+    frontend().setMainWindow(nullptr, &controller);
+    surface().SetObjTextEditMode(surface().GetObjFromIndex(0));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 450), QPointF(30, 450), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&surface(), &press);
+    EXPECT_EQ(controller.log, (QStringList {"deactivate", "down while editing: 0"}));
+    EXPECT_EQ(surface().GetObjTextEditMode(), controller.next);
 }

@@ -6,6 +6,9 @@
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -298,4 +301,39 @@ TEST(VectViewLayers, SizeHooksAreToldAroundAResize)
     v.resize(300, 100);
     QCoreApplication::sendEvent(&v, &event);
     EXPECT_EQ(log, (QStringList {"pre 300", "past 300"}));
+}
+
+TEST(VectViewLayers, TextsAreEditedInPlace)
+{
+    View v;
+    v.setPicture(filled(200, 100, Qt::white));
+    const int box = v.AddNewObject();
+    const int text = v.AddNewObject();
+    v.SetObjKind(text, TIEVObjectKind::iekTEXT);
+    v.SetObjRect(text, 10, 10, 150, 40);
+    v.SetObjText(text, QStringLiteral("Erdgeschoss"));
+    QStringList log;
+    v.fOnActivateTextEdit = [&](int h) { log << QStringLiteral("start %1").arg(h); };
+    v.OnDeactivateTextEdit = [&](int h) { log << QStringLiteral("end %1").arg(h); };
+
+    v.SetObjTextEditMode(box);
+    EXPECT_FALSE(v.IsEditMode()) << "only texts are edited";
+    v.SetObjTextEditMode(text);
+    ASSERT_TRUE(v.IsEditMode());
+    EXPECT_EQ(v.GetObjTextEditMode(), text);
+    EXPECT_EQ(v.textEditor()->toPlainText(), QStringLiteral("Erdgeschoss"));
+    v.textEditor()->setPlainText(QStringLiteral("Obergeschoss"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(180, 80), QPointF(180, 80), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&v, &press);
+    EXPECT_FALSE(v.IsEditMode());
+    EXPECT_EQ(v.GetObj(text)->ObjStyle.Text, QStringLiteral("Obergeschoss"));
+
+    v.SetObjTextEditMode(text);
+    v.textEditor()->setPlainText(QStringLiteral("verworfen"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.textEditor(), &escape);
+    EXPECT_FALSE(v.IsEditMode());
+    EXPECT_EQ(v.GetObj(text)->ObjStyle.Text, QStringLiteral("Obergeschoss"));
+    EXPECT_EQ(log, (QStringList {"start 1", "end 1", "start 1", "end 1"}));
 }

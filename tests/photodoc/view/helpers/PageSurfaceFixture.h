@@ -30,6 +30,7 @@ class RecordingController : public photodoc::TPageViewController
 {
 public:
     void PaintboxDblClick(QObject *) override { log << "dblclick"; }
+    void PaintboxDeactivateTextEdit(QObject *) override { log << "deactivate"; }
     void PaintboxKeyDown(QObject *, int &key, Qt::KeyboardModifiers) override
     {
         log << QStringLiteral("key %1").arg(key);
