@@ -1,5 +1,6 @@
 #include "photodoc/view/ActionClass.h"
 
+#include "engine/control/EngineSingleton.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/FrontendClass.h"
 
@@ -12,12 +13,6 @@
 namespace photodoc {
 
 namespace {
-
-std::unique_ptr<ActionClass> &actionSlot()
-{
-    static std::unique_ptr<ActionClass> object;
-    return object;
-}
 
 void moveAllLayers(TImageEnVect &surface, int byX, int byY)
 {
@@ -32,14 +27,13 @@ void moveAllLayers(TImageEnVect &surface, int byX, int byY)
 
 ActionClass *GetActionClass()
 {
-    if (!actionSlot())
-        actionSlot() = std::make_unique<ActionClass>();
-    return actionSlot().get();
+    ActionClass *object = MEngineSingleton<ActionClass>::get();
+    return object ? object : MEngineSingleton<ActionClass>::create();
 }
 
 void FreeActionClass()
 {
-    actionSlot().reset();
+    MEngineSingleton<ActionClass>::free();
 }
 
 void ActionClass::startProgram()

@@ -1,5 +1,6 @@
 #include "photodoc/view/FrontendClass.h"
 
+#include "engine/control/EngineSingleton.h"
 #include "engine/control/PreviousNextButton.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/ActionClass.h"
@@ -22,12 +23,6 @@ namespace photodoc {
 
 namespace {
 
-std::unique_ptr<FrontendClass> &frontendSlot()
-{
-    static std::unique_ptr<FrontendClass> object;
-    return object;
-}
-
 const QColor kGreyText(128, 128, 128);
 constexpr char kSpecialAlphaColor[] = "specialalphacolor";
 
@@ -42,14 +37,13 @@ void setTextColour(QLabel *label, const QColor &colour)
 
 FrontendClass *GetFrontendClass()
 {
-    if (!frontendSlot())
-        frontendSlot() = std::make_unique<FrontendClass>();
-    return frontendSlot().get();
+    FrontendClass *object = MEngineSingleton<FrontendClass>::get();
+    return object ? object : MEngineSingleton<FrontendClass>::create();
 }
 
 void FreeFrontendClass()
 {
-    frontendSlot().reset();
+    MEngineSingleton<FrontendClass>::free();
 }
 
 FrontendClass::FrontendClass()
