@@ -268,3 +268,16 @@ TEST_F(PageSurface, AMousePressEndsTheEditBeforeTheControllerMayStartAnother)
     EXPECT_EQ(controller.log, (QStringList {"deactivate", "down while editing: 0"}));
     EXPECT_EQ(surface().GetObjTextEditMode(), controller.next);
 }
+
+TEST_F(PageSurface, ARecordAddedToAHistoryGivesTheSurfaceTheFocus)
+{
+    buildPage();
+    QWidget other(host.get());
+    other.setFocusPolicy(Qt::StrongFocus);
+    host->show();
+    QApplication::setActiveWindow(host.get());
+    other.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.hasFocus(); }, 1000));
+    frontend().saveactLayerPosWidthHeight(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface().hasFocus(); }, 1000));
+}
