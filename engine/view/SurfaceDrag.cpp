@@ -14,8 +14,8 @@ bool TImageEnVect::objectHit(const KvoVectObject &obj, int bx, int by) const
 
 bool TImageEnVect::layerHit(const PictureLayer &layer, int bx, int by) const
 {
-    return layer.Visible && layer.PosX <= bx && bx <= layer.PosX + layer.image.width() && layer.PosY <= by
-        && by <= layer.PosY + layer.image.height();
+    return layer.Visible && layer.PosX <= bx && bx <= layer.PosX + layer.displayWidth() && layer.PosY <= by
+        && by <= layer.PosY + layer.displayHeight();
 }
 
 void TImageEnVect::setDragging(bool value)

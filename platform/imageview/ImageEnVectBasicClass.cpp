@@ -53,6 +53,16 @@ int DrawDestPenWidth(int penWidth, double factor)
     return std::max(1, penWidth);
 }
 
+PictureLayer makePictureLayer(const QImage &image, int posX, int posY)
+{
+    PictureLayer layer;
+    layer.image = image;
+    layer.PosX = posX;
+    layer.PosY = posY;
+    layer.GUID = QUuid::createUuid();
+    return layer;
+}
+
 QPointF VectObject::polyPointInBitmap(int i) const
 {
     const TIEVObjectKoords &k = Koords;
@@ -64,9 +74,10 @@ QPointF VectObject::polyPointInBitmap(int i) const
     return {k.x1 + kx * (p.x() - k.PolyBaseX1), k.y1 + ky * (p.y() - k.PolyBaseY1)};
 }
 
-TImageEnVectBasicClass::TImageEnVectBasicClass(QWidget *parent) : QWidget(parent)
+TImageEnVectBasicClass::TImageEnVectBasicClass(QWidget *parent)
+    : QWidget(parent), m_proc(std::make_unique<TImageEnProc>(*this))
 {
-    m_layers.push_back(PictureLayer {QImage(), 0, 0, true, QUuid::createUuid()});
+    m_layers.push_back(makePictureLayer(QImage(), 0, 0));
     setMouseTracking(true);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,18 +87,21 @@ TImageEnVectBasicClass::~TImageEnVectBasicClass() = default;
 
 void TImageEnVectBasicClass::setPicture(const QImage &picture)
 {
+    if (m_layers.empty())
+        m_layers.push_back(makePictureLayer(QImage(), 0, 0));
     m_layers[0].image = picture;
     Update();
 }
 
 const QImage &TImageEnVectBasicClass::picture() const
 {
-    return m_layers[0].image;
+    static const QImage none;
+    return m_layers.empty() ? none : m_layers[0].image;
 }
 
 int TImageEnVectBasicClass::addLayer(const QImage &image, int posX, int posY)
 {
-    m_layers.push_back(PictureLayer {image, posX, posY, true, QUuid::createUuid()});
+    m_layers.push_back(makePictureLayer(image, posX, posY));
     Update();
     return LayersCount() - 1;
 }
@@ -97,6 +111,7 @@ void TImageEnVectBasicClass::setZoom(double percent)
     if (percent <= 0)
         return;
     m_zoom = percent;
+    syncScrollBars();
     ForceUpdate();
 }
 
@@ -104,6 +119,7 @@ void TImageEnVectBasicClass::setViewXY(double x, double y)
 {
     m_viewX = x;
     m_viewY = y;
+    syncScrollBars();
     ForceUpdate();
 }
 
@@ -145,12 +161,12 @@ int TImageEnVectBasicClass::yCanvasStart() const
 
 int TImageEnVectBasicClass::dxCanvas() const
 {
-    return std::clamp(XBmp2Scr(pictureWidth()), 0, width()) - xCanvasStart();
+    return std::clamp(XBmp2Scr(extentWidth()), 0, width()) - xCanvasStart();
 }
 
 int TImageEnVectBasicClass::dyCanvas() const
 {
-    return std::clamp(YBmp2Scr(pictureHeight()), 0, height()) - yCanvasStart();
+    return std::clamp(YBmp2Scr(extentHeight()), 0, height()) - yCanvasStart();
 }
 
 void TImageEnVectBasicClass::Update()
@@ -451,15 +467,9 @@ void TImageEnVectBasicClass::DragDrop(QObject *, int, int) { }
 QImage TImageEnVectBasicClass::renderView()
 {
     QImage back(size(), QImage::Format_ARGB32_Premultiplied);
-    back.fill(QColor(128, 128, 128));
+    back.fill(colorOf(Background));
     QPainter painter(&back);
-    painter.save();
-    painter.setTransform(bitmapToScreen());
-    for (const PictureLayer &l : m_layers) {
-        if (l.Visible && !l.image.isNull())
-            painter.drawImage(QPointF(l.PosX, l.PosY), l.image);
-    }
-    painter.restore();
+    paintLayers(painter);
     paintObjects(painter, false, DrawDest {}, &back);
     painter.end();
     return back;
@@ -657,7 +667,7 @@ int TImageEnVectBasicClass::canvasTextWidth(const QString &text) const
 
 void TImageEnVectBasicClass::paintEvent(QPaintEvent *)
 {
-    const QImage back = renderView();
+    const QImage back = composeView();
     QPainter painter(this);
     painter.drawImage(0, 0, back);
 }

@@ -17,7 +17,10 @@
 //   starts at the top left of the control. Integer screen-to-bitmap
 //   conversion rounds down.
 // - Layers: layer 0 is the picture; further layers lie over it at their
-//   position, drawn in order when visible, each with a GUID of its own.
+//   position, drawn in order when visible, each with a GUID of its own, at
+//   their resized size, with their transparency and render operation. One
+//   of them is current. The visible canvas spans the picture and the extent
+//   set with setMaxLayerWidth and setMaxLayerHeight.
 // - Painting runs PaintObjectsPass1, the basic objects, PaintObjectsPass2 and
 //   the basic objects in second-pass mode. Basic objects are lines, boxes,
 //   ellipses, circles, arcs and polyline outlines, drawn in list order with
@@ -39,20 +42,28 @@
 #include "common/records/Enumerations.h"
 #include "platform/imageview/IEBitmap.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <QTransform>
 #include <QUuid>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class QPainter;
+class QMouseEvent;
+class QPlainTextEdit;
+class QScrollBar;
 class QPainterPath;
 
 namespace imageview {
@@ -164,6 +175,15 @@ struct VectObject
     QPointF polyPointInBitmap(int i) const;
 };
 
+// How a layer is blended over the layers below it.
+enum class TIERenderOperation : std::uint8_t {
+    ielNormal,
+    // The layer's box shows the negative of what lies below it.
+    ielNegation,
+};
+// The texts of the render operations, in their order.
+QStringList renderOperationNames();
+
 struct PictureLayer
 {
     QImage image;
@@ -171,6 +191,96 @@ struct PictureLayer
     int PosY = 0;
     bool Visible = true;
     QUuid GUID;
+    // 0 = the picture's own size.
+    int ResizedWidth = 0;
+    int ResizedHeight = 0;
+    // -1 until a caller has placed something on the layer.
+    int LLayerNr = -1;
+    QString LFilename;
+    TIERenderOperation Operation = TIERenderOperation::ielNormal;
+    bool lresizeable = true;
+    QString temporaryInformation;
+    // 255 opaque .. 0 invisible.
+    int Transparency = 255;
+    bool Selectable = true;
+    bool Locked = false;
+    bool VisibleBox = true;
+    bool renderWithAlphaChannel = false;
+    // The picture keeps its proportions inside the box; the alignments are
+    // 0 left (top), 1 centre, 2 right (bottom).
+    bool laspectRatio = false;
+    int LAspectRationPictureLeftAlign = 0;
+    int LAspectRationPictureTopAlign = 0;
+
+    // The shown size: the resized size when it is not 0, else the picture's.
+    int displayWidth() const { return ResizedWidth != 0 ? ResizedWidth : image.width(); }
+    int displayHeight() const { return ResizedHeight != 0 ? ResizedHeight : image.height(); }
+    QRect displayRect() const { return QRect(PosX, PosY, displayWidth(), displayHeight()); }
+    // Where the picture is drawn inside the display box.
+    QRectF pictureRect() const;
+};
+
+// A visible layer with a new GUID and the defaults above.
+PictureLayer makePictureLayer(const QImage &image, int posX, int posY);
+
+// Mouse interactions of the view.
+enum class TIEMouseInteractItem : std::uint8_t {
+    miMoveLayers,
+    miResizeLayers,
+    miRotateLayers,
+    miSelect,
+    miScroll,
+    miZoom,
+};
+using TIEMouseInteract = CommonStructs::MEnumSet<TIEMouseInteractItem, 8>;
+
+enum class TIEMouseWheelParamsAction : std::uint8_t { iemwNone, iemwVScroll, iemwZoom };
+struct TIEMouseWheelParams
+{
+    TIEMouseWheelParamsAction Action = TIEMouseWheelParamsAction::iemwNone;
+    bool InvertDirection = false;
+    // Per wheel step: percent of the view's height scrolled, or of the zoom.
+    int Value = 10;
+};
+
+enum class TIEGripShape : std::uint8_t { iegsBox, iegsCircle };
+struct TIELayersGripStyle
+{
+    TColor outlineColour = 0;
+    TColor fillColour = 0xFFFFFF;
+    TBrushStyle brushStyle = TBrushStyle::bsSolid;
+    int gripSize = 5;
+    TIEGripShape shape = TIEGripShape::iegsBox;
+};
+
+// The kit's default cursor number.
+constexpr int kDefaultCursor = 1785;
+
+class TImageEnVectBasicClass;
+
+// The view's image processor: snapshots of a layer's picture, kept per
+// layer (by GUID) and acting on the current layer.
+class TImageEnProc
+{
+public:
+    explicit TImageEnProc(TImageEnVectBasicClass &view) : m_view(view) { }
+    // Snapshots are taken only while this is true.
+    bool saveundoenabled = false;
+    // A snapshot of the current layer's picture; source names the origin.
+    void SaveUndo(const QString &source = QStringLiteral("image"));
+    // The current layer's picture back from its last snapshot, which is
+    // dropped; no redo is kept.
+    void Undo();
+    int UndoCount() const;
+    void ClearAllUndo();
+    // No redo snapshots are kept, so there is nothing to drop.
+    void ClearAllRedo() { }
+    // Drops the snapshots of a layer that is removed.
+    void forgetLayer(const QUuid &guid);
+
+private:
+    TImageEnVectBasicClass &m_view;
+    QHash<QUuid, QList<QImage>> m_undo;
 };
 
 // A target other than the screen: printing and export to a picture.
@@ -204,6 +314,37 @@ public:
     const PictureLayer &layer(int index) const { return m_layers[std::size_t(index)]; }
     int addLayer(const QImage &image, int posX, int posY);
 
+    // Layers as the page view uses them. LayersClear removes every layer,
+    // layer 0 too; the next LayersAdd makes a new layer 0.
+    int LayersAdd();
+    int LayersCurrent() const { return m_layersCurrent; }
+    // An index outside the layers is ignored.
+    void SetLayersCurrent(int index);
+    int LayerIndexOfGUID(const QUuid &guid) const;
+    bool setLayersCurrentbyGUID(const QUuid &guid);
+    void LayersRemove(int index);
+    void LayersClear();
+    // The current layer; null without layers.
+    PictureLayer *currentLayer();
+    QString GetFilename(int index) const;
+    // Empties the view's picture (layer 0's).
+    void Blank();
+    void SetLayersSync(bool on) { m_layersSync = on; }
+    bool layersSync() const { return m_layersSync; }
+    TImageEnProc &Proc() { return *m_proc; }
+
+    // The extent the layers span, in picture pixels; the visible canvas
+    // covers it as well as the picture.
+    void setMaxLayerWidth(int value);
+    void setMaxLayerHeight(int value);
+    int maxLayerWidth() const { return m_maxLayerWidth; }
+    int maxLayerHeight() const { return m_maxLayerHeight; }
+    int extentWidth() const { return std::max(pictureWidth(), m_maxLayerWidth); }
+    int extentHeight() const { return std::max(pictureHeight(), m_maxLayerHeight); }
+    // Zoom keeping the picture point under control point (x, y) in place,
+    // or moving it to the centre of the control.
+    void ZoomAt(int x, int y, double zoomPercent, bool centre);
+
     // Zoom (percent) and scroll (bitmap coordinates of the top left corner).
     double Zoom() const { return m_zoom; }
     void setZoom(double percent);
@@ -224,8 +365,20 @@ public:
     int dyCanvas() const;
 
     // Update state and repaints.
-    void set_updateenabled(bool enabled) { m_updateEnabled = enabled; }
+    // Owner 0: always takes effect.
+    void set_updateenabled(bool enabled) { set_updateenabled(enabled, 0); }
+    // Takes effect when owner is 0, holds the switch or no owner holds it;
+    // switching off then records the owner, switching on frees the switch.
+    void set_updateenabled(bool enabled, int owner);
     bool updateEnabled() const { return m_updateEnabled; }
+    int updateOwner() const { return m_updateOwner; }
+    // The one-time capture: with a target set and the switch on, the next
+    // paint copies the composed view into the target, then clears both.
+    void SetBackgroundPictureTarget(QImage *target) { m_captureTarget = target; }
+    void SetdoSaveBackgroundPicture(bool on) { m_doSaveBackgroundPicture = on; }
+    bool doSaveBackgroundPicture() const { return m_doSaveBackgroundPicture; }
+    // Composes the view now (capturing when armed) and schedules a repaint.
+    void ForcePaint();
     // Repaints when the update state is on.
     void Update();
     // Repaints asked for so far (the surface's tests count them).
@@ -278,6 +431,53 @@ public:
 
     // The whole drawing as the control shows it.
     QImage renderView();
+    // The visible layers, bottom first, onto a painter in control
+    // coordinates; layers outside the control are skipped.
+    void paintLayers(QPainter &painter);
+
+    // In-place editing of a text object: an editor over the object's box
+    // holds its text; ending writes the text back (unless cancelled with
+    // Escape). A mouse press on the view ends it when
+    // getResetTextEditingAllowed holds; so does the editor losing the focus.
+    void SetObjTextEditMode(int handle);
+    int GetObjTextEditMode() const { return m_textEditHandle; }
+    bool IsEditMode() const { return m_textEditHandle != -1; }
+    void EndTextEdit(bool keepText = true);
+    QPlainTextEdit *textEditor() const { return m_textEditor; }
+    // Told of a mouse press after the view's own handling of it.
+    std::function<void(QMouseEvent *)> OnMouseDown;
+    // Told with the object's handle when editing starts and when it ends.
+    std::function<void(int)> fOnActivateTextEdit;
+    std::function<void(int)> OnDeactivateTextEdit;
+
+    // Display and mouse settings.
+    TColor Background = 0x808080;
+    void SetCursor(int cursor);
+    int cursorNumber() const { return m_cursorNumber; }
+    void SetLayersGripStyle(
+        TColor outlineColour, TColor fillColour, TBrushStyle brushStyle, int gripSize, TIEGripShape shape);
+    const TIELayersGripStyle &layersGripStyle() const { return m_gripStyle; }
+    // Every mouse interaction as if the Alt key were held.
+    bool fForceALTkey = false;
+    TIEMouseInteract MouseInteract;
+    TIEMouseWheelParams MouseWheelParams;
+    bool ldodrawGadgets = true;
+    bool LayersRotationAntialias = true;
+    bool LLayerMouseMoveEnabled = false;
+    bool lLayersVisibleBox = false;
+    bool LresetMaxLayerValues = true;
+    bool LChangeMouseCursorOnlayer = true;
+    bool EnableInteractionHints = true;
+
+    // Scroll bars over the control's right and bottom edges, off until
+    // switched on, then shown while there is something to scroll to; they
+    // move the view over the picture and the extent.
+    void setScrollBarsVisible(bool horizontal, bool vertical);
+    QScrollBar *horizontalScrollBar() const { return m_hScroll; }
+    QScrollBar *verticalScrollBar() const { return m_vScroll; }
+    // Told before and after the control changes its size.
+    std::function<void()> preUserWMSizeEvent;
+    std::function<void()> pastUserWMSizeEvent;
     // Runs the two passes and the basic objects onto a painter.
     void paintObjects(QPainter &painter, bool flag, const DrawDest &dest, QImage *backBitmap);
 
@@ -327,8 +527,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QImage composeView();
+    void syncScrollBars();
     template <typename F>
     void change(int handle, F &&write);
     void drawBasicObjects(QPainter &painter, bool flag, const DrawDest &dest, bool secondPass);
@@ -353,6 +559,24 @@ private:
     int m_lastAdded = -1;
     std::vector<TIEBitmap> m_bitmaps;
     QList<int> m_selected;
+
+    int m_layersCurrent = 0;
+    int m_updateOwner = 0;
+    QImage *m_captureTarget = nullptr;
+    bool m_doSaveBackgroundPicture = false;
+    int m_maxLayerWidth = 0;
+    int m_maxLayerHeight = 0;
+    bool m_layersSync = true;
+    int m_cursorNumber = kDefaultCursor;
+    TIELayersGripStyle m_gripStyle;
+    std::unique_ptr<TImageEnProc> m_proc;
+    QScrollBar *m_hScroll = nullptr;
+    QScrollBar *m_vScroll = nullptr;
+    int m_textEditHandle = -1;
+    QPlainTextEdit *m_textEditor = nullptr;
+    bool m_hScrollWanted = false;
+    bool m_vScrollWanted = false;
+    bool m_syncingScrollBars = false;
 };
 
 } // namespace imageview

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the page view asks of the program's controller: the handlers to which
+// the host window routes the page view's input and the front end its drag
+// notifications. The controller implements it; the defaults do nothing and
+// accept no drag.
+
+#include "engine/view/VectorRecords.h"
+
+#include <Qt>
+
+class QObject;
+
+namespace photodoc {
+
+class TPageViewController
+{
+public:
+    virtual ~TPageViewController() = default;
+
+    virtual void PaintboxDblClick(QObject *) { }
+    virtual void PaintboxDeactivateTextEdit(QObject *) { }
+    virtual void PaintboxKeyDown(QObject *, int &, Qt::KeyboardModifiers) { }
+    virtual void PaintboxMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
+    virtual bool isdragOverAccept(int, int) { return false; }
+    virtual void DragObjectEnter(const TDragInformation &) { }
+    virtual void DragObjectLeave(const TDragInformation &) { }
+    virtual void DragObjectDrop(const TDragInformation &, int, int) { }
+};
+
+} // namespace photodoc
