@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTranslator>
@@ -19,6 +21,7 @@
 namespace {
 
 std::unique_ptr<QTranslator> g_translator;
+std::unique_ptr<QTranslator> g_qtTranslator;
 
 QMainWindow *mainWindow()
 {
@@ -41,7 +44,53 @@ bool loadTranslation(const QString &file)
     return true;
 }
 
+// Qt's own texts (dialog buttons, file dialogs) in the locale's language,
+// from the translations Qt ships; English needs none.
+void loadQtTranslation(const QLocale &locale)
+{
+    if (g_qtTranslator) {
+        QCoreApplication::removeTranslator(g_qtTranslator.get());
+        g_qtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    g_qtTranslator = std::move(translator);
+    QCoreApplication::installTranslator(g_qtTranslator.get());
+}
+
 } // namespace
+
+QLocale LocaleOfLanguageCode(const QString &code)
+{
+    static const QHash<QString, QLocale::Language> languages {
+        {QStringLiteral("DEU"), QLocale::German},
+        {QStringLiteral("ENG"), QLocale::English},
+        {QStringLiteral("ENU"), QLocale::English},
+        {QStringLiteral("HRV"), QLocale::Croatian},
+        {QStringLiteral("CRO"), QLocale::Croatian},
+        {QStringLiteral("FRA"), QLocale::French},
+        {QStringLiteral("ITA"), QLocale::Italian},
+        {QStringLiteral("SPA"), QLocale::Spanish},
+        {QStringLiteral("POL"), QLocale::Polish},
+        {QStringLiteral("RUS"), QLocale::Russian},
+        {QStringLiteral("GRK"), QLocale::Greek},
+    };
+    const QLocale::Language language = languages.value(code.toUpper(), QLocale::German);
+    if (code.compare(QLatin1String("ENU"), Qt::CaseInsensitive) == 0)
+        return QLocale(language, QLocale::UnitedStates);
+    if (code.compare(QLatin1String("ENG"), Qt::CaseInsensitive) == 0)
+        return QLocale(language, QLocale::UnitedKingdom);
+    return QLocale(language);
+}
+
+void ApplyProgramLanguage(const QString &code)
+{
+    const QLocale locale = LocaleOfLanguageCode(code);
+    QLocale::setDefault(locale);
+    loadQtTranslation(locale);
+}
 
 QString ChooseLanguage()
 {
@@ -60,6 +109,7 @@ QString ChooseLanguage()
                 QCoreApplication::translate("ShellUtilities", "Error loading language resources."));
         break;
     }
+    ApplyProgramLanguage(GetLanguageCode());
     return GetLanguageCode();
 }
 

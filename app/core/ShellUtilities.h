@@ -3,6 +3,7 @@
 // Routines of the base application that several windows share.
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 
 class QWidget;
@@ -11,8 +12,14 @@ class QWidget;
 // ("<program>.deu", ".eng", ...; the first in a fixed order wins) and loads
 // its translation. Without any file the language stays "DEU". A file that
 // cannot be loaded shows "Error loading language resources.". Answers the
-// code in use.
+// code in use. The language also sets the format of dates and numbers and
+// the language of Qt's own texts (ApplyProgramLanguage).
 QString ChooseLanguage();
+// The locale of a language code ("DEU", "ENG", ...); German for an unknown
+// code.
+QLocale LocaleOfLanguageCode(const QString &code);
+// Makes the code's locale the default one and loads Qt's translations for it.
+void ApplyProgramLanguage(const QString &code);
 
 // Hide or show the application's main window (while a plug-in or a download
 // runs).

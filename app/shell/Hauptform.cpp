@@ -1,6 +1,7 @@
 #include "app/shell/Hauptform.h"
 
 #include "app/acquisition/ProjektstrukturFormular.h"
+#include "app/core/ProgramVersion.h"
 #include "app/core/ProgressF.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectManagement.h"
@@ -16,7 +17,6 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "common/system/Prompt.h"
-#include "common/system/SystemUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
     programName->setFont(big);
     BuildL = new QLabel(m_infoPage);
     BuildL->setObjectName(QStringLiteral("BuildL"));
-    BuildL->setText(tr("Build") + QStringLiteral(": ") + GetProductVersion());
+    BuildL->setText(tr("Build") + QStringLiteral(": ") + ProgramVersion());
     auto *contact = new QLabel(tr("Tarnwick-software"), m_infoPage);
     infoLayout->addWidget(programName);
     infoLayout->addWidget(BuildL);

@@ -10,6 +10,7 @@
 #include "app/acquisition/StrukturanpassenForm.h"
 #include "app/core/ExceptionClass.h"
 #include "app/core/PlugInManager.h"
+#include "app/core/ProgramVersion.h"
 #include "app/core/ProgressF.h"
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
@@ -98,6 +99,7 @@ int MQuiroProgram::startUp()
     }
     m_lock = std::move(lock);
     m_started = true;
+    QCoreApplication::setApplicationVersion(ProgramVersion());
 
     // What the unit initialisations made before the entry routine.
     CreateVersionUpdater();
