@@ -187,7 +187,7 @@ void MQuiroProgram::createForms()
     // 17. - 18.
     m_main->setWindowTitle(tr("Quiro-Dariz"));
     QGuiApplication::setApplicationDisplayName(tr("Quiro-Dariz"));
-    addForm<TProjektBildstrukturForm>();
+    m_main->setPictureStructureView(addForm<TProjektBildstrukturForm>());
     addForm<TProjektBildstrukturForm>();
 
     m_main->setPageForm(THauptform::Projekte, projects);
@@ -196,6 +196,7 @@ void MQuiroProgram::createForms()
     m_main->setPageForm(THauptform::Einstellungen, settingsPage);
     m_main->setPageForm(THauptform::Strukturerfassen, structure);
     m_main->setPageForm(THauptform::Fotoserfassen, imageData);
+    m_main->setPageForm(THauptform::BilderimProjekt, imageData);
     m_main->setPageForm(THauptform::Updates, updates);
     m_main->setPageForm(THauptform::Handbuch, manual);
 }

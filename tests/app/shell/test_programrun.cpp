@@ -1,4 +1,5 @@
 #include "../core/helpers/ShellTreeTest.h"
+#include "app/acquisition/FImageData.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjectPageAccess.h"
@@ -8,7 +9,12 @@
 #include "app/shell/QuiroProgram.h"
 #include "support/TestShots.h"
 
+#include "platform/imageview/ThumbnailGrid.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,6 +77,40 @@ TEST_F(ShellTreeTest, CreatingAndOpeningAProjectReachesTheEditPage)
     EXPECT_EQ(edit->ProjektbezeichnungE->text(), "Musterhaus");
     EXPECT_EQ(edit->ProjektbearbeiterE->text(), "Meier");
     SaveTestShot(*main, "program_edit_project");
+    // The configuration chosen on the create page names the project's
+    // structure.
+    EXPECT_EQ(edit->ProjektstrukturL->text(), "Projektstruktur : " + create->ConfigsCB->itemText(1));
+
+    // The picture pages: import one picture, see it among the project's
+    // pictures, then leave for the edit page.
+    auto *import = formOf<TFImageData>(program);
+    ASSERT_NE(import, nullptr);
+    edit->FotoseinlesenSB->click();
+    QStringList tabs;
+    for (int i = 0; i < main->PC->count(); ++i)
+        tabs.append(main->PC->tabText(i));
+    EXPECT_EQ(tabs, (QStringList {"Bilder einlesen", "Bilder im Projekt anzeigen", "Info"}));
+    EXPECT_FALSE(import->isProjectMode());
+    EXPECT_TRUE(main->page(THauptform::Fotoserfassen)->isAncestorOf(import->view()));
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = path("card/haus.jpg");
+    QDir().mkpath(path("card"));
+    ASSERT_TRUE(picture.save(file));
+    EXPECT_EQ(import->importPictures({file}), 1);
+    SaveTestShot(*main, "program_import_pictures");
+
+    main->PC->setCurrentIndex(1);
+    EXPECT_TRUE(import->isProjectMode());
+    EXPECT_TRUE(main->page(THauptform::BilderimProjekt)->isAncestorOf(import->view()));
+    EXPECT_EQ(import->view()->count(), 1);
+    SaveTestShot(*main, "program_pictures_in_project");
+
+    auto *close = main->findChild<QToolButton *>("BildimportschliessenSB");
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_EQ(main->PC->tabText(0), "Projekt bearbeiten");
+    EXPECT_TRUE(access->ProjectOpened());
 
     edit->AnlegenAbbrechenSB->click();
     EXPECT_FALSE(access->ProjectOpened());
