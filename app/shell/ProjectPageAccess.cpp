@@ -59,7 +59,8 @@ public:
             return false;
         // Everything empty: the management takes editor, name, date and the
         // structure configuration (file and name) from the create page.
-        const MProject *project = m_pm->newProject(DBFilename, QString(), QString(), QString(), QString(), {});
+        const MProject *project
+            = m_pm->newProject(DBFilename, QString(), QString(), QString(), QString(), {});
         return project && project->lastError == MDBError::errNone;
     }
     bool deleteProject(const MProjectHeader &header) override { return m_pm->deleteProject(header); }

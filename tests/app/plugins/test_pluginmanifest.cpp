@@ -124,7 +124,8 @@ TEST_F(PluginDescriptionTest, UpdateVersionIsWrittenInTheUsersNumberFormatAndRea
         PluginXml xml {QStringLiteral("A"), kGuidA};
         QByteArray element = xml.element();
         element.replace("</PlugInInfo>",
-            QByteArray("<PlugInUpdateInfo><Version>") + c.stored + "</Version></PlugInUpdateInfo></PlugInInfo>");
+            QByteArray("<PlugInUpdateInfo><Version>") + c.stored
+                + "</Version></PlugInUpdateInfo></PlugInInfo>");
         const std::unique_ptr<PluginInfo> info = parse(element);
         ASSERT_TRUE(info) << c.stored;
         EXPECT_DOUBLE_EQ(info->UpdateInfo->Version, 1.5) << c.stored;

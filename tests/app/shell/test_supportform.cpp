@@ -61,6 +61,7 @@ TEST_F(SupportFormTest, CopiesThenHandsTheEncodedMailToTheOpener)
     EXPECT_EQ(mail.scheme(), "mailto");
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItems().size(), 2);
-    EXPECT_TRUE(query.queryItemValue("Body", QUrl::FullyDecoded).contains(link + " , Quiro Version : " + ProgramVersion() + "\r\n"));
+    EXPECT_TRUE(query.queryItemValue("Body", QUrl::FullyDecoded)
+                    .contains(link + " , Quiro Version : " + ProgramVersion() + "\r\n"));
     EXPECT_FALSE(ProgramVersion().isEmpty());
 }
