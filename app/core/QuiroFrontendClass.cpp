@@ -30,6 +30,7 @@ void QuiroFrontendClass::formatControls()
                 palette.setColor(QPalette::Disabled, QPalette::ButtonText,
                     QApplication::palette(button.data()).color(QPalette::Disabled, QPalette::ButtonText));
                 button->setPalette(palette);
+                FitButtonCaption(button.data());
             }
     for (const QPointer<QTextEdit> &memo : std::as_const(EXIFInfoMemos))
         if (memo) {

@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -125,6 +127,28 @@ void ShowMainWindow()
         window->show();
 }
 
+void FitButtonCaption(QAbstractButton *button)
+{
+    if (!button || button->minimumSize() != button->maximumSize())
+        return;
+    // Captions were laid out for a narrower font than this system's: the
+    // font shrinks, to 8 points at least, until every line fits across.
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    const QStringList lines = button->text().split(lineBreaks, Qt::SkipEmptyParts);
+    const int room = button->maximumWidth() - 6;
+    QFont font = button->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (const QString &line : lines)
+            if (metrics.horizontalAdvance(line) > room)
+                return false;
+        return true;
+    };
+    while (font.pointSize() > 8 && !fits())
+        font.setPointSize(font.pointSize() - 1);
+    button->setFont(font);
+}
+
 void StyleBlueText(QWidget *widget)
 {
     if (!widget)
@@ -140,6 +164,7 @@ void StyleBlueText(QWidget *widget)
     QFont font = widget->font();
     font.setPointSize(10);
     widget->setFont(font);
+    FitButtonCaption(qobject_cast<QAbstractButton *>(widget));
 }
 
 void StylePanels(QWidget *form)

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // Chooses the interface language from the language files beside the program
@@ -28,6 +29,9 @@ void ShowMainWindow();
 
 // The program's blue ($7B3700) at 10 points for a label's or button's text.
 void StyleBlueText(QWidget *widget);
+// A button of fixed size gets a smaller font (not below 8 points) when a
+// line of its caption does not fit across.
+void FitButtonCaption(QAbstractButton *button);
 // Every panel (plain QWidget or QFrame holding other controls) of a form:
 // white, drawn by itself.
 void StylePanels(QWidget *form);

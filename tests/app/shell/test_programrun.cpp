@@ -13,9 +13,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -32,7 +34,95 @@ T *formOf(const MQuiroProgram &program)
     return nullptr;
 }
 
+// Visible labels, buttons and group boxes below root that are smaller than
+// their text needs: a squeezed row or a cut caption.
+QStringList unreadable(const QWidget *root)
+{
+    QStringList found;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const bool text = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
+            || qobject_cast<QGroupBox *>(widget);
+        if (!text || !widget->isVisible())
+            continue;
+        const QString name
+            = QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool fixed = widget->minimumSize() == widget->maximumSize();
+        if (button && fixed) {
+            // Fixed buttons: every caption line fits across.
+            for (const QString &line : button->text().split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+                if (button->fontMetrics().horizontalAdvance(line) > button->width() - 4)
+                    found.append(name + QStringLiteral(" \"") + line + u'"');
+            continue;
+        }
+        const QSize need = widget->minimumSizeHint();
+        if (widget->width() < need.width() || widget->height() < need.height())
+            found.append(name
+                + QStringLiteral(" \"%1\" %2x%3 < %4x%5")
+                      .arg(button                              ? button->text()
+                              : qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
+                                                               : QString())
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(need.width())
+                      .arg(need.height()));
+    }
+    return found;
+}
+
+// Every tab of the page set now shown: saved as a picture at the window's
+// size and checked for controls too small for their text.
+void expectReadableTabs(THauptform &main, const QString &set, bool check = true)
+{
+    for (int i = 0; i < main.PC->count(); ++i) {
+        main.PC->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QString tab = main.PC->tabText(i);
+        EXPECT_TRUE(SaveTestShot(main, QStringLiteral("page_%1_%2").arg(set).arg(i)));
+        if (check && main.PC->currentWidget() != nullptr) {
+            EXPECT_EQ(unreadable(main.PC->currentWidget()), QStringList()) << tab.toStdString();
+        }
+    }
+}
+
 } // namespace
+
+// Every page of the main window at its default size, as a user meets them.
+TEST_F(ShellTreeTest, EveryPageIsReadableAtTheDefaultSize)
+{
+    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    write(QStringLiteral("program/data/projectconfigs/Gebaeude.deu"), shipped.readAll());
+    MQuiroProgram program;
+    ASSERT_EQ(program.startUp(), 0);
+    THauptform *main = program.mainWindow();
+    main->show();
+    main->FormActivate();
+    EXPECT_EQ(main->size(), QSize(800, 560));
+    expectReadableTabs(*main, QStringLiteral("start"));
+
+    auto *projects = formOf<TProjekteFormular>(program);
+    auto *create = formOf<TProjekteAnlegenForm>(program);
+    auto *edit = formOf<TProjekteBearbeitenForm>(program);
+    projects->PrjNeuBB->click();
+    expectReadableTabs(*main, QStringLiteral("new"));
+    create->ProjektbearbeiterE->setText(QStringLiteral("Meier"));
+    create->ProjektbezeichnungE->setText(QStringLiteral("Musterhaus"));
+    create->ConfigsCB->setCurrentIndex(1);
+    create->ProjektanlegenSB->click();
+    projects->PrjOeffnenBB->click();
+    ASSERT_EQ(main->PC->tabText(0), "Projekt bearbeiten");
+    expectReadableTabs(*main, QStringLiteral("edit"));
+
+    // The import window's own layout is looked at in its pictures only.
+    edit->FotoseinlesenSB->click();
+    expectReadableTabs(*main, QStringLiteral("pictures"), false);
+    main->FotoserfassenEndeClicked();
+    edit->StrukturerfassenSB->click();
+    expectReadableTabs(*main, QStringLiteral("structure"), false);
+    main->StrukturerfassungEndeClicked();
+    edit->AnlegenAbbrechenSB->click();
+}
 
 // The program as a user starts it: create a project from the shipped
 // configuration, then open it.
