@@ -85,19 +85,35 @@ void expectReadableTabs(THauptform &main, const QString &set, bool check = true)
     }
 }
 
+class ProgramRunTest : public ShellTreeTest
+{
+protected:
+    // The program started with the shipped configuration, its main window
+    // shown and activated; null when the start failed.
+    THauptform *start(MQuiroProgram &program)
+    {
+        QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
+        if (!shipped.open(QIODevice::ReadOnly))
+            return nullptr;
+        write(QStringLiteral("program/data/projectconfigs/Gebaeude.deu"), shipped.readAll());
+        if (program.startUp() != 0)
+            return nullptr;
+        THauptform *main = program.mainWindow();
+        main->show();
+        main->activateWindow();
+        main->FormActivate();
+        return main;
+    }
+};
+
 } // namespace
 
 // Every page of the main window at its default size, as a user meets them.
-TEST_F(ShellTreeTest, EveryPageIsReadableAtTheDefaultSize)
+TEST_F(ProgramRunTest, EveryPageIsReadableAtTheDefaultSize)
 {
-    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    write(QStringLiteral("program/data/projectconfigs/Gebaeude.deu"), shipped.readAll());
     MQuiroProgram program;
-    ASSERT_EQ(program.startUp(), 0);
-    THauptform *main = program.mainWindow();
-    main->show();
-    main->FormActivate();
+    THauptform *main = start(program);
+    ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->size(), QSize(800, 560));
     expectReadableTabs(*main, QStringLiteral("start"));
 
@@ -126,18 +142,11 @@ TEST_F(ShellTreeTest, EveryPageIsReadableAtTheDefaultSize)
 
 // The program as a user starts it: create a project from the shipped
 // configuration, then open it.
-TEST_F(ShellTreeTest, CreatingAndOpeningAProjectReachesTheEditPage)
+TEST_F(ProgramRunTest, CreatingAndOpeningAProjectReachesTheEditPage)
 {
-    QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    write(QStringLiteral("program/data/projectconfigs/Gebaeude.deu"), shipped.readAll());
-
     MQuiroProgram program;
-    ASSERT_EQ(program.startUp(), 0);
-    THauptform *main = program.mainWindow();
-    main->show();
-    main->activateWindow();
-    main->FormActivate();
+    THauptform *main = start(program);
+    ASSERT_NE(main, nullptr);
     auto *projects = formOf<TProjekteFormular>(program);
     auto *create = formOf<TProjekteAnlegenForm>(program);
     auto *edit = formOf<TProjekteBearbeitenForm>(program);
