@@ -13,6 +13,7 @@ packages=(
     libsqlite3-dev libpq-dev
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools
+    qt6-translations-l10n
 )
 
 missing=()

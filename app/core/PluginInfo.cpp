@@ -4,6 +4,7 @@
 #include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/SystemUtilities.h"
+#include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
 
 #include <QFileInfo>
@@ -34,8 +35,9 @@ void PluginUpdateInfo::save_to_XML(MXmlArchive &xa) const
         return;
     writeText(xa, u"Language", Language);
     writeText(xa, u"UpdateAllowed", UpdateAllowed ? QStringLiteral("-1") : QStringLiteral("0"));
-    // Numbers in files carry '.'; readers take ',' as well.
-    writeText(xa, u"Version", QString::number(Version, 'f', 2));
+    // In the user's number format ("1,50" under German); readers take '.'
+    // and ',' alike.
+    writeText(xa, u"Version", FloatToStr2(Version));
     xa.writeElemClose();
 }
 

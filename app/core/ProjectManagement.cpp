@@ -1,5 +1,6 @@
 #include "app/core/ProjectManagement.h"
 
+#include "app/core/NewProjectEntries.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectClock.h"
 #include "app/core/ProjectModificationClass.h"
@@ -308,23 +309,32 @@ MProject *MProjectManagement::newProject(const QString &DBFilename, const QStrin
     const QString &selectedConfigurationsTypesFile, const QString &Projektbearbeiter,
     const QString &Projektbezeichnung, const QDateTime &ProjektDatum)
 {
+    // What is left empty comes from the create page.
+    const MNewProjectEntries entries = CurrentNewProjectEntries();
+    const QString editor = Projektbearbeiter.isEmpty() ? entries.Projektbearbeiter : Projektbearbeiter;
+    const QString name = Projektbezeichnung.isEmpty() ? entries.Projektbezeichnung : Projektbezeichnung;
     QString configFile = selectedConfigurationsFile;
     QString configName;
     if (configFile == QLatin1String("no")) {
         configFile.clear();
         configName = QStringLiteral("-");
+    } else if (configFile.isEmpty()) {
+        configFile = entries.selectedConfigurationsFile;
+        configName = entries.selectedConfig;
     }
     QString typesFile = selectedConfigurationsTypesFile;
     if (typesFile == QLatin1String("no"))
         typesFile.clear();
     else if (typesFile.isEmpty())
         typesFile = GetTypesFile();
-    const QDateTime created = ProjektDatum.isValid() ? ProjektDatum : ProjectNow();
+    const QDateTime created = ProjektDatum.isValid() ? ProjektDatum
+        : entries.Projektdatum.isValid()             ? entries.Projektdatum
+                                                     : ProjectNow();
     // The creation works on the connection: an open project is saved and
     // closed first.
     CloseProject();
-    openedProjectObject = MProject::create(DBFilename, configFile, configName, typesFile, Projektbezeichnung,
-        Projektbearbeiter, QString(), created);
+    openedProjectObject
+        = MProject::create(DBFilename, configFile, configName, typesFile, name, editor, QString(), created);
     llastError = openedProjectObject->lastError;
     if (llastError == MDBError::errNone)
         getcompleteProjectList();

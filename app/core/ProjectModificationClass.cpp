@@ -65,8 +65,7 @@ ProjectstructureCreateElem elem(T fromType, T toType, const char *title)
 class Utf8Archive : public MXmlArchive
 {
 public:
-    explicit Utf8Archive(MXmlArchive &&archive)
-        : MXmlArchive(std::move(archive))
+    explicit Utf8Archive(MXmlArchive &&archive) : MXmlArchive(std::move(archive))
     {
         EncodingType = MTextEncoding::Utf8;
     }

@@ -5,6 +5,7 @@
 #include "common/system/WidgetUtilities.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -21,8 +22,16 @@ void QuiroFrontendClass::formatControls()
             StyleBlueText(label.data());
     for (const auto *list : {&ControlButtonsList, &CommandButtonsList})
         for (const QPointer<QAbstractButton> &button : *list)
-            if (button)
+            if (button) {
                 StyleToolButton(button.data());
+                // The blue is for enabled buttons: a disabled one keeps the
+                // style's grey so that it looks disabled.
+                QPalette palette = button->palette();
+                palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                    QApplication::palette(button.data()).color(QPalette::Disabled, QPalette::ButtonText));
+                button->setPalette(palette);
+                FitButtonCaption(button.data());
+            }
     for (const QPointer<QTextEdit> &memo : std::as_const(EXIFInfoMemos))
         if (memo) {
             QPalette palette = memo->palette();

@@ -8,9 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -19,6 +23,7 @@
 namespace {
 
 std::unique_ptr<QTranslator> g_translator;
+std::unique_ptr<QTranslator> g_qtTranslator;
 
 QMainWindow *mainWindow()
 {
@@ -41,7 +46,53 @@ bool loadTranslation(const QString &file)
     return true;
 }
 
+// Qt's own texts (dialog buttons, file dialogs) in the locale's language,
+// from the translations Qt ships; English needs none.
+void loadQtTranslation(const QLocale &locale)
+{
+    if (g_qtTranslator) {
+        QCoreApplication::removeTranslator(g_qtTranslator.get());
+        g_qtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    g_qtTranslator = std::move(translator);
+    QCoreApplication::installTranslator(g_qtTranslator.get());
+}
+
 } // namespace
+
+QLocale LocaleOfLanguageCode(const QString &code)
+{
+    static const QHash<QString, QLocale::Language> languages {
+        {QStringLiteral("DEU"), QLocale::German},
+        {QStringLiteral("ENG"), QLocale::English},
+        {QStringLiteral("ENU"), QLocale::English},
+        {QStringLiteral("HRV"), QLocale::Croatian},
+        {QStringLiteral("CRO"), QLocale::Croatian},
+        {QStringLiteral("FRA"), QLocale::French},
+        {QStringLiteral("ITA"), QLocale::Italian},
+        {QStringLiteral("SPA"), QLocale::Spanish},
+        {QStringLiteral("POL"), QLocale::Polish},
+        {QStringLiteral("RUS"), QLocale::Russian},
+        {QStringLiteral("GRK"), QLocale::Greek},
+    };
+    const QLocale::Language language = languages.value(code.toUpper(), QLocale::German);
+    if (code.compare(QLatin1String("ENU"), Qt::CaseInsensitive) == 0)
+        return QLocale(language, QLocale::UnitedStates);
+    if (code.compare(QLatin1String("ENG"), Qt::CaseInsensitive) == 0)
+        return QLocale(language, QLocale::UnitedKingdom);
+    return QLocale(language);
+}
+
+void ApplyProgramLanguage(const QString &code)
+{
+    const QLocale locale = LocaleOfLanguageCode(code);
+    QLocale::setDefault(locale);
+    loadQtTranslation(locale);
+}
 
 QString ChooseLanguage()
 {
@@ -60,6 +111,7 @@ QString ChooseLanguage()
                 QCoreApplication::translate("ShellUtilities", "Error loading language resources."));
         break;
     }
+    ApplyProgramLanguage(GetLanguageCode());
     return GetLanguageCode();
 }
 
@@ -73,6 +125,28 @@ void ShowMainWindow()
 {
     if (QMainWindow *window = mainWindow())
         window->show();
+}
+
+void FitButtonCaption(QAbstractButton *button)
+{
+    if (!button || button->minimumSize() != button->maximumSize())
+        return;
+    // Captions were laid out for a narrower font than this system's: the
+    // font shrinks, to 8 points at least, until every line fits across.
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    const QStringList lines = button->text().split(lineBreaks, Qt::SkipEmptyParts);
+    const int room = button->maximumWidth() - 6;
+    QFont font = button->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (const QString &line : lines)
+            if (metrics.horizontalAdvance(line) > room)
+                return false;
+        return true;
+    };
+    while (font.pointSize() > 8 && !fits())
+        font.setPointSize(font.pointSize() - 1);
+    button->setFont(font);
 }
 
 void StyleBlueText(QWidget *widget)
@@ -90,6 +164,7 @@ void StyleBlueText(QWidget *widget)
     QFont font = widget->font();
     font.setPointSize(10);
     widget->setFont(font);
+    FitButtonCaption(qobject_cast<QAbstractButton *>(widget));
 }
 
 void StylePanels(QWidget *form)

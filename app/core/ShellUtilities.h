@@ -3,16 +3,24 @@
 // Routines of the base application that several windows share.
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // Chooses the interface language from the language files beside the program
 // ("<program>.deu", ".eng", ...; the first in a fixed order wins) and loads
 // its translation. Without any file the language stays "DEU". A file that
 // cannot be loaded shows "Error loading language resources.". Answers the
-// code in use.
+// code in use. The language also sets the format of dates and numbers and
+// the language of Qt's own texts (ApplyProgramLanguage).
 QString ChooseLanguage();
+// The locale of a language code ("DEU", "ENG", ...); German for an unknown
+// code.
+QLocale LocaleOfLanguageCode(const QString &code);
+// Makes the code's locale the default one and loads Qt's translations for it.
+void ApplyProgramLanguage(const QString &code);
 
 // Hide or show the application's main window (while a plug-in or a download
 // runs).
@@ -21,6 +29,9 @@ void ShowMainWindow();
 
 // The program's blue ($7B3700) at 10 points for a label's or button's text.
 void StyleBlueText(QWidget *widget);
+// A button of fixed size gets a smaller font (not below 8 points) when a
+// line of its caption does not fit across.
+void FitButtonCaption(QAbstractButton *button);
 // Every panel (plain QWidget or QFrame holding other controls) of a form:
 // white, drawn by itself.
 void StylePanels(QWidget *form);

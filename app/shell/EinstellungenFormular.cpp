@@ -20,11 +20,13 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,9 +58,16 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     setWindowTitle(tr("Einstellungen"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    EinstellungenParentPanel = new QWidget(this);
+    // The page holds more than the main window's default size shows: it
+    // scrolls rather than squeezing its groups.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("EinstellungenScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    EinstellungenParentPanel = new QWidget(scroll);
     EinstellungenParentPanel->setObjectName(QStringLiteral("EinstellungenParentPanel"));
-    outer->addWidget(EinstellungenParentPanel);
+    scroll->setWidget(EinstellungenParentPanel);
     auto *columns = new QGridLayout(EinstellungenParentPanel);
     QGridLayout *g = nullptr;
 
@@ -209,7 +218,9 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     g->addWidget(KnotentypenLB, 1, 0, 1, 2);
     g->addWidget(TypHinzufuegenSB, 2, 0);
     g->addWidget(TypLoeschenSB, 2, 1);
-    columns->addWidget(types, 0, 2, 5, 1);
+    // Two columns fit the main window's width; the types follow the speech
+    // output, the page scrolls down to them.
+    columns->addWidget(types, 5, 0, 1, 2);
     connect(StrukturebeneCB, &QComboBox::currentIndexChanged, this, &TEinstellungenFormular::refreshTypes);
     connect(TypHinzufuegenSB, &QPushButton::clicked, this, [this] {
         Settings *settings = GetQuiroSettings();
@@ -237,9 +248,11 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget *parent) : QWidget(parent
     // Uncaptioned option flags.
     const QString bools[3] = {tr("Neuigkeiten automatisch abrufen"), tr("Module automatisch abrufen"),
         tr("Projekte des aktuellen Jahres")};
+    auto *flags = new QHBoxLayout;
+    columns->addLayout(flags, 6, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
         BoolChecks[i] = new QCheckBox(bools[i], EinstellungenParentPanel);
-        columns->addWidget(BoolChecks[i], 5, i);
+        flags->addWidget(BoolChecks[i]);
         connect(BoolChecks[i], &QCheckBox::toggled, this, [i](bool on) {
             if (Settings *settings = GetQuiroSettings())
                 settings->setBool(i + 1, on);

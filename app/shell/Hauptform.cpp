@@ -1,6 +1,9 @@
 #include "app/shell/Hauptform.h"
 
+#include "app/acquisition/FImageData.h"
+#include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/acquisition/ProjektstrukturFormular.h"
+#include "app/core/ProgramVersion.h"
 #include "app/core/ProgressF.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectManagement.h"
@@ -16,7 +19,6 @@
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
 #include "common/system/Prompt.h"
-#include "common/system/SystemUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +79,7 @@ THauptform::THauptform(QWidget *parent) : QMainWindow(parent)
     programName->setFont(big);
     BuildL = new QLabel(m_infoPage);
     BuildL->setObjectName(QStringLiteral("BuildL"));
-    BuildL->setText(tr("Build") + QStringLiteral(": ") + GetProductVersion());
+    BuildL->setText(tr("Build") + QStringLiteral(": ") + ProgramVersion());
     auto *contact = new QLabel(tr("Tarnwick-software"), m_infoPage);
     infoLayout->addWidget(programName);
     infoLayout->addWidget(BuildL);
@@ -120,6 +122,14 @@ QWidget *THauptform::makePage(Page page, const QString &caption)
 void THauptform::setPageForm(Page page, QWidget *form)
 {
     m_forms.insert(page, form);
+    // The import window's close button ends the picture pages.
+    if (auto *import = qobject_cast<TFImageData *>(form))
+        import->OnImportClosed = [this] { FotoserfassenEndeClicked(); };
+}
+
+void THauptform::setPictureStructureView(TProjektBildstrukturForm *view)
+{
+    m_pictureStructureView = view;
 }
 
 TProjekteFormular *THauptform::projectsPage() const
@@ -248,6 +258,10 @@ void THauptform::hostForm(int index)
         return;
     if (auto *manual = qobject_cast<THandbuchForm *>(form)) {
         manual->init(sheet);
+    } else if (auto *import = qobject_cast<TFImageData *>(form)) {
+        // One window for both picture pages: listing the source on the
+        // import page, the project's pictures on the other.
+        import->Init(sheet, page == BilderimProjekt);
     } else if (auto *projects = qobject_cast<TProjekteFormular *>(form)) {
         projects->init(sheet);
         updateGUI();
@@ -280,6 +294,8 @@ void THauptform::FotoserfassenEndeClicked()
 {
     if (MProjectManagement *management = GetProjectManagement())
         management->SaveChanges();
+    if (m_pictureStructureView)
+        m_pictureStructureView->getTree()->clear();
     editProjectPages();
 }
 

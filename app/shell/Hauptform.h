@@ -16,6 +16,7 @@
 class QLabel;
 class QTabWidget;
 class QUuid;
+class TProjektBildstrukturForm;
 class TProjekteFormular;
 
 class THauptform : public QMainWindow
@@ -45,6 +46,9 @@ public:
 
     // The form a page hosts when it is shown (the window does not own it).
     void setPageForm(Page page, QWidget *form);
+    // The first picture-structure view, whose tree the end of the picture
+    // pages empties.
+    void setPictureStructureView(TProjektBildstrukturForm *view);
     QWidget *page(Page page) const { return m_pages.value(page); }
     // The pages whose flag is set, in their fixed order, then Info.
     void initPages(const std::array<bool, PageCount> &visible);
@@ -107,6 +111,7 @@ private:
 
     QMap<int, QWidget *> m_pages;
     QMap<int, QPointer<QWidget>> m_forms;
+    QPointer<TProjektBildstrukturForm> m_pictureStructureView;
     QWidget *m_infoPage = nullptr;
     QIcon m_updatesIcon;
     bool m_firstActivate = true;

@@ -55,13 +55,12 @@ public:
     }
     bool newProject(const QString &DBFilename) override
     {
-        const TProjekteAnlegenForm *form = TProjekteAnlegenForm::instance();
-        if (!form)
+        if (!TProjekteAnlegenForm::instance())
             return false;
-        const QuiroActionClass *action = GetQuiroActionClass();
-        const MProject *project = m_pm->newProject(DBFilename, form->getSelectedConfigurationsFile(),
-            action ? action->getTypesFilename() : QString(), form->ProjektbearbeiterE->text(),
-            form->ProjektbezeichnungE->text(), form->ProjektdatumE->lastDateTime);
+        // Everything empty: the management takes editor, name, date and the
+        // structure configuration (file and name) from the create page.
+        const MProject *project
+            = m_pm->newProject(DBFilename, QString(), QString(), QString(), QString(), {});
         return project && project->lastError == MDBError::errNone;
     }
     bool deleteProject(const MProjectHeader &header) override { return m_pm->deleteProject(header); }

@@ -61,7 +61,7 @@ TProjekteAnlegenForm::TProjekteAnlegenForm(QWidget *parent) : QWidget(parent)
     AnlegenAbbrechenSB->setObjectName(QStringLiteral("AnlegenAbbrechenSB"));
     AnlegenAbbrechenSB->setText(tr("\"Projekt neu\" schließen"));
     for (QToolButton *button : {ProjektanlegenSB, AnlegenAbbrechenSB}) {
-        button->setMinimumSize(158, 40);
+        button->setFixedSize(158, 40);
         buttonLayout->addWidget(button);
         if (frontend)
             frontend->CommandButtonsList.append(button);

@@ -10,6 +10,7 @@
 #include "app/acquisition/StrukturanpassenForm.h"
 #include "app/core/ExceptionClass.h"
 #include "app/core/PlugInManager.h"
+#include "app/core/ProgramVersion.h"
 #include "app/core/ProgressF.h"
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
@@ -98,6 +99,7 @@ int MQuiroProgram::startUp()
     }
     m_lock = std::move(lock);
     m_started = true;
+    QCoreApplication::setApplicationVersion(ProgramVersion());
 
     // What the unit initialisations made before the entry routine.
     CreateVersionUpdater();
@@ -185,7 +187,7 @@ void MQuiroProgram::createForms()
     // 17. - 18.
     m_main->setWindowTitle(tr("Quiro-Dariz"));
     QGuiApplication::setApplicationDisplayName(tr("Quiro-Dariz"));
-    addForm<TProjektBildstrukturForm>();
+    m_main->setPictureStructureView(addForm<TProjektBildstrukturForm>());
     addForm<TProjektBildstrukturForm>();
 
     m_main->setPageForm(THauptform::Projekte, projects);
@@ -194,6 +196,7 @@ void MQuiroProgram::createForms()
     m_main->setPageForm(THauptform::Einstellungen, settingsPage);
     m_main->setPageForm(THauptform::Strukturerfassen, structure);
     m_main->setPageForm(THauptform::Fotoserfassen, imageData);
+    m_main->setPageForm(THauptform::BilderimProjekt, imageData);
     m_main->setPageForm(THauptform::Updates, updates);
     m_main->setPageForm(THauptform::Handbuch, manual);
 }

@@ -1,12 +1,12 @@
 #include "app/shell/SupportF.h"
 
+#include "app/core/ProgramVersion.h"
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
 #include "app/shell/ProjectFileCommands.h"
 #include "app/shell/ProjectPageAccess.h"
 #include "common/system/Prompt.h"
 #include "common/system/Runner.h"
-#include "common/system/SystemUtilities.h"
 #include "project/db/DBSettings.h"
 
 #include <QClipboard>
@@ -149,6 +149,6 @@ void TSupportF::composeMail()
     Edit1->clear();
     Edit1->setText(QGuiApplication::clipboard()->text());
     runner().openWithSystem(
-        QUrl(ProjectFileCommands::SupportMailLink(SupportAddress(), GetProductVersion(), Edit1->text())));
+        QUrl(ProjectFileCommands::SupportMailLink(SupportAddress(), ProgramVersion(), Edit1->text())));
     SchliessenSB->setEnabled(true);
 }

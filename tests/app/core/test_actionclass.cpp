@@ -7,9 +7,12 @@
 
 #include "project/tree/StructureDef.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,27 @@ TEST_F(ActionClassTest, RunStateStartsRunningWithRights)
     SetLanguageCode(QStringLiteral("HRV"));
     EXPECT_EQ(action->getLanguage(true), QStringLiteral("hrv"));
     EXPECT_EQ(action->getLanguage(false), QStringLiteral("HRV"));
+}
+
+TEST(FrontendTest, FormattedControlsStillLookDisabled)
+{
+    QuiroFrontendClass frontend;
+    QToolButton command;
+    QPushButton control;
+    QLabel label;
+    frontend.CommandButtonsList.append(&command);
+    frontend.ControlButtonsList.append(&control);
+    frontend.LabelList.append(&label);
+    frontend.formatControls();
+    const QColor blue(0x00, 0x37, 0x7B);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *> {&command, &control}) {
+        const QColor grey = QApplication::palette(button).color(QPalette::Disabled, QPalette::ButtonText);
+        ASSERT_NE(grey, blue);
+        EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), blue);
+        EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
+    }
+    EXPECT_EQ(label.palette().color(QPalette::Active, label.foregroundRole()), blue);
+    EXPECT_NE(label.palette().color(QPalette::Disabled, label.foregroundRole()), blue);
 }
 
 TEST_F(ActionClassTest, KeyClicksPlayTheChosenSoundOrTheDefaultBeep)

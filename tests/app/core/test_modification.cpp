@@ -192,7 +192,8 @@ TEST_F(ConfigurationFileTest, SavedAsUtf8AndReadInEitherEncoding)
         std::unique_ptr<MStructureDef> loaded;
         QString loadedName;
         double version = 0;
-        ASSERT_TRUE(ProjectModificationClass::LoadData(candidate, root, loaded, loadedName, version, true, true))
+        ASSERT_TRUE(
+            ProjectModificationClass::LoadData(candidate, root, loaded, loadedName, version, true, true))
             << candidate.toStdString();
         EXPECT_EQ(loadedName, name) << candidate.toStdString();
         EXPECT_DOUBLE_EQ(version, 1.5) << candidate.toStdString();

@@ -7,6 +7,9 @@
 #include "support/RecordingRunner.h"
 #include "support/TestShots.h"
 
+#include "common/system/Utilities.h"
+
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -62,6 +65,25 @@ TEST_F(ShellPathsTest, SmallFileAndSizeTexts)
         FileNameWithSuffix(QStringLiteral("/a/b/liste"), QStringLiteral("_2")), QStringLiteral("liste_2"));
     EXPECT_TRUE(SizeAsText(512).endsWith(QStringLiteral(" Byte")));
     EXPECT_TRUE(SizeAsText(3 * 1024 * 1024).endsWith(QStringLiteral(" MB")));
+}
+
+TEST_F(ShellPathsTest, TheProgramLanguageSetsQtTextsDatesAndNumbers)
+{
+    const QLocale former;
+    const auto expectLanguage = [](const char *cancel, const char *date, const char *number) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QLatin1String(cancel));
+        EXPECT_EQ(
+            QLocale().toString(QDate(2026, 12, 31), QStringLiteral("d. MMMM yyyy")), QLatin1String(date));
+        EXPECT_EQ(FloatToStr2(1.5), QLatin1String(number));
+    };
+    // Without a language file the program speaks German.
+    EXPECT_EQ(ChooseLanguage(), QStringLiteral("DEU"));
+    expectLanguage("Abbrechen", "31. Dezember 2026", "1,50");
+    ApplyProgramLanguage(QStringLiteral("ENG"));
+    expectLanguage("Cancel", "31. December 2026", "1.50");
+    ApplyProgramLanguage(QStringLiteral("DEU"));
+    expectLanguage("Abbrechen", "31. Dezember 2026", "1,50");
+    QLocale::setDefault(former);
 }
 
 TEST_F(ShellPathsTest, FinishedDownloadsGoAndTheOthersStay)

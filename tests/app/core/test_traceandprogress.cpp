@@ -108,8 +108,8 @@ TEST_F(TraceTest, LinesStartWithLabelsOfEqualWidth)
     ASSERT_EQ(lines.size(), 6); // the last one empty
     const char *labels[] = {"debug   : ", "error   : ", "warn    : ", "watches : ", "debug   : "};
     const char *texts[] = {" : Start\r", " : Fehler\r",
-        " : Gr\xF6\xDF"
-        "e\r",
+        (" : Gr\xF6\xDF"
+         "e\r"),
         " : count = 3\r", " : <a/>\r"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(lines[i].startsWith(labels[i])) << lines[i].constData();

@@ -31,6 +31,19 @@ QString written(const PluginInfo &info)
     return xa.ToString();
 }
 
+// The default locale (the user's number format) for one scope.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
+    ~ScopedLocale() { QLocale::setDefault(m_former); }
+    ScopedLocale(const ScopedLocale &) = delete;
+    ScopedLocale &operator=(const ScopedLocale &) = delete;
+
+private:
+    QLocale m_former;
+};
+
 QStringList childNames(const PluginInfo &info)
 {
     MXmlArchive xa = MXmlArchive::OpenForSave(u"PlugIns");
@@ -51,6 +64,7 @@ class PluginDescriptionTest : public PluginTest
 
 TEST_F(PluginDescriptionTest, ReadsEveryFieldAndWritesThemBackInOrder)
 {
+    const ScopedLocale english(QLocale::English);
     const QByteArray xml
         = "<PlugInInfo><name><![CDATA[Formulare]]></name><sbname><![CDATA[Form#10#13ulare]]></sbname>"
           "<description><![CDATA[Erfassung]]></description>"
@@ -94,6 +108,31 @@ TEST_F(PluginDescriptionTest, ReadsEveryFieldAndWritesThemBackInOrder)
     ASSERT_TRUE(copy);
     EXPECT_EQ(written(*copy), text);
     EXPECT_NE(copy->UpdateInfo.get(), info->UpdateInfo.get());
+}
+
+TEST_F(PluginDescriptionTest, UpdateVersionIsWrittenInTheUsersNumberFormatAndReadInEither)
+{
+    struct Case
+    {
+        QLocale::Language language;
+        const char *stored;
+        const char *written;
+    };
+    for (const Case &c : {Case {QLocale::German, "1.50", "1,50"}, Case {QLocale::German, "1,50", "1,50"},
+             Case {QLocale::English, "1,50", "1.50"}, Case {QLocale::English, "1.50", "1.50"}}) {
+        const ScopedLocale locale(c.language);
+        PluginXml xml {QStringLiteral("A"), kGuidA};
+        QByteArray element = xml.element();
+        element.replace("</PlugInInfo>",
+            QByteArray("<PlugInUpdateInfo><Version>") + c.stored
+                + "</Version></PlugInUpdateInfo></PlugInInfo>");
+        const std::unique_ptr<PluginInfo> info = parse(element);
+        ASSERT_TRUE(info) << c.stored;
+        EXPECT_DOUBLE_EQ(info->UpdateInfo->Version, 1.5) << c.stored;
+        EXPECT_TRUE(written(*info).contains(
+            QStringLiteral("<Version><![CDATA[%1]]></Version>").arg(QLatin1String(c.written))))
+            << c.stored << " " << QLocale().name().toStdString();
+    }
 }
 
 TEST_F(PluginDescriptionTest, OptionalElementsAndPlaceholders)

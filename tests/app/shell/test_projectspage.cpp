@@ -4,6 +4,7 @@
 #include "app/shell/ProjectListRules.h"
 #include "app/shell/ProjekteFormular.h"
 #include "common/files/FileUtilities.h"
+#include "common/files/ShellFolders.h"
 #include "helpers/PageTest.h"
 #include "support/RecordingRunner.h"
 #include "support/TestShots.h"
@@ -33,6 +34,18 @@ protected:
         return form;
     }
     QWidget host;
+};
+
+// The scripted answers, and the folder each file dialog opened in.
+class FolderRecordingPrompt : public MScriptedPrompt
+{
+public:
+    bool fileName(MFileRequest &request) override
+    {
+        folders.append(request.initialFolder);
+        return MScriptedPrompt::fileName(request);
+    }
+    QStringList folders;
 };
 
 } // namespace
@@ -284,6 +297,33 @@ TEST_F(ProjectsPageTest, ExportAndDropBoxCopyWriteTheNamedFiles)
 
     CopyToDropBox(*access, path("nobox"));
     EXPECT_TRUE(prompt_->messages().last().startsWith("Das Dropbox-Verzeichnis ist nicht vorhanden."));
+}
+
+TEST_F(ProjectsPageTest, ExportAndImportDialogsOpenInTheDocumentsOrTheLastFolderUsed)
+{
+    const QString file = access->add("2020_1_1.mdb", "Haus", QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
+    access->getcompleteProjectList();
+    access->filterProjects({"*"}, {"*"}, "*");
+    access->selectFilteredProject(0);
+    auto owned = std::make_unique<FolderRecordingPrompt>();
+    FolderRecordingPrompt *recorder = owned.get();
+    std::unique_ptr<MPrompt> former = setPrompt(std::move(owned));
+
+    QDir().mkpath(path("export"));
+    recorder->texts = {}; // cancelled: no folder is remembered
+    SaveProject(*access);
+    recorder->texts = {path("export/Kopie.mdb")};
+    SaveProject(*access);
+    recorder->texts = {path("export/Kopie.mdb")};
+    LoadProject(*access, projectFolder());
+    recorder->texts = {};
+    SaveProject(*access);
+    const std::unique_ptr<MPrompt> done = setPrompt(std::move(former));
+
+    const QString documents = GetMyDocumentsFolder();
+    ASSERT_FALSE(documents.isEmpty());
+    EXPECT_NE(QDir(documents), QDir(QDir::currentPath()));
+    EXPECT_EQ(recorder->folders, (QStringList {documents, documents, path("export"), path("export")}));
 }
 
 TEST(ProjectFileCommandsTest, SupportMailIsEncoded)

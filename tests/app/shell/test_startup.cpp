@@ -1,5 +1,6 @@
 #include "../core/helpers/ShellTreeTest.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/core/ProgramVersion.h"
 #include "app/core/QuiroActionClass.h"
 #include "app/core/Settings.h"
 #include "app/core/ShellPaths.h"
@@ -9,7 +10,9 @@
 
 #include "common/xml/XmlArchive.h"
 
+#include <QLabel>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -247,6 +250,15 @@ TEST_F(StartupTest, EachFormExistsOnceAndTheMainWindowShows)
     EXPECT_TRUE(SaveTestShot(main, QStringLiteral("main-window-manual")));
     main.PC->setCurrentIndex(0);
     EXPECT_TRUE(SaveTestShot(main, QStringLiteral("main-window")));
+
+    // The Info page names the build's version, which the program also gives Qt.
+    const QString version = ProgramVersion();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch())
+        << version.toStdString();
+    EXPECT_EQ(main.BuildL->text(), QStringLiteral("Build: ") + version);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), version);
+    main.PC->setCurrentIndex(main.PC->count() - 1);
+    EXPECT_TRUE(SaveTestShot(main, QStringLiteral("main-window-info")));
 }
 
 TEST_F(StartupTest, TheWindowClosesFromTheProjectsPageOnly)

@@ -1,3 +1,4 @@
+#include "app/core/ProgramVersion.h"
 #include "app/core/ShellPaths.h"
 #include "app/shell/SupportF.h"
 #include "helpers/PageTest.h"
@@ -60,5 +61,7 @@ TEST_F(SupportFormTest, CopiesThenHandsTheEncodedMailToTheOpener)
     EXPECT_EQ(mail.scheme(), "mailto");
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItems().size(), 2);
-    EXPECT_TRUE(query.queryItemValue("Body", QUrl::FullyDecoded).contains(link + " , Quiro Version : "));
+    EXPECT_TRUE(query.queryItemValue("Body", QUrl::FullyDecoded)
+                    .contains(link + " , Quiro Version : " + ProgramVersion() + "\r\n"));
+    EXPECT_FALSE(ProgramVersion().isEmpty());
 }
