@@ -137,7 +137,7 @@ void BM_SurfaceRepaint(benchmark::State &state)
         scene.surface->paintObjects(painter, false, imageview::DrawDest {}, &target);
     }
 }
-BENCHMARK(BM_SurfaceRepaint)->Arg(25)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceRepaint)->Arg(25)->Arg(200)->Arg(3200)->Arg(12800)->Unit(benchmark::kMillisecond);
 
 void BM_PathPerMappingFill(benchmark::State &state)
 {

@@ -70,8 +70,7 @@ T parameter(const std::vector<MHistoryParameter> &parameters, std::size_t i)
 
 } // namespace
 
-twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj)
-    : LGUID(newElementGUID()), LDrawObject(DrawObj)
+twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj) : LGUID(newElementGUID()), LDrawObject(DrawObj)
 {
     // Stamps the time as well.
     SetAppearanceChanged(true);
@@ -392,6 +391,21 @@ void twBase::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
 void twBase::ShowInfo() { }
 
 void twBase::Utilize() { }
+
+void twBase::ExportData(QObject *, bool, MExportType) { }
+
+void twBase::ExportAbstract(QObject *, MExportType) { }
+
+void twBase::AddIfSharedPoint(const MPunkt &, QList<twBase *> &) { }
+
+void twBase::CollectSharedPoints(const MPunkt &, QList<twBase *> &) { }
+
+void twBase::SetValue(const MMesswert &) { }
+
+MMesswert twBase::GetValue() const
+{
+    return {};
+}
 
 void twBase::SelectNextItem() { }
 
