@@ -482,8 +482,8 @@ void twStructure::freeCachedBitmaps()
     for (const auto &item : LItems) {
         if (auto *sub = asStructure(item.get()))
             sub->freeCachedBitmaps();
-        else if (auto *re = dynamic_cast<twRoomelement *>(item.get()))
-            re->checkCachedBitmaps(true);
+        else if (auto *element = dynamic_cast<twGraphicalBitmapElement *>(item.get()))
+            element->checkCachedBitmaps(true);
     }
 }
 

@@ -145,7 +145,7 @@ public:
     void UndoRedoReset() { }
     // Whether one direct item uses the texture.
     bool isTextureUsed(int TextureID) const override;
-    // Every room element of the subtree drops its cached bitmaps.
+    // Every element of the subtree drops its cached bitmaps.
     void freeCachedBitmaps();
 
     // ---- calibration ----------------------------------------------------
