@@ -8,6 +8,7 @@
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/AttributObjekt.h"
+#include "engine/model/ElementServices.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
@@ -114,9 +115,7 @@ bool twBase::Load(MXmlArchive &xml)
 {
     readInt(xml, "id", LID);
     LObsoleteGroupID = -1;
-    const twvxLoadSaveClass *loading = getLoadSaveClass();
-    const QString version = loading ? loading->LoadVersion : QString();
-    if (FileVersionToInt(version, vxKonstanten::ProjectFileVersion) < vxKonstanten::ProjectFileVersion)
+    if (elementservices::loadedFileVersion() < vxKonstanten::ProjectFileVersion)
         readInt(xml, "gid", LObsoleteGroupID);
     // Empty texts are not written: a missing one reads as empty.
     xml.readString("xcmid", XCMID);

@@ -761,9 +761,11 @@ std::unique_ptr<twStructure> twStructure::newChild(const QString &kind) const
 
 std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(QAnyStringView Caption) const
 {
-    // Older files spell the polygon "polygone".
-    const QAnyStringView name
-        = Caption == QLatin1StringView("polygone") ? QAnyStringView("polygon") : Caption;
+    // Older files spell the polygon "polygone". The length rules out most
+    // names before the comparison, which every loaded element passes.
+    const QAnyStringView name = Caption.size() == 8 && Caption == QLatin1StringView("polygone")
+        ? QAnyStringView("polygon")
+        : Caption;
     return twElementRegistry::instance().createAttributed(name, LDrawObject);
 }
 
