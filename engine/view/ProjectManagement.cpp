@@ -4,6 +4,7 @@
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Settings.h"
 #include "engine/model/Base.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
@@ -181,6 +182,9 @@ void twProjectManagementClass::Reset()
     project.LactualElement = nullptr;
     m_currentUndoRedo = nullptr;
     project.LWorkspace.reset();
+    // The default element names count from 1 again.
+    if (twSettings *settings = GetSettings())
+        settings->InitializeDefNames();
     project.LCurrLevel = 0;
 }
 

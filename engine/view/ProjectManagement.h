@@ -144,7 +144,8 @@ public:
 
     // ---- element tree ------------------------------------------------------
     twStructure *Workspace() const;
-    // Frees the tree; nothing is current.
+    // Frees the tree; nothing is current; the default element names count
+    // from 1 again.
     void Reset();
     // A new empty workspace, current, with a new project GUID; the
     // templates go.

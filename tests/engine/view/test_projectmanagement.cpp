@@ -2,6 +2,7 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/Base.h"
@@ -314,4 +315,32 @@ TEST_F(ProjectManagementTest, MappingsAndTexturesAreFoundRoomByRoom)
     project->MappingChanged(before, after);
     EXPECT_TRUE(plainRaw->AppearanceChanged());
     EXPECT_FALSE(mappedRaw->AppearanceChanged());
+}
+
+TEST_F(ProjectManagementTest, ANewEmptyProjectStartsTreeViewsAndNamesAfresh)
+{
+    CreateElementClassifying();
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(640, 480), MPunktXY(2000, 1500)));
+    ASSERT_TRUE(project->initialize());
+    twStructure *oldRoom = project->CurrentWorkspace();
+    oldRoom->Add(std::make_unique<MappedElement>(3));
+    project->SetNeigung(45);
+    project->ZoomObj()->AddStretchview();
+    project->Calibration()->SetCalibrationAction(vxCalibrationAction::calActSetPoint2);
+    getElementClassifying()->LIndexCounter.at(5) = 7;
+    const QUuid oldProject = project->ProjectVars.LProjectGUID;
+
+    project->doCreateEmptyProject();
+    twStructure *room = project->CurrentWorkspace();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->Count(), 0);
+    EXPECT_EQ(room->getName(), QStringLiteral("Raum1"));
+    EXPECT_EQ(project->ZoomObj()->StretchParamsCount(), 1);
+    EXPECT_EQ(project->getNeigung(), 90);
+    EXPECT_FALSE(project->CalibrationRunning());
+    EXPECT_EQ(getElementClassifying()->LIndexCounter.at(5), 0);
+    EXPECT_NE(project->ProjectVars.LProjectGUID, oldProject);
+    FreeProjectManagement();
+    FreeElementClassifying();
 }
