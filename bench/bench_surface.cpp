@@ -137,7 +137,7 @@ void BM_SurfaceRepaint(benchmark::State &state)
         scene.surface->paintObjects(painter, false, imageview::DrawDest {}, &target);
     }
 }
-BENCHMARK(BM_SurfaceRepaint)->Arg(25)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceRepaint)->Arg(25)->Arg(200)->Arg(3200)->Arg(12800)->Unit(benchmark::kMillisecond);
 
 void BM_PathPerMappingFill(benchmark::State &state)
 {
@@ -167,6 +167,47 @@ void BM_SketchRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SketchRepaint)->Unit(benchmark::kMillisecond);
+
+// A room-sized surface with a window-sized global hole, both far larger than
+// the view when zoomed in: the repaint costs what the view shows.
+Scene &bigHoleScene()
+{
+    static std::unique_ptr<Scene> scene = [] {
+        auto made = std::make_unique<Scene>();
+        made->surface = std::make_unique<TImageEnVect>();
+        TImageEnVect &s = *made->surface;
+        QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        s.setPicture(picture);
+        s.resize(1920, 1080);
+        s.visibleElements = TImageEnVect::completeVisibleConstructionCommandSet();
+        s.set_updateenabled(false);
+        const auto rect = [](double x1, double y1, double x2, double y2) {
+            return std::vector<QPointF> {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+        };
+        addPolygon(s, rect(100, 100, 5900, 3900), 5, {MSurfaceTypeTyp::FlNormal, 0}, Qt::red);
+        addPolygon(s, rect(1000, 1000, 4000, 3000), 5, {MSurfaceTypeTyp::FlAbzug_global, 0}, Qt::black);
+        s.set_updateenabled(true);
+        return made;
+    }();
+    return *scene;
+}
+
+void BM_BigHoleRepaint(benchmark::State &state)
+{
+    Scene &scene = bigHoleScene();
+    const double zoom = double(state.range(0));
+    scene.surface->setZoom(zoom);
+    // The view on the hole's left side.
+    scene.surface->setViewXY(1000 - 960 * 100 / zoom, 2000 - 540 * 100 / zoom);
+    QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        scene.surface->paintObjects(painter, false, imageview::DrawDest {}, &target);
+    }
+}
+BENCHMARK(BM_BigHoleRepaint)->Arg(25)->Arg(100)->Arg(3200)->Arg(12800)->Unit(benchmark::kMillisecond);
 
 imageview::TIEBitmap &bigBitmap()
 {

@@ -12,6 +12,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 using vxstXMLarchive::MWriteMode;
 using vxstXMLarchive::MXmlArchive;
 
@@ -48,6 +53,29 @@ QString pointName(int i)
 bool readText(const MXmlArchive &xml, const QString &name, QString &value)
 {
     return xml.ReadAttrib(name, value);
+}
+
+// The old point list "constpoint1" ... "constpointN", N the stored count:
+// sized from the points present, so that a damaged count costs nothing.
+// A missing point before the last one present is the zero point.
+void loadOriginalPoints(MStretchParams &sp, const MXmlArchive &xml, int count)
+{
+    std::vector<std::pair<int, MPunkt>> present;
+    int last = 0;
+    for (const pugi::xml_attribute &a : xml.GetCurrNode().attributes()) {
+        const char *name = a.name();
+        if (std::strncmp(name, "constpoint", 10) != 0)
+            continue;
+        bool ok = false;
+        const int n = QByteArrayView(name + 10).toInt(&ok);
+        if (!ok || n < 1 || n > count || name[10] == '0' || name[10] == '+')
+            continue;
+        present.emplace_back(n, StrToMPunkt(QString::fromUtf8(a.value())));
+        last = std::max(last, n);
+    }
+    sp.deprecatedOriginalPoints.assign(std::size_t(last), MPunktNull);
+    for (const auto &[n, p] : present)
+        sp.deprecatedOriginalPoints[std::size_t(n - 1)] = p;
 }
 
 } // namespace
@@ -249,13 +277,8 @@ bool LoadStretchParams(MStretchParams &sp, MXmlArchive &xml)
     sp.CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
     if (xml.readInteger(u"cal_byvaluemethod", number) && number >= 0 && number <= 3)
         sp.CalibrationByValueMethod = MCalibrationByValue(number);
-    if (xml.readInteger(u"cal_pt_count", number) && number > 0) {
-        sp.deprecatedOriginalPoints.assign(std::size_t(number), MPunktNull);
-        for (int i = 0; i < number; ++i) {
-            if (readText(xml, QStringLiteral("constpoint") + QString::number(i + 1), text))
-                sp.deprecatedOriginalPoints[std::size_t(i)] = StrToMPunkt(text);
-        }
-    }
+    if (xml.readInteger(u"cal_pt_count", number) && number > 0)
+        loadOriginalPoints(sp, xml, number);
     for (auto [name, field] : {std::pair {"width", &sp.OBreite}, std::pair {"height", &sp.OHoehe},
              std::pair {"length", &sp.OLaenge}}) {
         if (readText(xml, QLatin1String(name), text))

@@ -7,6 +7,7 @@
 #include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ElementServices.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <QRegularExpression>
@@ -18,12 +19,6 @@ using vxstXMLarchive::MWriteMode;
 using vxstXMLarchive::MXmlArchive;
 
 namespace {
-
-QString loadVersion()
-{
-    const twvxLoadSaveClass *loading = getLoadSaveClass();
-    return loading ? loading->LoadVersion : QString();
-}
 
 bool whileUndoRedo()
 {
@@ -156,8 +151,7 @@ void twAttributObjekt::Save(MXmlArchive &xml)
 
 bool twAttributObjekt::Load(MXmlArchive &xml)
 {
-    const QString versionText = loadVersion();
-    const int version = FileVersionToInt(versionText, vxKonstanten::ProjectFileVersion);
+    const int version = elementservices::loadedFileVersion();
     const bool current = version >= vxKonstanten::ProjectFileVersion || whileUndoRedo();
     xml.readString("name", LName);
     LAnzahl = readInt(xml, "ct", 0);

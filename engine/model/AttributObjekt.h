@@ -76,7 +76,7 @@ public:
     virtual void setzesonderKartierung(const MKartierungEintrag &value);
 
     // The texture reference or the texture of the element's mapping.
-    bool isTextureUsed(int TextureID) const;
+    virtual bool isTextureUsed(int TextureID) const;
     twItemTexture &Texture() { return LTexture; }
     const twItemTexture &Texture() const { return LTexture; }
 

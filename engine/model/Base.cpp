@@ -8,6 +8,7 @@
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/AttributObjekt.h"
+#include "engine/model/ElementServices.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/ProjectManagement.h"
@@ -70,8 +71,7 @@ T parameter(const std::vector<MHistoryParameter> &parameters, std::size_t i)
 
 } // namespace
 
-twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj)
-    : LGUID(newElementGUID()), LDrawObject(DrawObj)
+twBase::twBase(vxZeichenObjekt_InteractionClass *DrawObj) : LGUID(newElementGUID()), LDrawObject(DrawObj)
 {
     // Stamps the time as well.
     SetAppearanceChanged(true);
@@ -115,9 +115,7 @@ bool twBase::Load(MXmlArchive &xml)
 {
     readInt(xml, "id", LID);
     LObsoleteGroupID = -1;
-    const twvxLoadSaveClass *loading = getLoadSaveClass();
-    const QString version = loading ? loading->LoadVersion : QString();
-    if (FileVersionToInt(version, vxKonstanten::ProjectFileVersion) < vxKonstanten::ProjectFileVersion)
+    if (elementservices::loadedFileVersion() < vxKonstanten::ProjectFileVersion)
         readInt(xml, "gid", LObsoleteGroupID);
     // Empty texts are not written: a missing one reads as empty.
     xml.readString("xcmid", XCMID);
@@ -392,6 +390,21 @@ void twBase::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
 void twBase::ShowInfo() { }
 
 void twBase::Utilize() { }
+
+void twBase::ExportData(QObject *, bool, MExportType) { }
+
+void twBase::ExportAbstract(QObject *, MExportType) { }
+
+void twBase::AddIfSharedPoint(const MPunkt &, QList<twBase *> &) { }
+
+void twBase::CollectSharedPoints(const MPunkt &, QList<twBase *> &) { }
+
+void twBase::SetValue(const MMesswert &) { }
+
+MMesswert twBase::GetValue() const
+{
+    return {};
+}
 
 void twBase::SelectNextItem() { }
 

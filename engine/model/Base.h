@@ -20,7 +20,35 @@
 
 class GroupMigrator;
 class IDMigrator;
+class QObject;
 class vxZeichenObjekt_InteractionClass;
+
+// Targets of the CAD and drawing exports.
+enum class MExportType : std::uint8_t {
+    etDXF,
+    etVML,
+    etACAD,
+    etBrexal,
+    etArcon,
+    et3dLines,
+    etNone,
+    etFLX,
+    etGlaser,
+    et3dTextures,
+    etKvoScanModul,
+};
+
+// A typed value that reaches a selected element from the value entry: the
+// text typed, a chain of values of an edge or an angle of a point. None is
+// empty.
+enum class MMesswertTyp : std::uint8_t { mmtNone, mmtWertestring, mmtWertekette, mmtWinkel };
+struct MMesswert
+{
+    MMesswertTyp Typ = MMesswertTyp::mmtNone;
+    QString Wertestring;
+    CommonStructs::MWertekette Wertekette;
+    CommonStructs::MWinkel Winkel;
+};
 
 class twBase : public temporaryInformationClass
 {
@@ -67,6 +95,9 @@ public:
     virtual CommonStructs::MRaumElemente getRaumelementeTyp() const;
     virtual void UpdateLast(const PointArray &Punkte);
     virtual void UpdateDrawObject(bool forceUpdate);
+    // The export entities of the element; nothing here.
+    virtual void ExportData(QObject *Items, bool Stretched, MExportType Typ);
+    virtual void ExportAbstract(QObject *abstractInfo, MExportType Typ);
     virtual double GetBaseArea();
     virtual double GetBaseAreaNetto();
     virtual double GetClearArea();
@@ -78,6 +109,13 @@ public:
     virtual void GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint);
     virtual void ShowInfo();
     virtual void Utilize();
+    // Elements that have a point at Punkt join Liste; nothing here.
+    virtual void AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste);
+    virtual void CollectSharedPoints(const MPunkt &Punkt, QList<twBase *> &Liste);
+    // A typed value for the element and the value it shows; nothing here,
+    // and an empty value.
+    virtual void SetValue(const MMesswert &Wert);
+    virtual MMesswert GetValue() const;
     virtual void SelectNextItem();
     virtual bool isInside(const MPunkt &p);
     virtual bool onEdge(const MPunkt &p);

@@ -1,8 +1,11 @@
 #include "engine/model/ElementServices.h"
 
+#include "common/enginehelpers/EngineNumbers.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/files/Konstanten.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
@@ -73,6 +76,19 @@ twStructure *currentWorkspace()
 {
     const twProjectManagementClass *project = getProjectManagement();
     return project ? project->CurrentWorkspace() : nullptr;
+}
+
+int loadedFileVersion()
+{
+    const twvxLoadSaveClass *loading = getLoadSaveClass();
+    const QString text = loading ? loading->LoadVersion : QString();
+    static QString lastText;
+    static int lastVersion = FileVersionToInt(QString(), vxKonstanten::ProjectFileVersion);
+    if (text != lastText) {
+        lastVersion = FileVersionToInt(text, vxKonstanten::ProjectFileVersion);
+        lastText = text;
+    }
+    return lastVersion;
 }
 
 } // namespace elementservices

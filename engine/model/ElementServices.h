@@ -28,5 +28,9 @@ int ColorationResolutionFactor();
 twZoomObject *zoom();
 // The current workspace; null without one.
 twStructure *currentWorkspace();
+// The version of the project file being loaded as a number (the current
+// version without a load/save class or version text); every element asks
+// while it loads, so the text is read once per version.
+int loadedFileVersion();
 
 } // namespace elementservices

@@ -3,9 +3,9 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/UndoRedoObject.h"
-#include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
@@ -155,8 +155,7 @@ bool isSaved(const twAttributObjekt &entry, const QString &Bez)
     if (re && re->isRoomElementContainer())
         return true;
     // An item group is an attributed element whose command says so.
-    if (!re && !asStructure(&entry)
-        && entry.getConstructionCommand() == IEVect_vx10Command::vx10_Itemgroup)
+    if (!re && !asStructure(&entry) && entry.getConstructionCommand() == IEVect_vx10Command::vx10_Itemgroup)
         return true;
     return Bez == QLatin1String("base_elements") && re
         && (re->isElementaryForm() || (re->isPointObject() && !re->isHelpLinePoint()));
@@ -268,6 +267,11 @@ std::unique_ptr<twAttributObjekt> twStructure::DeletePtr(int Nr)
 {
     if (Nr < 0 || Nr >= Count())
         return nullptr;
+    return delete_in_List_not_Object(Nr);
+}
+
+std::unique_ptr<twAttributObjekt> twStructure::delete_in_List_not_Object(int Nr)
+{
     std::unique_ptr<twAttributObjekt> item = std::move(LItems[std::size_t(Nr)]);
     LItems.erase(LItems.begin() + Nr);
     return item;
@@ -440,6 +444,49 @@ void twStructure::Utilize()
     }
 }
 
+void twStructure::ExportData(QObject *Items, bool Stretched, MExportType Typ)
+{
+    for (const auto &item : LItems) {
+        if (!isInvisible(*item))
+            item->ExportData(Items, Stretched, Typ);
+    }
+}
+
+void twStructure::ExportAbstract(QObject *abstractInfo, MExportType Typ)
+{
+    for (const auto &item : LItems)
+        item->ExportAbstract(abstractInfo, Typ);
+}
+
+void twStructure::AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste)
+{
+    for (const auto &item : LItems) {
+        if (!Liste.contains(item.get()))
+            item->AddIfSharedPoint(Punkt, Liste);
+    }
+}
+
+void twStructure::CollectSharedPoints(const MPunkt &Punkt, QList<twBase *> &Liste)
+{
+    AddIfSharedPoint(Punkt, Liste);
+}
+
+bool twStructure::isTextureUsed(int TextureID) const
+{
+    return std::any_of(LItems.begin(), LItems.end(),
+        [TextureID](const auto &item) { return item->isTextureUsed(TextureID); });
+}
+
+void twStructure::freeCachedBitmaps()
+{
+    for (const auto &item : LItems) {
+        if (auto *sub = asStructure(item.get()))
+            sub->freeCachedBitmaps();
+        else if (auto *element = dynamic_cast<twGraphicalBitmapElement *>(item.get()))
+            element->checkCachedBitmaps(true);
+    }
+}
+
 void twStructure::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
 {
     if (LItems.empty()) {
@@ -472,6 +519,13 @@ void twStructure::registerAtIDMigrator(IDMigrator &migrator)
     twAttributObjekt::registerAtIDMigrator(migrator);
     for (const auto &item : LItems)
         item->registerAtIDMigrator(migrator);
+}
+
+void twStructure::registerAtGroupMigrator(GroupMigrator &migrator)
+{
+    twAttributObjekt::registerAtGroupMigrator(migrator);
+    for (const auto &item : LItems)
+        item->registerAtGroupMigrator(migrator);
 }
 
 void twStructure::ResolveOldIds(const IDMigrator &migrator)
@@ -707,8 +761,11 @@ std::unique_ptr<twStructure> twStructure::newChild(const QString &kind) const
 
 std::unique_ptr<twAttributObjekt> twStructure::CreateRoomElem(QAnyStringView Caption) const
 {
-    // Older files spell the polygon "polygone".
-    const QAnyStringView name = Caption == QLatin1StringView("polygone") ? QAnyStringView("polygon") : Caption;
+    // Older files spell the polygon "polygone". The length rules out most
+    // names before the comparison, which every loaded element passes.
+    const QAnyStringView name = Caption.size() == 8 && Caption == QLatin1StringView("polygone")
+        ? QAnyStringView("polygon")
+        : Caption;
     return twElementRegistry::instance().createAttributed(name, LDrawObject);
 }
 
@@ -775,6 +832,7 @@ int twStructure::LoadRooms(MXmlArchive &xml, ItemList *LoadedItems, int IDX)
             if (++i != IDX && IDX != -1)
                 continue;
             std::unique_ptr<twStructure> room = newChild(kRoom);
+            room->SPGUID = guidAttribute(node, "StrtchPrmGUID");
             itemCount = intAttribute(node, "itemCount");
             LoadRoom(xml, node, *room, LoadedItems);
             m_loadFailures += room->m_loadFailures;

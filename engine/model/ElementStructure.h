@@ -61,6 +61,9 @@ public:
     void flipx(double maxx, bool All) override;
     void flipy(double maxy, bool All) override;
     void UpdateDrawObject(bool forceUpdate) override;
+    // To the items that are not invisible.
+    void ExportData(QObject *Items, bool Stretched, MExportType Typ) override;
+    void ExportAbstract(QObject *abstractInfo, MExportType Typ) override;
     // Sums over the items that are not invisible.
     double GetBaseArea() override;
     double GetClearArea() override;
@@ -69,11 +72,15 @@ public:
     void GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint) override;
     using twAttributObjekt::Utilize;
     void Utilize() override;
+    // Asks every direct item that is not yet in Liste.
+    void AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste) override;
+    void CollectSharedPoints(const MPunkt &Punkt, QList<twBase *> &Liste) override;
     twBase *GetItemByID(int TheID) override;
     twBase *GetItemByGUID(const QUuid &TheGUID) override;
     std::unique_ptr<twBase> Duplicate() const override;
     int GetItemIdxByGUID(const QUuid &TheGUID) override;
     void registerAtIDMigrator(IDMigrator &migrator) override;
+    void registerAtGroupMigrator(GroupMigrator &migrator) override;
     void ResolveOldIds(const IDMigrator &migrator) override;
     int getGroupCard() const override { return 0; }
 
@@ -92,6 +99,8 @@ public:
     virtual void Delete(twBase *Item);
     // Gives the entry up without freeing it; null outside the list.
     std::unique_ptr<twAttributObjekt> DeletePtr(int Nr);
+    // The same for an index the caller knows to be in the list.
+    std::unique_ptr<twAttributObjekt> delete_in_List_not_Object(int Nr);
     void MoveIndex(int OldIndex, int NewIndex);
     // Frees the old element and puts NewElem in its place (its owner is not
     // set); outside the list nothing happens.
@@ -134,6 +143,10 @@ public:
     void GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint, const QString &ObjectName);
     void setAllItemsChanged();
     void UndoRedoReset() { }
+    // Whether one direct item uses the texture.
+    bool isTextureUsed(int TextureID) const override;
+    // Every element of the subtree drops its cached bitmaps.
+    void freeCachedBitmaps();
 
     // ---- calibration ----------------------------------------------------
     // Whether the stretch view at this room's index has a transform.

@@ -6,29 +6,13 @@
 
 #include "engine/model/TransformableElement.h"
 
-class QObject;
-
-enum class MExportType : std::uint8_t {
-    etDXF,
-    etVML,
-    etACAD,
-    etBrexal,
-    etArcon,
-    et3dLines,
-    etNone,
-    etFLX,
-    etGlaser,
-    et3dTextures,
-    etKvoScanModul,
-};
-
 class twExportElement : public twTransformableElement
 {
 public:
     using twTransformableElement::twTransformableElement;
 
     // Writes nothing here; each kind writes its entities into Items.
-    virtual void ExportData(QObject *Items, bool Stretched, MExportType Typ);
+    void ExportData(QObject *Items, bool Stretched, MExportType Typ) override;
     void encodeDXFCircle(const MPunkt &p1, const MPunkt &p2, const CommonStructs::MParams &para,
         const CommonStructs::MFlParams &FlPara, QObject *Items);
     // World to export coordinates: into the stretch view (flipped, shifted

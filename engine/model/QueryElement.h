@@ -28,8 +28,8 @@ inline CommonStructs::TColor BasePointColor = 0x008000;
 class twQueryElement : public twExcelExportElement
 {
 public:
-    using twExcelExportElement::twExcelExportElement;
     using twBase::isInside;
+    using twExcelExportElement::twExcelExportElement;
 
     // ---- new virtual operations ------------------------------------------
     virtual double mindistanceFromSide(const MPunkt &p);
@@ -45,8 +45,8 @@ public:
     // The marker drawn on corner point index; the defaults outside the
     // points.
     virtual CommonStructs::MZeichenpunkt GetCirclePoint(int index, bool Active);
-    virtual QString ElementInfo(CommonStructs::MRaumElemente &ret, double offsetx, double offsety, double z1,
-        double z2);
+    virtual QString ElementInfo(
+        CommonStructs::MRaumElemente &ret, double offsetx, double offsety, double z1, double z2);
     virtual MPunkt getHeightPointAssociatedPoint(int n);
     virtual void getSurrounding(MPunkt &minp, MPunkt &maxp);
 
@@ -61,7 +61,7 @@ public:
     using twExcelExportElement::ElementInfo;
     // Adds this element to Liste (once) when one of its points is Punkt in
     // x and y, to 1e-5.
-    virtual void AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste);
+    void AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste) override;
 
     // ---- non-virtual -------------------------------------------------------
     void minmax(MPunkt &minp, MPunkt &maxp);

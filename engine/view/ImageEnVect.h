@@ -206,8 +206,9 @@ private:
         QPainter &canvas, bool fill, bool overlay, const imageview::DrawDest &dest, bool flag);
     void FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right, int bottom,
         bool flag, bool overlay, bool fill, const imageview::DrawDest &dest);
-    // The object's polygon on the target, closed; false when the object is
-    // not filled or cut (too few points, invisible, off the view, open).
+    // The object's polygon on the target, closed and cut to what is painted;
+    // false when the object is not filled or cut (too few points,
+    // invisible, off the view, open, nothing of it painted).
     bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon);
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
         int order, bool flag);
@@ -253,4 +254,10 @@ private:
     std::vector<std::vector<int>> m_holeGrid;
     std::vector<int> m_holeStamp;
     int m_stamp = 0;
+    // What a fill can reach on the target, with a margin: polygons are cut
+    // to it, so a repaint costs what the view shows, not what the zoom
+    // makes of the whole polygon. Empty: nothing is cut.
+    QRectF m_fillClip;
+    std::vector<QPointF> m_fillPoints;
+    std::vector<QPointF> m_clipPoints;
 };

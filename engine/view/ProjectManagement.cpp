@@ -4,12 +4,17 @@
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Settings.h"
 #include "engine/model/Base.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/model/UndoRedoObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/RGBMiddleValueTable.h"
 #include "engine/view/ZoomObject.h"
+
+#include <algorithm>
+#include <utility>
 
 void buildRGBMiddleValueTable(twVelunorProjectColorCacheVars &vars)
 {
@@ -100,7 +105,8 @@ void twProjectManagementClass::linkPointLists()
     links.zoom2global = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->zoom2global(p); };
     links.global2zoom = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->global2zoom(p); };
     twVelunorProjectControlVars &control = ProjectVars.ProjectControlVars;
-    for (twCollectedPointList *list : {control.LCollectedPointList.get(), control.LLocalRedoPointList.get()}) {
+    for (twCollectedPointList *list :
+        {control.LCollectedPointList.get(), control.LLocalRedoPointList.get()}) {
         if (list)
             list->setLinks(links);
     }
@@ -159,6 +165,148 @@ bool twProjectManagementClass::initialize()
 
     doCreateEmptyProject();
     return true;
+}
+
+// ---- element tree -------------------------------------------------------------
+
+twStructure *twProjectManagementClass::Workspace() const
+{
+    return dynamic_cast<twStructure *>(ProjectVars.ProjectProjectVars.LWorkspace.get());
+}
+
+void twProjectManagementClass::Reset()
+{
+    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
+    // Nothing may point into the tree while it goes.
+    project.LCurrItem = nullptr;
+    project.LactualElement = nullptr;
+    m_currentUndoRedo = nullptr;
+    project.LWorkspace.reset();
+    // The default element names count from 1 again.
+    if (twSettings *settings = GetSettings())
+        settings->InitializeDefNames();
+    project.LCurrLevel = 0;
+}
+
+void twProjectManagementClass::PrepareNewProject()
+{
+    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
+    auto workspace = std::make_unique<twStructure>(QStringLiteral("workspace"), nullptr);
+    workspace->Setname(tr("Arbeitsbereich"));
+    project.LCurrItem = workspace.get();
+    project.LWorkspace = std::move(workspace);
+    project.LCurrLevel = 0;
+    project.LdoUpdateLastUpdateDrawObject = true;
+    setLastElement(nullptr);
+    project.LCurrIndex.fill(0);
+    project.LTemplates.clear();
+    ProjectVars.LProjectGUID = QUuid::createUuid();
+}
+
+void twProjectManagementClass::doCreateEmptyProject()
+{
+    Reset();
+    PrepareNewProject();
+    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
+    twStructure *parent = Workspace();
+    const std::pair<QString, QString> levels[] = {
+        {QStringLiteral("project"), tr("Vorlage")},
+        {QStringLiteral("floor"), tr("Ebene") + u'1'},
+        {QStringLiteral("area"), tr("Bereich") + u'1'},
+        {QStringLiteral("room"), tr("Raum") + u'1'},
+    };
+    for (const auto &[kind, name] : levels) {
+        auto child = std::make_unique<twStructure>(kind, nullptr);
+        child->Setname(name);
+        twStructure *made = child.get();
+        parent->Add(std::move(child));
+        parent = made;
+    }
+    // The room is current, the first of its area.
+    twStructure *room = parent;
+    project.LCurrItem = room;
+    project.LCurrLevel = 4;
+    project.LCurrIndex.fill(0);
+    m_currentUndoRedo = room->UndoRedoObject();
+    if (m_currentUndoRedo)
+        m_currentUndoRedo->Reset();
+    if (Calibration())
+        Calibration()->SetCalibrationAction(vxCalibrationAction::calActNone);
+    if (twZoomObject *zoom = ZoomObj()) {
+        zoom->StretchClear();
+        // A fresh view carries 90 and "N", marked as not defined.
+        SetNeigung(90);
+        setOrientierung(QStringLiteral("N"));
+        SetNeigungOrientierungdefiniert(false);
+        room->SPGUID = zoom->StretchParamsByIndex(0).GUID;
+    }
+    if (TImageEnVect *box = PaintBox())
+        box->RemoveAllObjects();
+}
+
+QList<twStructure *> twProjectManagementClass::RoomList() const
+{
+    QList<twStructure *> rooms;
+    const twAttributObjekt *current = ProjectVars.ProjectProjectVars.LCurrItem;
+    const auto *owner = current ? dynamic_cast<const twStructure *>(current->Owner()) : nullptr;
+    if (!owner)
+        return rooms;
+    for (int i = 0; i < owner->Count(); ++i) {
+        if (auto *room = dynamic_cast<twStructure *>(owner->GetItem(i)))
+            rooms.append(room);
+    }
+    return rooms;
+}
+
+// ---- mappings and textures ----------------------------------------------------
+
+twAttributObjekt *twProjectManagementClass::elementWithMapping(int Index) const
+{
+    for (const twStructure *room : RoomList()) {
+        for (int i = 0; i < room->Count(); ++i) {
+            twAttributObjekt *item = room->GetItem(i);
+            if (dynamic_cast<twRoomelement *>(item) && item->getKartierungNr() == Index)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+MKartierungEintrag twProjectManagementClass::GetKartierung(int Index) const
+{
+    const twAttributObjekt *element = elementWithMapping(Index);
+    return element ? element->getKartierung() : MKartierungEintrag {};
+}
+
+void twProjectManagementClass::SetKartierung(int Index, const MKartierungEintrag &Value)
+{
+    if (twAttributObjekt *element = elementWithMapping(Index))
+        element->setKartierung(Value);
+}
+
+bool twProjectManagementClass::isTextureUsed(int TextureID) const
+{
+    const QList<twStructure *> rooms = RoomList();
+    return std::any_of(rooms.begin(), rooms.end(),
+        [TextureID](const twStructure *room) { return room->isTextureUsed(TextureID); });
+}
+
+void twProjectManagementClass::MappingChanged(
+    const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart)
+{
+    for (const twStructure *room : RoomList()) {
+        for (int i = 0; i < room->Count(); ++i) {
+            if (auto *element = dynamic_cast<twRoomelement *>(room->GetItem(i)))
+                element->checkMapping(oldKart, newKart);
+        }
+    }
+}
+
+void twProjectManagementClass::freeCachedBitmaps()
+{
+    const twAttributObjekt *current = ProjectVars.ProjectProjectVars.LCurrItem;
+    if (auto *owner = current ? dynamic_cast<twStructure *>(current->Owner()) : nullptr)
+        owner->freeCachedBitmaps();
 }
 
 double twProjectManagementClass::getNeigung() const

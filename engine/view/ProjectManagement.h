@@ -19,9 +19,12 @@
 // Engine stop frees the object (FreeProjectManagement) after the facades
 // stopped drawing; the destructor frees the sub-objects in a fixed order.
 
+#include "engine/files/KartierungEintrag.h"
 #include "engine/model/TemporaryInformationClass.h"
 #include "engine/view/ProjectStates.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -90,6 +93,8 @@ public:
 
 class twProjectManagementClass : public twProjectManagementUndoRedoClass
 {
+    Q_DECLARE_TR_FUNCTIONS(twProjectManagementClass)
+
 public:
     // The records at their zero values; initialize sets the state.
     twProjectManagementClass();
@@ -100,7 +105,10 @@ public:
     twZoomObject *ZoomObj() const { return ProjectVars.ZoomObj.get(); }
     twvxCalibrationClass *Calibration() const { return ProjectVars.thevxCalibrationClass.get(); }
     twvxDynamicSettingsClass *DynamicSettings() const { return ProjectVars.thevxDynamicSettingsClass.get(); }
-    vx09Kartierungsverwaltung *Kartierungsverwaltung() const { return ProjectVars.vxKartierungsverwaltung.get(); }
+    vx09Kartierungsverwaltung *Kartierungsverwaltung() const
+    {
+        return ProjectVars.vxKartierungsverwaltung.get();
+    }
     twActiveList *ActiveList() const { return ProjectVars.ProjectControlVars.LActiveList.get(); }
     twCollectedPointList *CollectedPointList() const
     {
@@ -111,7 +119,10 @@ public:
 
     // The element added last, null when none.
     twAttributObjekt *LastAddedElement() const { return ProjectVars.ProjectProjectVars.LactualElement; }
-    void setLastElement(twAttributObjekt *element) { ProjectVars.ProjectProjectVars.LactualElement = element; }
+    void setLastElement(twAttributObjekt *element)
+    {
+        ProjectVars.ProjectProjectVars.LactualElement = element;
+    }
     // The paint box the drawing interaction draws on now (not owned).
     TImageEnVect *PaintBox() const;
     void setPaintBox(TImageEnVect *box);
@@ -131,8 +142,34 @@ public:
 
     QString ProjektFilename() const { return ProjectVars.ProjectControlVars.LFilename; }
 
-    // Builds the empty project; the element tree joins later.
-    virtual void doCreateEmptyProject() { }
+    // ---- element tree ------------------------------------------------------
+    twStructure *Workspace() const;
+    // Frees the tree; nothing is current; the default element names count
+    // from 1 again.
+    void Reset();
+    // A new empty workspace, current, with a new project GUID; the
+    // templates go.
+    void PrepareNewProject();
+    // The tree workspace > project "Vorlage" > floor "Ebene1" > area
+    // "Bereich1" > room "Raum1", the room current with the first stretch
+    // view, which is cleared and carries 90 and "N" as not defined; the
+    // room's undo history empty, the calibration idle, the paint box empty.
+    virtual void doCreateEmptyProject();
+    // The rooms: the items of the current item's owner; empty without one.
+    virtual QList<twStructure *> RoomList() const;
+
+    // ---- mappings and textures -------------------------------------------
+    // The mapping of the first room element, room by room, whose mapping
+    // number is Index; an empty entry when none has it.
+    MKartierungEintrag GetKartierung(int Index) const;
+    // Gives that element the mapping; nothing when none has the number.
+    void SetKartierung(int Index, const MKartierungEintrag &Value);
+    // Whether an element of a room uses the texture.
+    bool isTextureUsed(int TextureID) const;
+    // Every room element of every room hears of the changed mapping.
+    void MappingChanged(const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart);
+    // The cached bitmaps of every room.
+    void freeCachedBitmaps();
 
     // The undo history of the current container (not owned); none before a
     // container is current.
@@ -146,6 +183,8 @@ private:
     void linkPointLists();
     // Changes the direction record of the current stretch view.
     void changeRichtung(const std::function<void(mRichtung &)> &change);
+    // The first room element of the rooms whose mapping number is Index.
+    twAttributObjekt *elementWithMapping(int Index) const;
 
     twUndoRedoObject *m_currentUndoRedo = nullptr;
 };

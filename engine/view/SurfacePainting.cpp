@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace imageview;
 using CommonStructs::MSurfaceTypeTyp;
@@ -23,6 +24,45 @@ bool hasStyle(const VectObject &obj, TIEVStyleFlag flag)
 bool isSurfaceType(MSurfaceTypeTyp t)
 {
     return t == MSurfaceTypeTyp::FlNormal || t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe;
+}
+
+// Cuts the closed polygon to the rectangle, one side after the other. Inside
+// the rectangle every point keeps its winding number, so a winding fill of
+// the result paints there what the whole polygon paints.
+void clipToRect(std::vector<QPointF> &points, std::vector<QPointF> &buffer, const QRectF &r)
+{
+    struct Side
+    {
+        int axis; // 0: x, 1: y
+        double limit;
+        bool keepBelow;
+    };
+    const Side sides[]
+        = {{0, r.left(), false}, {0, r.right(), true}, {1, r.top(), false}, {1, r.bottom(), true}};
+    for (const Side &side : sides) {
+        buffer.clear();
+        const std::size_t n = points.size();
+        auto coord = [&side](const QPointF &p) { return side.axis == 0 ? p.x() : p.y(); };
+        auto inside = [&](const QPointF &p) {
+            return side.keepBelow ? coord(p) <= side.limit : coord(p) >= side.limit;
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF &a = points[i];
+            const QPointF &b = points[(i + 1) % n];
+            const bool ina = inside(a), inb = inside(b);
+            if (ina)
+                buffer.push_back(a);
+            if (ina != inb) {
+                const double t = (side.limit - coord(a)) / (coord(b) - coord(a));
+                QPointF c = a + t * (b - a);
+                (side.axis == 0 ? c.rx() : c.ry()) = side.limit;
+                buffer.push_back(c);
+            }
+        }
+        points.swap(buffer);
+        if (points.empty())
+            return;
+    }
 }
 
 } // namespace
@@ -125,6 +165,17 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     d.XFactor = double(d.Right - d.Left) / pictureWidth();
     d.YFactor = double(d.Bottom - d.Top) / pictureHeight();
 
+    // What a fill can reach: the target, within the painter's clip.
+    m_fillClip = QRectF();
+    if (const QPaintDevice *device = canvas.device()) {
+        QRectF reach
+            = canvas.worldTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (canvas.hasClipping())
+            reach &= canvas.clipBoundingRect();
+        // The margin keeps the rounding of the cut points away from what shows.
+        m_fillClip = reach.adjusted(-64, -64, 64, 64);
+    }
+
     // The global holes are the same for every mapping.
     m_globalHoles.resize(std::size_t(globalHoleList.Count()));
     m_globalHoleActive = false;
@@ -206,26 +257,54 @@ bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, b
         return false;
     const double bw = k.PolyBaseX2 - k.PolyBaseX1;
     const double bh = k.PolyBaseY2 - k.PolyBaseY1;
-    polygon.resize(n + (closed ? 0 : 1));
+    std::vector<QPointF> &points = m_fillPoints;
+    points.resize(std::size_t(n));
+    double ox, oy, sx, sy;
     if (dest.IsUsed) {
         const double kx = bw * dest.XFactor != 0 ? box.width() / (dest.XFactor * bw) : 1.0;
         const double ky = bh * dest.YFactor != 0 ? box.height() / (dest.YFactor * bh) : 1.0;
-        for (int j = 0; j < n; ++j) {
-            const QPointF &p = k.PolyPoints[std::size_t(j)];
-            polygon[j] = QPoint(int(std::lrint(box.left() + kx * dest.XFactor * (p.x() - k.PolyBaseX1))),
-                int(std::lrint(box.top() + ky * dest.YFactor * (p.y() - k.PolyBaseY1))));
-        }
+        sx = kx * dest.XFactor;
+        sy = ky * dest.YFactor;
+        ox = box.left() - sx * k.PolyBaseX1;
+        oy = box.top() - sy * k.PolyBaseY1;
     } else {
+        // The bitmap-to-screen conversion is linear.
         const double kx = bw != 0 ? (k.x2 - k.x1) / bw : 1.0;
         const double ky = bh != 0 ? (k.y2 - k.y1) / bh : 1.0;
-        for (int j = 0; j < n; ++j) {
-            const QPointF &p = k.PolyPoints[std::size_t(j)];
-            polygon[j] = QPoint(int(std::lrint(XBmp2ScrD(k.x1 + kx * (p.x() - k.PolyBaseX1)))),
-                int(std::lrint(YBmp2ScrD(k.y1 + ky * (p.y() - k.PolyBaseY1)))));
-        }
+        const double x0 = XBmp2ScrD(0), y0 = YBmp2ScrD(0);
+        const double zx = XBmp2ScrD(1) - x0, zy = YBmp2ScrD(1) - y0;
+        sx = zx * kx;
+        sy = zy * ky;
+        ox = x0 + zx * (k.x1 - kx * k.PolyBaseX1);
+        oy = y0 + zy * (k.y1 - ky * k.PolyBaseY1);
     }
-    if (!closed)
-        polygon[n] = polygon[0];
+    double minX = std::numeric_limits<double>::infinity(), minY = minX;
+    double maxX = -minX, maxY = -minX;
+    for (int j = 0; j < n; ++j) {
+        const QPointF &p = k.PolyPoints[std::size_t(j)];
+        const double x = ox + sx * p.x(), y = oy + sy * p.y();
+        points[std::size_t(j)] = QPointF(x, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    if (closed)
+        points.pop_back();
+    const QRectF bounds(QPointF(minX, minY), QPointF(maxX, maxY));
+    if (!m_fillClip.isEmpty() && !m_fillClip.contains(bounds)) {
+        if (!m_fillClip.intersects(bounds.adjusted(0, 0, 1, 1)))
+            return false;
+        clipToRect(points, m_clipPoints, m_fillClip);
+        if (points.size() < 3)
+            return false;
+    }
+    const int m = int(points.size());
+    polygon.resize(m + 1);
+    for (int j = 0; j < m; ++j)
+        polygon[j] = QPoint(
+            int(std::lrint(points[std::size_t(j)].x())), int(std::lrint(points[std::size_t(j)].y())));
+    polygon[m] = polygon[0];
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using CommonStructs::KZahlenTyp;
@@ -258,15 +259,27 @@ QImage twZoomObject::ZoomBitmap(
         return {};
     }
 
-    const int width = std::max(1, int(std::lround(zmax.x - zmin.x - 1)));
-    const int height = std::max(1, int(std::lround(zmax.y - zmin.y - 1)));
+    // A picture larger than an image can address is refused like a flat one.
+    const double w = zmax.x - zmin.x - 1, h = zmax.y - zmin.y - 1;
+    constexpr double kMaxSide = std::numeric_limits<int>::max() / 4;
+    if (!(w < kMaxSide && h < kMaxSide)) {
+        LastError = MFehler::errBadParams;
+        return {};
+    }
+    const int width = std::max(1, int(std::lround(w)));
+    const int height = std::max(1, int(std::lround(h)));
+    QImage out(width, height, QImage::Format_RGB888);
+    // Out of memory: no picture to write into.
+    if (out.isNull()) {
+        LastError = MFehler::errBadParams;
+        return {};
+    }
     const QImage source = OrigBitmap.convertToFormat(QImage::Format_RGB888);
     const double sx = source.width() / (wmax.x - wmin.x);
     const double sy = source.height() / (wmax.y - wmin.y);
     const QRgb rgb = TransparentColor.rgb();
     const uchar fill[3] = {uchar(qRed(rgb)), uchar(qGreen(rgb)), uchar(qBlue(rgb))};
 
-    QImage out(width, height, QImage::Format_RGB888);
     for (int j = 0; j < height; ++j) {
         uchar *row = out.scanLine(j);
         for (int i = 0; i < width; ++i) {

@@ -256,7 +256,11 @@ private:
     // The current view; the list first grows up to StretchIndex.
     MStretchParams &current();
     // The size check and the fields both forms share, on a copy of the
-    // current view; false (errBadParams) for sizes <= 0.
+    // current view; false (errBadParams) for sizes <= 0 and for corners
+    // that cannot be a calibration.
+    // Whether the four corners, in order, can be the picture of a rectangle.
+    static bool isCalibrationQuadrangle(
+        const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4);
     bool prepareStretch(MStretchParams &sp, const MPunkt &P1, const MPunkt &P2, const MPunkt &P3,
         const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
         MCalibrationByValue calByValueMethod);

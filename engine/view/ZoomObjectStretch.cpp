@@ -253,11 +253,33 @@ QUuid twZoomObject::currentBuildingGUID() const
     return m_links.currentBuildingGUID ? m_links.currentBuildingGUID() : QUuid();
 }
 
+bool twZoomObject::isCalibrationQuadrangle(
+    const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4)
+{
+    // The picture of a rectangle is a convex quadrangle: every corner turns
+    // the same way. Three corners on one line, a dent or crossing sides give
+    // a transform that cannot be inverted.
+    const MPunkt q[4] = {P1, P2, P3, P4};
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const MPunkt &a = q[i], &b = q[(i + 1) % 4], &c = q[(i + 2) % 4];
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double cross = ux * vy - uy * vx;
+        if (!std::isfinite(cross) || std::abs(cross) <= 1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy))
+            return false;
+        const int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return false;
+        sign = s;
+    }
+    return true;
+}
+
 bool twZoomObject::prepareStretch(MStretchParams &sp, const MPunkt &P1, const MPunkt &P2, const MPunkt &P3,
     const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
     MCalibrationByValue calByValueMethod)
 {
-    if (Breite <= 0 || Hoehe <= 0) {
+    if (Breite <= 0 || Hoehe <= 0 || !isCalibrationQuadrangle(P1, P2, P3, P4)) {
         LastError = MFehler::errBadParams;
         return false;
     }

@@ -140,6 +140,29 @@ TEST(StretchParams, OlderFilesAndMissingValues)
     expectSamePoint(read.deprecatedOriginalPoints[1], MPunktXYZ(4, 5, 6));
     EXPECT_FALSE(read.Richtung.definiert); // no "spdirdef"
     EXPECT_EQ(read.Richtung.Neigung, 1.5);
+
+    // The old point list is as long as the points present, whatever the
+    // stored count says.
+    const struct
+    {
+        const char *attributes;
+        std::size_t size;
+    } counts[] = {
+        {"cal_pt_count=\"100000000\" constpoint3=\"3;3;3\"", 3},
+        {"cal_pt_count=\"2147483647\"", 0},
+        {"cal_pt_count=\"2\" constpoint1=\"1;1;1\" constpoint5=\"5;5;5\"", 1},
+        {"cal_pt_count=\"-4\" constpoint1=\"1;1;1\"", 0},
+    };
+    for (const auto &c : counts) {
+        MStretchParams damaged;
+        loadFromProject(QStringLiteral("<project><stretchparams name=\"old.jpg\" %1/><after/></project>")
+                            .arg(QLatin1String(c.attributes)),
+            damaged);
+        ASSERT_EQ(damaged.deprecatedOriginalPoints.size(), c.size) << c.attributes;
+        if (c.size)
+            expectSamePoint(damaged.deprecatedOriginalPoints.back(),
+                MPunktXYZ(double(c.size), double(c.size), double(c.size)));
+    }
 }
 
 TEST(StretchParams, PicturesMovedWithTheirFileAreFoundAgain)

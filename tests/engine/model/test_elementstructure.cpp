@@ -1,8 +1,9 @@
 #include "engine/model/ElementStructure.h"
 
 #include "engine/files/LoadSaveClass.h"
-#include "engine/model/UndoRedoObject.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/model/GroupMigrator.h"
+#include "engine/model/UndoRedoObject.h"
 #include "helpers/ContainerKinds.h"
 #include "helpers/ProjectFixture.h"
 #include "support/QtTestSupport.h"
@@ -336,4 +337,87 @@ TEST_F(ContainerTest, CalibrationOfTheRoomsView)
     EXPECT_EQ(room1->Count(), 0);
     EXPECT_TRUE(room0->resetCalibration());
     EXPECT_FALSE(room0->isCalibrated());
+}
+
+TEST_F(ContainerTest, ExportsSharedPointsAndGroupMigrationReachTheItems)
+{
+    twStructure room(QStringLiteral("room"), nullptr);
+    Point *p = add<Point>(room);
+    Polygon *hidden = add<Polygon>(room);
+    auto sub = std::make_unique<twStructure>(QStringLiteral("items"), nullptr);
+    Line *inner = add<Line>(*sub);
+    room.Add(std::move(sub));
+    MStatusInfo invisible;
+    invisible.Status = MStatus::MSTinvisible;
+    hidden->SetState(invisible);
+
+    // The CAD export leaves invisible items out; the abstract goes to all.
+    room.ExportData(nullptr, false, MExportType::etDXF);
+    room.ExportAbstract(nullptr, MExportType::etDXF);
+    EXPECT_EQ(p->exports, 1);
+    EXPECT_EQ(hidden->exports, 0);
+    EXPECT_EQ(inner->exports, 1);
+    EXPECT_EQ(p->abstracts + hidden->abstracts + inner->abstracts, 3);
+
+    // Items already in the list are not asked again.
+    QList<twBase *> shared {hidden};
+    room.CollectSharedPoints(MPunktXY(1, 2), shared);
+    EXPECT_EQ(shared, (QList<twBase *> {hidden, p, inner}));
+    EXPECT_EQ(p->sharedAsked, 1);
+    EXPECT_EQ(hidden->sharedAsked, 0);
+
+    // The value entry reaches the base, which keeps nothing.
+    MMesswert typed;
+    typed.Typ = MMesswertTyp::mmtWertestring;
+    typed.Wertestring = QStringLiteral("3,5");
+    room.SetValue(typed);
+    EXPECT_EQ(room.GetValue().Typ, MMesswertTyp::mmtNone);
+
+    // Group migration: the container registers its items, sub-containers
+    // theirs.
+    p->setObsoleteGroupID(3);
+    hidden->setObsoleteGroupID(4);
+    inner->setObsoleteGroupID(3);
+    GroupMigrator migrator;
+    room.registerAtGroupMigrator(migrator);
+    ASSERT_EQ(migrator.groups().size(), 2u);
+    EXPECT_EQ(migrator.groups()[0].ID, 3);
+    ASSERT_EQ(migrator.groups()[0].members.size(), 2u);
+    EXPECT_EQ(migrator.groups()[0].members[1].Elem, inner);
+    EXPECT_EQ(migrator.groups()[1].ID, 4);
+}
+
+TEST_F(ContainerTest, TextureIsUsedWhenOneItemUsesIt)
+{
+    twStructure area(QStringLiteral("area"), nullptr);
+    auto room = std::make_unique<twStructure>(QStringLiteral("room"), nullptr);
+    twStructure *roomRaw = room.get();
+    area.Add(std::move(room));
+    add<Point>(*roomRaw)->setTextureIDREF(2);
+    add<Polygon>(*roomRaw)->setTextureIDREF(5);
+    // The container's own reference does not count.
+    roomRaw->setTextureIDREF(7);
+
+    const struct
+    {
+        int texture;
+        bool used;
+    } cases[] = {{5, true}, {2, true}, {7, false}, {9, false}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(roomRaw->isTextureUsed(c.texture), c.used) << c.texture;
+        EXPECT_EQ(area.isTextureUsed(c.texture), c.used) << "through the area, " << c.texture;
+    }
+    twStructure empty(QStringLiteral("room"), nullptr);
+    EXPECT_FALSE(empty.isTextureUsed(-1));
+}
+
+TEST_F(ContainerTest, DeleteInListNotObjectGivesTheEntryUp)
+{
+    twStructure room(QStringLiteral("room"), nullptr);
+    add<Point>(room);
+    Polygon *q = add<Polygon>(room);
+    std::unique_ptr<twAttributObjekt> taken = room.delete_in_List_not_Object(1);
+    EXPECT_EQ(taken.get(), q);
+    EXPECT_EQ(room.Count(), 1);
+    EXPECT_EQ(room.IndexOf(q), -1);
 }

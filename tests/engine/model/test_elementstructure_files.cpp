@@ -160,10 +160,17 @@ TEST_F(ContainerFiles, FailedElementsAreReportedAndLeftOut)
                                               "<triangle bad=\"%1\"/><point name=\"b\"/></item></project>")
                                    .arg(QLatin1String(c.bad)));
         twStructure workspace(QStringLiteral("workspace"), nullptr);
-        twStructure::ItemList loaded;
         EXPECT_FALSE(workspace.Load(xml)) << c.bad;
         EXPECT_FALSE(getLoadSaveClass()->LoadingResult) << c.bad;
         EXPECT_EQ(names(*child(*area(workspace), 0)), (QStringList {"a", "b"})) << c.bad;
+
+        // The list of loaded items goes on after the failed element.
+        twStructure room(QStringLiteral("room"), nullptr);
+        twStructure::ItemList loaded;
+        xml.SetCurrNode(xml.GetCurrNode());
+        room.Load(xml, &loaded);
+        ASSERT_EQ(loaded.size(), 2) << c.bad;
+        EXPECT_EQ(loaded.last()->getName(), QStringLiteral("b")) << c.bad;
     }
 }
 
@@ -210,7 +217,17 @@ TEST_F(ContainerFiles, SaveWritesEveryRoomAndLoadsBack)
             (QStringList {
                 QStringLiteral("p%1").arg(r), QStringLiteral("q%1").arg(r), QStringLiteral("g%1").arg(r)}));
         EXPECT_EQ(child(*ra, r)->GetItem(0)->GUID(), child(*a, r)->GetItem(0)->GUID());
+        // Each room keeps the GUID of its stretch view.
+        EXPECT_EQ(child(*ra, r)->SPGUID, child(*a, r)->SPGUID) << r;
     }
+    // Saved again, the file is the same but for the help-line points, which
+    // were counted and not written.
+    MXmlArchive again = open(QStringLiteral("<project/>"));
+    again.writeElemOpen(u"measurement");
+    reloaded.Save(again);
+    again.writeElemClose();
+    EXPECT_EQ(again.Get_xml(),
+        QString(text).replace(QStringLiteral("itemCount=\"4\""), QStringLiteral("itemCount=\"3\"")));
 }
 
 TEST_F(ContainerFiles, ClipboardWritesEveryEntry)

@@ -1,7 +1,7 @@
 #include "engine/model/GraphicalTextureElement.h"
 
-#include "helpers/ElementKinds.h"
 #include "engine/model/ElementStructure.h"
+#include "helpers/ElementKinds.h"
 #include "helpers/ElementXml.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +138,29 @@ TEST_F(BitmapTest, MappingChangesAndReferringCachesDropBitmaps)
     EXPECT_FALSE(all[0]->isAssignedBitmapavailable());
     EXPECT_FALSE(all[1]->isAssignedBitmapavailable());
     EXPECT_TRUE(all[2]->isAssignedBitmapavailable());
+}
+
+TEST_F(BitmapTest, AContainerDropsTheCachesOfItsWholeSubtree)
+{
+    QImage picture(2, 2, QImage::Format_RGB888);
+    picture.fill(Qt::red);
+    engine.frontEnd.cacheBitmaps = true;
+    twStructure area(QStringLiteral("area"), nullptr);
+    auto room = std::make_unique<twStructure>(QStringLiteral("room"), nullptr);
+    auto direct = std::make_unique<TestKind<twGraphicalTextureElement>>();
+    auto inner = std::make_unique<TestKind<twGraphicalTextureElement>>();
+    std::vector<TestKind<twGraphicalTextureElement> *> all {direct.get(), inner.get()};
+    room->Add(std::move(inner));
+    area.Add(std::move(direct));
+    area.Add(std::move(room));
+    for (auto *e : all) {
+        e->xsetBitmap(&picture, QString(), TPixelFormat::pf24bit, 0, false, 0, false, false);
+        e->SetAppearanceChanged(false);
+        ASSERT_TRUE(e->isAssignedBitmapavailable());
+    }
+    area.freeCachedBitmaps();
+    for (auto *e : all) {
+        EXPECT_FALSE(e->isAssignedBitmapavailable());
+        EXPECT_TRUE(e->getBitmapEx()); // the bitmap itself stays
+    }
 }

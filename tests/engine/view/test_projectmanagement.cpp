@@ -2,10 +2,12 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/Base.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/model/ElementStructure.h"
 #include "engine/view/RGBMiddleValueTable.h"
 #include "engine/view/ZoomObject.h"
 
@@ -29,6 +31,12 @@ public:
 
 private:
     QString m_name;
+};
+
+class MappedElement : public twRoomelement
+{
+public:
+    explicit MappedElement(int mapping) { setKartierungNr(mapping); }
 };
 
 class LoggedZoom : public twZoomObject
@@ -99,9 +107,32 @@ TEST_F(ProjectManagementTest, InitializeWaitsForTheZoomObjectThenSetsTheDefaults
     ASSERT_TRUE(project->initialize());
     const twVelunorProjectVars &v = project->ProjectVars;
 
-    EXPECT_EQ(v.ProjectProjectVars.LCurrItem, nullptr);
-    EXPECT_EQ(project->CurrentWorkspace(), nullptr);
-    EXPECT_EQ(v.ProjectProjectVars.LWorkspace, nullptr);
+    // The empty project: one room under one area, floor and project.
+    const twStructure *workspace = project->Workspace();
+    ASSERT_NE(workspace, nullptr);
+    EXPECT_EQ(workspace->Description(), QStringLiteral("workspace"));
+    EXPECT_EQ(workspace->getName(), QStringLiteral("Arbeitsbereich"));
+    const struct
+    {
+        const char *kind;
+        const char *name;
+    } levels[] = {{"project", "Vorlage"}, {"floor", "Ebene1"}, {"area", "Bereich1"}, {"room", "Raum1"}};
+    const twStructure *level = workspace;
+    for (const auto &l : levels) {
+        ASSERT_EQ(level->Count(), 1) << l.kind;
+        level = dynamic_cast<const twStructure *>(level->GetItem(0));
+        ASSERT_NE(level, nullptr) << l.kind;
+        EXPECT_EQ(level->Description(), QLatin1String(l.kind));
+        EXPECT_EQ(level->getName(), QLatin1String(l.name));
+    }
+    EXPECT_EQ(level->Count(), 0);
+    EXPECT_EQ(project->CurrentWorkspace(), level);
+    EXPECT_EQ(v.ProjectProjectVars.LCurrLevel, 4);
+    EXPECT_EQ(v.ProjectProjectVars.LCurrIndex[4], 0);
+    EXPECT_EQ(project->RoomList(), (QList<twStructure *> {const_cast<twStructure *>(level)}));
+    EXPECT_EQ(level->SPGUID, project->ZoomObj()->StretchParamsByIndex(0).GUID);
+    EXPECT_EQ(project->GetCurrentUndoRedo(), level->UndoRedoObject());
+    EXPECT_FALSE(v.LProjectGUID.isNull());
     EXPECT_TRUE(v.ProjectProjectVars.LTemplates.empty());
     EXPECT_EQ(v.ProjectProjectVars.LCurrTemplate, -1);
     EXPECT_TRUE(v.ProjectProjectVars.LdoDeleteReferemcedElems);
@@ -240,4 +271,76 @@ TEST_F(ProjectManagementTest, DestructionFreesTheTreeBeforeTheViewsAndThePointLi
     FreeProjectManagement();
     EXPECT_EQ(
         g_freed, (QStringList {"workspace", "template 1", "template 2", "zoom", "calibration", "points"}));
+}
+
+TEST_F(ProjectManagementTest, MappingsAndTexturesAreFoundRoomByRoom)
+{
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(640, 480), MPunktXY(2000, 1500)));
+    ASSERT_TRUE(project->initialize());
+    twStructure *first = project->CurrentWorkspace();
+    ASSERT_NE(first, nullptr);
+    auto second = std::make_unique<twStructure>(QStringLiteral("room"), nullptr);
+    twStructure *secondRaw = second.get();
+    first->theOwner()->Add(std::move(second));
+    auto plain = std::make_unique<MappedElement>(3);
+    auto mapped = std::make_unique<MappedElement>(32);
+    MappedElement *plainRaw = plain.get();
+    MappedElement *mappedRaw = mapped.get();
+    mapped->setTextureIDREF(5);
+    first->Add(std::move(plain));
+    secondRaw->Add(std::move(mapped));
+    ASSERT_EQ(project->RoomList().size(), 2);
+
+    MKartierungEintrag changed = project->GetKartierung(32);
+    EXPECT_EQ(changed, mappedRaw->getKartierung());
+    changed.CommonData.RandStaerke = 7;
+    project->SetKartierung(32, changed);
+    EXPECT_EQ(mappedRaw->getKartierung().CommonData.RandStaerke, 7);
+    EXPECT_NE(plainRaw->getKartierung().CommonData.RandStaerke, 7);
+    // A number no element carries changes nothing; the current room stays.
+    project->SetKartierung(99, changed);
+    EXPECT_EQ(project->GetKartierung(99), MKartierungEintrag {});
+    EXPECT_EQ(project->CurrentWorkspace(), first);
+
+    EXPECT_TRUE(project->isTextureUsed(5));
+    EXPECT_FALSE(project->isTextureUsed(6));
+
+    // A changed mapping reaches the elements that carry it.
+    plainRaw->SetAppearanceChanged(false);
+    mappedRaw->SetAppearanceChanged(false);
+    MKartierungEintrag before, after;
+    before.CommonData.Nr = after.CommonData.Nr = 3;
+    after.CommonData.DisplayMode = MKartierungEintragDisplayMode::transparentView;
+    project->MappingChanged(before, after);
+    EXPECT_TRUE(plainRaw->AppearanceChanged());
+    EXPECT_FALSE(mappedRaw->AppearanceChanged());
+}
+
+TEST_F(ProjectManagementTest, ANewEmptyProjectStartsTreeViewsAndNamesAfresh)
+{
+    CreateElementClassifying();
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(640, 480), MPunktXY(2000, 1500)));
+    ASSERT_TRUE(project->initialize());
+    twStructure *oldRoom = project->CurrentWorkspace();
+    oldRoom->Add(std::make_unique<MappedElement>(3));
+    project->SetNeigung(45);
+    project->ZoomObj()->AddStretchview();
+    project->Calibration()->SetCalibrationAction(vxCalibrationAction::calActSetPoint2);
+    getElementClassifying()->LIndexCounter.at(5) = 7;
+    const QUuid oldProject = project->ProjectVars.LProjectGUID;
+
+    project->doCreateEmptyProject();
+    twStructure *room = project->CurrentWorkspace();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->Count(), 0);
+    EXPECT_EQ(room->getName(), QStringLiteral("Raum1"));
+    EXPECT_EQ(project->ZoomObj()->StretchParamsCount(), 1);
+    EXPECT_EQ(project->getNeigung(), 90);
+    EXPECT_FALSE(project->CalibrationRunning());
+    EXPECT_EQ(getElementClassifying()->LIndexCounter.at(5), 0);
+    EXPECT_NE(project->ProjectVars.LProjectGUID, oldProject);
+    FreeProjectManagement();
+    FreeElementClassifying();
 }

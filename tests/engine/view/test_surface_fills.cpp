@@ -249,3 +249,32 @@ TEST(SurfaceFills, TextsComeAfterFillsAndTexturedSurfacesShowTheirBitmapInside)
     EXPECT_EQ(Pixel(shot, 125, 25), kGreen);
     EXPECT_EQ(Pixel(shot, 180, 80), kWhite);
 }
+
+// Zoomed in a million times, a hole's screen box is 2e7 pixels square; only
+// what the view shows of it is built.
+TEST(SurfaceFills, HolesFarLargerThanTheViewCutWhatTheViewShows)
+{
+    SurfaceFixture f;
+    f.add({Rect(10, 10, 90, 90), 5, MSurfaceTypeTyp::FlNormal, 0, kRed});
+    f.add({Rect(30, 30, 50, 50), 40, MSurfaceTypeTyp::FlAbzug_global, 0, kGreen});
+    f.add({Rect(60, 30, 80, 50), 5, MSurfaceTypeTyp::FlAbzug_derselbenFarbe, 0, kGreen});
+    f.surface.setZoom(1e8);
+    const struct
+    {
+        double viewX, viewY;
+        std::vector<Probe> probes;
+    } views[] = {
+        {40, 40, {{10, 10, kWhite}, {190, 140, kWhite}}}, // inside the global hole
+        // The hole's right side at screen x 100, the surface beyond it.
+        {50 - 100e-6, 40, {{90, 70, kWhite}, {110, 70, kRed}}},
+        // The corner of the own-mapping hole at screen (100, 75).
+        {60 - 100e-6, 30 - 75e-6, {{90, 70, kRed}, {110, 70, kRed}, {90, 80, kRed}, {110, 80, kWhite}}},
+    };
+    for (const auto &v : views) {
+        f.surface.setViewXY(v.viewX, v.viewY);
+        QImage shot;
+        ASSERT_NO_THROW(shot = f.render());
+        for (const Probe &p : v.probes)
+            EXPECT_EQ(Pixel(shot, p.x, p.y), p.expected) << v.viewX << ": " << p.x << "," << p.y;
+    }
+}

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -172,11 +175,21 @@ TEST_F(ZoomObjectTest, BadSizesAndDegenerateQuadranglesAreReported)
         EXPECT_EQ(zoom->StretchParams().TransformMatrix, before);
     }
 
-    // Corners 2, 3 and 4 on one line: no projective transform exists.
+    // Corners 2, 3 and 4 on one line: no projective transform exists. The
+    // view keeps its calibration; the matrix alone gets the entries 1.0
+    // that stored files expect.
     zoom->ApplyStretch(MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(10, 20), 10, 10, QString(),
         MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
     EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
-    const auto m = zoom->StretchParams().TransformMatrix;
+    EXPECT_EQ(zoom->StretchParams().TransformMatrix, before);
+    MStretchParams flat;
+    flat.p1 = MPunktXY(0, 0);
+    flat.p2 = MPunktXY(10, 0);
+    flat.p3 = MPunktXY(10, 10);
+    flat.P4 = MPunktXY(10, 20);
+    flat.OBreite = flat.OHoehe = 10;
+    EXPECT_FALSE(twZoomObject::CalcTransformMatrix(flat));
+    const auto m = flat.TransformMatrix;
     for (const auto &[r, c] : {std::pair {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}})
         EXPECT_EQ(m[std::size_t(r)][std::size_t(c)], 1.0);
 }
@@ -251,6 +264,30 @@ TEST_F(ZoomObjectTest, ZoomBitmapLeavesTheCallersPointsAndRefusesAFlatPolygon)
     EXPECT_TRUE(zoom->ZoomBitmap(texture, flat, Qt::blue).isNull());
     EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
     EXPECT_TRUE(zoom->ZoomBitmap(texture, {}, Qt::blue).isNull());
+}
+
+TEST_F(ZoomObjectTest, ZoomBitmapRefusesAPictureThatCannotBeAllocated)
+{
+    auto zoom = zoomWithPicture(200, 100);
+    QImage texture(20, 10, QImage::Format_RGB888);
+    texture.fill(Qt::red);
+    // 100,000 pixels square is 30 GB: more than the process may have.
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = std::min<rlim_t>(before.rlim_max, rlim_t(2) << 30);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+    const MPunktArray huge
+        = {MPunktXY(0, 0), MPunktXY(100000, 0), MPunktXY(100000, 100000), MPunktXY(0, 100000)};
+    const QImage out = zoom->ZoomBitmap(texture, huge, Qt::blue);
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_TRUE(out.isNull());
+    EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
+
+    // Beyond what an image can address at all, whatever the memory.
+    const MPunktArray endless = {MPunktXY(0, 0), MPunktXY(1e12, 0), MPunktXY(1e12, 10), MPunktXY(0, 10)};
+    EXPECT_TRUE(zoom->ZoomBitmap(texture, endless, Qt::blue).isNull());
+    EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
 }
 
 // A checkerboard of 8 x 8 cells of 10 cm, photographed in perspective: the

@@ -361,3 +361,32 @@ TEST_F(StretchViewsTest, NewBackgroundPictureTakesTheChosenFileIntoTheCurrentVie
     EXPECT_EQ(zoom->StretchParamsCount(), 2);
     EXPECT_EQ(zoom->StretchIndex(), 1);
 }
+
+TEST_F(StretchViewsTest, AQuadrangleThatCannotBeACalibrationIsRefused)
+{
+    calibrate();
+    const MStretchParams before = zoom->StretchParams();
+    const struct
+    {
+        const char *name;
+        MPunkt c[4];
+    } cases[] = {
+        {"three corners on a line", {MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(200, 0), MPunktXY(0, 100)}},
+        {"two corners in one place", {MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 0), MPunktXY(0, 100)}},
+        {"crossing sides", {MPunktXY(0, 0), MPunktXY(100, 100), MPunktXY(100, 0), MPunktXY(0, 100)}},
+        {"a dent", {MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(30, 30), MPunktXY(0, 100)}},
+    };
+    for (const auto &c : cases) {
+        zoom->ApplyStretch(c.c[0], c.c[1], c.c[2], c.c[3], 100, 50, QStringLiteral("bad"),
+            MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        EXPECT_EQ(zoom->LastError, MFehler::errBadParams) << c.name;
+        // The view keeps its calibration.
+        EXPECT_EQ(zoom->StretchParams().KalibName, before.KalibName) << c.name;
+        EXPECT_TRUE(HasTransformMatrix(zoom->StretchParams())) << c.name;
+    }
+    // Either way round, a convex quadrangle is a calibration.
+    zoom->ApplyStretch(MPunktXY(0, 100), MPunktXY(100, 100), MPunktXY(100, 0), MPunktXY(0, 0), 100, 50,
+        QStringLiteral("mirrored"), MCalibrationMethod::CalibrationMethodByRectangle,
+        MCalibrationByValue::calBy2Values);
+    EXPECT_EQ(zoom->LastError, MFehler::errNone);
+}

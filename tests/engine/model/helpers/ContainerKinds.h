@@ -37,6 +37,18 @@ public:
         MinPoint = lo;
         MaxPoint = hi;
     }
+    void ExportData(QObject *, bool, MExportType) override { ++exports; }
+    void ExportAbstract(QObject *, MExportType) override { ++abstracts; }
+    // Joins the list when asked: every element shares the point.
+    void AddIfSharedPoint(const MPunkt &, QList<twBase *> &Liste) override
+    {
+        ++sharedAsked;
+        Liste.append(this);
+    }
+    void setObsoleteGroupID(int id) { this->LObsoleteGroupID = id; }
+    int exports = 0;
+    int abstracts = 0;
+    int sharedAsked = 0;
     int moves = 0;
     double area = 0;
     MPunkt lo, hi;
