@@ -8,7 +8,6 @@
 #include "app/shell/ShellPaths.h"
 #include "app/shell/ProjectManagement.h"
 #include "app/shell/Settings.h"
-#include "app/shell/ShellGlobal.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Utilities.h"
 #include "engine/control/PreviewFacade.h"
@@ -18,11 +17,47 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
-MShellGlobal<TProjektBildstrukturFormDataAquisition> g_acquisition;
+// The program's data access. Its database connection must close while Qt's
+// SQL layer still lives, however the program ends: freed by the shell's
+// shut-down, else when the application object goes, else at exit before
+// Qt's SQL globals (the hook is registered after they exist). Whatever is
+// left at the static's own end is let go unclosed, as Qt's layer is gone.
+class MAcquisitionGlobal
+{
+public:
+    ~MAcquisitionGlobal() { static_cast<void>(m_object.release()); }
+    TProjektBildstrukturFormDataAquisition *get() const { return m_object.get(); }
+    TProjektBildstrukturFormDataAquisition *create()
+    {
+        if (m_object)
+            return m_object.get();
+        // Makes Qt's connection list exist before the exit hook below, so
+        // that the hook runs before the list is destroyed.
+        static_cast<void>(QSqlDatabase::connectionNames());
+        m_object = std::make_unique<TProjektBildstrukturFormDataAquisition>();
+        static const bool atExit = std::atexit(FreeDataAquisition) == 0;
+        static_cast<void>(atExit);
+        // Each application object runs its routines once when it goes.
+        if (QCoreApplication::instance()) {
+            qRemovePostRoutine(FreeDataAquisition);
+            qAddPostRoutine(FreeDataAquisition);
+        }
+        return m_object.get();
+    }
+    void free() { m_object.reset(); }
+
+private:
+    std::unique_ptr<TProjektBildstrukturFormDataAquisition> m_object;
+};
+
+MAcquisitionGlobal g_acquisition;
 
 // Restores the interface's check-out folder when it goes.
 class TempPathGuard
