@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QtEndian>
 
@@ -319,4 +321,75 @@ TEST_F(OddInputTest, APortraitPhotographOf36MegapixelsTurnsInItsFolder)
     QImageReader reader(file);
     EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
     EXPECT_EQ(reader.size(), QSize(7360, 4912));
+}
+
+namespace {
+
+// Points the temporary folder where nothing can be made, not even by root,
+// while it lives.
+class UnwritableTemp
+{
+public:
+    UnwritableTemp() : m_previous(qgetenv("TMPDIR")) { qputenv("TMPDIR", "/proc"); }
+    ~UnwritableTemp() { qputenv("TMPDIR", m_previous); }
+    UnwritableTemp(const UnwritableTemp &) = delete;
+    UnwritableTemp &operator=(const UnwritableTemp &) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+} // namespace
+
+TEST_F(OddInputTest, WithoutATemporaryFolderPicturesAreStillImported)
+{
+    useHardDisk(source.path());
+    picture(QStringLiteral("a.jpg"), 40, 30);
+    picture(QStringLiteral("b.jpg"), 30, 40, 6);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    {
+        const UnwritableTemp temp;
+        ASSERT_FALSE(QTemporaryDir().isValid());
+        window.FotosimportierenClicked();
+    }
+    EXPECT_EQ(
+        prompts->messages(), QStringList({QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
+    EXPECT_EQ(access->GetFilesInProject().size(), 2);
+}
+
+TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)
+{
+    // The project database takes no new file rows, as a read-only one.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusing"));
+        other.setDatabaseName(QDir(folder.path()).filePath(QStringLiteral("p.mdb")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery trigger(other);
+        ASSERT_TRUE(
+            trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Quiro_Files BEGIN "
+                                        "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
+    useHardDisk(source.path());
+    picture(QStringLiteral("a.jpg"), 40, 30);
+    picture(QStringLiteral("b.jpg"), 40, 30);
+    write(QStringLiteral("c.jpg"), "no picture");
+    picture(QStringLiteral("d.png"), 10, 10);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    window.FotosimportierenClicked();
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(
+        QStringLiteral("in der Datenbank gespeichert werden:\na.jpg\nb.jpg\nd.png\n")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("readonly database")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(access->GetFilesInProject().isEmpty());
 }
