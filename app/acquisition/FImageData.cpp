@@ -17,11 +17,12 @@
 #include "common/system/Utilities.h"
 #include "platform/imageview/ThumbnailGrid.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QImageWriter>
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -533,6 +535,17 @@ void TFImageData::RefreshList()
     if (m_projectMode) {
         if (!m_thumbFolder) {
             m_thumbFolder = std::make_unique<QTemporaryDir>();
+            if (!m_thumbFolder->isValid()) {
+                // Tried again at the next refresh.
+                const QString reason = m_thumbFolder->errorString();
+                m_thumbFolder.reset();
+                ThumbFileHeaders = {};
+                prompt().error(
+                    tr("Die Bilder des Projekts können nicht angezeigt werden:") + QLatin1Char('\n') + reason,
+                    QString(), this);
+                finishRefresh();
+                return;
+            }
             TDBInterface &db = m_access->getDB();
             const QString previous = db.TempPath();
             db.SetTempPath(m_thumbFolder->path());
@@ -572,6 +585,11 @@ void TFImageData::RefreshList()
                 at, index.IsFileInProject(QFileInfo(file).fileName(), file) ? Faded : Opaque);
         }
     }
+    finishRefresh();
+}
+
+void TFImageData::finishRefresh()
+{
     showImageSelectionAllowed = true;
     iemview->clearSelection();
     iemview->setVisible(iemview->ImageCount() > 0);
@@ -791,6 +809,10 @@ void TFImageData::RotateSelected(bool left)
     const QList<int> selected = iemview->SelectedIndexes();
     if (selected.isEmpty())
         return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int scrolled = iemview->verticalScrollBar()->value();
+    const QString turning = tr("Bild drehen");
+    ProceedEvent(turning, 0);
     QTemporaryDir temp;
     TDBInterface &db = m_access->getDB();
     const QString previous = db.TempPath();
@@ -798,18 +820,25 @@ void TFImageData::RotateSelected(bool left)
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
     QStringList failed;
+    const double count = static_cast<double>(selected.size());
+    int turned = 0;
     for (int item : selected) {
         const QString shown = iemview->ImageFileName(item);
+        QString name = QFileInfo(shown).fileName();
         if (!m_projectMode) {
-            if (rotatePictureFile(shown, left))
+            if (rotatePictureFile(shown, left)) {
                 iemview->ReloadImage(item);
-            else if (QFileInfo(shown).isFile())
-                failed.append(QFileInfo(shown).fileName());
+                ++turned;
+            } else if (QFileInfo(shown).isFile()) {
+                failed.append(name);
+            }
+            ProceedEvent(turning + QStringLiteral(" : ") + name, turned / count);
             continue;
         }
         for (MFileHeader &header : FilesinDB) {
             if (header.Guid != iemview->ImageGuid(item))
                 continue;
+            name = header[MFileResolution::resFull];
             MFileHeader withAttachments = header;
             db.readFileAttachments(withAttachments);
             if (m_access->VistraneNrOfElements(withAttachments, QStringLiteral("2013")) > 0) {
@@ -818,31 +847,36 @@ void TFImageData::RotateSelected(bool left)
                     MPromptIcon::Information, QMessageBox::Ok, QMessageBox::Ok, this);
                 continue;
             }
+            // Without a folder to turn them in, the versions stay stored.
             MFileHeader checkedOut;
-            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
-                failed.append(header[MFileResolution::resFull]);
+            if (!temp.isValid() || db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
+                failed.append(name);
                 continue;
             }
             // The three versions go back only when each one present turned.
             const QDir folder(QDir(temp.path()).filePath(checkedOut.Path));
-            bool turned = true;
-            for (const QString &name :
+            bool allTurned = true;
+            for (const QString &version :
                 {checkedOut[MFileResolution::resFull], ThumbFilename(checkedOut), SmallFilename(checkedOut)})
-                if (QFileInfo(folder.filePath(name)).isFile())
-                    turned = rotatePictureFile(folder.filePath(name), left) && turned;
-            if (!turned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
-                failed.append(header[MFileResolution::resFull]);
+                if (QFileInfo(folder.filePath(version)).isFile())
+                    allTurned = rotatePictureFile(folder.filePath(version), left) && allTurned;
+            if (!allTurned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
+                failed.append(name);
                 continue;
             }
             header = checkedOut;
             rotatePictureFile(shown, left);
             iemview->ReloadImage(item);
+            ++turned;
         }
+        ProceedEvent(turning + QStringLiteral(" : ") + name, turned / count);
     }
+    db.SetTempPath(previous);
+    reloadFilesInDB();
+    iemview->verticalScrollBar()->setValue(scrolled);
+    QGuiApplication::restoreOverrideCursor();
     if (!failed.isEmpty())
         prompt().error(tr("Diese Bilder konnten nicht gedreht werden:") + QLatin1Char('\n')
                 + failed.join(QLatin1Char('\n')),
             QString(), this);
-    db.SetTempPath(previous);
-    reloadFilesInDB();
 }

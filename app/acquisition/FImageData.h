@@ -100,6 +100,8 @@ public:
 
 private:
     void reloadFilesInDB();
+    // The view or the empty panel, the counts and the buttons after a refresh.
+    void finishRefresh();
     void updateButtons();
     void buildLeftPanel(QWidget *panel);
     QString sourceFolder(int source) const;

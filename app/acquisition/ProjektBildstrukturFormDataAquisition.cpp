@@ -3,11 +3,12 @@
 #include "app/input/MultiEdit.h"
 #include "app/plugins/PluginButtons.h"
 #include "app/projects/Project.h"
+#include "app/shell/ProgressF.h"
+#include "app/shell/ProjectManagement.h"
 #include "app/shell/ProjectModificationClass.h"
 #include "app/shell/ProjekteAnlegenForm.h"
-#include "app/shell/ShellPaths.h"
-#include "app/shell/ProjectManagement.h"
 #include "app/shell/Settings.h"
+#include "app/shell/ShellPaths.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Utilities.h"
 #include "engine/control/PreviewFacade.h"
@@ -341,7 +342,20 @@ MFileHeaderList TProjektBildstrukturFormDataAquisition::GetFilesInProject()
 {
     if (!getDB().IsProjectOpen())
         return {};
-    return getDB().GetFilesInProject(CommonStructs::MFileTypes {});
+    QCoreApplication::processEvents();
+    // Shown without a percentage while the headers are read; the second
+    // call of the pair closes it again.
+    const QString text = QCoreApplication::translate(
+        "TProjektBildstrukturFormDataAquisition", "Dateiinformationen ermitteln");
+    TProgressF *progress = GetProgressForm();
+    if (progress) {
+        progress->hideProgress();
+        progress->Execute(text, -1);
+    }
+    MFileHeaderList files = getDB().GetFilesInProject(CommonStructs::MFileTypes {});
+    if (progress)
+        progress->Execute(text, -1);
+    return files;
 }
 
 QString TProjektBildstrukturFormDataAquisition::checkOut_File(const QString &tempFolder, const QUuid &GUID,

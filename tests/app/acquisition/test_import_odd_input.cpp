@@ -358,6 +358,31 @@ TEST_F(OddInputTest, WithoutATemporaryFolderPicturesAreStillImported)
     EXPECT_EQ(
         prompts->messages(), QStringList({QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
     EXPECT_EQ(access->GetFilesInProject().size(), 2);
+
+    // Showing and turning the project's pictures need the folder: the user
+    // is told what was not done.
+    TFImageData project(nullptr, access.get());
+    project.Init(nullptr, true);
+    ASSERT_EQ(project.view()->ImageCount(), 2);
+    project.view()->selectAll();
+    prompts->asked.clear();
+    {
+        const UnwritableTemp temp;
+        project.RotateSelected(true);
+        TFImageData another(nullptr, access.get());
+        another.Init(nullptr, true);
+        EXPECT_EQ(another.view()->ImageCount(), 0);
+    }
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(0).endsWith(QStringLiteral("gedreht werden:\na.jpg\nb.jpg")))
+        << messages.at(0).toStdString();
+    EXPECT_TRUE(messages.at(1).startsWith(
+        QStringLiteral("Die Bilder des Projekts können nicht angezeigt werden:\n")));
+    EXPECT_EQ(ReadImage(ReadBytes(access->checkOut_File(checkout.path(),
+                            access->GetFilesInProject().first().Guid, MFileResolution::resFull)))
+                  .size(),
+        QSize(40, 30));
 }
 
 TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)

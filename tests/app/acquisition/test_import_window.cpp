@@ -26,6 +26,43 @@ using namespace AcquisitionTest;
 
 namespace {
 
+// The program's progress window, recording the text of each of its steps.
+class RecordedProgress
+{
+public:
+    RecordedProgress() : form(nullptr, std::make_unique<Timer>(*this)) { }
+    // The steps without the reading of the project's file list.
+    QStringList stepsBesidesListing() const
+    {
+        QStringList result = steps;
+        result.removeAll(QStringLiteral("Dateiinformationen ermitteln"));
+        return result;
+    }
+
+    QStringList steps;
+    TProgressF form;
+
+private:
+    // Every step (re)starts or stops the self-closing timer.
+    class Timer : public MProgressTimer
+    {
+    public:
+        explicit Timer(RecordedProgress &owner) : m_owner(owner) { }
+        void start(int, std::function<void()>) override { record(); }
+        void stop() override { record(); }
+        bool isActive() const override { return false; }
+
+    private:
+        void record()
+        {
+            const QString text = m_owner.form.MessageLabel->text();
+            if (m_owner.steps.isEmpty() || m_owner.steps.last() != text)
+                m_owner.steps.append(text);
+        }
+        RecordedProgress &m_owner;
+    };
+};
+
 class ImportWindowTest : public AcquisitionProjectTest
 {
 protected:
@@ -86,12 +123,13 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     ScriptedPromptGuard prompts;
     window.view()->item(0)->setSelected(true);
     window.FotosimportierenClicked();
-    TProgressF progress;
+    RecordedProgress progress;
     window.view()->item(1)->setSelected(true);
     window.view()->item(2)->setSelected(true);
     window.FotosimportierenClicked();
     // The last step of the import is storing the last picture.
-    EXPECT_EQ(progress.MessageLabel->text(), QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
+    EXPECT_EQ(progress.stepsBesidesListing().last(),
+        QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
     EXPECT_EQ(prompts->messages(),
         QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert."),
             QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
@@ -166,6 +204,46 @@ TEST_F(ImportWindowTest, RotationTurnsAllThreeVersionsUnlessTheSketchHoldsElemen
         QStringList(
             {QStringLiteral("Dieses Bild enthält Zeichenelemente und kann daher nicht gedreht werden.")}));
     EXPECT_EQ(sizeOf(MFileResolution::resFull), QSize(120, 160));
+}
+
+TEST_F(ImportWindowTest, TurningAndListingProjectFilesShowTheirProgress)
+{
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles(
+        {picture(QStringLiteral("p.jpg"), 80, 60), picture(QStringLiteral("q.jpg"), 80, 60)}, nullptr,
+        false));
+    RecordedProgress progress;
+    // Reading the project's file headers: the window is up while they are
+    // read and closes after.
+    QStringList shownWhileReading;
+    access->getDB().OnGetFileProceedEvent = [&](const QString &, double) {
+        if (progress.form.isVisible())
+            shownWhileReading.append(progress.form.MessageLabel->text());
+    };
+    EXPECT_EQ(access->GetFilesInProject().size(), 2);
+    access->getDB().OnGetFileProceedEvent = nullptr;
+    ASSERT_FALSE(shownWhileReading.isEmpty());
+    EXPECT_EQ(shownWhileReading.first(), QStringLiteral("Dateiinformationen ermitteln"));
+    EXPECT_FALSE(progress.form.isVisible());
+
+    const struct
+    {
+        const char *what;
+        bool projectMode;
+    } cases[] = {{"source folder", false}, {"project", true}};
+    hardDiskSettings();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TFImageData window(nullptr, access.get());
+        window.Init(nullptr, c.projectMode);
+        ASSERT_EQ(window.view()->ImageCount(), 2);
+        window.view()->selectAll();
+        progress.steps.clear();
+        window.RotateSelected(true);
+        EXPECT_EQ(progress.stepsBesidesListing(),
+            QStringList({QStringLiteral("Bild drehen"), QStringLiteral("Bild drehen : p.jpg"),
+                QStringLiteral("Bild drehen : q.jpg")}));
+    }
 }
 
 TEST_F(ImportWindowTest, SourcesListTheirFoldersAndTheMemoDescribesTheSelection)
