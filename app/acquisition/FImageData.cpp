@@ -1,10 +1,11 @@
 #include "app/acquisition/FImageData.h"
 
 #include "app/acquisition/PictureCheckIn.h"
+#include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/acquisition/PictureExif.h"
 #include "app/acquisition/ThumbSizeButtons.h"
+#include "app/acquisition/UnreachableFiles.h"
 #include "app/plugins/PluginInfo.h"
 #include "app/shell/PlugInManager.h"
 #include "app/shell/ProgressF.h"
@@ -572,10 +573,20 @@ void TFImageData::RefreshList()
         if ((doGetActivePath || lastActivePath.isEmpty()) && sourceDown() >= 0)
             lastActivePath = sourceFolder(sourceDown());
         QStringList files;
+        m_unreachable.clear();
         if (!lastActivePath.isEmpty()) {
             for (const QFileInfo &info : QDir(lastActivePath).entryInfoList(QDir::Files))
                 if (!QImageReader::imageFormat(info.filePath()).isEmpty())
                     files.append(info.filePath());
+            // Pictures by their extension whose names cannot be read are
+            // listed too, so that importing them names them as not read.
+            const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+            for (const QString &file : UnreachableFiles(lastActivePath, false)) {
+                if (formats.contains(QFileInfo(file).suffix().toLower().toLatin1())) {
+                    files.append(file);
+                    m_unreachable.insert(file);
+                }
+            }
         }
         sortFiles(files);
         const MProjectFileIndex index(FilesinDB);
@@ -721,7 +732,7 @@ void TFImageData::BildloeschenClicked()
         if (!m_projectMode) {
             // A file that is already gone is skipped; anything still at the
             // path afterwards was not deleted.
-            if (present(file) && !QFile::remove(file) && present(file)) {
+            if (m_unreachable.contains(file) || (present(file) && !QFile::remove(file) && present(file))) {
                 failed.append(QFileInfo(file).fileName());
                 continue;
             }

@@ -8,6 +8,7 @@
 
 #include "project/db/DBRecords.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -140,6 +141,7 @@ private:
     MFileHeaderList ThumbFileHeaders;
     std::unique_ptr<QTemporaryDir> m_thumbFolder;
     QString lastActivePath;
+    QSet<QString> m_unreachable; // listed pictures whose names cannot be read
     bool doGetActivePath = true;
     bool showImageSelectionAllowed = true;
     int lastSelectedIDX = -1;

@@ -23,6 +23,11 @@
 #include <QToolButton>
 #include <QtEndian>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 using namespace AcquisitionTest;
 
 namespace {
@@ -417,4 +422,81 @@ TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)
     EXPECT_TRUE(messages.first().contains(QStringLiteral("readonly database")))
         << messages.first().toStdString();
     EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+}
+
+namespace {
+
+// Gives the file a name that is no valid UTF-8 (a Latin-1 "ä"); answers the
+// name as the program shows it.
+QString giveUndecodableName(const QString &file, const QByteArray &name)
+{
+    const QByteArray raw = QFile::encodeName(QFileInfo(file).absolutePath()) + '/' + name;
+    EXPECT_EQ(::rename(QFile::encodeName(file).constData(), raw.constData()), 0);
+    return QFile::decodeName(name);
+}
+
+bool rawExists(const QString &folder, const QByteArray &name)
+{
+    struct stat info
+    {
+    };
+    return ::stat((QFile::encodeName(folder) + '/' + name).constData(), &info) == 0;
+}
+
+} // namespace
+
+TEST_F(OddInputTest, FilesWhoseNamesCannotBeReadAreNamedAsNotRead)
+{
+    useHardDisk(source.path());
+    for (int i = 0; i < 5; ++i)
+        picture(QStringLiteral("p%1.jpg").arg(i), 40, 30);
+    const QByteArray badName("K\xe4se.jpg");
+    const QString shown = giveUndecodableName(picture(QStringLiteral("tmp.jpg"), 40, 30), badName);
+    ASSERT_TRUE(shown.contains(QChar(0xfffd)));
+    // In a folder whose own name cannot be read, a well-named picture.
+    const QByteArray badFolder = QFile::encodeName(source.path()) + "/Ordner \xe4";
+    ASSERT_TRUE(QDir().mkpath(sourcePath(QStringLiteral("sub"))));
+    picture(QStringLiteral("sub/drin.jpg"), 40, 30);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(sourcePath(QStringLiteral("sub"))).constData(), badFolder.constData()), 0);
+
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 6);
+    window.view()->selectAll();
+    {
+        ScriptedPromptGuard prompts;
+        window.FotosimportierenClicked();
+        EXPECT_EQ(prompts->messages(),
+            QStringList({QStringLiteral("Diese Bilder konnten nicht eingelesen werden:\n") + shown,
+                QStringLiteral("Es wurden 5 Bilder erfolgreich importiert.")}));
+    }
+    EXPECT_EQ(access->GetFilesInProject().size(), 5);
+
+    // Deleting it cannot reach it either: it stays, and the user is told.
+    window.view()->clearSelection();
+    window.view()->item(window.view()->IndexOfFile(sourcePath(shown)))->setSelected(true);
+    {
+        ScriptedPromptGuard prompts;
+        prompts->buttons = {QMessageBox::Yes};
+        window.BildloeschenClicked();
+        ASSERT_EQ(prompts->messages().size(), 2);
+        EXPECT_TRUE(prompts->messages().at(1).endsWith(QLatin1Char('\n') + shown));
+    }
+    EXPECT_TRUE(rawExists(source.path(), badName));
+    EXPECT_EQ(window.view()->ImageCount(), 6);
+
+    // Checking in the whole folder names both.
+    TProjektBildstrukturForm view(nullptr, access.get());
+    ScriptedPromptGuard prompts;
+    EXPECT_FALSE(view.CheckInNewFiles(source.path(), false));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(
+        prompts->messages().first().endsWith(QLatin1Char('\n') + shown + QStringLiteral("\ndrin.jpg")))
+        << prompts->messages().first().toStdString();
+
+    // The folder cannot remove what Qt cannot name.
+    ::unlink((QFile::encodeName(source.path()) + '/' + badName).constData());
+    ::unlink((badFolder + "/drin.jpg").constData());
+    ::rmdir(badFolder.constData());
 }
