@@ -41,6 +41,9 @@
 
 namespace {
 
+// The buttons below the pictures, two rows of them.
+constexpr int ButtonRowHeight = 56;
+
 // Two texts as a two-line caption.
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &first, const QString &second)
 {
@@ -154,6 +157,8 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     TagpeekMemo->setMaximumHeight(70);
     upper->addWidget(iemview, 1);
     upper->addWidget(keineDateienvorhandenP, 1);
+    // Nothing is listed before a folder or the project is shown.
+    iemview->hide();
     auto *pages = new QVBoxLayout;
     auto *PagePrevSB = new QToolButton(BilddatenerfassenParentPanel);
     PagePrevSB->setObjectName(QStringLiteral("PagePrevSB"));
@@ -174,8 +179,6 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
 
     auto *ButtonPanel = new QWidget(BilddatenerfassenParentPanel);
     ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
-    auto *buttons = new QHBoxLayout(ButtonPanel);
-    buttons->setContentsMargins(0, 0, 0, 0);
     PreviewPictureSB = toolButton(ButtonPanel, "PreviewPictureSB", tr("Bild"), tr("anzeigen"));
     SelectAllSB = toolButton(ButtonPanel, "SelectAllSB", tr("Alle"), tr("wählen"));
     SingleSelectSB = toolButton(ButtonPanel, "SingleSelectSB", tr("Einzel-"), tr("modus"));
@@ -185,23 +188,31 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     rechtsDrehenSB = toolButton(ButtonPanel, "rechtsDrehenSB", tr("rechts"), tr("drehen"));
     BildloeschenSB = toolButton(ButtonPanel, "BildloeschenSB", tr("Bild"), tr("löschen"));
     FotosimportierenSB = toolButton(ButtonPanel, "FotosimportierenSB", tr("Bilder"), tr("importieren"));
-    FotosimportierenSB->setText(tr("Bilder") + QLatin1Char(' ') + tr("importieren"));
     BildimportschliessenSB
         = toolButton(ButtonPanel, "BildimportschliessenSB", tr("Bildimport"), tr("schließen"));
-    BildimportschliessenSB->setText(tr("Bildimport") + QLatin1Char(' ') + tr("schließen"));
-    // The two one-line captions need more than a cell.
-    for (QToolButton *button : {FotosimportierenSB, BildimportschliessenSB})
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     for (QToolButton *button : {SingleSelectSB, MultiSelectSB})
         button->setCheckable(true);
     MultiSelectSB->setChecked(true);
     auto *modes = new QButtonGroup(this);
     modes->addButton(SingleSelectSB);
     modes->addButton(MultiSelectSB);
-    for (QToolButton *button : {PreviewPictureSB, SelectAllSB, SingleSelectSB, MultiSelectSB, SelectNoneSB,
-             linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB, BildimportschliessenSB})
-        buttons->addWidget(button);
-    buttons->addStretch();
+    // Two rows, choosing above acting, so that every caption fits in the
+    // main window at its own size.
+    auto *buttons = new QVBoxLayout(ButtonPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const std::initializer_list<QToolButton *> rows[] = {
+        {PreviewPictureSB, SelectAllSB, SingleSelectSB, MultiSelectSB, SelectNoneSB},
+        {linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB, BildimportschliessenSB},
+    };
+    for (const auto &row : rows) {
+        auto *line = new QHBoxLayout;
+        for (QToolButton *button : row) {
+            button->setMinimumHeight(ButtonRowHeight);
+            line->addWidget(button);
+        }
+        line->addStretch();
+        buttons->addLayout(line);
+    }
     // No preview window in this program yet.
     PreviewPictureSB->hide();
     main->addWidget(ButtonPanel);

@@ -17,10 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace AcquisitionTest;
 
@@ -61,6 +64,45 @@ private:
         }
         RecordedProgress &m_owner;
     };
+};
+
+// The main window at its own size around the page that embeds the import
+// window: a tab of a tab widget, with the page's margins.
+class DefaultSizeHost
+{
+public:
+    DefaultSizeHost()
+    {
+        main.resize(800, 560);
+        auto *tabs = new QTabWidget(&main);
+        main.setCentralWidget(tabs);
+        page = new QWidget(tabs);
+        (new QVBoxLayout(page))->setContentsMargins(6, 6, 6, 6);
+        tabs->addTab(page, QStringLiteral("Fotoerfassung"));
+    }
+    // Shows the host and answers the captions of the visible buttons that
+    // are cut off or reach out of the page.
+    QStringList clippedButtons()
+    {
+        main.show();
+        QCoreApplication::processEvents();
+        QStringList clipped;
+        // A page that needs more room widens the window past its size.
+        if (main.size() != QSize(800, 560))
+            clipped.append(QStringLiteral("window grown to %1 x %2").arg(main.width()).arg(main.height()));
+        for (QToolButton *button : page->findChildren<QToolButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect onPage(button->mapTo(page, QPoint(0, 0)), button->size());
+            if (!page->rect().contains(onPage) || button->width() < button->sizeHint().width()
+                || button->height() < button->sizeHint().height())
+                clipped.append(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+        return clipped;
+    }
+
+    QMainWindow main;
+    QWidget *page = nullptr;
 };
 
 class ImportWindowTest : public AcquisitionProjectTest
@@ -145,9 +187,11 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     window.FotosimportierenClicked();
     EXPECT_TRUE(prompts->asked.isEmpty());
 
+    DefaultSizeHost host;
+    window.Init(host.page, false);
     window.view()->item(0)->setSelected(true);
-    window.resize(1100, 520);
-    EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window")));
+    EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window")));
 }
 
 TEST_F(ImportWindowTest, ProjectModeListsThumbnailsAndFadesAttachments)
@@ -169,8 +213,11 @@ TEST_F(ImportWindowTest, ProjectModeListsThumbnailsAndFadesAttachments)
     window.view()->selectAll();
     EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("FotosimportierenSB"))->isEnabled());
     EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("linksDrehenSB"))->isEnabled());
-    window.resize(1100, 520);
-    EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window-project")));
+    DefaultSizeHost host;
+    window.Init(host.page, true);
+    window.view()->selectAll();
+    EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window-project")));
 }
 
 TEST_F(ImportWindowTest, RotationTurnsAllThreeVersionsUnlessTheSketchHoldsElements)
@@ -244,6 +291,29 @@ TEST_F(ImportWindowTest, TurningAndListingProjectFilesShowTheirProgress)
             QStringList({QStringLiteral("Bild drehen"), QStringLiteral("Bild drehen : p.jpg"),
                 QStringLiteral("Bild drehen : q.jpg")}));
     }
+}
+
+TEST_F(ImportWindowTest, BeforeAFolderIsChosenOnlyTheNoPicturesPanelShows)
+{
+    // No source has a folder: nothing is listed, before Init and after it.
+    hardDiskSettings()->lHDDPath.clear();
+    TFImageData window(nullptr, access.get());
+    DefaultSizeHost host;
+    host.page->layout()->addWidget(&window);
+    const auto shows
+        = [&](const char *name) { return window.findChild<QWidget *>(QLatin1String(name))->isVisible(); };
+    for (const bool initialised : {false, true}) {
+        SCOPED_TRACE(initialised);
+        if (initialised)
+            window.Init(nullptr, false);
+        EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+        EXPECT_FALSE(shows("iemview"));
+        EXPECT_TRUE(shows("keineDateienvorhandenP"));
+    }
+    EXPECT_EQ(window.sourceDown(), -1);
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window-no-folder")));
+    host.page->layout()->removeWidget(&window);
+    window.setParent(nullptr);
 }
 
 TEST_F(ImportWindowTest, SourcesListTheirFoldersAndTheMemoDescribesTheSelection)
