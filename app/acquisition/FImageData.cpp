@@ -95,6 +95,28 @@ bool rotatePictureFile(const QString &path, bool left)
     return true;
 }
 
+// The database's answer; what it throws counts as an access error, its
+// first message kept for the user.
+MDBError answerOf(const std::function<MDBError()> &call, QString &reason)
+{
+    try {
+        return call();
+    } catch (const EDBError &error) {
+        if (reason.isEmpty())
+            reason = error.Message();
+        return MDBError::errDBAccessError;
+    }
+}
+
+// The list of failed pictures with the database's reason, when it gave one.
+QString failureText(const QString &heading, const QStringList &names, const QString &reason)
+{
+    QString text = heading + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}
+
 struct SourceEntry
 {
     const char *name;
@@ -734,6 +756,7 @@ void TFImageData::BildloeschenClicked()
     // An item stays in the view unless its picture is really gone.
     QList<int> deleted;
     QStringList failed;
+    QString reason;
     const auto present = [](const QString &path) {
         const QFileInfo info(path);
         return info.exists() || info.isSymLink();
@@ -756,7 +779,9 @@ void TFImageData::BildloeschenClicked()
         for (qsizetype i = FilesinDB.size() - 1; i >= 0; --i) {
             if (FilesinDB.at(i).Guid != guid)
                 continue;
-            if (m_access->getDB().DeleteFileDB(FilesinDB.at(i)) != MDBError::errNone) {
+            const MFileHeader &header = FilesinDB.at(i);
+            if (answerOf([&] { return m_access->getDB().DeleteFileDB(header); }, reason)
+                != MDBError::errNone) {
                 if (gone)
                     failed.append(FilesinDB.at(i)[MFileResolution::resFull]);
                 gone = false;
@@ -775,9 +800,8 @@ void TFImageData::BildloeschenClicked()
     allImages = iemview->ImageCount();
     updateButtons();
     if (!failed.isEmpty())
-        prompt().error(tr("Diese Bilder konnten nicht gelöscht werden:") + QLatin1Char('\n')
-                + failed.join(QLatin1Char('\n')),
-            QString(), this);
+        prompt().error(
+            failureText(tr("Diese Bilder konnten nicht gelöscht werden:"), failed, reason), QString(), this);
 }
 
 int TFImageData::importPictures(const QStringList &FL)
@@ -842,6 +866,7 @@ void TFImageData::RotateSelected(bool left)
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
     QStringList failed;
+    QString reason;
     const double count = static_cast<double>(selected.size());
     int turned = 0;
     for (int item : selected) {
@@ -871,7 +896,9 @@ void TFImageData::RotateSelected(bool left)
             }
             // Without a folder to turn them in, the versions stay stored.
             MFileHeader checkedOut;
-            if (!temp.isValid() || db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
+            if (!temp.isValid()
+                || answerOf([&] { return db.CheckoutFile(header.Guid, all, checkedOut); }, reason)
+                    != MDBError::errNone) {
                 failed.append(name);
                 continue;
             }
@@ -882,7 +909,9 @@ void TFImageData::RotateSelected(bool left)
                 {checkedOut[MFileResolution::resFull], ThumbFilename(checkedOut), SmallFilename(checkedOut)})
                 if (QFileInfo(folder.filePath(version)).isFile())
                     allTurned = rotatePictureFile(folder.filePath(version), left) && allTurned;
-            if (!allTurned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
+            if (!allTurned
+                || answerOf([&] { return db.CheckInFile(checkedOut, true, all, folder.path()); }, reason)
+                    != MDBError::errNone) {
                 failed.append(name);
                 continue;
             }
@@ -898,7 +927,6 @@ void TFImageData::RotateSelected(bool left)
     iemview->verticalScrollBar()->setValue(scrolled);
     QGuiApplication::restoreOverrideCursor();
     if (!failed.isEmpty())
-        prompt().error(tr("Diese Bilder konnten nicht gedreht werden:") + QLatin1Char('\n')
-                + failed.join(QLatin1Char('\n')),
-            QString(), this);
+        prompt().error(
+            failureText(tr("Diese Bilder konnten nicht gedreht werden:"), failed, reason), QString(), this);
 }

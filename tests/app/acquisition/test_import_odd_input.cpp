@@ -390,20 +390,32 @@ TEST_F(OddInputTest, WithoutATemporaryFolderPicturesAreStillImported)
         QSize(40, 30));
 }
 
-TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)
+namespace {
+
+// Makes the project database refuse that kind of change to file rows
+// ("INSERT", "UPDATE", "DELETE"), as a read-only one does.
+void refuseFileRows(const QString &database, const QStringList &changes)
 {
-    // The project database takes no new file rows, as a read-only one.
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusing"));
-        other.setDatabaseName(QDir(folder.path()).filePath(QStringLiteral("p.mdb")));
+        other.setDatabaseName(database);
         ASSERT_TRUE(other.open());
         QSqlQuery trigger(other);
-        ASSERT_TRUE(
-            trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Quiro_Files BEGIN "
-                                        "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")));
+        for (const QString &change : changes)
+            ASSERT_TRUE(trigger.exec(
+                QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Quiro_Files BEGIN "
+                               "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
+                    .arg(change)));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
+}
+
+} // namespace
+
+TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)
+{
+    refuseFileRows(QDir(folder.path()).filePath(QStringLiteral("p.mdb")), {QStringLiteral("INSERT")});
     useHardDisk(source.path());
     picture(QStringLiteral("a.jpg"), 40, 30);
     picture(QStringLiteral("b.jpg"), 40, 30);
@@ -499,4 +511,34 @@ TEST_F(OddInputTest, FilesWhoseNamesCannotBeReadAreNamedAsNotRead)
     ::unlink((QFile::encodeName(source.path()) + '/' + badName).constData());
     ::unlink((badFolder + "/drin.jpg").constData());
     ::rmdir(badFolder.constData());
+}
+
+TEST_F(OddInputTest, TurningOrDeletingInARefusingDatabaseNamesThePictures)
+{
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles({picture(QStringLiteral("a.jpg"), 40, 30)}, nullptr, false));
+    refuseFileRows(QDir(folder.path()).filePath(QStringLiteral("p.mdb")),
+        {QStringLiteral("UPDATE"), QStringLiteral("DELETE")});
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, true);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    prompts->buttons = {QMessageBox::Ok, QMessageBox::Yes};
+    window.RotateSelected(true);
+    window.BildloeschenClicked();
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(
+        messages.at(0).startsWith(QStringLiteral("Diese Bilder konnten nicht gedreht werden:\na.jpg\n\n")));
+    EXPECT_TRUE(
+        messages.at(2).startsWith(QStringLiteral("Diese Bilder konnten nicht gelöscht werden:\na.jpg\n\n")));
+    EXPECT_TRUE(messages.at(2).endsWith(QStringLiteral("readonly database"))) << messages.at(2).toStdString();
+    EXPECT_EQ(window.view()->ImageCount(), 1);
+    const MFileHeaderList files = access->GetFilesInProject();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(ReadImage(ReadBytes(access->checkOut_File(
+                            checkout.path(), files.first().Guid, MFileResolution::resFull)))
+                  .size(),
+        QSize(40, 30));
 }
