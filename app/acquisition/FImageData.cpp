@@ -5,6 +5,7 @@
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/ThumbSizeButtons.h"
+#include "app/acquisition/UnreachableFiles.h"
 #include "app/core/PlugInManager.h"
 #include "app/core/PluginInfo.h"
 #include "app/core/ProgressF.h"
@@ -17,11 +18,12 @@
 #include "common/system/Utilities.h"
 #include "platform/imageview/ThumbnailGrid.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QImageWriter>
@@ -30,6 +32,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -37,6 +40,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The buttons below the pictures, two rows of them.
+constexpr int ButtonRowHeight = 56;
 
 // Two texts as a two-line caption.
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &first, const QString &second)
@@ -87,6 +93,28 @@ bool rotatePictureFile(const QString &path, bool left)
         return false;
     PictureExif::CopyExifUpright(bytes, target);
     return true;
+}
+
+// The database's answer; what it throws counts as an access error, its
+// first message kept for the user.
+MDBError answerOf(const std::function<MDBError()> &call, QString &reason)
+{
+    try {
+        return call();
+    } catch (const EDBError &error) {
+        if (reason.isEmpty())
+            reason = error.Message();
+        return MDBError::errDBAccessError;
+    }
+}
+
+// The list of failed pictures with the database's reason, when it gave one.
+QString failureText(const QString &heading, const QStringList &names, const QString &reason)
+{
+    QString text = heading + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
 }
 
 struct SourceEntry
@@ -151,6 +179,8 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     TagpeekMemo->setMaximumHeight(70);
     upper->addWidget(iemview, 1);
     upper->addWidget(keineDateienvorhandenP, 1);
+    // Nothing is listed before a folder or the project is shown.
+    iemview->hide();
     auto *pages = new QVBoxLayout;
     auto *PagePrevSB = new QToolButton(BilddatenerfassenParentPanel);
     PagePrevSB->setObjectName(QStringLiteral("PagePrevSB"));
@@ -171,8 +201,6 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
 
     auto *ButtonPanel = new QWidget(BilddatenerfassenParentPanel);
     ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
-    auto *buttons = new QHBoxLayout(ButtonPanel);
-    buttons->setContentsMargins(0, 0, 0, 0);
     PreviewPictureSB = toolButton(ButtonPanel, "PreviewPictureSB", tr("Bild"), tr("anzeigen"));
     SelectAllSB = toolButton(ButtonPanel, "SelectAllSB", tr("Alle"), tr("wählen"));
     SingleSelectSB = toolButton(ButtonPanel, "SingleSelectSB", tr("Einzel-"), tr("modus"));
@@ -182,23 +210,31 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     rechtsDrehenSB = toolButton(ButtonPanel, "rechtsDrehenSB", tr("rechts"), tr("drehen"));
     BildloeschenSB = toolButton(ButtonPanel, "BildloeschenSB", tr("Bild"), tr("löschen"));
     FotosimportierenSB = toolButton(ButtonPanel, "FotosimportierenSB", tr("Bilder"), tr("importieren"));
-    FotosimportierenSB->setText(tr("Bilder") + QLatin1Char(' ') + tr("importieren"));
     BildimportschliessenSB
         = toolButton(ButtonPanel, "BildimportschliessenSB", tr("Bildimport"), tr("schließen"));
-    BildimportschliessenSB->setText(tr("Bildimport") + QLatin1Char(' ') + tr("schließen"));
-    // The two one-line captions need more than a cell.
-    for (QToolButton *button : {FotosimportierenSB, BildimportschliessenSB})
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     for (QToolButton *button : {SingleSelectSB, MultiSelectSB})
         button->setCheckable(true);
     MultiSelectSB->setChecked(true);
     auto *modes = new QButtonGroup(this);
     modes->addButton(SingleSelectSB);
     modes->addButton(MultiSelectSB);
-    for (QToolButton *button : {PreviewPictureSB, SelectAllSB, SingleSelectSB, MultiSelectSB, SelectNoneSB,
-             linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB, BildimportschliessenSB})
-        buttons->addWidget(button);
-    buttons->addStretch();
+    // Two rows, choosing above acting, so that every caption fits in the
+    // main window at its own size.
+    auto *buttons = new QVBoxLayout(ButtonPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const std::initializer_list<QToolButton *> rows[] = {
+        {PreviewPictureSB, SelectAllSB, SingleSelectSB, MultiSelectSB, SelectNoneSB},
+        {linksDrehenSB, rechtsDrehenSB, BildloeschenSB, FotosimportierenSB, BildimportschliessenSB},
+    };
+    for (const auto &row : rows) {
+        auto *line = new QHBoxLayout;
+        for (QToolButton *button : row) {
+            button->setMinimumHeight(ButtonRowHeight);
+            line->addWidget(button);
+        }
+        line->addStretch();
+        buttons->addLayout(line);
+    }
     // No preview window in this program yet.
     PreviewPictureSB->hide();
     main->addWidget(ButtonPanel);
@@ -533,6 +569,17 @@ void TFImageData::RefreshList()
     if (m_projectMode) {
         if (!m_thumbFolder) {
             m_thumbFolder = std::make_unique<QTemporaryDir>();
+            if (!m_thumbFolder->isValid()) {
+                // Tried again at the next refresh.
+                const QString reason = m_thumbFolder->errorString();
+                m_thumbFolder.reset();
+                ThumbFileHeaders = {};
+                prompt().error(
+                    tr("Die Bilder des Projekts können nicht angezeigt werden:") + QLatin1Char('\n') + reason,
+                    QString(), this);
+                finishRefresh();
+                return;
+            }
             TDBInterface &db = m_access->getDB();
             const QString previous = db.TempPath();
             db.SetTempPath(m_thumbFolder->path());
@@ -559,10 +606,20 @@ void TFImageData::RefreshList()
         if ((doGetActivePath || lastActivePath.isEmpty()) && sourceDown() >= 0)
             lastActivePath = sourceFolder(sourceDown());
         QStringList files;
+        m_unreachable.clear();
         if (!lastActivePath.isEmpty()) {
             for (const QFileInfo &info : QDir(lastActivePath).entryInfoList(QDir::Files))
                 if (!QImageReader::imageFormat(info.filePath()).isEmpty())
                     files.append(info.filePath());
+            // Pictures by their extension whose names cannot be read are
+            // listed too, so that importing them names them as not read.
+            const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+            for (const QString &file : UnreachableFiles(lastActivePath, false)) {
+                if (formats.contains(QFileInfo(file).suffix().toLower().toLatin1())) {
+                    files.append(file);
+                    m_unreachable.insert(file);
+                }
+            }
         }
         sortFiles(files);
         const MProjectFileIndex index(FilesinDB);
@@ -572,6 +629,11 @@ void TFImageData::RefreshList()
                 at, index.IsFileInProject(QFileInfo(file).fileName(), file) ? Faded : Opaque);
         }
     }
+    finishRefresh();
+}
+
+void TFImageData::finishRefresh()
+{
     showImageSelectionAllowed = true;
     iemview->clearSelection();
     iemview->setVisible(iemview->ImageCount() > 0);
@@ -694,6 +756,7 @@ void TFImageData::BildloeschenClicked()
     // An item stays in the view unless its picture is really gone.
     QList<int> deleted;
     QStringList failed;
+    QString reason;
     const auto present = [](const QString &path) {
         const QFileInfo info(path);
         return info.exists() || info.isSymLink();
@@ -703,7 +766,7 @@ void TFImageData::BildloeschenClicked()
         if (!m_projectMode) {
             // A file that is already gone is skipped; anything still at the
             // path afterwards was not deleted.
-            if (present(file) && !QFile::remove(file) && present(file)) {
+            if (m_unreachable.contains(file) || (present(file) && !QFile::remove(file) && present(file))) {
                 failed.append(QFileInfo(file).fileName());
                 continue;
             }
@@ -716,7 +779,9 @@ void TFImageData::BildloeschenClicked()
         for (qsizetype i = FilesinDB.size() - 1; i >= 0; --i) {
             if (FilesinDB.at(i).Guid != guid)
                 continue;
-            if (m_access->getDB().DeleteFileDB(FilesinDB.at(i)) != MDBError::errNone) {
+            const MFileHeader &header = FilesinDB.at(i);
+            if (answerOf([&] { return m_access->getDB().DeleteFileDB(header); }, reason)
+                != MDBError::errNone) {
                 if (gone)
                     failed.append(FilesinDB.at(i)[MFileResolution::resFull]);
                 gone = false;
@@ -735,9 +800,8 @@ void TFImageData::BildloeschenClicked()
     allImages = iemview->ImageCount();
     updateButtons();
     if (!failed.isEmpty())
-        prompt().error(tr("Diese Bilder konnten nicht gelöscht werden:") + QLatin1Char('\n')
-                + failed.join(QLatin1Char('\n')),
-            QString(), this);
+        prompt().error(
+            failureText(tr("Diese Bilder konnten nicht gelöscht werden:"), failed, reason), QString(), this);
 }
 
 int TFImageData::importPictures(const QStringList &FL)
@@ -791,6 +855,10 @@ void TFImageData::RotateSelected(bool left)
     const QList<int> selected = iemview->SelectedIndexes();
     if (selected.isEmpty())
         return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int scrolled = iemview->verticalScrollBar()->value();
+    const QString turning = tr("Bild drehen");
+    ProceedEvent(turning, 0);
     QTemporaryDir temp;
     TDBInterface &db = m_access->getDB();
     const QString previous = db.TempPath();
@@ -798,18 +866,26 @@ void TFImageData::RotateSelected(bool left)
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
     QStringList failed;
+    QString reason;
+    const double count = static_cast<double>(selected.size());
+    int turned = 0;
     for (int item : selected) {
         const QString shown = iemview->ImageFileName(item);
+        QString name = QFileInfo(shown).fileName();
         if (!m_projectMode) {
-            if (rotatePictureFile(shown, left))
+            if (rotatePictureFile(shown, left)) {
                 iemview->ReloadImage(item);
-            else if (QFileInfo(shown).isFile())
-                failed.append(QFileInfo(shown).fileName());
+                ++turned;
+            } else if (QFileInfo(shown).isFile()) {
+                failed.append(name);
+            }
+            ProceedEvent(turning + QStringLiteral(" : ") + name, turned / count);
             continue;
         }
         for (MFileHeader &header : FilesinDB) {
             if (header.Guid != iemview->ImageGuid(item))
                 continue;
+            name = header[MFileResolution::resFull];
             MFileHeader withAttachments = header;
             db.readFileAttachments(withAttachments);
             if (m_access->VistraneNrOfElements(withAttachments, QStringLiteral("2013")) > 0) {
@@ -818,31 +894,39 @@ void TFImageData::RotateSelected(bool left)
                     MPromptIcon::Information, QMessageBox::Ok, QMessageBox::Ok, this);
                 continue;
             }
+            // Without a folder to turn them in, the versions stay stored.
             MFileHeader checkedOut;
-            if (db.CheckoutFile(header.Guid, all, checkedOut) != MDBError::errNone) {
-                failed.append(header[MFileResolution::resFull]);
+            if (!temp.isValid()
+                || answerOf([&] { return db.CheckoutFile(header.Guid, all, checkedOut); }, reason)
+                    != MDBError::errNone) {
+                failed.append(name);
                 continue;
             }
             // The three versions go back only when each one present turned.
             const QDir folder(QDir(temp.path()).filePath(checkedOut.Path));
-            bool turned = true;
-            for (const QString &name :
+            bool allTurned = true;
+            for (const QString &version :
                 {checkedOut[MFileResolution::resFull], ThumbFilename(checkedOut), SmallFilename(checkedOut)})
-                if (QFileInfo(folder.filePath(name)).isFile())
-                    turned = rotatePictureFile(folder.filePath(name), left) && turned;
-            if (!turned || db.CheckInFile(checkedOut, true, all, folder.path()) != MDBError::errNone) {
-                failed.append(header[MFileResolution::resFull]);
+                if (QFileInfo(folder.filePath(version)).isFile())
+                    allTurned = rotatePictureFile(folder.filePath(version), left) && allTurned;
+            if (!allTurned
+                || answerOf([&] { return db.CheckInFile(checkedOut, true, all, folder.path()); }, reason)
+                    != MDBError::errNone) {
+                failed.append(name);
                 continue;
             }
             header = checkedOut;
             rotatePictureFile(shown, left);
             iemview->ReloadImage(item);
+            ++turned;
         }
+        ProceedEvent(turning + QStringLiteral(" : ") + name, turned / count);
     }
-    if (!failed.isEmpty())
-        prompt().error(tr("Diese Bilder konnten nicht gedreht werden:") + QLatin1Char('\n')
-                + failed.join(QLatin1Char('\n')),
-            QString(), this);
     db.SetTempPath(previous);
     reloadFilesInDB();
+    iemview->verticalScrollBar()->setValue(scrolled);
+    QGuiApplication::restoreOverrideCursor();
+    if (!failed.isEmpty())
+        prompt().error(
+            failureText(tr("Diese Bilder konnten nicht gedreht werden:"), failed, reason), QString(), this);
 }

@@ -8,6 +8,7 @@
 
 #include "project/db/DBRecords.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -100,6 +101,8 @@ public:
 
 private:
     void reloadFilesInDB();
+    // The view or the empty panel, the counts and the buttons after a refresh.
+    void finishRefresh();
     void updateButtons();
     void buildLeftPanel(QWidget *panel);
     QString sourceFolder(int source) const;
@@ -138,6 +141,7 @@ private:
     MFileHeaderList ThumbFileHeaders;
     std::unique_ptr<QTemporaryDir> m_thumbFolder;
     QString lastActivePath;
+    QSet<QString> m_unreachable; // listed pictures whose names cannot be read
     bool doGetActivePath = true;
     bool showImageSelectionAllowed = true;
     int lastSelectedIDX = -1;

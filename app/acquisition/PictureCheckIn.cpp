@@ -5,16 +5,14 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QTransform>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <cmath>
 #include <malloc.h>
@@ -23,29 +21,20 @@
 
 namespace {
 
-bool saveImage(const QImage &image, const QString &path, const QByteArray &format)
+// The picture encoded in that format; empty when it cannot be.
+QByteArray encodeImage(const QImage &image, const QByteArray &format)
 {
+    QByteArray bytes;
     if (image.isNull())
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
     QImageWriter writer(&out, format);
     if (format == "jpeg" || format == "jpg")
         writer.setQuality(MPictureCheckIn::JpegQuality);
-    if (!writer.write(image)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
-QString derivedName(const QString &folder, const QFileInfo &source, const QString &suffix)
-{
-    QString name = source.completeBaseName() + suffix;
-    if (!source.suffix().isEmpty())
-        name += QLatin1Char('.') + source.suffix();
-    return QDir(folder).filePath(name);
+    if (!writer.write(image))
+        return {};
+    return bytes;
 }
 
 // Turns a picture of 32-bit pixels a quarter clockwise within its own
@@ -136,7 +125,7 @@ QSize MPictureCheckIn::FittedSize(QSize picture, int width, int height)
     return {std::max(1, static_cast<int>(std::nearbyint(w / h * height))), height};
 }
 
-MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &folder, bool md5)
+MPreparedPicture MPictureCheckIn::Prepare(const QString &file, bool md5)
 {
     AllowLargePhotographs();
     MPreparedPicture result;
@@ -145,8 +134,9 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     if (!in.open(QIODevice::ReadOnly))
         return result;
     QByteArray bytes = in.readAll();
+    const bool complete = in.error() == QFileDevice::NoError;
     in.close();
-    if (!QDir().mkpath(folder))
+    if (!complete)
         return result;
 
     QBuffer buffer(&bytes);
@@ -155,13 +145,11 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
-    const QFileInfo source(file);
     QString exif = PictureExif::ExifText(bytes);
     if (md5)
         result.MD5Tag = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 
     QImage small;
-    result.Full = file;
     if (upright) {
         // Only the copies are needed: let the decoder scale (JPEG decodes at
         // a fraction of its size far faster).
@@ -170,6 +158,8 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
             return result;
         reader.setScaledSize(fitted);
         small = reader.read();
+        buffer.close();
+        result.Full = std::move(bytes);
     } else {
         const QImageIOHandler::Transformations how = reader.transformation();
         reader.setAutoTransform(false);
@@ -178,10 +168,8 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
         buffer.close();
         bytes = QByteArray();
         const QImage full = uprightPicture(std::move(decoded), how);
-        if (full.isNull())
-            return result;
-        result.Full = QDir(folder).filePath(source.fileName());
-        if (!saveImage(full, result.Full, format))
+        result.Full = encodeImage(full, format);
+        if (result.Full.isEmpty())
             return result;
         exif += QString(PictureExif::OrientationMarker) + QStringLiteral("=1\n");
         small = full.scaled(FittedSize(full.size(), SmallWidth, SmallHeight), Qt::IgnoreAspectRatio,
@@ -192,9 +180,9 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     const QImage thumb = small.scaled(
         FittedSize(small.size(), ThumbSize, ThumbSize), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    result.Small = derivedName(folder, source, QStringLiteral("_small"));
-    result.Thumb = derivedName(folder, source, QStringLiteral("_thumb"));
-    if (!saveImage(small, result.Small, format) || !saveImage(thumb, result.Thumb, format))
+    result.Small = encodeImage(small, format);
+    result.Thumb = encodeImage(thumb, format);
+    if (result.Small.isEmpty() || result.Thumb.isEmpty())
         return result;
     result.EXIF = exif;
     result.FileDate = GetFileDate(file);
@@ -202,10 +190,11 @@ MPreparedPicture MPictureCheckIn::Prepare(const QString &file, const QString &fo
     return result;
 }
 
-void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
-    const std::function<void(int index, const MPreparedPicture &picture)> &take)
+void MPictureCheckIn::PrepareAll(const QStringList &files, bool md5, int threads,
+    const std::function<void(int index, MPreparedPicture &picture)> &take)
 {
     AllowLargePhotographs(); // before the workers read it
+    const int workers = threads > 0 ? threads : std::max(1, QThread::idealThreadCount());
     std::vector<std::promise<MPreparedPicture>> promises(static_cast<std::size_t>(files.size()));
     std::vector<std::future<MPreparedPicture>> futures;
     futures.reserve(promises.size());
@@ -213,20 +202,30 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFo
         futures.push_back(promise.get_future());
     // Declared after the promises: it waits for its tasks before they go.
     QThreadPool pool;
-    pool.setMaxThreadCount(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString file = files.at(i);
-        const QString folder = QDir(tempFolder).filePath(QString::number(i));
-        std::promise<MPreparedPicture> *promise = &promises[static_cast<std::size_t>(i)];
-        pool.start([file, folder, md5, promise] {
-            promise->set_value(Prepare(file, folder, md5));
+    pool.setMaxThreadCount(workers);
+    // A prepared picture holds its file: only a few more are started than
+    // the workers take, so a long import keeps its memory.
+    const std::size_t ahead = static_cast<std::size_t>(workers) * 2;
+    std::size_t started = 0;
+    const auto startNext = [&]() {
+        const std::size_t i = started++;
+        const QString file = files.at(static_cast<qsizetype>(i));
+        std::promise<MPreparedPicture> *promise = &promises[i];
+        pool.start([file, md5, promise] {
+            promise->set_value(Prepare(file, md5));
             // The buffers of a picture are a few megabytes each: give them
-            // back before the next one, so a long import keeps its peak.
+            // back before the next one.
             malloc_trim(0);
         });
+    };
+    while (started < futures.size() && started < ahead)
+        startNext();
+    for (std::size_t i = 0; i < futures.size(); ++i) {
+        MPreparedPicture picture = futures[i].get();
+        if (started < futures.size())
+            startNext();
+        take(static_cast<int>(i), picture);
     }
-    for (std::size_t i = 0; i < futures.size(); ++i)
-        take(static_cast<int>(i), futures[i].get());
     pool.waitForDone();
 }
 
@@ -238,31 +237,12 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, const QString &tempFo
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace {
 QString trCheckIn(const char *text)
 {
     return QCoreApplication::translate("TProjektBildstrukturForm", text);
 }
-
-// Holds the database's check-in progress event back while it lives.
-class CheckInEventHeld
-{
-public:
-    explicit CheckInEventHeld(TDBInterface &db) : m_db(db), m_event(db.OnCheckInProceedEvent)
-    {
-        db.OnCheckInProceedEvent = nullptr;
-    }
-    ~CheckInEventHeld() { m_db.OnCheckInProceedEvent = m_event; }
-    CheckInEventHeld(const CheckInEventHeld &) = delete;
-    CheckInEventHeld &operator=(const CheckInEventHeld &) = delete;
-    const CommonStructs::TProceedEvent &event() const { return m_event; }
-
-private:
-    TDBInterface &m_db;
-    CommonStructs::TProceedEvent m_event;
-};
 } // namespace
 
 void MPictureCheckInRun::proceed(const QString &message, double value) const
@@ -293,9 +273,6 @@ bool MPictureCheckInRun::CheckInNewFiles(
     const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums)
 {
     m_failed.clear();
-    QTemporaryDir temp;
-    if (!temp.isValid())
-        return false;
     if (!duplicateAccepted(Files))
         return false;
     if (Files.isEmpty())
@@ -305,56 +282,91 @@ bool MPictureCheckInRun::CheckInNewFiles(
     const bool deleteSources = m_access.getkopierteBilderLoeschen();
     proceed(trCheckIn("Dateien zur Datenbank hinzufügen"), 0);
     const int count = static_cast<int>(Files.size());
-    // Each picture is stored as soon as it is prepared, while the workers
-    // go on with the next ones; the whole import commits once.
-    std::unique_ptr<TDBTransaction> batch = db.BeginFilesBatch();
-    // The database's check-in progress names each stored picture here; its
-    // own event of a one-picture call would say nothing.
-    const CheckInEventHeld held(db);
-    const CommonStructs::TProceedEvent &checkInEvent = held.event();
+    // The database's check-in progress names each stored picture.
+    const CommonStructs::TProceedEvent checkInEvent = db.OnCheckInProceedEvent;
+    QStringList unreadable;
+    QStringList notStored;
+    QString reason; // the database's first complaint
+    const auto refused = [&](const QString &name, const QString &why) {
+        notStored.append(name);
+        if (reason.isEmpty())
+            reason = why;
+    };
     QList<QUuid> newGuids;
     QStringList sources;
-    MPictureCheckIn::PrepareAll(
-        Files, temp.path(), CalculateMD5CheckSums, Threads, [&](int i, const MPreparedPicture &picture) {
-            const QString name = QFileInfo(picture.Source).fileName();
-            if (count > 1)
-                proceed(trCheckIn("Bildgröße anpassen") + QStringLiteral(" (1/2) : ") + name,
-                    static_cast<double>(i) / (count - 1));
-            if (!picture.Ok) {
-                m_failed.append(name);
-                return;
-            }
-            const QList<QDateTime> dates {picture.FileDate};
-            const QStringList exifs {picture.EXIF};
-            const QStringList md5s {picture.MD5Tag};
-            QList<QUuid> guid;
-            db.CheckInNewFiles({picture.Full}, {picture.Thumb}, {picture.Small}, nullptr, QString(),
-                CommonStructs::MFileType::fileTypeImage, &dates, &exifs, CalculateMD5CheckSums ? &md5s : nullptr,
-                &guid, false);
-            newGuids.append(guid.value(0));
-            sources.append(picture.Source);
-            if (checkInEvent && count > 1)
-                checkInEvent(name, static_cast<double>(i) / count);
-            // Stored: the copies need no disk space any more, nor the
-            // buffers of storing them memory.
-            QDir(QFileInfo(picture.Small).path()).removeRecursively();
-            malloc_trim(0);
-        });
-    if (batch)
-        batch->Commit();
-    // A picture whose row did not arrive counts as failed.
+    {
+        // Each picture is stored as soon as it is prepared, while the
+        // workers go on with the next ones; the whole import commits once.
+        std::unique_ptr<TDBTransaction> batch;
+        try {
+            batch = db.BeginFilesBatch();
+        } catch (const EDBError &error) {
+            reason = error.Message();
+        }
+        MPictureCheckIn::PrepareAll(
+            Files, CalculateMD5CheckSums, Threads, [&](int i, MPreparedPicture &picture) {
+                const QString name = QFileInfo(picture.Source).fileName();
+                if (count > 1)
+                    proceed(trCheckIn("Bildgröße anpassen") + QStringLiteral(" (1/2) : ") + name,
+                        static_cast<double>(i) / (count - 1));
+                if (!picture.Ok) {
+                    unreadable.append(name);
+                    return;
+                }
+                if (!batch) {
+                    refused(name, reason);
+                    return;
+                }
+                MNewFileContents contents;
+                contents.Name = name;
+                contents.Full = std::move(picture.Full);
+                contents.Small = std::move(picture.Small);
+                contents.Thumb = std::move(picture.Thumb);
+                QUuid guid;
+                try {
+                    const MDBError result = db.CheckInNewFile(contents, QFileInfo(name).completeBaseName(),
+                        QString(), CommonStructs::MFileType::fileTypeImage, picture.FileDate, picture.EXIF,
+                        CalculateMD5CheckSums ? picture.MD5Tag : QString(), guid);
+                    if (result != MDBError::errNone) {
+                        refused(name, QString());
+                        return;
+                    }
+                } catch (const EDBError &error) {
+                    refused(name, error.Message());
+                    return;
+                }
+                newGuids.append(guid);
+                sources.append(picture.Source);
+                if (checkInEvent && count > 1)
+                    checkInEvent(name, static_cast<double>(i) / count);
+                malloc_trim(0);
+            });
+        try {
+            if (batch)
+                batch->Commit();
+        } catch (const EDBError &error) {
+            if (reason.isEmpty())
+                reason = error.Message();
+        }
+    }
+    // A picture whose row did not arrive counts as not stored.
     QStringList stored;
     if (!newGuids.isEmpty()) {
         QSet<QUuid> present;
-        for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
-            present.insert(header.Guid);
+        try {
+            for (const MFileHeader &header : db.GetFilesInProject(CommonStructs::MFileTypes {}))
+                present.insert(header.Guid);
+        } catch (const EDBError &error) {
+            if (reason.isEmpty())
+                reason = error.Message();
+        }
         for (qsizetype i = 0; i < newGuids.size(); ++i) {
             if (present.contains(newGuids.at(i))) {
                 if (GUIDs)
                     GUIDs->append(newGuids.at(i));
                 stored.append(sources.at(i));
             } else {
-                m_failed.append(QFileInfo(sources.at(i)).fileName());
+                notStored.append(QFileInfo(sources.at(i)).fileName());
             }
         }
     }
@@ -362,10 +374,20 @@ bool MPictureCheckInRun::CheckInNewFiles(
         for (const QString &file : stored)
             QFile::remove(file);
 
-    if (!m_failed.isEmpty()) {
-        prompt().error(trCheckIn("Diese Bilder konnten nicht eingelesen werden:") + QLatin1Char('\n')
-            + m_failed.join(QLatin1Char('\n')));
-        return false;
+    m_failed = unreadable + notStored;
+    if (m_failed.isEmpty())
+        return true;
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts.append(trCheckIn("Diese Bilder konnten nicht eingelesen werden:") + QLatin1Char('\n')
+            + unreadable.join(QLatin1Char('\n')));
+    if (!notStored.isEmpty()) {
+        QString part = trCheckIn("Diese Bilder konnten nicht in der Datenbank gespeichert werden:")
+            + QLatin1Char('\n') + notStored.join(QLatin1Char('\n'));
+        if (!reason.isEmpty())
+            part += QStringLiteral("\n\n") + reason;
+        parts.append(part);
     }
-    return true;
+    prompt().error(parts.join(QStringLiteral("\n\n")));
+    return false;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 // The work behind checking new pictures into a project: each picture file is
-// read once; its MD5 digest, EXIF text and decoded picture come from the
-// same bytes. Pictures whose EXIF orientation is not upright get an upright
-// copy that is stored in their place. The mid-resolution copy (800 x 600)
-// and the thumbnail (128 x 128) are written beside it into a temporary
-// folder. Decoding and resizing run on a pool of worker threads; the caller
-// takes the results on its own thread in list order, so that progress and
-// database writes stay there; each picture is stored as it arrives, while
-// the workers go on, and the whole import commits as one transaction.
+// read once; its MD5 digest, EXIF text, decoded picture and the bytes that
+// are stored come from that one read, so a file that changes or goes while
+// the import runs cannot leave a row without its picture. Pictures whose
+// EXIF orientation is not upright get an upright copy that is stored in
+// their place. The mid-resolution copy (800 x 600) and the thumbnail
+// (128 x 128) are made in memory beside it. Decoding and resizing run on a
+// pool of worker threads; the caller takes the results on its own thread in
+// list order, so that progress and database writes stay there; each picture
+// is stored as it arrives, while the workers go on, and the whole import
+// commits as one transaction.
 
 #include "common/records/Records.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -23,9 +26,9 @@
 struct MPreparedPicture
 {
     QString Source; // the file as listed
-    QString Full; // the file to store: Source, or its upright copy
-    QString Small; // name_small.ext in the temporary folder
-    QString Thumb; // name_thumb.ext in the temporary folder
+    QByteArray Full; // what is stored: the file as read, or its upright copy
+    QByteArray Small; // encoded in the picture's own format
+    QByteArray Thumb;
     QString EXIF; // PictureExif layout, with the marker for an upright copy
     QString MD5Tag; // lower-case hexadecimal; empty unless asked for
     QDateTime FileDate;
@@ -47,16 +50,15 @@ public:
     // megapixel photograph decoded whole). Call before starting workers.
     static void AllowLargePhotographs();
 
-    // Prepares one picture; folder is where its copies go (created when
-    // missing). Thread-safe.
-    static MPreparedPicture Prepare(const QString &file, const QString &folder, bool md5);
+    // Prepares one picture. Thread-safe.
+    static MPreparedPicture Prepare(const QString &file, bool md5);
 
     // Prepares every file on threads worker threads (0: as many as the
-    // machine has), each into a sub-folder of tempFolder numbered by its
-    // position, and hands each result to take on the calling thread in
-    // list order while later ones are still being prepared.
-    static void PrepareAll(const QStringList &files, const QString &tempFolder, bool md5, int threads,
-        const std::function<void(int index, const MPreparedPicture &picture)> &take);
+    // machine has) and hands each result to take on the calling thread in
+    // list order while later ones are still being prepared. Only a few
+    // pictures more than there are workers are held at a time.
+    static void PrepareAll(const QStringList &files, bool md5, int threads,
+        const std::function<void(int index, MPreparedPicture &picture)> &take);
 };
 
 class TProjektBildstrukturFormDataAquisition;
@@ -74,9 +76,10 @@ public:
     CommonStructs::TProceedEvent OnProceedEvent;
 
     // Checks the files in, in list order; the new GUIDs are appended to GUIDs
-    // when given. False when the user declined a duplicate, the temporary
-    // folder could not be made or a picture failed (then listed in Failed,
-    // with none of its rows stored).
+    // when given. False when the user declined a duplicate or a picture
+    // failed: the user is told which pictures could not be read and which
+    // the database did not take (with its reason); none of their rows are
+    // stored.
     bool CheckInNewFiles(const QStringList &Files, QList<QUuid> *GUIDs, bool CalculateMD5CheckSums);
 
     // File names (without folder) of the pictures that the last run could

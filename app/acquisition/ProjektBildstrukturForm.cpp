@@ -3,6 +3,7 @@
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/ThumbSizeButtons.h"
+#include "app/acquisition/UnreachableFiles.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
 #include "project/tree/Structure.h"
@@ -539,6 +540,8 @@ bool TProjektBildstrukturForm::CheckInNewFiles(const QString &ActivePath, bool C
         return false;
     QStringList files;
     FindFilesRecursive(files, ActivePath, QStringLiteral("*.*"));
+    // Files whose names cannot be read are named among those not read.
+    files.append(UnreachableFiles(ActivePath, true));
     return CheckInNewFiles(files, nullptr, CalculateMD5CheckSums);
 }
 

@@ -1,6 +1,7 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
 #include "app/core/NewProjectEntries.h"
+#include "app/core/ProgressF.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
@@ -18,11 +19,52 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
-MShellGlobal<TProjektBildstrukturFormDataAquisition> g_acquisition;
+// The program's data access. Its database connection must close while Qt's
+// SQL layer still lives, however the program ends: freed by the shell's
+// shut-down, else when the application object goes, else at exit before
+// Qt's SQL globals (the hook is registered after they exist). Whatever is
+// left at the static's own end is let go unclosed, as Qt's layer is gone.
+class MAcquisitionGlobal
+{
+public:
+    ~MAcquisitionGlobal() { static_cast<void>(m_object.release()); }
+    TProjektBildstrukturFormDataAquisition *get() const { return m_object.get(); }
+    TProjektBildstrukturFormDataAquisition *create()
+    {
+        if (m_object)
+            return m_object.get();
+        return install(std::make_unique<TProjektBildstrukturFormDataAquisition>());
+    }
+    // Takes the given access as the one global object (a plug-in's adapter).
+    TProjektBildstrukturFormDataAquisition *install(std::unique_ptr<TProjektBildstrukturFormDataAquisition> access)
+    {
+        // Makes Qt's connection list exist before the exit hook below, so
+        // that the hook runs before the list is destroyed.
+        static_cast<void>(QSqlDatabase::connectionNames());
+        m_object = std::move(access);
+        static const bool atExit = std::atexit(FreeDataAquisition) == 0;
+        static_cast<void>(atExit);
+        // Each application object runs its routines once when it goes.
+        if (QCoreApplication::instance()) {
+            qRemovePostRoutine(FreeDataAquisition);
+            qAddPostRoutine(FreeDataAquisition);
+        }
+        return m_object.get();
+    }
+    void free() { m_object.reset(); }
+
+private:
+    std::unique_ptr<TProjektBildstrukturFormDataAquisition> m_object;
+};
+
+MAcquisitionGlobal g_acquisition;
 
 // Restores the interface's check-out folder when it goes.
 class TempPathGuard
@@ -301,7 +343,20 @@ MFileHeaderList TProjektBildstrukturFormDataAquisition::GetFilesInProject()
 {
     if (!getDB().IsProjectOpen())
         return {};
-    return getDB().GetFilesInProject(CommonStructs::MFileTypes {});
+    QCoreApplication::processEvents();
+    // Shown without a percentage while the headers are read; the second
+    // call of the pair closes it again.
+    const QString text = QCoreApplication::translate(
+        "TProjektBildstrukturFormDataAquisition", "Dateiinformationen ermitteln");
+    TProgressF *progress = GetProgressForm();
+    if (progress) {
+        progress->hideProgress();
+        progress->Execute(text, -1);
+    }
+    MFileHeaderList files = getDB().GetFilesInProject(CommonStructs::MFileTypes {});
+    if (progress)
+        progress->Execute(text, -1);
+    return files;
 }
 
 QString TProjektBildstrukturFormDataAquisition::checkOut_File(const QString &tempFolder, const QUuid &GUID,

@@ -38,6 +38,16 @@ enum class MDBError : std::uint8_t {
 
 using CommonStructs::TProceedEvent;
 
+// The versions of a new file as bytes the caller has read already. Name is
+// the file's name without folder; an empty version is not stored.
+struct MNewFileContents
+{
+    QString Name;
+    QByteArray Full;
+    QByteArray Thumb;
+    QByteArray Small;
+};
+
 class TDBInterface
 {
 public:
@@ -142,6 +152,11 @@ public:
                             const QString &FileName_Small, const QString &Caption, const QString &Path,
                             CommonStructs::MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
                             const QString &MD5Tag, bool deleteFiles);
+    // The same from bytes in memory: nothing is read from disk, so what was
+    // read once is what is stored.
+    MDBError CheckInNewFile(const MNewFileContents &Contents, const QString &Caption, const QString &Path,
+        CommonStructs::MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+        const QString &MD5Tag, QUuid &FileGUID);
     MDBError CheckInNewFiles(const QStringList &Filenames, const QStringList &FileNames_Thumb,
                              const QStringList &FileNames_Small, const QStringList *Captions, const QString &Path,
                              CommonStructs::MFileType FileType, const QList<QDateTime> *CreationDates,
@@ -267,6 +282,11 @@ private:
         QList<StoredSource> sources;
     };
     void deleteStoredSources(const StoredFile &file);
+    // The row of a new file, in a transaction (a savepoint within a batch);
+    // id is the new row's.
+    MDBError insertNewFile(const MNewFileContents &Contents, const QString &Caption, const QString &Path,
+        CommonStructs::MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+        const QString &MD5Tag, const QUuid &FileGUID, int &id);
     std::vector<StoredFile> *m_deferredDeletions = nullptr; // while a batch runs
 
     QString LTempPath;

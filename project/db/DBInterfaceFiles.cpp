@@ -464,17 +464,53 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
     // below the check-out folder.
     if (!DBFilePaths::RelativeFolders(Path))
         return MDBError::errDBAccessError;
+    MNewFileContents contents;
+    contents.Name = QFileInfo(Filename_Full).fileName();
+    const std::array<std::pair<const QString *, QByteArray *>, 3> sources
+        = {{{&Filename_Full, &contents.Full}, {&FileName_Small, &contents.Small},
+            {&FileName_Thumb, &contents.Thumb}}};
+    for (const auto &[file, bytes] : sources) {
+        if (isFile(*file))
+            *bytes = readContent(*file);
+    }
+    int id = 0;
+    const MDBError result
+        = insertNewFile(contents, Caption, Path, FileType, CreationDate, EXIF, MD5Tag, FileGUID, id);
+    if (result != MDBError::errNone || !deleteFiles)
+        return result;
+    StoredFile stored {id, {}};
+    for (const auto &[column, file, bytes] :
+        {std::tuple {QLatin1StringView("content"), &Filename_Full, &contents.Full},
+            std::tuple {QLatin1StringView("content_small"), &FileName_Small, &contents.Small},
+            std::tuple {QLatin1StringView("content_thumb"), &FileName_Thumb, &contents.Thumb}}) {
+        if (!bytes->isEmpty())
+            stored.sources.append({column, *file, bytes->size()});
+    }
+    // Within a batch the sources go once the whole batch is stored.
+    if (m_deferredDeletions)
+        m_deferredDeletions->push_back(stored);
+    else
+        deleteStoredSources(stored);
+    return MDBError::errNone;
+}
 
-    struct Source
-    {
-        QString file;
-        const char *column;
-        const char *parameter;
-        QByteArray bytes;
-    };
-    std::array<Source, 3> sources = {{{Filename_Full, "content", ":pcontent", {}},
-        {FileName_Small, "content_small", ":pcontent_small", {}},
-        {FileName_Thumb, "content_thumb", ":pcontent_thumb", {}}}};
+MDBError TDBInterface::CheckInNewFile(const MNewFileContents &Contents, const QString &Caption,
+    const QString &Path, MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+    const QString &MD5Tag, QUuid &FileGUID)
+{
+    FileGUID = QUuid::createUuid();
+    if (!IsProjectOpen())
+        return MDBError::errNoDBOpenend;
+    if (!DBFilePaths::RelativeFolders(Path))
+        return MDBError::errDBAccessError;
+    int id = 0;
+    return insertNewFile(Contents, Caption, Path, FileType, CreationDate, EXIF, MD5Tag, FileGUID, id);
+}
+
+MDBError TDBInterface::insertNewFile(const MNewFileContents &Contents, const QString &Caption,
+    const QString &Path, MFileType FileType, const QDateTime &CreationDate, const QString &EXIF,
+    const QString &MD5Tag, const QUuid &FileGUID, int &id)
+{
     QString columns = QStringLiteral("id, fguid, filetype, caption, checkindate, path, filename, filesize, "
                                      "fileoriginalsize, project_ref, created, exif, md5tag");
     QString values
@@ -482,52 +518,36 @@ MDBError TDBInterface::CheckInNewFile(const QString &Filename_Full, const QStrin
                          ":pfileoriginalsize, :ppref, :pdate, :pexif, :pmd5tag");
     qint64 total = 0;
     TDBParams params;
-    for (Source &source : sources) {
-        if (!isFile(source.file))
+    for (const auto &[column, parameter, bytes] : {std::tuple {"content", ":pcontent", &Contents.Full},
+             std::tuple {"content_small", ":pcontent_small", &Contents.Small},
+             std::tuple {"content_thumb", ":pcontent_thumb", &Contents.Thumb}}) {
+        if (bytes->isEmpty())
             continue;
-        source.bytes = readContent(source.file);
-        total += source.bytes.size();
-        columns += QStringLiteral(", ") + QLatin1String(source.column);
-        values += QStringLiteral(", ") + QLatin1String(source.parameter);
-        params.append({QLatin1String(source.parameter), source.bytes});
+        total += bytes->size();
+        columns += QStringLiteral(", ") + QLatin1String(column);
+        values += QStringLiteral(", ") + QLatin1String(parameter);
+        params.append({QLatin1String(parameter), *bytes});
     }
-    const qint64 original = sources[0].bytes.size();
 
-    int id = 0;
-    {
-        TDBTransaction transaction(m_connection, {DBSchema::Files});
-        id = GetMaxFileID() + 1;
-        params.append({{QStringLiteral(":pid"), id}, {QStringLiteral(":pguid"), GUIDToString(FileGUID)},
-            {QStringLiteral(":pfiletype"), static_cast<int>(FileType)},
-            {QStringLiteral(":pcaption"), DBTextValue(Caption)},
-            // The time itself, whatever the locale shows of it.
-            {QStringLiteral(":pcheckindate"), DBDateValue(QDateTime::currentDateTime())},
-            {QStringLiteral(":ppath"), DBTextValue(Path)},
-            {QStringLiteral(":pfilename"), DBTextValue(QFileInfo(Filename_Full).fileName())},
-            {QStringLiteral(":psize"), total}, {QStringLiteral(":pfileoriginalsize"), original},
-            {QStringLiteral(":ppref"), LOpenProjectDBIndex},
-            {QStringLiteral(":pdate"), DBDateValue(CreationDate)},
-            {QStringLiteral(":pexif"), DBTextValue(EXIF)},
-            {QStringLiteral(":pmd5tag"), DBTextValue(MD5Tag)}});
-        const int inserted = m_connection.Execute(QStringLiteral("INSERT INTO Quiro_Files (") + columns
-                + QStringLiteral(") VALUES (") + values + QLatin1Char(')'),
-            params);
-        if (inserted <= 0)
-            return MDBError::errDBAccessError;
-        transaction.Commit();
-    }
-    if (!deleteFiles)
-        return MDBError::errNone;
-    StoredFile stored {id, {}};
-    for (const Source &source : sources) {
-        if (!source.bytes.isEmpty())
-            stored.sources.append({QLatin1String(source.column), source.file, source.bytes.size()});
-    }
-    // Within a batch the sources go once the whole batch is stored.
-    if (m_deferredDeletions)
-        m_deferredDeletions->push_back(stored);
-    else
-        deleteStoredSources(stored);
+    TDBTransaction transaction(m_connection, {DBSchema::Files});
+    id = GetMaxFileID() + 1;
+    params.append({{QStringLiteral(":pid"), id}, {QStringLiteral(":pguid"), GUIDToString(FileGUID)},
+        {QStringLiteral(":pfiletype"), static_cast<int>(FileType)},
+        {QStringLiteral(":pcaption"), DBTextValue(Caption)},
+        // The time itself, whatever the locale shows of it.
+        {QStringLiteral(":pcheckindate"), DBDateValue(QDateTime::currentDateTime())},
+        {QStringLiteral(":ppath"), DBTextValue(Path)},
+        {QStringLiteral(":pfilename"), DBTextValue(Contents.Name)}, {QStringLiteral(":psize"), total},
+        {QStringLiteral(":pfileoriginalsize"), qint64(Contents.Full.size())},
+        {QStringLiteral(":ppref"), LOpenProjectDBIndex},
+        {QStringLiteral(":pdate"), DBDateValue(CreationDate)}, {QStringLiteral(":pexif"), DBTextValue(EXIF)},
+        {QStringLiteral(":pmd5tag"), DBTextValue(MD5Tag)}});
+    const int inserted = m_connection.Execute(QStringLiteral("INSERT INTO Quiro_Files (") + columns
+            + QStringLiteral(") VALUES (") + values + QLatin1Char(')'),
+        params);
+    if (inserted <= 0)
+        return MDBError::errDBAccessError;
+    transaction.Commit();
     return MDBError::errNone;
 }
 

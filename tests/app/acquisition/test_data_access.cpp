@@ -5,8 +5,11 @@
 
 #include "app/acquisition/PictureCheckIn.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <cstdlib>
 
 using namespace AcquisitionTest;
 
@@ -112,4 +115,37 @@ TEST_F(DataAccessTest, ElementCountComesFromTheEngineOnlyForAPictureWithSketch)
 TEST_F(DataAccessTest, NodeTitleIsTheProjectNameOrUnknown)
 {
     EXPECT_EQ(access->convert_NodeTitle(QStringLiteral("root")), QStringLiteral("unbekannt"));
+}
+
+namespace {
+
+// Makes the program's data access with an open project, as a tool or
+// benchmark does, and ends the program without the shell's shut-down.
+[[noreturn]] void endWithOpenGlobalProject(bool applicationGoesFirst)
+{
+    QTemporaryDir folder;
+    CreateDBSettings()->DatabaseType = MDatabaseType::dbMSAccess;
+    TDBInterface &db = CreateDataAquisition()->getDB();
+    db.SetProjectPath(folder.path());
+    MProjectHeader project;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (db.NewProjectFile(QDir(folder.path()).filePath(QStringLiteral("p.mdb")), QStringLiteral("P"),
+            QString(), QString(), now, now, QUuid::createUuid(), project)
+            != MDBError::errNone
+        || db.OpenProject(project.Guid, project.Database) != MDBError::errNone)
+        std::exit(3);
+    // As at the end of main: the application object goes, then the
+    // statics. Its frame is never left, so it is not destroyed twice.
+    if (applicationGoesFirst)
+        QCoreApplication::instance()->~QCoreApplication();
+    std::exit(0);
+}
+
+} // namespace
+
+TEST(DataAccessGlobalTest, AProgramEndingWithoutTheShellShutDownExitsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(endWithOpenGlobalProject(false), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(endWithOpenGlobalProject(true), ::testing::ExitedWithCode(0), "");
 }

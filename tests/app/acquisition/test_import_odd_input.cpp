@@ -18,8 +18,15 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using namespace AcquisitionTest;
 
@@ -319,4 +326,219 @@ TEST_F(OddInputTest, APortraitPhotographOf36MegapixelsTurnsInItsFolder)
     QImageReader reader(file);
     EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
     EXPECT_EQ(reader.size(), QSize(7360, 4912));
+}
+
+namespace {
+
+// Points the temporary folder where nothing can be made, not even by root,
+// while it lives.
+class UnwritableTemp
+{
+public:
+    UnwritableTemp() : m_previous(qgetenv("TMPDIR")) { qputenv("TMPDIR", "/proc"); }
+    ~UnwritableTemp() { qputenv("TMPDIR", m_previous); }
+    UnwritableTemp(const UnwritableTemp &) = delete;
+    UnwritableTemp &operator=(const UnwritableTemp &) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+} // namespace
+
+TEST_F(OddInputTest, WithoutATemporaryFolderPicturesAreStillImported)
+{
+    useHardDisk(source.path());
+    picture(QStringLiteral("a.jpg"), 40, 30);
+    picture(QStringLiteral("b.jpg"), 30, 40, 6);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    {
+        const UnwritableTemp temp;
+        ASSERT_FALSE(QTemporaryDir().isValid());
+        window.FotosimportierenClicked();
+    }
+    EXPECT_EQ(
+        prompts->messages(), QStringList({QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
+    EXPECT_EQ(access->GetFilesInProject().size(), 2);
+
+    // Showing and turning the project's pictures need the folder: the user
+    // is told what was not done.
+    TFImageData project(nullptr, access.get());
+    project.Init(nullptr, true);
+    ASSERT_EQ(project.view()->ImageCount(), 2);
+    project.view()->selectAll();
+    prompts->asked.clear();
+    {
+        const UnwritableTemp temp;
+        project.RotateSelected(true);
+        TFImageData another(nullptr, access.get());
+        another.Init(nullptr, true);
+        EXPECT_EQ(another.view()->ImageCount(), 0);
+    }
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(0).endsWith(QStringLiteral("gedreht werden:\na.jpg\nb.jpg")))
+        << messages.at(0).toStdString();
+    EXPECT_TRUE(messages.at(1).startsWith(
+        QStringLiteral("Die Bilder des Projekts können nicht angezeigt werden:\n")));
+    EXPECT_EQ(ReadImage(ReadBytes(access->checkOut_File(checkout.path(),
+                            access->GetFilesInProject().first().Guid, MFileResolution::resFull)))
+                  .size(),
+        QSize(40, 30));
+}
+
+namespace {
+
+// Makes the project database refuse that kind of change to file rows
+// ("INSERT", "UPDATE", "DELETE"), as a read-only one does.
+void refuseFileRows(const QString &database, const QStringList &changes)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusing"));
+        other.setDatabaseName(database);
+        ASSERT_TRUE(other.open());
+        QSqlQuery trigger(other);
+        for (const QString &change : changes)
+            ASSERT_TRUE(trigger.exec(
+                QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Quiro_Files BEGIN "
+                               "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
+                    .arg(change)));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
+}
+
+} // namespace
+
+TEST_F(OddInputTest, ADatabaseThatRefusesTheRowsNamesEveryPictureNotStored)
+{
+    refuseFileRows(QDir(folder.path()).filePath(QStringLiteral("p.mdb")), {QStringLiteral("INSERT")});
+    useHardDisk(source.path());
+    picture(QStringLiteral("a.jpg"), 40, 30);
+    picture(QStringLiteral("b.jpg"), 40, 30);
+    write(QStringLiteral("c.jpg"), "no picture");
+    picture(QStringLiteral("d.png"), 10, 10);
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    window.FotosimportierenClicked();
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(
+        QStringLiteral("in der Datenbank gespeichert werden:\na.jpg\nb.jpg\nd.png\n")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("readonly database")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(access->GetFilesInProject().isEmpty());
+}
+
+namespace {
+
+// Gives the file a name that is no valid UTF-8 (a Latin-1 "ä"); answers the
+// name as the program shows it.
+QString giveUndecodableName(const QString &file, const QByteArray &name)
+{
+    const QByteArray raw = QFile::encodeName(QFileInfo(file).absolutePath()) + '/' + name;
+    EXPECT_EQ(::rename(QFile::encodeName(file).constData(), raw.constData()), 0);
+    return QFile::decodeName(name);
+}
+
+bool rawExists(const QString &folder, const QByteArray &name)
+{
+    struct stat info
+    {
+    };
+    return ::stat((QFile::encodeName(folder) + '/' + name).constData(), &info) == 0;
+}
+
+} // namespace
+
+TEST_F(OddInputTest, FilesWhoseNamesCannotBeReadAreNamedAsNotRead)
+{
+    useHardDisk(source.path());
+    for (int i = 0; i < 5; ++i)
+        picture(QStringLiteral("p%1.jpg").arg(i), 40, 30);
+    const QByteArray badName("K\xe4se.jpg");
+    const QString shown = giveUndecodableName(picture(QStringLiteral("tmp.jpg"), 40, 30), badName);
+    ASSERT_TRUE(shown.contains(QChar(0xfffd)));
+    // In a folder whose own name cannot be read, a well-named picture.
+    const QByteArray badFolder = QFile::encodeName(source.path()) + "/Ordner \xe4";
+    ASSERT_TRUE(QDir().mkpath(sourcePath(QStringLiteral("sub"))));
+    picture(QStringLiteral("sub/drin.jpg"), 40, 30);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(sourcePath(QStringLiteral("sub"))).constData(), badFolder.constData()), 0);
+
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, false);
+    ASSERT_EQ(window.view()->ImageCount(), 6);
+    window.view()->selectAll();
+    {
+        ScriptedPromptGuard prompts;
+        window.FotosimportierenClicked();
+        EXPECT_EQ(prompts->messages(),
+            QStringList({QStringLiteral("Diese Bilder konnten nicht eingelesen werden:\n") + shown,
+                QStringLiteral("Es wurden 5 Bilder erfolgreich importiert.")}));
+    }
+    EXPECT_EQ(access->GetFilesInProject().size(), 5);
+
+    // Deleting it cannot reach it either: it stays, and the user is told.
+    window.view()->clearSelection();
+    window.view()->item(window.view()->IndexOfFile(sourcePath(shown)))->setSelected(true);
+    {
+        ScriptedPromptGuard prompts;
+        prompts->buttons = {QMessageBox::Yes};
+        window.BildloeschenClicked();
+        ASSERT_EQ(prompts->messages().size(), 2);
+        EXPECT_TRUE(prompts->messages().at(1).endsWith(QLatin1Char('\n') + shown));
+    }
+    EXPECT_TRUE(rawExists(source.path(), badName));
+    EXPECT_EQ(window.view()->ImageCount(), 6);
+
+    // Checking in the whole folder names both.
+    TProjektBildstrukturForm view(nullptr, access.get());
+    ScriptedPromptGuard prompts;
+    EXPECT_FALSE(view.CheckInNewFiles(source.path(), false));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(
+        prompts->messages().first().endsWith(QLatin1Char('\n') + shown + QStringLiteral("\ndrin.jpg")))
+        << prompts->messages().first().toStdString();
+
+    // The folder cannot remove what Qt cannot name.
+    ::unlink((QFile::encodeName(source.path()) + '/' + badName).constData());
+    ::unlink((badFolder + "/drin.jpg").constData());
+    ::rmdir(badFolder.constData());
+}
+
+TEST_F(OddInputTest, TurningOrDeletingInARefusingDatabaseNamesThePictures)
+{
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles({picture(QStringLiteral("a.jpg"), 40, 30)}, nullptr, false));
+    refuseFileRows(QDir(folder.path()).filePath(QStringLiteral("p.mdb")),
+        {QStringLiteral("UPDATE"), QStringLiteral("DELETE")});
+    TFImageData window(nullptr, access.get());
+    window.Init(nullptr, true);
+    ASSERT_EQ(window.view()->ImageCount(), 1);
+    window.view()->selectAll();
+    ScriptedPromptGuard prompts;
+    prompts->buttons = {QMessageBox::Ok, QMessageBox::Yes};
+    window.RotateSelected(true);
+    window.BildloeschenClicked();
+    const QStringList messages = prompts->messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(
+        messages.at(0).startsWith(QStringLiteral("Diese Bilder konnten nicht gedreht werden:\na.jpg\n\n")));
+    EXPECT_TRUE(
+        messages.at(2).startsWith(QStringLiteral("Diese Bilder konnten nicht gelöscht werden:\na.jpg\n\n")));
+    EXPECT_TRUE(messages.at(2).endsWith(QStringLiteral("readonly database"))) << messages.at(2).toStdString();
+    EXPECT_EQ(window.view()->ImageCount(), 1);
+    const MFileHeaderList files = access->GetFilesInProject();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(ReadImage(ReadBytes(access->checkOut_File(
+                            checkout.path(), files.first().Guid, MFileResolution::resFull)))
+                  .size(),
+        QSize(40, 30));
 }

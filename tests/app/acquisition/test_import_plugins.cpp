@@ -170,7 +170,7 @@ TEST_F(ImportPluginTest, ButtonsFollowTheInstalledPlugInsAndTheMode)
         EXPECT_EQ(button(host, "RBPDF")->isEnabled(), c.pdf) << n << c.projectMode;
         EXPECT_EQ(button(host, "RBScan")->isEnabled(), c.scan) << n << c.projectMode;
         if (c.scan && c.pdf && !c.projectMode) {
-            host.resize(900, 600);
+            host.resize(788, 506); // the import page of the main window at its own size
             host.show();
             SaveTestShot(host, QStringLiteral("import_window_plugin_sources"));
         }

@@ -17,14 +17,93 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace AcquisitionTest;
 
 namespace {
+
+// The program's progress window, recording the text of each of its steps.
+class RecordedProgress
+{
+public:
+    RecordedProgress() : form(nullptr, std::make_unique<Timer>(*this)) { }
+    // The steps without the reading of the project's file list.
+    QStringList stepsBesidesListing() const
+    {
+        QStringList result = steps;
+        result.removeAll(QStringLiteral("Dateiinformationen ermitteln"));
+        return result;
+    }
+
+    QStringList steps;
+    TProgressF form;
+
+private:
+    // Every step (re)starts or stops the self-closing timer.
+    class Timer : public MProgressTimer
+    {
+    public:
+        explicit Timer(RecordedProgress &owner) : m_owner(owner) { }
+        void start(int, std::function<void()>) override { record(); }
+        void stop() override { record(); }
+        bool isActive() const override { return false; }
+
+    private:
+        void record()
+        {
+            const QString text = m_owner.form.MessageLabel->text();
+            if (m_owner.steps.isEmpty() || m_owner.steps.last() != text)
+                m_owner.steps.append(text);
+        }
+        RecordedProgress &m_owner;
+    };
+};
+
+// The main window at its own size around the page that embeds the import
+// window: a tab of a tab widget, with the page's margins.
+class DefaultSizeHost
+{
+public:
+    DefaultSizeHost()
+    {
+        main.resize(800, 560);
+        auto *tabs = new QTabWidget(&main);
+        main.setCentralWidget(tabs);
+        page = new QWidget(tabs);
+        (new QVBoxLayout(page))->setContentsMargins(6, 6, 6, 6);
+        tabs->addTab(page, QStringLiteral("Fotoerfassung"));
+    }
+    // Shows the host and answers the captions of the visible buttons that
+    // are cut off or reach out of the page.
+    QStringList clippedButtons()
+    {
+        main.show();
+        QCoreApplication::processEvents();
+        QStringList clipped;
+        // A page that needs more room widens the window past its size.
+        if (main.size() != QSize(800, 560))
+            clipped.append(QStringLiteral("window grown to %1 x %2").arg(main.width()).arg(main.height()));
+        for (QToolButton *button : page->findChildren<QToolButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect onPage(button->mapTo(page, QPoint(0, 0)), button->size());
+            if (!page->rect().contains(onPage) || button->width() < button->sizeHint().width()
+                || button->height() < button->sizeHint().height())
+                clipped.append(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
+        return clipped;
+    }
+
+    QMainWindow main;
+    QWidget *page = nullptr;
+};
 
 class ImportWindowTest : public AcquisitionProjectTest
 {
@@ -86,12 +165,13 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     ScriptedPromptGuard prompts;
     window.view()->item(0)->setSelected(true);
     window.FotosimportierenClicked();
-    TProgressF progress;
+    RecordedProgress progress;
     window.view()->item(1)->setSelected(true);
     window.view()->item(2)->setSelected(true);
     window.FotosimportierenClicked();
     // The last step of the import is storing the last picture.
-    EXPECT_EQ(progress.MessageLabel->text(), QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
+    EXPECT_EQ(progress.stepsBesidesListing().last(),
+        QStringLiteral("Dateien zur Datenbank hinzufügen (2/2) : c.png"));
     EXPECT_EQ(prompts->messages(),
         QStringList({QStringLiteral("Es wurde 1 Bild erfolgreich importiert."),
             QStringLiteral("Es wurden 2 Bilder erfolgreich importiert.")}));
@@ -107,9 +187,11 @@ TEST_F(ImportWindowTest, ImportedPicturesFadeAndARenamedSourceIsOpaqueAgain)
     window.FotosimportierenClicked();
     EXPECT_TRUE(prompts->asked.isEmpty());
 
+    DefaultSizeHost host;
+    window.Init(host.page, false);
     window.view()->item(0)->setSelected(true);
-    window.resize(1100, 520);
-    EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window")));
+    EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window")));
 }
 
 TEST_F(ImportWindowTest, ProjectModeListsThumbnailsAndFadesAttachments)
@@ -131,8 +213,11 @@ TEST_F(ImportWindowTest, ProjectModeListsThumbnailsAndFadesAttachments)
     window.view()->selectAll();
     EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("FotosimportierenSB"))->isEnabled());
     EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("linksDrehenSB"))->isEnabled());
-    window.resize(1100, 520);
-    EXPECT_TRUE(SaveTestShot(window, QStringLiteral("picture-import-window-project")));
+    DefaultSizeHost host;
+    window.Init(host.page, true);
+    window.view()->selectAll();
+    EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window-project")));
 }
 
 TEST_F(ImportWindowTest, RotationTurnsAllThreeVersionsUnlessTheSketchHoldsElements)
@@ -166,6 +251,69 @@ TEST_F(ImportWindowTest, RotationTurnsAllThreeVersionsUnlessTheSketchHoldsElemen
         QStringList(
             {QStringLiteral("Dieses Bild enthält Zeichenelemente und kann daher nicht gedreht werden.")}));
     EXPECT_EQ(sizeOf(MFileResolution::resFull), QSize(120, 160));
+}
+
+TEST_F(ImportWindowTest, TurningAndListingProjectFilesShowTheirProgress)
+{
+    MPictureCheckInRun run(*access);
+    ASSERT_TRUE(run.CheckInNewFiles(
+        {picture(QStringLiteral("p.jpg"), 80, 60), picture(QStringLiteral("q.jpg"), 80, 60)}, nullptr,
+        false));
+    RecordedProgress progress;
+    // Reading the project's file headers: the window is up while they are
+    // read and closes after.
+    QStringList shownWhileReading;
+    access->getDB().OnGetFileProceedEvent = [&](const QString &, double) {
+        if (progress.form.isVisible())
+            shownWhileReading.append(progress.form.MessageLabel->text());
+    };
+    EXPECT_EQ(access->GetFilesInProject().size(), 2);
+    access->getDB().OnGetFileProceedEvent = nullptr;
+    ASSERT_FALSE(shownWhileReading.isEmpty());
+    EXPECT_EQ(shownWhileReading.first(), QStringLiteral("Dateiinformationen ermitteln"));
+    EXPECT_FALSE(progress.form.isVisible());
+
+    const struct
+    {
+        const char *what;
+        bool projectMode;
+    } cases[] = {{"source folder", false}, {"project", true}};
+    hardDiskSettings();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TFImageData window(nullptr, access.get());
+        window.Init(nullptr, c.projectMode);
+        ASSERT_EQ(window.view()->ImageCount(), 2);
+        window.view()->selectAll();
+        progress.steps.clear();
+        window.RotateSelected(true);
+        EXPECT_EQ(progress.stepsBesidesListing(),
+            QStringList({QStringLiteral("Bild drehen"), QStringLiteral("Bild drehen : p.jpg"),
+                QStringLiteral("Bild drehen : q.jpg")}));
+    }
+}
+
+TEST_F(ImportWindowTest, BeforeAFolderIsChosenOnlyTheNoPicturesPanelShows)
+{
+    // No source has a folder: nothing is listed, before Init and after it.
+    hardDiskSettings()->lHDDPath.clear();
+    TFImageData window(nullptr, access.get());
+    DefaultSizeHost host;
+    host.page->layout()->addWidget(&window);
+    const auto shows
+        = [&](const char *name) { return window.findChild<QWidget *>(QLatin1String(name))->isVisible(); };
+    for (const bool initialised : {false, true}) {
+        SCOPED_TRACE(initialised);
+        if (initialised)
+            window.Init(nullptr, false);
+        EXPECT_TRUE(host.clippedButtons().isEmpty()) << host.clippedButtons().join(u'|').toStdString();
+        EXPECT_FALSE(shows("iemview"));
+        EXPECT_TRUE(shows("keineDateienvorhandenP"));
+    }
+    EXPECT_EQ(window.sourceDown(), -1);
+    EXPECT_TRUE(SaveTestShot(host.main, QStringLiteral("picture-import-window-no-folder")));
+    host.page->layout()->removeWidget(&window);
+    window.setParent(nullptr);
 }
 
 TEST_F(ImportWindowTest, SourcesListTheirFoldersAndTheMemoDescribesTheSelection)

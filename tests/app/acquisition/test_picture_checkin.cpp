@@ -276,22 +276,20 @@ TEST_F(PictureCheckInTest, CheckedOutVersionsAreByteIdenticalToTheStoredOnes)
     ASSERT_EQ(guids.size(), files.size());
 
     TProjektBildstrukturForm view(nullptr, access.get());
-    QTemporaryDir expected;
     QTemporaryDir destination;
     const MFileResolutions all
         = {MFileResolution::resFull, MFileResolution::resThumb, MFileResolution::resSmall};
     for (int i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files.at(i).toStdString());
-        // The same preparation as the check-in's, into a folder that stays.
-        const MPreparedPicture made = MPictureCheckIn::Prepare(
-            files.at(i), QDir(expected.path()).filePath(QString::number(i)), false);
+        // The same preparation as the check-in's.
+        const MPreparedPicture made = MPictureCheckIn::Prepare(files.at(i), false);
         ASSERT_TRUE(made.Ok);
         const QStringList copied = view.PictorCheckOutFile(guids.at(i), all, destination.path(), nullptr);
         ASSERT_EQ(copied.size(), 3);
         EXPECT_EQ(QFileInfo(copied.at(0)).fileName(), QFileInfo(files.at(i)).fileName());
-        EXPECT_EQ(ReadBytes(copied.at(0)), ReadBytes(made.Full));
-        EXPECT_EQ(ReadBytes(copied.at(1)), ReadBytes(made.Thumb));
-        EXPECT_EQ(ReadBytes(copied.at(2)), ReadBytes(made.Small));
+        EXPECT_EQ(ReadBytes(copied.at(0)), made.Full);
+        EXPECT_EQ(ReadBytes(copied.at(1)), made.Thumb);
+        EXPECT_EQ(ReadBytes(copied.at(2)), made.Small);
     }
     EXPECT_TRUE(view.PictorCheckOutFile(QUuid::createUuid(), all, destination.path(), nullptr).isEmpty());
 
@@ -323,8 +321,7 @@ TEST(PictureUprightTest, TurnedPicturesComeOutAsTheImageReaderTurnsThem)
         SCOPED_TRACE(orientation);
         const QString file = QDir(dir.path()).filePath(QStringLiteral("o%1.jpg").arg(orientation));
         ASSERT_TRUE(MakePicture(file, 333, 700, orientation));
-        const MPreparedPicture made = MPictureCheckIn::Prepare(
-            file, QDir(dir.path()).filePath(QStringLiteral("out%1").arg(orientation)), false);
+        const MPreparedPicture made = MPictureCheckIn::Prepare(file, false);
         ASSERT_TRUE(made.Ok);
         QImageReader reader(file);
         reader.setAutoTransform(true);
@@ -335,10 +332,37 @@ TEST(PictureUprightTest, TurnedPicturesComeOutAsTheImageReaderTurnsThem)
         QImageWriter writer(&buffer, "jpeg");
         writer.setQuality(MPictureCheckIn::JpegQuality);
         ASSERT_TRUE(writer.write(expected.convertToFormat(QImage::Format_RGB888)));
-        EXPECT_EQ(ReadBytes(made.Full), encoded);
+        EXPECT_EQ(made.Full, encoded);
         const bool quarter = orientation >= 5;
         // 333 x 700 upright is 285 x 600 as its copy; turned a quarter,
         // 700 x 333 is 800 x 381.
-        EXPECT_EQ(ReadImage(ReadBytes(made.Small)).size(), quarter ? QSize(800, 381) : QSize(285, 600));
+        EXPECT_EQ(ReadImage(made.Small).size(), quarter ? QSize(800, 381) : QSize(285, 600));
     }
+}
+
+TEST_F(PictureCheckInTest, APictureThatGoesWhileTheImportRunsIsStoredAsItWasRead)
+{
+    // The card is pulled after the second picture was read, before it is
+    // stored: what was read is what is stored.
+    const QString first = picture(QStringLiteral("a.jpg"), 120, 90);
+    const QString pulled = picture(QStringLiteral("b.jpg"), 90, 120, 6);
+    const QString pulledToo = picture(QStringLiteral("c.jpg"), 100, 80);
+    const QByteArray pulledBytes = ReadBytes(pulledToo);
+    MPictureCheckInRun run(*access);
+    run.OnProceedEvent = [&](const QString &message, double) {
+        if (message.endsWith(QStringLiteral("b.jpg")) || message.endsWith(QStringLiteral("c.jpg")))
+            QFile::remove(message.endsWith(QStringLiteral("b.jpg")) ? pulled : pulledToo);
+    };
+    ScriptedPromptGuard prompts;
+    QList<QUuid> guids;
+    ASSERT_TRUE(run.CheckInNewFiles({first, pulled, pulledToo}, &guids, true));
+    EXPECT_TRUE(prompts->asked.isEmpty());
+    ASSERT_FALSE(QFileInfo::exists(pulledToo));
+    ASSERT_EQ(guids.size(), 3);
+    const MFileHeader upright = storedHeader(QStringLiteral("b.jpg"));
+    EXPECT_EQ(ReadImage(checkedOut(upright.Guid, MFileResolution::resFull)).size(), QSize(120, 90));
+    const MFileHeader plain = storedHeader(QStringLiteral("c.jpg"));
+    EXPECT_EQ(checkedOut(plain.Guid, MFileResolution::resFull), pulledBytes);
+    EXPECT_EQ(plain.OriginalFileSize, pulledBytes.size());
+    EXPECT_GT(plain.SizeInBytes, plain.OriginalFileSize);
 }

@@ -152,6 +152,37 @@ TEST_P(DbFiles, AMissingOrEmptyRenditionWritesNothing)
     EXPECT_EQ(db().CheckoutFile(QUuid::createUuid(), all, none), MDBError::errNothingDone);
 }
 
+TEST_P(DbFiles, BytesInMemoryAreStoredWithoutReadingTheDisk)
+{
+    // The bytes of a file that is no longer on disk: stored as given, an
+    // empty version left out, and the folder rule as for files.
+    MNewFileContents contents;
+    contents.Name = QStringLiteral("karte.jpg");
+    contents.Full = noise(30000, 7);
+    contents.Small = noise(4000, 8);
+    QUuid guid;
+    ASSERT_EQ(db().CheckInNewFile(contents, QStringLiteral("Karte"), QStringLiteral("sub"),
+                  MFileType::fileTypeImage, shot, QStringLiteral("exif"), QStringLiteral("md5"), guid),
+        MDBError::errNone);
+    const MFileHeaderList listed = db().GetFilesInProject(guid);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first()[MFileResolution::resFull], QLatin1String("karte.jpg"));
+    EXPECT_EQ(listed.first().SizeInBytes, 34000);
+    EXPECT_EQ(listed.first().OriginalFileSize, 30000);
+    EXPECT_EQ(listed.first().CreationDateTime, shot);
+    MFileHeader out;
+    ASSERT_EQ(db().CheckoutFile(guid, all, out), MDBError::errNone);
+    const QDir folder(checkout.filePath(QStringLiteral("sub")));
+    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("karte.jpg"))), contents.Full);
+    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("karte_small.jpg"))), contents.Small);
+    EXPECT_TRUE(out[MFileResolution::resThumb].isEmpty());
+
+    EXPECT_EQ(db().CheckInNewFile(contents, QString(), QStringLiteral("../aus"), MFileType::fileTypeImage,
+                  shot, QString(), QString(), guid),
+        MDBError::errDBAccessError);
+    EXPECT_EQ(db().GetFilesInProject(MFileTypes()).size(), 1);
+}
+
 TEST_P(DbFiles, RowsThatWouldLeadOutOfTheCheckoutFolderAreRefused)
 {
     const QUuid guid = checkIn(picture(QStringLiteral("pic.jpg"), 3));
