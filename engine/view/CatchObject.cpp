@@ -137,14 +137,17 @@ void twCatchObject::take(Found &f, int code, const MPunkt &screenPoint, const MP
 int twCatchObject::searchPoints(Found &f)
 {
     const twPunktListe &list = m_facade->LScrPunktListe;
+    const double zf = settings().ZoomFangweite;
     for (int i = 0; i < list.Count(); ++i) {
         const MZeichenpunkt *s = list.get(i);
         twAttributObjekt *element;
         MDrawItem *owner;
-        if (!s || !passes(s->Steuerung, QUuid(), element, owner)
-            || !s->Steuerung.Fang.contains(MFangTyp::catEnd))
+        if (!s || !s->Steuerung.Fang.contains(MFangTyp::catEnd))
             continue;
-        if (acceptable(dist(s->P, CursorPos), false)) {
+        const double a = dist(s->P, CursorPos);
+        if (a > zf || !passes(s->Steuerung, QUuid(), element, owner))
+            continue;
+        if (acceptable(a, false)) {
             take(f, 1, s->P, owner->as<MZeichenpunkt>()->P, s->Steuerung, element, owner);
             Letzter_Punkt = i;
         }
@@ -164,6 +167,8 @@ int twCatchObject::searchLines(Found &f)
         }
         const double d = lineDistance(CursorPos, s->p1, s->p2);
         LinienAbstandListe.push_back(d);
+        if (d > zf)
+            continue;
         twAttributObjekt *element;
         MDrawItem *owner;
         const bool ok = passes(s->Steuerung, QUuid(), element, owner);
@@ -202,11 +207,12 @@ int twCatchObject::searchLines(Found &f)
 int twCatchObject::searchArcs(Found &f)
 {
     const twBogenListe &list = m_facade->LScrBogenliste;
+    const double zf = settings().ZoomFangweite;
     for (int i = 0; i < list.Count(); ++i) {
         const MBogen *s = list.get(i);
         twAttributObjekt *element;
         MDrawItem *owner;
-        if (!s || !passes(s->Steuerung, QUuid(), element, owner)
+        if (!s || !nearArc(CursorPos, *s, zf) || !passes(s->Steuerung, QUuid(), element, owner)
             || !(s->Steuerung.Fang.contains(MFangTyp::catEnd)
                 || s->Steuerung.Fang.contains(MFangTyp::catMiddle)))
             continue;

@@ -17,23 +17,14 @@ using namespace catchgeometry;
 
 namespace {
 
-double polylineDistance(const MPunkt &p, const MPunktArray &pts)
-{
-    if (pts.size() == 1)
-        return dist(p, pts[0]);
-    double best = kFar;
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i)
-        best = std::min(best, segmentDistance(p, pts[i], pts[i + 1]));
-    return best;
-}
-
 // The outline of an arc's screen copy: its polyline, or for an arc drawn as
 // a point the box round it.
-MPunktArray outlineOf(const MBogen &s)
+const MPunktArray &outlineOf(const MBogen &s, MPunktArray &box)
 {
     if (!s.PRef.empty())
         return s.PRef;
-    return {s.p1, MPunktXY(s.p2.x, s.p1.y), s.p2, MPunktXY(s.p1.x, s.p2.y), s.p1};
+    box = {s.p1, MPunktXY(s.p2.x, s.p1.y), s.p2, MPunktXY(s.p1.x, s.p2.y), s.p1};
+    return box;
 }
 
 bool pickCommand(IEVect_vx10Command c)
@@ -75,10 +66,11 @@ MDrawItem *twCatchObject::doCatchObject(bool forceCalculate)
         const twLinienListe &list = m_facade->LScrLinienListe;
         for (int i = 0; i < list.Count(); ++i) {
             const MLinie *s = list.get(i);
-            if (!s || (s->Params.Typ == MRaumElemente::reHLinie) != helpLines
-                || !passes(s->Steuerung, stretch, element, owner))
+            if (!s || (s->Params.Typ == MRaumElemente::reHLinie) != helpLines)
                 continue;
             const double d = helpLines ? lineDistance(c, s->p1, s->p2) : segmentDistance(c, s->p1, s->p2);
+            if (d > zf || !passes(s->Steuerung, stretch, element, owner))
+                continue;
             const double len = dist(s->p1, s->p2);
             if (d <= zf && (d < bestDist || d < 1e-4)
                 && (len < bestLen || pickCommand(element->getConstructionCommand()))) {
@@ -106,9 +98,10 @@ MDrawItem *twCatchObject::doCatchObject(bool forceCalculate)
         const twBogenListe &list = m_facade->LScrBogenliste;
         for (int i = 0; i < list.Count(); ++i) {
             const MBogen *s = list.get(i);
-            if (!s || !passes(s->Steuerung, stretch, element, owner))
+            if (!s || !nearArc(c, *s, zf) || !passes(s->Steuerung, stretch, element, owner))
                 continue;
-            const double d = polylineDistance(c, outlineOf(*s));
+            MPunktArray box;
+            const double d = polylineDistance(c, outlineOf(*s, box));
             if (better(arc, d, s->Steuerung.Prioritaet))
                 arc = {d, owner, s->Steuerung.Prioritaet};
         }
@@ -123,7 +116,7 @@ MDrawItem *twCatchObject::doCatchObject(bool forceCalculate)
             for (MPunkt &p : box)
                 if (zoom)
                     zoom->global2zoom(p);
-            const double d = twMathObject::GetDistance(box, c);
+            const double d = areaDistance(c, box);
             if (better(text, d, s->Steuerung.Prioritaet))
                 text = {d, owner, s->Steuerung.Prioritaet};
         }
@@ -155,14 +148,15 @@ MDrawItem *twCatchObject::doCatchObject(bool forceCalculate)
             if (!s || !s->Steuerung.Fang.contains(MFangTyp::catEnd)
                 || !passes(s->Steuerung, stretch, element, owner))
                 continue;
-            consider(twMathObject::GetDistance(*s, c), s->Groesse, s->Steuerung);
+            consider(areaDistance(c, s->Ecken), s->Groesse, s->Steuerung);
         }
         const twBogenListe &arcs = m_facade->LScrBogenliste;
         for (int i = 0; i < arcs.Count(); ++i) {
             const MBogen *s = arcs.get(i);
-            if (!s || !passes(s->Steuerung, stretch, element, owner))
+            if (!s || !nearArc(c, *s, zf) || !passes(s->Steuerung, stretch, element, owner))
                 continue;
-            consider(twMathObject::GetDistance(outlineOf(*s), c), s->Flaeche, s->Steuerung);
+            MPunktArray box;
+            consider(areaDistance(c, outlineOf(*s, box)), s->Flaeche, s->Steuerung);
         }
     }
     help = lines(true);
