@@ -21,6 +21,7 @@
 #include "engine/view/vxAntialiazerClass.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QPointer>
 #include <QString>
 
@@ -322,6 +323,35 @@ public:
     void update();
     // The surface's PerformUpdate.
     void Refresh();
+
+    // ---- the active draw object's fields -------------------------------------------------
+    bool GetzeichnenAktiv() const;
+    void SetzeichnenAktiv(bool value);
+    bool GetDoUpdateContstructPreview() const;
+    void SetDoUpdateContstructPreview(bool value);
+    bool GetdoPictureOperation() const;
+    void SetdoPictureOperation(bool value);
+    QString GetLastDisplayedImage() const;
+    void SetLastDisplayedImage(const QString &value);
+    int GetPrecisionCircleIndex() const;
+    MPunkt GetLastMouseMovePoint() const;
+
+    // ---- settings of the active paint box, applied to its surface -------------------------
+    void setZoom(double val);
+    double getZoom() const;
+    void setViewX(int val);
+    void setViewY(int val);
+    int getViewX() const;
+    int getViewY() const;
+    void setCursor(const QCursor &cursor);
+    void setzoomtopoint(bool val);
+    void setOrthoMode(bool val);
+    void setMouseHint(const QString &MH);
+    void clear();
+    void setPaintVectElemswithUpdate(bool val);
+    void setForceUpdateenabled(bool val);
+    void PaintboxFit();
+    void Select2(int x1, int y1, int x2, int y2);
 
     // ---- services for elements and draw objects ---------------------------------------
     bool System2Zoom(int Nr, MPunkt &EinPunkt) const;

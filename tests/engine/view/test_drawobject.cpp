@@ -465,3 +465,48 @@ TEST(RoomElementAdapter, AnswersForTheLastElementOrSafeDefaults)
     f.facade.Add(&f.element, f.line(MPunktNull, MPunktXY(1, 1)));
     EXPECT_EQ(f.draw().roomElementAdapter().lastObject, &f.element);
 }
+
+TEST(DrawObject, DimensionLinesHaveAnArrowAtEachEnd)
+{
+    DrawFixture f;
+    MBemassung d;
+    d.p1 = MPunktXY(100, 100);
+    d.p2 = MPunktXY(100, 150);
+    d.p3 = MPunktXY(300, 150);
+    d.P4 = MPunktXY(300, 100);
+    const std::vector<MPunkt> v = f.draw().getView(d, false);
+    ASSERT_EQ(v.size(), 16u);
+    // 25 pixels along p1 -> P4; wings at 0.8 of it and 0.2 to either side.
+    EXPECT_EQ(v[3].x, 300);
+    EXPECT_DOUBLE_EQ(v[4].x, 280);
+    EXPECT_DOUBLE_EQ(std::abs(v[4].y - 100), 5);
+    EXPECT_DOUBLE_EQ(v[6].y, 200 - v[4].y);
+    EXPECT_DOUBLE_EQ(v[11].x, 120) << "the arrow at p1 points the other way";
+    const std::vector<MPunkt> zoomed = f.draw().getView(d, true);
+    EXPECT_EQ(zoomed[0].y, 699) << "converted when asked";
+}
+
+TEST(InteractionFacade, SurfaceSettingsAndFieldsOfTheActiveDrawObject)
+{
+    DrawFixture f;
+    f.facade.setZoom(250);
+    EXPECT_EQ(f.facade.getZoom(), 250);
+    f.facade.setViewX(30);
+    f.facade.setViewY(40);
+    EXPECT_EQ(f.facade.getViewX(), 30);
+    EXPECT_EQ(f.facade.getViewY(), 40);
+    f.facade.setOrthoMode(true);
+    EXPECT_TRUE(f.surface.LOrthoMode);
+    f.facade.SetzeichnenAktiv(true);
+    EXPECT_TRUE(f.facade.GetzeichnenAktiv());
+    f.facade.SetLastDisplayedImage(QStringLiteral("a.jpg"));
+    EXPECT_EQ(f.draw().LLastDisplayedImage, QStringLiteral("a.jpg"));
+    EXPECT_EQ(f.facade.GetPrecisionCircleIndex(), -1);
+    f.facade.PaintboxFit();
+    EXPECT_DOUBLE_EQ(f.facade.getZoom(), 100);
+
+    vxZeichenObjekt_InteractionClass empty {vxZeichenObjekt_InteractionClass::EmptyTag {}};
+    empty.setZoom(300);
+    EXPECT_EQ(empty.getZoom(), 0) << "nothing without a paint box";
+    EXPECT_EQ(empty.GetPrecisionCircleIndex(), -1);
+}
