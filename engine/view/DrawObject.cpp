@@ -93,6 +93,33 @@ bool saneScreen(const MPunkt &a, const MPunkt &b)
     return std::abs(a.x) < 1e9 && std::abs(a.y) < 1e9 && std::abs(b.x) < 1e9 && std::abs(b.y) < 1e9;
 }
 
+// Sets an item's attributes under one lock, then repaints once when
+// repainting was on.
+class PaintBatch
+{
+public:
+    explicit PaintBatch(TImageEnVect *surface)
+        : m_surface(surface), m_was(surface && surface->updateEnabled())
+    {
+        if (m_surface)
+            m_surface->set_updateenabled(false);
+    }
+    ~PaintBatch()
+    {
+        if (!m_surface)
+            return;
+        m_surface->set_updateenabled(m_was);
+        if (m_was)
+            m_surface->Update();
+    }
+    PaintBatch(const PaintBatch &) = delete;
+    PaintBatch &operator=(const PaintBatch &) = delete;
+
+private:
+    TImageEnVect *m_surface;
+    bool m_was;
+};
+
 } // namespace
 
 twDrawObject::twDrawObject(TImageEnVect *Zeichenform, vxZeichenObjekt_InteractionClass *facade)
@@ -139,6 +166,7 @@ template <typename R>
 int twDrawObject::addItem(twAttributObjekt *element, MElementTyp kind, const R &record)
 {
     vxZeichenObjektvxRaumelementObjekt.lastObject = element;
+    const PaintBatch batch(m_surface);
     auto entry = std::make_unique<MDrawItem>();
     MDrawItem *raw = entry.get();
     raw->Kind = kind;
@@ -797,6 +825,7 @@ void twDrawObject::Change(
     MDrawItem *i = itemOf<MLinie>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     MLinie line = NewLine;
     line.MidPoint = twMathObject::GetMidPoint(line.p1, line.p2);
     i->Status = Stat;
@@ -821,6 +850,7 @@ void twDrawObject::Change(
     MDrawItem *i = itemOf<MBemassung>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->Status = Stat;
     i->AppearanceChanged = changePoints;
     if (m_surface && i->Handle != -1) {
@@ -837,6 +867,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MZeichenpunkt
     MDrawItem *i = itemOf<MZeichenpunkt>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
     if (m_surface && i->Handle != -1) {
         const imageview::VectObject *o = m_surface->GetObj(i->Handle);
@@ -865,6 +896,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MBogen &NewAr
     MDrawItem *i = itemOf<MBogen>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
     // An arc is drawn anew: its polyline depends on every field.
     if (m_surface && i->Handle != -1)
@@ -882,6 +914,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MText &NewTex
     MDrawItem *i = itemOf<MText>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
     if (m_surface && i->Handle != -1)
         setTextAttributes(i->Handle, NewText);
@@ -902,6 +935,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MFlaeche &New
     MDrawItem *i = itemOf<MFlaeche>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
     if (m_surface && i->Handle != -1) {
         setAreaAttributes(i->Handle, NewArea);
@@ -917,6 +951,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewB
     MDrawItem *i = itemOf<MBitmap>(ID, element);
     if (!i)
         return;
+    const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
     i->Data = NewBitmap;
     ++i->Changes;

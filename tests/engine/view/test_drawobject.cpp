@@ -510,3 +510,25 @@ TEST(InteractionFacade, SurfaceSettingsAndFieldsOfTheActiveDrawObject)
     EXPECT_EQ(empty.getZoom(), 0) << "nothing without a paint box";
     EXPECT_EQ(empty.GetPrecisionCircleIndex(), -1);
 }
+
+TEST(DrawObject, EachAddAndChangeRepaintsOnce)
+{
+    DrawFixture f;
+    MLinie l = f.line(DrawFixture::W(10, 10), DrawFixture::W(20, 10));
+    int before = f.surface.repaintCount();
+    const int id = f.facade.Add(&f.element, l);
+    EXPECT_EQ(f.surface.repaintCount() - before, 1);
+    before = f.surface.repaintCount();
+    f.facade.Change(&f.element, id, l, true, MLinienStatus::mlsAktiv);
+    EXPECT_EQ(f.surface.repaintCount() - before, 1);
+
+    // Under a caller's lock nothing repaints until it forces an update.
+    f.facade.setUpdateEnabled(false, 77);
+    before = f.surface.repaintCount();
+    for (int i = 0; i < 10; ++i)
+        f.facade.Change(&f.element, f.facade.Add(&f.element, l), l, true, MLinienStatus::mlsAktiv);
+    EXPECT_EQ(f.surface.repaintCount(), before);
+    f.facade.setUpdateEnabled(true, 77);
+    f.facade.ForceUpdate();
+    EXPECT_EQ(f.surface.repaintCount() - before, 1);
+}

@@ -121,12 +121,15 @@ TEST(SnapSymbols, EachKindHasItsFigureOfTwentyScreenPixels)
                 EXPECT_NEAR((x1 + x2) / 2, P.x, 1e-6) << "around the snap point";
             }
             const double sx = 10 * 100 / zoom;
-            if (s.kind == F::catMiddle)
+            if (s.kind == F::catMiddle) {
                 EXPECT_EQ(pts[0], QPointF(P.x, P.y - sx)) << "apex up";
-            if (s.kind == F::catGrid || s.kind == F::catContour)
+            }
+            if (s.kind == F::catGrid || s.kind == F::catContour) {
                 EXPECT_EQ(pts[1], QPointF(P.x + sx, P.y + sx)) << "hourglass: TL, BR, BL, TR";
-            if (s.kind == F::catEnd)
+            }
+            if (s.kind == F::catEnd) {
                 EXPECT_EQ(pts[5], QPointF(P.x + sx, P.y + sx)) << "square with both diagonals";
+            }
             if (zoom == 200)
                 SaveTestShot(f.surface, QStringLiteral("snap_symbol_%1").arg(QLatin1String(s.name)));
         }
