@@ -100,8 +100,7 @@ void twProjectManagementClass::linkPointLists()
     links.zoom2global = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->zoom2global(p); };
     links.global2zoom = [this](MPunkt &p) { return ZoomObj() && ZoomObj()->global2zoom(p); };
     twVelunorProjectControlVars &control = ProjectVars.ProjectControlVars;
-    for (twCollectedPointList *list :
-        {control.LCollectedPointList.get(), control.LLocalRedoPointList.get()}) {
+    for (twCollectedPointList *list : {control.LCollectedPointList.get(), control.LLocalRedoPointList.get()}) {
         if (list)
             list->setLinks(links);
     }
