@@ -1,5 +1,6 @@
 #include "engine/view/DrawObject.h"
 
+#include "engine/view/ProjectManagement.h"
 #include "helpers/DrawFixture.h"
 #include "support/ScriptedPrompt.h"
 
@@ -531,4 +532,31 @@ TEST(DrawObject, EachAddAndChangeRepaintsOnce)
     f.facade.setUpdateEnabled(true, 77);
     f.facade.ForceUpdate();
     EXPECT_EQ(f.surface.repaintCount() - before, 1);
+}
+
+TEST(InteractionFacade, InitRegistersTheSurfaceAndMakesTheZoomObject)
+{
+    TImageEnVect surface;
+    surface.resize(300, 200);
+    surface.setPicture(QImage(640, 480, QImage::Format_RGB32));
+    vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
+    {
+        vxZeichenObjekt_InteractionClass facade {vxZeichenObjekt_InteractionClass::EmptyTag {}};
+        facade.init(&surface);
+        EXPECT_EQ(vxZeichenObjekt_InteractionClass::instance(), &facade);
+        EXPECT_EQ(facade.PaintBox(), &surface);
+        ASSERT_NE(facade.fangObjekt().zoom(), nullptr) << "kept by the snapping facade without a project";
+        EXPECT_EQ(facade.getBildMax(0).x, 640) << "the shown picture";
+        EXPECT_EQ(facade.fangObjekt().zoom()->WeltMax().x, 2000);
+    }
+    EXPECT_EQ(vxZeichenObjekt_InteractionClass::instance(), nullptr) << "cleared with the facade";
+
+    CreateProjectManagement();
+    {
+        vxZeichenObjekt_InteractionClass facade {vxZeichenObjekt_InteractionClass::EmptyTag {}};
+        facade.init(&surface);
+        EXPECT_NE(getProjectManagement()->ZoomObj(), nullptr) << "handed to the project object";
+        EXPECT_EQ(facade.fangObjekt().zoom(), getProjectManagement()->ZoomObj());
+    }
+    FreeProjectManagement();
 }
