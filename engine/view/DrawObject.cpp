@@ -478,7 +478,12 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
     imageview::TIEBitmap *bitmap = vxZeichenObjektvxRaumelementObjekt.getBitmapEx();
     const bool texture = bitmap && a.FlParams.Kartierungsnummer <= Owner->AnzahlKartierungen(LNr);
     if (texture) {
-        s.SetObjBitmapIdx(h, s.addObjectBitmap(*bitmap));
+        // A changed area keeps its slot in the surface's bitmap list.
+        const imageview::VectObject *o = h != -1 ? s.GetObj(h) : nullptr;
+        if (imageview::TIEBitmap *slot = o ? s.objectBitmap(o->control.BitmapIdx) : nullptr)
+            *slot = *bitmap;
+        else
+            s.SetObjBitmapIdx(h, s.addObjectBitmap(*bitmap));
         s.SetObjFFPAlphaBitmapOperation(h,
             bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g ? MAlphaBitmapOperation::ColorReplace
                                                                      : MAlphaBitmapOperation::ColorAddition);

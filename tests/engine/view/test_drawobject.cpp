@@ -1,5 +1,6 @@
 #include "engine/view/DrawObject.h"
 
+#include "engine/model/GraphicalBitmapElement.h"
 #include "engine/view/ProjectManagement.h"
 #include "helpers/DrawFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -559,4 +560,37 @@ TEST(InteractionFacade, InitRegistersTheSurfaceAndMakesTheZoomObject)
         EXPECT_EQ(facade.fangObjekt().zoom(), getProjectManagement()->ZoomObj());
     }
     FreeProjectManagement();
+}
+
+TEST(DrawObject, TexturedAreasTakeTheElementsBitmap)
+{
+    struct Case
+    {
+        imageview::TIEPixelFormat format;
+        MAlphaBitmapOperation operation;
+    };
+    const Case cases[] = {{imageview::TIEPixelFormat::ie24RGB, MAlphaBitmapOperation::ColorAddition},
+        {imageview::TIEPixelFormat::ie1g, MAlphaBitmapOperation::ColorReplace}};
+    for (const Case &c : cases) {
+        DrawFixture f;
+        twGraphicalBitmapElement textured;
+        textured.setBitmapE(std::make_unique<imageview::TIEBitmap>(8, 8, c.format), TPixelFormat::pf24bit, 0, false,
+            255, false, false);
+        MFlaeche a;
+        a.Ecken = {MPunktXY(0, 0), MPunktXY(50, 0), MPunktXY(50, 50)};
+        a.AnzahlEcken = 3;
+        a.FlParams.Stil = Qt::SolidPattern;
+        const int id = f.facade.Add(&textured, a);
+        const KvoVectObject *o = f.obj(id);
+        ASSERT_NE(o->control.BitmapIdx, -1);
+        EXPECT_EQ(o->ObjStyle.BrushStyle, imageview::TBrushStyle::bsClear);
+        EXPECT_EQ(o->ObjStyle.BrushStyle2, imageview::TBrushStyle::bsClear);
+        EXPECT_EQ(o->kvoParams.FFPAlphaBitmapOperation, c.operation);
+        const int bitmaps = f.surface.objectBitmapCount();
+        f.facade.Change(&textured, id, a, true);
+        EXPECT_EQ(f.surface.objectBitmapCount(), bitmaps) << "a change keeps the slot";
+        const int plain = f.facade.Add(&f.element, a);
+        EXPECT_EQ(f.obj(plain)->control.BitmapIdx, -1);
+        EXPECT_EQ(f.obj(plain)->ObjStyle.BrushStyle, imageview::TBrushStyle::bsSolid);
+    }
 }
