@@ -2,6 +2,8 @@
 
 #include "helpers/DrawFixture.h"
 
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 using namespace CommonStructs;
@@ -340,4 +342,39 @@ TEST_F(CatchTest, PickingCombinesTheFamilies)
     ASSERT_EQ(catcher().CatchTyp, F::catEnd);
     EXPECT_EQ(pick(800, 200, false), line);
     EXPECT_EQ(pick(800, 200, true), -1);
+}
+
+TEST_F(CatchTest, AWorldPointIsCarriedIntoTheCurrentStretchView)
+{
+    twZoomObject &zoom = *facade.fangObjekt().zoom();
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    auto view = [&](const QUuid &guid, double skew) {
+        zoom.ApplyStretch(MPunktXY(100, 100), MPunktXY(900, 100 + skew), MPunktXY(850, 700),
+            MPunktXY(150, 650), 500, 400, QStringLiteral("Wand"),
+            MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+        MStretchParams sp = zoom.StretchParams();
+        sp.GUID = guid;
+        zoom.setStretchParams(sp);
+    };
+    view(a, 0);
+    zoom.AddStretchview();
+    view(b, 120);
+    zoom.AssignStretchview(0);
+    MZeichenpunkt p;
+    p.P = MPunktXY(200, 150); // world of view a
+    p.Steuerung.Fang = {F::catEnd};
+    const int id = facade.Add(&element, p);
+    const MZeichenpunkt *screen = facade.fangObjekt().LScrPunktListe.get(draw().item(id)->ScreenIndex);
+    EXPECT_EQ(screen->Steuerung.StretchID, a);
+    const MPunkt pixel = screen->P;
+
+    zoom.AssignStretchview(1);
+    MPunkt expected = pixel;
+    zoom.zoom2global(expected);
+    const Move m = move(pixel.x + 2, pixel.y + 1);
+    ASSERT_EQ(m.kind, F::catEnd);
+    EXPECT_NEAR(m.p.x, expected.x, 1e-6) << "the same picture point in view b's world";
+    EXPECT_NEAR(m.p.y, expected.y, 1e-6);
+    EXPECT_GT(std::abs(expected.x - 200) + std::abs(expected.y - 150), 1) << "the views differ";
+    EXPECT_EQ(zoom.currentStretchParams().GUID, b) << "view b stays current";
 }

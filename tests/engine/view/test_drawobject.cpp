@@ -574,8 +574,8 @@ TEST(DrawObject, TexturedAreasTakeTheElementsBitmap)
     for (const Case &c : cases) {
         DrawFixture f;
         twGraphicalBitmapElement textured;
-        textured.setBitmapE(std::make_unique<imageview::TIEBitmap>(8, 8, c.format), TPixelFormat::pf24bit, 0, false,
-            255, false, false);
+        textured.setBitmapE(std::make_unique<imageview::TIEBitmap>(8, 8, c.format), TPixelFormat::pf24bit, 0,
+            false, 255, false, false);
         MFlaeche a;
         a.Ecken = {MPunktXY(0, 0), MPunktXY(50, 0), MPunktXY(50, 50)};
         a.AnzahlEcken = 3;
