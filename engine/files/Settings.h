@@ -7,6 +7,7 @@
 #include "common/records/Enumerations.h"
 #include "common/records/Records.h"
 #include "engine/files/EnergyType.h"
+#include "engine/files/FangvxEinstellungen.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -53,6 +54,8 @@ public:
 
     // New construction points are squared against a reference point.
     bool OrthogonalOn = false;
+    // Snapping: catch widths, catchable classes, catch points off.
+    MFangvxEinstellungen LFangvxEinstellungen;
     // Display render mode; 3 and 4 draw antialiased.
     int RenderMode = 2;
     // Texture antialiasing level; 2 and higher soften texture edges.

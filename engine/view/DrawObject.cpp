@@ -1,71 +1,1154 @@
 #include "engine/view/DrawObject.h"
 
-#include "platform/imageview/ImageEnVectBasicClass.h"
+#include "engine/model/AttributObjekt.h"
+#include "engine/model/MathObject.h"
+#include "engine/view/DrawObjectStyles.h"
+#include "engine/view/ImageEnVect.h"
+#include "engine/view/ZoomObject.h"
+#include "platform/imageview/IEBitmap.h"
+
+#include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
-int vxZeichenObjekt_InteractionClass::Add(const void *owner, const Record &record)
+using namespace CommonStructs;
+using drawstyles::brushOf;
+using drawstyles::colourOf;
+using drawstyles::penOf;
+using drawstyles::roleOf;
+using imageview::TIEVObjectKind;
+using imageview::TIEVStyle;
+using imageview::TIEVStyleFlag;
+
+int DrawOrderOfPriority(MPrioritaet prio, int current)
 {
-    const int id = m_nextId++;
-    m_items[id] = Item {owner, record, MLinienStatus::mlsAktiv, 0, false};
-    m_order.push_back(id);
+    switch (MPrioritaet(std::uint8_t(prio) & 0x7F)) {
+    case MPrioritaet::prioBodenplatte:
+        return 99;
+    case MPrioritaet::prioStandard:
+        return 100;
+    case MPrioritaet::prioStandard_Door_Window:
+        return 101;
+    case MPrioritaet::prioDeckenplatte:
+        return 102;
+    case MPrioritaet::prioStandard_Module:
+        return 103;
+    case MPrioritaet::prioStandard_Text:
+        return 104;
+    case MPrioritaet::prioStandard_Helpline:
+        return 105;
+    case MPrioritaet::prioDisabled:
+        return 10;
+    case MPrioritaet::prioRaster:
+        return 11;
+    case MPrioritaet::prioDXF:
+        return 12;
+    case MPrioritaet::prioAktiv:
+        return 1022;
+    case MPrioritaet::prioSnapSymbol:
+        return 1023;
+    case MPrioritaet::prioXORItem:
+        return 1024;
+    }
+    return current;
+}
+
+namespace {
+
+QPointF qp(const MPunkt &p)
+{
+    return {p.x, p.y};
+}
+
+std::vector<QPointF> qpoints(const std::vector<MPunkt> &points)
+{
+    std::vector<QPointF> out;
+    out.reserve(points.size());
+    for (const MPunkt &p : points)
+        out.push_back(qp(p));
+    return out;
+}
+
+double polygonArea(const std::vector<MPunkt> &pts)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+        sum += (pts[i].y + pts[i + 1].y) / 2 * (pts[i + 1].x - pts[i].x);
+    return std::abs(sum);
+}
+
+TIEVStyle baseStyle(bool checkBounds)
+{
+    TIEVStyle style {TIEVStyleFlag::ievsVisible};
+    if (!checkBounds)
+        style.insert(TIEVStyleFlag::ievnoCheckBounds);
+    return style;
+}
+
+bool saneScreen(const MPunkt &a, const MPunkt &b)
+{
+    return std::abs(a.x) < 1e9 && std::abs(a.y) < 1e9 && std::abs(b.x) < 1e9 && std::abs(b.y) < 1e9;
+}
+
+// Sets an item's attributes under one lock, then repaints once when
+// repainting was on.
+class PaintBatch
+{
+public:
+    explicit PaintBatch(TImageEnVect *surface)
+        : m_surface(surface), m_was(surface && surface->updateEnabled())
+    {
+        if (m_surface)
+            m_surface->set_updateenabled(false);
+    }
+    ~PaintBatch()
+    {
+        if (!m_surface)
+            return;
+        m_surface->set_updateenabled(m_was);
+        if (m_was)
+            m_surface->Update();
+    }
+    PaintBatch(const PaintBatch &) = delete;
+    PaintBatch &operator=(const PaintBatch &) = delete;
+
+private:
+    TImageEnVect *m_surface;
+    bool m_was;
+};
+
+} // namespace
+
+twDrawObject::twDrawObject(TImageEnVect *Zeichenform, vxZeichenObjekt_InteractionClass *facade)
+    : Owner(facade), m_surfaceGuard(Zeichenform), m_surface(Zeichenform)
+{
+    LNr = facade ? facade->registervxZeichenObjekt(this) : 0;
+}
+
+twDrawObject::~twDrawObject()
+{
+    m_dying = true;
+    if (Owner)
+        Owner->unregistervxZeichenObjekt(this);
+}
+
+vxZeichenObjekt_vxFangObjekt_Unit &twDrawObject::fang() const
+{
+    return Owner->fangObjekt();
+}
+
+twItemList &twDrawObject::items() const
+{
+    return fang().LItemListe;
+}
+
+MDrawItem *twDrawObject::item(int ID) const
+{
+    return SlotOf(items(), ID);
+}
+
+bool twDrawObject::System2Zoom(MPunkt &p) const
+{
+    return Owner->System2Zoom(LNr, p);
+}
+
+bool twDrawObject::Zoom2System(MPunkt &p) const
+{
+    return Owner->Zoom2System(LNr, p);
+}
+
+// ---- adding -------------------------------------------------------------------------------
+
+template <typename R>
+int twDrawObject::addItem(twAttributObjekt *element, MElementTyp kind, const R &record)
+{
+    vxZeichenObjektvxRaumelementObjekt.lastObject = element;
+    const PaintBatch batch(m_surface);
+    auto entry = std::make_unique<MDrawItem>();
+    MDrawItem *raw = entry.get();
+    raw->Kind = kind;
+    raw->Element = element;
+    raw->Data = record;
+    const int id = items().Add(std::move(entry));
+    raw->ID = id;
+    ++m_liveItems;
+    draw(*raw);
     return id;
 }
 
-void vxZeichenObjekt_InteractionClass::Change(
-    const void *owner, int id, bool appearanceChanged, const Record &record)
+int twDrawObject::Add(twAttributObjekt *element, const MLinie &Line)
 {
-    const auto it = m_items.find(id);
-    if (it == m_items.end())
+    MLinie line = Line;
+    line.MidPoint = twMathObject::GetMidPoint(line.p1, line.p2);
+    return addItem(element, MElementTyp::elemLinie, line);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MBemassung &Dim)
+{
+    return addItem(element, MElementTyp::elemBemassung, Dim);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MZeichenpunkt &Point)
+{
+    return addItem(element, MElementTyp::elemPunkt, Point);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MBogen &Arc)
+{
+    return addItem(element, MElementTyp::elemBogen, Arc);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MText &Text)
+{
+    return addItem(element, MElementTyp::elemText, Text);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MFlaeche &Area)
+{
+    if (Area.Ecken.empty())
+        return -1;
+    return addItem(element, MElementTyp::elemFlaeche, Area);
+}
+
+int twDrawObject::Add(twAttributObjekt *element, const MBitmap &Bitmap)
+{
+    return addItem(element, MElementTyp::elemBitmap, Bitmap);
+}
+
+bool twDrawObject::visible(const MDrawItem &item) const
+{
+    return std::visit(
+        [&](const auto &r) -> bool {
+            using T = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return false;
+            else if constexpr (std::is_same_v<T, MBemassung>) {
+                MLinie l;
+                l.p1 = r.p1;
+                l.p2 = r.p2;
+                return Owner->IsVisible(LNr, l);
+            } else
+                return Owner->IsVisible(LNr, r);
+        },
+        item.Data);
+}
+
+void twDrawObject::draw(MDrawItem &item)
+{
+    if (m_surface)
+        m_surface->SetObjConstructionCommand(-1, vxZeichenObjektvxRaumelementObjekt.ConstructionCommand());
+    if (!visible(item)) {
+        item.ScreenIndex = -1;
         return;
-    it->second.Owner = owner;
-    it->second.Data = record;
-    it->second.AppearanceChanged = appearanceChanged;
-    ++it->second.Changes;
+    }
+    switch (item.Kind) {
+    case MElementTyp::elemPunkt:
+        drawPoint(item);
+        break;
+    case MElementTyp::elemLinie:
+        drawLine(item);
+        break;
+    case MElementTyp::elemBemassung:
+        drawDimension(item);
+        break;
+    case MElementTyp::elemText:
+        drawText(item);
+        break;
+    case MElementTyp::elemFlaeche:
+        drawArea(item);
+        break;
+    case MElementTyp::elemBitmap:
+        drawBitmap(item);
+        break;
+    case MElementTyp::elemBogen:
+        drawArc(item);
+        break;
+    default:
+        break;
+    }
 }
 
-void vxZeichenObjekt_InteractionClass::Change(
-    const void *owner, int id, MLinienStatus status, bool appearanceChanged, const Record &record)
+int twDrawObject::makeObject(MPrioritaet prio, bool setOrder)
 {
-    Change(owner, id, appearanceChanged, record);
-    const auto it = m_items.find(id);
-    if (it != m_items.end())
-        it->second.Status = status;
+    m_surface->SetObjVisible(-1, true);
+    const int h = m_surface->AddNewObject();
+    if (setOrder) {
+        const KvoVectObject *o = m_surface->GetKvoObj(h);
+        m_surface->SetObjDrawOrder(h, DrawOrderOfPriority(prio, o ? o->kvoParams.DrawOrder : 100));
+    }
+    return h;
 }
 
-void vxZeichenObjekt_InteractionClass::Delete(int id)
+namespace {
+
+template <typename R>
+void stamp(R &screen, MDrawItem &item, const QUuid &stretch)
 {
-    if (m_items.erase(id) > 0)
-        m_order.erase(std::remove(m_order.begin(), m_order.end(), id), m_order.end());
+    screen.Steuerung.Owner = &item;
+    screen.Steuerung.StretchID = stretch;
 }
 
-void vxZeichenObjekt_InteractionClass::MoveToFront(int id, int)
+} // namespace
+
+void twDrawObject::setPointAttributes(int h, const MZeichenpunkt &p)
 {
-    const auto it = std::find(m_order.begin(), m_order.end(), id);
-    if (it != m_order.end())
-        std::rotate(it, it + 1, m_order.end());
+    TImageEnVect &s = *m_surface;
+    s.SetObjKind(h, TIEVObjectKind::iekCIRCLE);
+    s.SetObjPolylinePoints(h, {});
+    s.SetObjPenWidth(h, p.Params.Breite);
+    s.SetObjPenColor(h, colourOf(p.Params.Farbe));
+    s.SetObjPenStyle(h, p.Params.Stil == Qt::NoPen ? TPenStyle::psClear : TPenStyle::psInsideFrame);
+    s.SetObjBrushColor(h, colourOf(p.Params.Fuellfarbe));
+    s.SetObjBrushStyle(h, brushOf(p.FlParams.Stil));
+    s.SetObjBitmapIdx(h, -1);
+    s.SetObjGroupNr(h, p.Params.Kartierungsnummer);
+    s.SetObjGroupNr2(h, p.Params.Kartierungsnummer2);
+    s.SetObjIsActive(h, h != -1 && p.Steuerung.Prioritaet == MPrioritaet::prioAktiv);
+    s.SetObjxAbzug(h, roleOf(p.Params.Abzug));
+    s.SetObjStyle(h, baseStyle(p.Params.checkBounds));
+    if (p.Params.Abzug.Typ != MSurfaceTypeTyp::FlNormal
+        && p.Params.Abzug.Typ != MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe)
+        s.SetObjBrushStyle(h, imageview::TBrushStyle::bsClear);
 }
 
-void vxZeichenObjekt_InteractionClass::MoveToBack(int id, int)
+void twDrawObject::drawPoint(MDrawItem &item)
 {
-    const auto it = std::find(m_order.begin(), m_order.end(), id);
-    if (it != m_order.end())
-        std::rotate(m_order.begin(), it, it + 1);
+    const MZeichenpunkt &world = *item.as<MZeichenpunkt>();
+    auto screen = std::make_unique<MZeichenpunkt>(world);
+    const bool valid = System2Zoom(screen->P);
+    stamp(*screen, item, fangStretchGUID());
+    const MPunkt P = screen->P;
+    item.ScreenIndex = fang().LScrPunktListe.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface || !valid || world.Steuerung.Prioritaet == MPrioritaet::prioDXF)
+        return;
+    int s = world.Params.Typ == MRaumElemente::rePunkt ? vxZeichenObjekt_InteractionClass::PointDrawSize(LNr)
+                                                       : vxZeichenObjekt_InteractionClass::CornerSize(LNr);
+    if (world.useradius)
+        s = world.radius;
+    setPointAttributes(-1, world);
+    m_surface->SetObjRect(-1, P.x - s, P.y - s, P.x - s + 2 * s, P.y - s + 2 * s);
+    m_surface->SetObjDrawOrder(-1, 100);
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
 }
 
-imageview::TIEBitmap &vxZeichenObjekt_InteractionClass::antialiaze(imageview::TIEBitmap &bitmap)
+void twDrawObject::setLineAttributes(int h, const MParams &params, bool boundingline)
 {
-    return m_antialiazer.antialiaze(bitmap);
+    TImageEnVect &s = *m_surface;
+    s.SetObjKind(h, TIEVObjectKind::iekPOLYLINE);
+    s.SetObjPenWidth(h, params.Breite);
+    s.SetObjPenColor(h, colourOf(params.Farbe));
+    s.SetObjPenStyle(h, penOf(params.Stil));
+    s.SetObjGroupNr(h, params.Kartierungsnummer);
+    s.SetObjGroupNr2(h, params.Kartierungsnummer2);
+    s.SetObjxAbzug(h, roleOf(params.Abzug));
+    s.SetObjBitmapIdx(h, -1);
+    TIEVStyle style = baseStyle(params.checkBounds);
+    if (boundingline)
+        style.insert(TIEVStyleFlag::ievBoundingline);
+    s.SetObjStyle(h, style);
 }
 
-imageview::TIEBitmap &vxZeichenObjekt_InteractionClass::antialiaze(
-    imageview::TIEBitmap &bitmap, CommonStructs::TColor transparentColor)
+void twDrawObject::drawLine(MDrawItem &item)
 {
-    return m_antialiazer.antialiaze(bitmap, imageview::colorOf(imageview::TColor(transparentColor)));
+    const MLinie &world = *item.as<MLinie>();
+    auto screen = std::make_unique<MLinie>(world);
+    const std::vector<MPunkt> v = getView(world);
+    screen->p1 = v[0];
+    screen->p2 = v[1];
+    screen->MidPoint = v[2];
+    TestIfHelpLine(*screen);
+    stamp(*screen, item, fangStretchGUID());
+    const MPunkt a = screen->p1, b = screen->p2;
+    item.ScreenIndex = fang().LScrLinienListe.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface)
+        return;
+    if (world.Steuerung.Prioritaet == MPrioritaet::prioDXF) {
+        paintOnDXFLayer(world.Params, a, b);
+        return;
+    }
+    if (!saneScreen(a, b))
+        return;
+    setLineAttributes(-1, world.Params, world.boundingline);
+    m_surface->SetObjIsActive(-1, false);
+    m_surface->SetObjPolylinePoints(-1, {qp(a), qp(b)});
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
 }
 
-const vxZeichenObjekt_InteractionClass::Item *vxZeichenObjekt_InteractionClass::item(int id) const
+void twDrawObject::paintOnDXFLayer(const MParams &params, const MPunkt &a, const MPunkt &b)
 {
-    const auto it = m_items.find(id);
-    return it == m_items.end() ? nullptr : &it->second;
+    // The picture stays as loaded: DXF lines go on a layer of their own.
+    if (m_dxfLayer < 0 || m_dxfLayer >= m_surface->LayersCount()) {
+        QImage layer(
+            m_surface->pictureWidth(), m_surface->pictureHeight(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        m_dxfLayer = m_surface->addLayer(layer, 0, 0);
+    }
+    QImage &image = m_surface->layer(m_dxfLayer).image;
+    QPainter painter(&image);
+    painter.setPen(QPen(imageview::colorOf(colourOf(params.Farbe)), params.Breite, params.Stil));
+    painter.drawLine(QPoint(int(std::lround(a.x)), int(std::lround(a.y))),
+        QPoint(int(std::lround(b.x)), int(std::lround(b.y))));
+    painter.end();
+    m_surface->ForceUpdate();
+}
+
+void twDrawObject::setDimensionAttributes(int h, const MParams &params)
+{
+    setLineAttributes(h, params, true);
+}
+
+void twDrawObject::drawDimension(MDrawItem &item)
+{
+    const MBemassung &world = *item.as<MBemassung>();
+    auto screen = std::make_unique<MBemassung>(world);
+    System2Zoom(screen->p1);
+    System2Zoom(screen->p2);
+    System2Zoom(screen->p3);
+    System2Zoom(screen->P4);
+    stamp(*screen, item, fangStretchGUID());
+    item.ScreenIndex = fang().LScrBemassungsListe.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface || world.Steuerung.Prioritaet == MPrioritaet::prioDXF)
+        return;
+    setDimensionAttributes(-1, world.Params);
+    m_surface->SetObjIsActive(-1, false);
+    m_surface->SetObjPolylinePoints(-1, qpoints(getView(world, true)));
+    m_surface->SetObjDrawOrder(-1, 100);
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
+}
+
+void twDrawObject::setTextAttributes(int h, const MText &t)
+{
+    TImageEnVect &s = *m_surface;
+    MPunkt P = t.P;
+    System2Zoom(P);
+    s.SetObjKind(h, TIEVObjectKind::iekTEXT);
+    s.SetObjPolylinePoints(h, {});
+    // Two lines: a line feed, then a carriage return, as the stored texts
+    // have them.
+    s.SetObjText(h, t.Text[1].isEmpty() ? t.Text[0] : t.Text[0] + QStringLiteral("\n\r") + t.Text[1]);
+    s.SetObjRect(h, P.x, P.y, P.x + t.Width - 1, P.y + t.Height - 1);
+    s.SetObjBitmapIdx(h, -1);
+    s.SetObjFontAngle(h, t.Winkel);
+    s.SetObjFontName(h, t.Schrift.name);
+    s.SetObjFontHeight(h, int(std::lround(t.Schrift.Groesse)));
+    s.SetObjTextAlign(h,
+        t.Schrift.Ausrichtung == MAlignment::Right        ? imageview::TIEAlignment::iejRight
+            : t.Schrift.Ausrichtung == MAlignment::Center ? imageview::TIEAlignment::iejCenter
+                                                          : imageview::TIEAlignment::iejLeft);
+    s.SetObjPenColor(h, colourOf(t.Farbe));
+    TIEVStyle style {TIEVStyleFlag::ievsVisible};
+    if (t.withBox)
+        style.insert(TIEVStyleFlag::ievBoundingline);
+    s.SetObjStyle(h, style);
+    s.SetObjBrushStyle(h, imageview::TBrushStyle::bsClear);
+    s.SetObjGroupNr(h, -1);
+    s.SetObjGroupNr2(h, -1);
+}
+
+void twDrawObject::drawText(MDrawItem &item)
+{
+    const MText &world = *item.as<MText>();
+    auto screen = std::make_unique<MText>(world);
+    stamp(*screen, item, fangStretchGUID());
+    item.ScreenIndex = fang().LScrTextliste.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface)
+        return;
+    setTextAttributes(-1, world);
+    m_surface->SetObjIsActive(-1, false);
+    item.Handle = makeObject(world.Steuerung.Prioritaet, false);
+    if (world.Steuerung.Prioritaet == MPrioritaet::prioRaster)
+        m_surface->SetObjBackTo(item.Handle, -1);
+    else if (world.Steuerung.Prioritaet == MPrioritaet::prioAktiv)
+        m_surface->SetObjFrontOf(item.Handle, -1);
+}
+
+void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
+{
+    TImageEnVect &s = *m_surface;
+    s.SetObjKind(h, TIEVObjectKind::iekPOLYLINE);
+    s.SetObjBrushColor(h, colourOf(a.FlParams.Fuellfarbe));
+    s.SetObjBrushColor2(h, colourOf(a.FlParams.Fuellfarbe2));
+    imageview::TIEBitmap *bitmap = vxZeichenObjektvxRaumelementObjekt.getBitmapEx();
+    const bool texture = bitmap && a.FlParams.Kartierungsnummer <= Owner->AnzahlKartierungen(LNr);
+    if (texture) {
+        // A changed area keeps its slot in the surface's bitmap list.
+        const imageview::VectObject *o = h != -1 ? s.GetObj(h) : nullptr;
+        if (imageview::TIEBitmap *slot = o ? s.objectBitmap(o->control.BitmapIdx) : nullptr)
+            *slot = *bitmap;
+        else
+            s.SetObjBitmapIdx(h, s.addObjectBitmap(*bitmap));
+        s.SetObjFFPAlphaBitmapOperation(h,
+            bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g ? MAlphaBitmapOperation::ColorReplace
+                                                                     : MAlphaBitmapOperation::ColorAddition);
+        int direct = 0;
+        if (Owner->getDirectAccessNr(LNr, vxZeichenObjektvxRaumelementObjekt.FFPgetColorR(),
+                vxZeichenObjektvxRaumelementObjekt.FFPgetColorG(),
+                vxZeichenObjektvxRaumelementObjekt.FFPgetColorB(), direct))
+            s.SetObjFFPDirectAccessNr(h, direct);
+        s.SetObjRenderWithAlphaChannel(h, vxZeichenObjektvxRaumelementObjektClass::FFPAlphaChannel());
+        s.SetObjBrushStyle(h, imageview::TBrushStyle::bsClear);
+        s.SetObjBrushStyle2(h, imageview::TBrushStyle::bsClear);
+    } else {
+        s.SetObjBitmapIdx(h, -1);
+        s.SetObjBrushStyle(h, brushOf(a.FlParams.Stil));
+        s.SetObjBrushStyle2(h, brushOf(a.FlParams.Stil2));
+    }
+    s.SetObjStyle(h, TIEVStyle {TIEVStyleFlag::ievsVisible});
+    s.SetObjPenWidth(h, 1);
+    s.SetObjPenColor(h, colourOf(a.FlParams.Fuellfarbe));
+    s.SetObjPenStyle(h, TPenStyle::psClear);
+    s.SetObjxAbzug(h, roleOf(a.FlParams.Abzug));
+    s.SetObjGroupNr(h, a.FlParams.Kartierungsnummer);
+    s.SetObjGroupNr2(h, a.FlParams.Kartierungsnummer2);
+}
+
+void twDrawObject::drawArea(MDrawItem &item)
+{
+    const MFlaeche &world = *item.as<MFlaeche>();
+    auto screen = std::make_unique<MFlaeche>();
+    screen->FlParams = world.FlParams;
+    screen->Steuerung = world.Steuerung;
+    screen->Ecken = world.Ecken;
+    screen->AnzahlEcken = int(world.Ecken.size());
+    const std::vector<MPunkt> ring = getView(*screen);
+    stamp(*screen, item, fangStretchGUID());
+    item.ScreenIndex = fang().LScrFlaechenliste.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface)
+        return;
+    setAreaAttributes(-1, world);
+    m_surface->SetObjIsActive(-1, false);
+    m_surface->SetObjPolylinePoints(-1, qpoints(ring));
+    m_surface->SetObjDrawOrder(-1, 100);
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
+}
+
+void twDrawObject::loadPicture(const MBitmap &b)
+{
+    if (!m_surface || b.Pfad == LLastDisplayedImage)
+        return;
+    QImageReader reader(b.Pfad);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        Owner->Aborting(LNr);
+        return;
+    }
+    m_surface->setPicture(picture);
+    if (Owner->doLayerSync(LNr))
+        m_surface->ForceUpdate();
+    const bool was = getUpdateEnabled();
+    m_surface->set_updateenabled(false);
+    const double fit = m_surface->FitZoom();
+    const double cw = std::max(1, m_surface->width());
+    const double ch = std::max(1, m_surface->height());
+    m_surface->zoomMaxp
+        = int(std::lround(std::max(fit * 40 * picture.width() / cw, fit * 40 * picture.height() / ch)));
+    m_surface->zoomMinp = int(std::lround(fit * 0.25));
+    m_surface->set_updateenabled(was);
+    LLastDisplayedImage = b.Pfad;
+    if (b.zoomMaxAfterLoading)
+        m_surface->setZoom(fit);
+    MFangvxEinstellungen f = Owner->getFangvxEinstellungen(LNr);
+    if (f.WeltFangweite != 0) {
+        const int longer = std::max(picture.width(), picture.height());
+        const int shorter = std::min(picture.width(), picture.height());
+        const int width = longer <= 1024 && shorter <= 768 ? 2 : longer <= 3000 && shorter <= 2000 ? 6 : 10;
+        Owner->updateFangvxEinstellungen(LNr, width, f.fangbareObjekte, f.ZoomFangweite, false);
+    }
+}
+
+void twDrawObject::drawBitmap(MDrawItem &item)
+{
+    const MBitmap &world = *item.as<MBitmap>();
+    auto screen = std::make_unique<MBitmap>();
+    screen->P = world.P;
+    screen->zoomMaxAfterLoading = world.zoomMaxAfterLoading;
+    screen->Steuerung = world.Steuerung;
+    stamp(*screen, item, fangStretchGUID());
+    item.ScreenIndex = fang().LScrBitmapliste.Add(std::move(screen));
+    item.Handle = -1;
+    loadPicture(world);
+}
+
+std::vector<MPunkt> twDrawObject::arcPolyline(const MBogen &world, bool &help, double &area)
+{
+    help = world.Hilfsbogen;
+    const MPunkt C = twMathObject::GetMidPoint(world.p1, world.p2);
+    const int n = help ? std::max(540, int(std::nearbyint(world.radius / 20000)) * 540) : 36;
+    double sweep = twMathObject::GetAngle(C, world.P4, world.p3);
+    if (sweep == 0 || help)
+        sweep = 2 * std::numbers::pi;
+    std::vector<MPunkt> pts;
+    pts.reserve(std::size_t(n) + 2);
+    for (int i = 0; i <= n; ++i) {
+        MPunkt p = world.P4;
+        twMathObject::Rotate(p, C, sweep / n * i);
+        System2Zoom(p);
+        pts.push_back(p);
+    }
+    if (help) {
+        std::vector<MPunkt> thin;
+        thin.reserve(pts.size());
+        for (const MPunkt &p : pts)
+            if (thin.empty() || twMathObject::GetDistance(thin.back(), p) >= 0.001)
+                thin.push_back(p);
+        pts.swap(thin);
+    }
+    area = polygonArea(pts);
+    return pts;
+}
+
+std::vector<MPunkt> twDrawObject::getView(const MBogen &Arc)
+{
+    bool help = false;
+    double area = 0;
+    std::vector<MPunkt> pts = arcPolyline(Arc, help, area);
+    if (!pts.empty())
+        pts.push_back(Arc.mitGrundLinie ? pts.front() : pts.back());
+    return pts;
+}
+
+void twDrawObject::setArcAttributes(int h, const MBogen &b)
+{
+    TImageEnVect &s = *m_surface;
+    s.SetObjBrushColor(h, colourOf(b.FlParams.Fuellfarbe));
+    s.SetObjBrushStyle(h, brushOf(b.FlParams.Stil));
+    s.SetObjBrushColor2(h, colourOf(b.FlParams.Fuellfarbe2));
+    s.SetObjBrushStyle2(h, brushOf(b.FlParams.Stil2));
+    s.SetObjPenWidth(h, b.Params.Breite);
+    s.SetObjPenColor(h, colourOf(b.Params.Farbe));
+    s.SetObjPenStyle(h, penOf(b.Params.Stil));
+    s.SetObjxAbzug(h, roleOf(b.Params.Abzug));
+    s.SetObjBitmapIdx(h, -1);
+    s.SetObjGroupNr(h, b.Params.Kartierungsnummer);
+    s.SetObjGroupNr2(h, b.Params.Kartierungsnummer2);
+}
+
+void twDrawObject::drawArc(MDrawItem &item)
+{
+    MBogen &world = *item.as<MBogen>();
+    auto screen = std::make_unique<MBogen>(world);
+    stamp(*screen, item, fangStretchGUID());
+    std::vector<MPunkt> poly;
+    bool help = false;
+    if (world.Konstant) {
+        MPunkt a = world.p1, b = world.p2;
+        System2Zoom(a);
+        System2Zoom(b);
+        const MPunkt mid = twMathObject::GetMidPoint(a, b);
+        const double half = twMathObject::GetDistance(a, b) / 2;
+        screen->p1 = MPunktXY(mid.x - half, mid.y - half);
+        screen->p2 = MPunktXY(mid.x + half, mid.y + half);
+        System2Zoom(screen->p3);
+        System2Zoom(screen->P4);
+        screen->PRef.clear();
+    } else {
+        double area = 0;
+        poly = arcPolyline(world, help, area);
+        world.Flaeche = area;
+        screen->Flaeche = area;
+        System2Zoom(screen->p1);
+        System2Zoom(screen->p2);
+        System2Zoom(screen->p3);
+        System2Zoom(screen->P4);
+        screen->PRef = poly;
+        if (!world.PRef.empty()) {
+            MPunkt extra = world.PRef.front();
+            System2Zoom(extra);
+            screen->PRef.push_back(extra);
+        }
+    }
+    const MPunkt c1 = screen->p1, c2 = screen->p2;
+    item.ScreenIndex = fang().LScrBogenliste.Add(std::move(screen));
+    item.Handle = -1;
+    if (!m_surface)
+        return;
+    setArcAttributes(-1, world);
+    m_surface->SetObjIsActive(-1, false);
+    m_surface->SetObjDrawOrder(-1, 100);
+    if (world.Konstant) {
+        const MPunkt mid = twMathObject::GetMidPoint(c1, c2);
+        const int s = vxZeichenObjekt_InteractionClass::PointDrawSize(LNr);
+        m_surface->SetObjKind(-1, TIEVObjectKind::iekCIRCLE);
+        m_surface->SetObjPolylinePoints(-1, {});
+        m_surface->SetObjStyle(-1, TIEVStyle {TIEVStyleFlag::ievsVisible});
+        m_surface->SetObjRect(-1, mid.x - s, mid.y - s, mid.x + s, mid.y + s);
+    } else {
+        poly.push_back(world.mitGrundLinie ? poly.front() : poly.back());
+        m_surface->SetObjKind(-1, TIEVObjectKind::iekPOLYLINE);
+        TIEVStyle style {TIEVStyleFlag::ievsVisible};
+        if (!help)
+            style.insert(TIEVStyleFlag::ievClosePoly);
+        m_surface->SetObjStyle(-1, style);
+        m_surface->SetObjPolylinePoints(-1, qpoints(poly));
+    }
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
+}
+
+// ---- screen geometry ----------------------------------------------------------------------
+
+MPunkt twDrawObject::getView(const MPunkt &P, bool &valid)
+{
+    MPunkt p = P;
+    valid = System2Zoom(p);
+    return p;
+}
+
+std::vector<MPunkt> twDrawObject::getView(const MLinie &Line)
+{
+    std::vector<MPunkt> v {Line.p1, Line.p2, Line.MidPoint};
+    for (MPunkt &p : v)
+        System2Zoom(p);
+    return v;
+}
+
+std::vector<MPunkt> twDrawObject::getView(const MText &Text)
+{
+    std::vector<MPunkt> v {Text.P, Text.p2};
+    for (MPunkt &p : v)
+        System2Zoom(p);
+    return v;
+}
+
+std::vector<MPunkt> twDrawObject::getView(MFlaeche &Area)
+{
+    // Every corner comes back, however many the area has.
+    for (MPunkt &p : Area.Ecken)
+        System2Zoom(p);
+    std::vector<MPunkt> ring = Area.Ecken;
+    if (!ring.empty())
+        ring.push_back(ring.front());
+    Area.Groesse = polygonArea(ring);
+    return ring;
+}
+
+std::vector<MPunkt> twDrawObject::getView(const MBemassung &Dim, bool doglobal2zoom)
+{
+    MPunkt q[4] = {Dim.p1, Dim.p2, Dim.p3, Dim.P4};
+    if (doglobal2zoom)
+        for (MPunkt &p : q)
+            System2Zoom(p);
+    // An arrow of 25 pixels at each end of the line from p1 to P4, its wings
+    // at 0.8 of the length and 0.2 to either side.
+    MPunkt d = MPunktSubtract(q[3], q[0]);
+    d.z = 0;
+    twMathObject::ScaleVector(d, 25);
+    const MPunkt n = MPunktXY(-d.y, d.x);
+    auto wing = [&](const MPunkt &tip, double dir, double side) {
+        return MPunktXY(
+            tip.x - dir * 0.8 * d.x + side * 0.2 * n.x, tip.y - dir * 0.8 * d.y + side * 0.2 * n.y);
+    };
+    return {q[0], q[1], q[2], q[3], wing(q[3], 1, 1), q[3], wing(q[3], 1, -1), q[3], q[2], q[1], q[0],
+        wing(q[0], -1, 1), q[0], wing(q[0], -1, -1), q[0], q[0]};
+}
+
+// ---- changing -----------------------------------------------------------------------------
+
+template <typename R>
+MDrawItem *twDrawObject::itemOf(int ID, twAttributObjekt *element)
+{
+    vxZeichenObjektvxRaumelementObjekt.lastObject = element;
+    MDrawItem *i = item(ID);
+    return i && i->as<R>() ? i : nullptr;
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, int NewLayer, bool)
+{
+    vxZeichenObjektvxRaumelementObjekt.lastObject = element;
+    MDrawItem *i = item(ID);
+    if (!i)
+        return;
+    std::visit(
+        [&](auto &r) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, std::monostate>)
+                r.Steuerung.Layer = NewLayer;
+        },
+        i->Data);
+    auto layer = [&](auto &list) {
+        if (auto *s = SlotOf(list, i->ScreenIndex))
+            s->Steuerung.Layer = NewLayer;
+    };
+    switch (i->Kind) {
+    case MElementTyp::elemPunkt:
+        layer(fang().LScrPunktListe);
+        break;
+    case MElementTyp::elemLinie:
+        layer(fang().LScrLinienListe);
+        break;
+    case MElementTyp::elemBogen:
+        layer(fang().LScrBogenliste);
+        break;
+    case MElementTyp::elemText:
+        layer(fang().LScrTextliste);
+        break;
+    case MElementTyp::elemFlaeche:
+        layer(fang().LScrFlaechenliste);
+        break;
+    case MElementTyp::elemBitmap:
+        layer(fang().LScrBitmapliste);
+        break;
+    case MElementTyp::elemBemassung:
+        layer(fang().LScrBemassungsListe);
+        break;
+    default:
+        break;
+    }
+}
+
+void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio)
+{
+    if (m_surface && item.Handle != -1) {
+        m_surface->SetObjIsActive(item.Handle, prio == MPrioritaet::prioAktiv);
+        const KvoVectObject *o = m_surface->GetKvoObj(item.Handle);
+        m_surface->SetObjDrawOrder(item.Handle, DrawOrderOfPriority(prio, o ? o->kvoParams.DrawOrder : 100));
+    }
+    ++item.Changes;
+    const bool isVisible = visible(item);
+    if (!isVisible && item.ScreenIndex != -1) {
+        removeScreenCopy(item);
+        item.ScreenIndex = -1;
+    } else if (isVisible && item.ScreenIndex == -1) {
+        if (m_surface && item.Handle != -1)
+            m_surface->RemoveObject(item.Handle);
+        item.Handle = -1;
+        draw(item);
+    } else if (isVisible) {
+        refreshScreenCopy(item);
+    }
+}
+
+void twDrawObject::Change(
+    twAttributObjekt *element, int ID, const MLinie &NewLine, bool changePoints, MLinienStatus Stat)
+{
+    MDrawItem *i = itemOf<MLinie>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    MLinie line = NewLine;
+    line.MidPoint = twMathObject::GetMidPoint(line.p1, line.p2);
+    i->Status = Stat;
+    i->AppearanceChanged = changePoints;
+    if (m_surface && i->Handle != -1) {
+        setLineAttributes(i->Handle, line.Params, line.boundingline);
+        if (changePoints) {
+            MLinie screen = line;
+            System2Zoom(screen.p1);
+            System2Zoom(screen.p2);
+            TestIfHelpLine(screen);
+            m_surface->SetObjPolylinePoints(i->Handle, {qp(screen.p1), qp(screen.p2)});
+        }
+    }
+    i->Data = line;
+    finishChange(*i, line.Steuerung.Prioritaet);
+}
+
+void twDrawObject::Change(
+    twAttributObjekt *element, int ID, const MBemassung &NewDim, bool changePoints, MLinienStatus Stat)
+{
+    MDrawItem *i = itemOf<MBemassung>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->Status = Stat;
+    i->AppearanceChanged = changePoints;
+    if (m_surface && i->Handle != -1) {
+        setDimensionAttributes(i->Handle, NewDim.Params);
+        if (changePoints)
+            m_surface->SetObjPolylinePoints(i->Handle, qpoints(getView(NewDim, true)));
+    }
+    i->Data = NewDim;
+    finishChange(*i, NewDim.Steuerung.Prioritaet);
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, const MZeichenpunkt &NewPoint, bool changePoints)
+{
+    MDrawItem *i = itemOf<MZeichenpunkt>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->AppearanceChanged = changePoints;
+    if (m_surface && i->Handle != -1) {
+        const imageview::VectObject *o = m_surface->GetObj(i->Handle);
+        if (o && o->Kind == TIEVObjectKind::iekCIRCLE) {
+            MPunkt P = NewPoint.P;
+            if (!System2Zoom(P)) {
+                m_surface->RemoveObject(i->Handle);
+                i->Handle = -1;
+            } else {
+                setPointAttributes(i->Handle, NewPoint);
+                int s = NewPoint.Params.Typ == MRaumElemente::rePunkt
+                    ? vxZeichenObjekt_InteractionClass::PointDrawSize(LNr)
+                    : vxZeichenObjekt_InteractionClass::CornerSize(LNr);
+                if (NewPoint.useradius)
+                    s = NewPoint.radius;
+                m_surface->SetObjRect(i->Handle, P.x - s, P.y - s, P.x + s, P.y + s);
+            }
+        }
+    }
+    i->Data = NewPoint;
+    finishChange(*i, NewPoint.Steuerung.Prioritaet);
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, const MBogen &NewArc, bool changePoints)
+{
+    MDrawItem *i = itemOf<MBogen>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->AppearanceChanged = changePoints;
+    // An arc is drawn anew: its polyline depends on every field.
+    if (m_surface && i->Handle != -1)
+        m_surface->RemoveObject(i->Handle);
+    i->Handle = -1;
+    removeScreenCopy(*i);
+    i->ScreenIndex = -1;
+    i->Data = NewArc;
+    ++i->Changes;
+    draw(*i);
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, const MText &NewText, bool changePoints)
+{
+    MDrawItem *i = itemOf<MText>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->AppearanceChanged = changePoints;
+    if (m_surface && i->Handle != -1)
+        setTextAttributes(i->Handle, NewText);
+    i->Data = NewText;
+    ++i->Changes;
+    if (!visible(*i) && i->ScreenIndex != -1) {
+        removeScreenCopy(*i);
+        i->ScreenIndex = -1;
+    } else if (i->ScreenIndex == -1) {
+        draw(*i);
+    } else {
+        refreshScreenCopy(*i);
+    }
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, const MFlaeche &NewArea, bool changePoints)
+{
+    MDrawItem *i = itemOf<MFlaeche>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->AppearanceChanged = changePoints;
+    if (m_surface && i->Handle != -1) {
+        setAreaAttributes(i->Handle, NewArea);
+        MFlaeche copy = NewArea;
+        m_surface->SetObjPolylinePoints(i->Handle, qpoints(getView(copy)));
+    }
+    i->Data = NewArea;
+    finishChange(*i, NewArea.Steuerung.Prioritaet);
+}
+
+void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewBitmap, bool changePoints)
+{
+    MDrawItem *i = itemOf<MBitmap>(ID, element);
+    if (!i)
+        return;
+    const PaintBatch batch(m_surface);
+    i->AppearanceChanged = changePoints;
+    i->Data = NewBitmap;
+    ++i->Changes;
+    loadPicture(NewBitmap);
+    refreshScreenCopy(*i);
+}
+
+void twDrawObject::refreshScreenCopy(MDrawItem &item)
+{
+    const QUuid stretch = fangStretchGUID();
+    switch (item.Kind) {
+    case MElementTyp::elemPunkt:
+        if (auto *s = SlotOf(fang().LScrPunktListe, item.ScreenIndex)) {
+            *s = *item.as<MZeichenpunkt>();
+            System2Zoom(s->P);
+            stamp(*s, item, stretch);
+        }
+        break;
+    case MElementTyp::elemLinie:
+        if (auto *s = SlotOf(fang().LScrLinienListe, item.ScreenIndex)) {
+            *s = *item.as<MLinie>();
+            System2Zoom(s->p1);
+            System2Zoom(s->p2);
+            System2Zoom(s->MidPoint);
+            TestIfHelpLine(*s);
+            stamp(*s, item, stretch);
+        }
+        break;
+    case MElementTyp::elemBemassung:
+        if (auto *s = SlotOf(fang().LScrBemassungsListe, item.ScreenIndex)) {
+            *s = *item.as<MBemassung>();
+            for (MPunkt *p : {&s->p1, &s->p2, &s->p3, &s->P4})
+                System2Zoom(*p);
+            stamp(*s, item, stretch);
+        }
+        break;
+    case MElementTyp::elemText:
+        if (auto *s = SlotOf(fang().LScrTextliste, item.ScreenIndex)) {
+            *s = *item.as<MText>();
+            stamp(*s, item, stretch);
+        }
+        break;
+    case MElementTyp::elemFlaeche:
+        if (auto *s = SlotOf(fang().LScrFlaechenliste, item.ScreenIndex)) {
+            const MFlaeche &w = *item.as<MFlaeche>();
+            s->FlParams = w.FlParams;
+            s->Steuerung = w.Steuerung;
+            s->Ecken = w.Ecken;
+            s->AnzahlEcken = int(w.Ecken.size());
+            getView(*s);
+            stamp(*s, item, stretch);
+        }
+        break;
+    case MElementTyp::elemBitmap:
+        if (auto *s = SlotOf(fang().LScrBitmapliste, item.ScreenIndex)) {
+            const MBitmap &w = *item.as<MBitmap>();
+            s->P = w.P;
+            s->zoomMaxAfterLoading = w.zoomMaxAfterLoading;
+            s->Steuerung = w.Steuerung;
+            stamp(*s, item, stretch);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void twDrawObject::removeScreenCopy(MDrawItem &item)
+{
+    if (item.ScreenIndex < 0)
+        return;
+    auto drop = [&](auto &list) {
+        if (SlotOf(list, item.ScreenIndex))
+            list.del(item.ScreenIndex);
+    };
+    switch (item.Kind) {
+    case MElementTyp::elemPunkt:
+        drop(fang().LScrPunktListe);
+        break;
+    case MElementTyp::elemLinie:
+        drop(fang().LScrLinienListe);
+        break;
+    case MElementTyp::elemBogen:
+        drop(fang().LScrBogenliste);
+        break;
+    case MElementTyp::elemText:
+        drop(fang().LScrTextliste);
+        break;
+    case MElementTyp::elemFlaeche:
+        drop(fang().LScrFlaechenliste);
+        break;
+    case MElementTyp::elemBitmap:
+        drop(fang().LScrBitmapliste);
+        break;
+    case MElementTyp::elemBemassung:
+        drop(fang().LScrBemassungsListe);
+        break;
+    default:
+        break;
+    }
+}
+
+void twDrawObject::Delete(int ID)
+{
+    MDrawItem *i = item(ID);
+    if (!i)
+        return;
+    if (m_surface && i->Handle != -1)
+        m_surface->RemoveObject(i->Handle);
+    removeScreenCopy(*i);
+    items().del(ID);
+    --m_liveItems;
+}
+
+int twDrawObject::getPaintBoxID(int ID) const
+{
+    const MDrawItem *i = item(ID);
+    return i ? i->Handle : -1;
+}
+
+void twDrawObject::MoveToFront(int ID, int pID)
+{
+    const MDrawItem *i = item(ID);
+    if (!i || !m_surface)
+        return;
+    const MDrawItem *p = item(pID);
+    m_surface->SetObjFrontOf(i->Handle, p ? p->Handle : -1);
+}
+
+void twDrawObject::MoveToBack(int ID, int pID)
+{
+    const MDrawItem *i = item(ID);
+    if (!i || !m_surface)
+        return;
+    const MDrawItem *p = item(pID);
+    m_surface->SetObjBackTo(i->Handle, p ? p->Handle : -1);
+}
+
+void twDrawObject::RemoveAllObjects()
+{
+    if (m_surface)
+        m_surface->RemoveAllObjects();
+}
+
+void twDrawObject::Resample(int newWidth, int newHeight)
+{
+    if (!m_surface || newWidth <= 0 || newHeight <= 0)
+        return;
+    m_surface->setPicture(
+        m_surface->picture().scaled(newWidth, newHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// ---- repainting ---------------------------------------------------------------------------
+
+bool twDrawObject::getUpdateEnabled() const
+{
+    return m_surface ? m_surface->updateEnabled() : m_updateEnabled;
+}
+
+void twDrawObject::setUpdateEnabled(bool updateEnabled, int lock)
+{
+    // Someone else holds the lock.
+    if (lock != 0 && lock != LupdateenabledLock && LupdateenabledLock != 0 && LupdateenabledLock != -1)
+        return;
+    LupdateenabledLock = updateEnabled ? -1 : lock;
+    m_updateEnabled = updateEnabled;
+    if (m_surface)
+        m_surface->set_updateenabled(updateEnabled);
+}
+
+void twDrawObject::update()
+{
+    if (m_surface)
+        m_surface->Update();
+}
+
+void twDrawObject::ForceUpdate()
+{
+    if (m_surface)
+        m_surface->ForceUpdate();
+}
+
+void twDrawObject::PerformUpdate()
+{
+    if (m_surface)
+        m_surface->PerformUpdate();
+}
+
+void twDrawObject::Refresh()
+{
+    const bool was = getUpdateEnabled();
+    setUpdateEnabled(true, 19000);
+    update();
+    setUpdateEnabled(was, 19000);
 }

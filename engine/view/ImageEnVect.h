@@ -130,6 +130,9 @@ public:
 
     // Public fields the engine writes directly.
     bool LOrthoMode = false;
+    // Zoom limits (percent), set when a picture is loaded.
+    int zoomMaxp = 0;
+    int zoomMinp = 0;
     bool LForceUpdateenabled = true;
     bool LDrawBitmaps = true;
     bool LPaintVectElemswithUpdate = false;

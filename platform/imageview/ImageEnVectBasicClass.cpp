@@ -123,6 +123,38 @@ void TImageEnVectBasicClass::setViewXY(double x, double y)
     ForceUpdate();
 }
 
+double TImageEnVectBasicClass::FitZoom() const
+{
+    if (picture().isNull() || picture().width() == 0 || picture().height() == 0)
+        return 100;
+    return std::min(double(width()) / picture().width(), double(height()) / picture().height()) * 100;
+}
+
+void TImageEnVectBasicClass::moveInOrder(int handle, int ref, bool front)
+{
+    const auto it = m_objects.find(handle);
+    if (it == m_objects.end())
+        return;
+    VectObject *raw = it->second.get();
+    m_order.erase(std::find(m_order.begin(), m_order.end(), raw));
+    const auto r = m_objects.find(ref);
+    auto pos = front ? m_order.end() : m_order.begin();
+    if (r != m_objects.end())
+        pos = std::find(m_order.begin(), m_order.end(), r->second.get()) + (front ? 1 : 0);
+    m_order.insert(pos, raw);
+    Update();
+}
+
+void TImageEnVectBasicClass::SetObjFrontOf(int handle, int ref)
+{
+    moveInOrder(handle, ref, true);
+}
+
+void TImageEnVectBasicClass::SetObjBackTo(int handle, int ref)
+{
+    moveInOrder(handle, ref, false);
+}
+
 QTransform TImageEnVectBasicClass::bitmapToScreen() const
 {
     const double z = m_zoom / 100.0;

@@ -351,6 +351,8 @@ public:
     double ViewX() const { return m_viewX; }
     double ViewY() const { return m_viewY; }
     void setViewXY(double x, double y);
+    // The zoom at which the whole picture fits the control.
+    double FitZoom() const;
     QTransform bitmapToScreen() const;
     double XBmp2ScrD(double x) const { return (x - m_viewX) * m_zoom / 100.0; }
     double YBmp2ScrD(double y) const { return (y - m_viewY) * m_zoom / 100.0; }
@@ -417,6 +419,10 @@ public:
     // their bounding box.
     void SetObjPolylinePoints(int handle, const std::vector<QPointF> &points);
     void SetObjBitmapIdx(int handle, int index);
+    // Puts the object in front of (behind) the object ref, or of all
+    // objects when ref names none.
+    void SetObjFrontOf(int handle, int ref);
+    void SetObjBackTo(int handle, int ref);
 
     // The bitmaps that objects refer to by index.
     int addObjectBitmap(TIEBitmap bitmap);
@@ -537,6 +543,7 @@ private:
     void syncScrollBars();
     template <typename F>
     void change(int handle, F &&write);
+    void moveInOrder(int handle, int ref, bool front);
     void drawBasicObjects(QPainter &painter, bool flag, const DrawDest &dest, bool secondPass);
     void drawBasicObject(QPainter &painter, const VectObject &obj, const DrawDest &dest);
     void drawSelection(QPainter &painter, const DrawDest &dest);
