@@ -144,17 +144,32 @@ void TProjektBildstrukturFormDataAquisitionQuillform::loadViewFiles()
     }
 }
 
+QString TProjektBildstrukturFormDataAquisitionQuillform::TypesFile()
+{
+    return get_ProjectConfigsPathInUserDataPath(true) + QStringLiteral("Types.deu");
+}
+
+std::unique_ptr<MStructureDef> TProjektBildstrukturFormDataAquisitionQuillform::loadTypesFile(
+    QString &name, double &version)
+{
+    const QString file = TypesFile();
+    std::unique_ptr<MStructure> noNodes;
+    std::unique_ptr<MStructureDef> types;
+    if (!QFileInfo(file).isFile()
+        || !ProjectModificationClass::LoadData(file, noNodes, types, name, version, true, true))
+        return nullptr;
+    return types;
+}
+
 void TProjektBildstrukturFormDataAquisitionQuillform::completeUserTypes()
 {
     MStructureDef *definitions = getProjectStructureDef();
-    const QString typesFile = get_ProjectConfigsPathInUserDataPath(true) + QStringLiteral("Types.deu");
-    if (!definitions || !QFileInfo(typesFile).isFile())
+    if (!definitions)
         return;
-    std::unique_ptr<MStructure> root;
-    std::unique_ptr<MStructureDef> types;
     QString name;
     double version = 0;
-    if (!ProjectModificationClass::LoadData(typesFile, root, types, name, version, false, true) || !types)
+    const std::unique_ptr<MStructureDef> types = loadTypesFile(name, version);
+    if (!types)
         return;
     for (MStructureDef *definition : definitions->getAsList()) {
         QList<MStructureDef *> sameType;
@@ -172,6 +187,88 @@ void TProjektBildstrukturFormDataAquisitionQuillform::completeUserTypes()
             }
         }
     }
+}
+
+namespace {
+
+// The user types of every definition of that type below definitions, each
+// name once; none without such a definition.
+std::optional<MStructureTypeList> userTypesOf(MStructureDef *definitions, ProjectStructureElemType type)
+{
+    if (!definitions)
+        return std::nullopt;
+    QList<MStructureDef *> found;
+    definitions->getAllDefsFromType(type, found);
+    if (found.isEmpty())
+        return std::nullopt;
+    MStructureTypeList result;
+    for (const MStructureDef *definition : found)
+        for (const MStructureType &userType : definition->UserTypes)
+            if (result.indexOf(userType.name, false) < 0)
+                result.append(userType);
+    return result;
+}
+
+} // namespace
+
+std::optional<MStructureTypeList>
+TProjektBildstrukturFormDataAquisitionQuillform::getProjectStructureElemTypeStructureTypeListFromFile(
+    ProjectStructureElemType type)
+{
+    QString name;
+    double version = 0;
+    const std::unique_ptr<MStructureDef> types = loadTypesFile(name, version);
+    return userTypesOf(types.get(), type);
+}
+
+std::optional<MStructureTypeList>
+TProjektBildstrukturFormDataAquisitionQuillform::getProjectStructureElemTypeStructureTypeListFromProject(
+    ProjectStructureElemType type)
+{
+    return userTypesOf(getProjectStructureDef(), type);
+}
+
+bool TProjektBildstrukturFormDataAquisitionQuillform::AppendUserType(
+    ProjectStructureElemType type, const QString &name)
+{
+    QString title;
+    double version = 0;
+    std::unique_ptr<MStructureDef> types = loadTypesFile(title, version);
+    if (!types && getProjectStructureDef()) {
+        // No types file yet: it starts as the project's definitions.
+        const QString file = TypesFile();
+        try {
+            QDir().mkpath(QFileInfo(file).path());
+            ProjectModificationClass::saveData(file, nullptr, getProjectStructureDef(),
+                QStringLiteral("Types"), 1.0, true, true);
+        } catch (const std::exception &) {
+            return false;
+        }
+        types = loadTypesFile(title, version);
+    }
+    if (!types || name.isEmpty())
+        return false;
+    QList<MStructureDef *> found;
+    types->getAllDefsFromType(type, found);
+    bool added = false;
+    for (MStructureDef *definition : found) {
+        if (definition->UserTypes.indexOf(name, false) >= 0)
+            continue;
+        MStructureType userType;
+        userType.name = name;
+        userType.definition_ref_id = definition->DBIndex;
+        userType.structType = type;
+        definition->UserTypes.append(userType);
+        added = true;
+    }
+    if (!added)
+        return false;
+    try {
+        ProjectModificationClass::saveData(TypesFile(), nullptr, types.get(), title, version, true, true);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
 }
 
 MFileHeaderList TProjektBildstrukturFormDataAquisitionQuillform::GetFilesInProject(const MFileTypes &types)

@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QWidget;
@@ -75,6 +76,20 @@ public:
     using TProjektBildstrukturFormDataAquisition::GetFilesInProject;
     MFileHeaderList GetFilesInProject(const CommonStructs::MFileTypes &types);
 
+    // The user node types of an element type ("Altbau" for a building), in
+    // the order of the definitions: from the types file "Types.deu" of the
+    // configuration folder, or from the open project. None when there is no
+    // file (or project) or it has no definition of that type.
+    std::optional<MStructureTypeList> getProjectStructureElemTypeStructureTypeListFromFile(
+        ProjectStructureElemType type);
+    std::optional<MStructureTypeList> getProjectStructureElemTypeStructureTypeListFromProject(
+        ProjectStructureElemType type);
+    // Adds the name to the type's definitions in the types file (made from
+    // the open project's definitions when it is missing) and saves it; false
+    // when no definition of that type took it or the file was not written.
+    bool AppendUserType(ProjectStructureElemType type, const QString &name);
+    QString TypesFile();
+
     // "QFDesignFile{GUID}.txt" of a file: its first attachment of that
     // name (project-additional); index -1 without one.
     static bool isQFDEsignFileAssigned(const MFileHeader &aFileHeader, int &index);
@@ -97,6 +112,8 @@ private:
     // The stored header of that GUID; a header with the null GUID when none.
     MFileHeader storedHeader(const QUuid &FileGUID);
     void completeUserTypes();
+    // The definitions of the types file; null when it is missing or unread.
+    std::unique_ptr<MStructureDef> loadTypesFile(QString &name, double &version);
     // The project's files and their thumbnails for the view, unless they
     // are there already (setProjectChanged lets them load again).
     void loadViewFiles();

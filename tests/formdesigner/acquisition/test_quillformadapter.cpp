@@ -160,6 +160,42 @@ TEST_F(QuillformAdapter, TheTypesFileCompletesTheUserTypesAtOpen)
     adapter->getProjectStructureDef()->getAllDefsFromType(ProjectStructureElemType::room, rooms);
     for (const MStructureDef *room : rooms)
         EXPECT_LT(room->UserTypes.indexOf(QStringLiteral("Altbau"), false), 0);
+
+    // The lists of a kind, from the file and from the project.
+    using T = ProjectStructureElemType;
+    const auto fromFile = adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::building);
+    ASSERT_TRUE(fromFile);
+    EXPECT_GE(fromFile->indexOf(QStringLiteral("Altbau"), false), 0);
+    const auto fromProject = adapter->getProjectStructureElemTypeStructureTypeListFromProject(T::building);
+    ASSERT_TRUE(fromProject);
+    EXPECT_GE(fromProject->indexOf(QStringLiteral("Altbau"), false), 0);
+    EXPECT_FALSE(adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::usertype));
+
+    // A new type goes into the file, once.
+    EXPECT_TRUE(adapter->AppendUserType(T::building, QStringLiteral("Neubau")));
+    EXPECT_FALSE(adapter->AppendUserType(T::building, QStringLiteral("Neubau")));
+    EXPECT_FALSE(adapter->AppendUserType(T::usertype, QStringLiteral("Neubau")));
+    const auto extended = adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::building);
+    ASSERT_TRUE(extended);
+    EXPECT_GE(extended->indexOf(QStringLiteral("Neubau"), false), 0);
+    EXPECT_GE(extended->indexOf(QStringLiteral("Altbau"), false), 0);
+}
+
+TEST_F(QuillformAdapter, WithoutATypesFileTheListsAreMissingUntilATypeIsAdded)
+{
+    using T = ProjectStructureElemType;
+    EXPECT_FALSE(adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::building));
+    EXPECT_FALSE(adapter->getProjectStructureElemTypeStructureTypeListFromProject(T::building));
+    // Without a project nothing can start the file.
+    EXPECT_FALSE(adapter->AppendUserType(T::building, QStringLiteral("Neubau")));
+    open();
+    EXPECT_FALSE(adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::building));
+    EXPECT_TRUE(adapter->getProjectStructureElemTypeStructureTypeListFromProject(T::building));
+    ASSERT_TRUE(adapter->AppendUserType(T::building, QStringLiteral("Neubau")));
+    EXPECT_TRUE(QFileInfo::exists(adapter->TypesFile()));
+    const auto fromFile = adapter->getProjectStructureElemTypeStructureTypeListFromFile(T::building);
+    ASSERT_TRUE(fromFile);
+    EXPECT_GE(fromFile->indexOf(QStringLiteral("Neubau"), false), 0);
 }
 
 TEST_F(QuillformAdapter, AProjectThatCannotBeOpenedLeavesNoProjectAndNoView)
