@@ -43,10 +43,13 @@ MQuillformProgram::MQuillformProgram()
 
 MQuillformProgram::~MQuillformProgram()
 {
-    closeProject();
+    // The view leaves the main window before the window goes.
+    const bool installed = GetDataAquisition() == m_adapter;
+    if (installed)
+        closeProject();
     clearForms();
     m_main = nullptr;
-    if (GetDataAquisition() == m_adapter)
+    if (installed)
         FreeDataAquisition();
     FreeQFSettings();
     ClearQFValues();
