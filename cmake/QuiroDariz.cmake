@@ -69,3 +69,41 @@ function(qd_add_benchmarks)
         endif()
     endforeach()
 endfunction()
+
+# qd_copy_program_data(<name> SOURCE <folder> DESTINATION <folder>
+#     [PROGRAM <target>] [SUBFOLDER <folder>] [BESIDE <file>...] [EXCLUDE <regex>...])
+# Copies every file below SOURCE into DESTINATION (into its SUBFOLDER, when
+# given, except the BESIDE files), keeping the sub-folders; files whose
+# relative path matches an EXCLUDE expression stay behind. Copied again
+# whenever a file there changes; the target <name> does the copying and
+# PROGRAM, when it exists, depends on it.
+function(qd_copy_program_data name)
+    cmake_parse_arguments(ARG "" "SOURCE;DESTINATION;PROGRAM;SUBFOLDER" "BESIDE;EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_SOURCE}/*)
+    set(outputs)
+    foreach(file ${files})
+        file(RELATIVE_PATH relative ${ARG_SOURCE} ${file})
+        set(skip FALSE)
+        foreach(pattern ${ARG_EXCLUDE})
+            if(relative MATCHES "${pattern}")
+                set(skip TRUE)
+            endif()
+        endforeach()
+        if(skip)
+            continue()
+        endif()
+        if(ARG_SUBFOLDER AND NOT relative IN_LIST ARG_BESIDE)
+            set(target_file ${ARG_DESTINATION}/${ARG_SUBFOLDER}/${relative})
+        else()
+            set(target_file ${ARG_DESTINATION}/${relative})
+        endif()
+        list(APPEND outputs ${target_file})
+        add_custom_command(OUTPUT ${target_file}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${target_file}
+            DEPENDS ${file} VERBATIM)
+    endforeach()
+    add_custom_target(${name} ALL DEPENDS ${outputs})
+    if(ARG_PROGRAM AND TARGET ${ARG_PROGRAM})
+        add_dependencies(${ARG_PROGRAM} ${name})
+    endif()
+endfunction()

@@ -104,6 +104,9 @@ public:
 
     // State.
     MProject *actProject() const { return lactProject; }
+    // A plug-in program opens its project itself: that project, which the
+    // caller keeps, becomes the active one (null: none).
+    void setActProject(MProject *project) { lactProject = project; }
     MDBError lastError() const { return llastError; }
     int ProjectSelected() const { return lProjectSelected; }
     void setProjectSelected(int value);

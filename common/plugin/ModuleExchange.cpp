@@ -1,5 +1,6 @@
 #include "common/plugin/ModuleExchange.h"
 
+#include "common/files/FileUtilities.h"
 #include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
 #include "common/xml/XmlArchive.h"
@@ -132,6 +133,13 @@ bool ReadModuleStartParams(const QString &FileName, MModuleStartParams &params, 
         return false;
     }
     return true;
+}
+
+QString ModuleDatabaseFolder(const QString &ProjectDatabase)
+{
+    if (ProjectDatabase.isEmpty())
+        return {};
+    return WithTrailingSeparator(QFileInfo(NormalizeSeparators(ProjectDatabase)).path());
 }
 
 bool WriteModuleResult(const QString &OutputFile, const QString &AppName, const QString &Version,

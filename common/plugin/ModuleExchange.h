@@ -42,6 +42,10 @@ struct MModuleStartParams
 // values stay empty. Element texts may be CDATA or plain text.
 bool ReadModuleStartParams(const QString &FileName, MModuleStartParams &params, bool ShowNotFoundMessage);
 
+// The folder of a start file's ProjectDatabase with its trailing
+// separator: the database layer's project path. Empty for no database.
+QString ModuleDatabaseFolder(const QString &ProjectDatabase);
+
 // Writes the result: root "Result" (Version, AppName, AppVersion), one
 // "Files/File" of Type 2 with the CDATA "Path" FilePath, then
 // "AttachedFiles" and "CreatedFiles" with one entry each per record (GUID

@@ -2,19 +2,13 @@
 
 #include "common/files/FileUtilities.h"
 #include "common/files/ShellFolders.h"
+#include "common/plugin/PluginDataFolder.h"
 #include "common/system/Dialogs.h"
 #include "common/xml/Escaping.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 QString GetPictorUserDataFolder(bool withSeparator)
 {
-    const QString folder = WithTrailingSeparator(GetCommonAppDataFolder())
-        + QStringLiteral("Tarnwick-software/Quiro/2015/Lumora");
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);
-    return withSeparator ? WithTrailingSeparator(folder) : folder;
+    return GetPluginDataFolder(QStringLiteral("Tarnwick-software/Quiro/2015/Lumora"), withSeparator);
 }
 
 QString GetUserLayoutsFile()

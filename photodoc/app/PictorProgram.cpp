@@ -5,7 +5,7 @@
 #include "app/core/ProgressF.h"
 #include "app/core/ProjectModificationClass.h"
 #include "app/core/ShellUtilities.h"
-#include "common/files/FileUtilities.h"
+#include "common/plugin/ModuleExchange.h"
 #include "photodoc/app/AuswertungF.h"
 #include "photodoc/app/FImportOrder.h"
 #include "photodoc/app/InfoForm.h"
@@ -19,21 +19,11 @@
 #include "photodoc/view/MainformStitcher.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace {
 
 MPictorProgram *g_current = nullptr;
-
-// The folder of the project database with its trailing separator; empty
-// for no database.
-QString databaseFolder(const QString &database)
-{
-    if (database.isEmpty())
-        return {};
-    return WithTrailingSeparator(QFileInfo(NormalizeSeparators(database)).path());
-}
 
 } // namespace
 
@@ -46,8 +36,8 @@ MPictorProgram::MPictorProgram()
 
 MPictorProgram::~MPictorProgram()
 {
-    m_forms.clear();
-    m_main.reset();
+    clearForms();
+    m_main = nullptr;
     FreeExceptionHandler();
     FreeProjectModification();
     // The opened project closes while the adapter still answers for the
@@ -66,12 +56,6 @@ MPictorProgram *MPictorProgram::current()
     return g_current;
 }
 
-void MPictorProgram::step(const QString &name)
-{
-    if (onStep)
-        onStep(name);
-}
-
 int MPictorProgram::run(const QStringList &arguments)
 {
     g_current = this;
@@ -86,7 +70,7 @@ int MPictorProgram::run(const QStringList &arguments)
         return 0;
     // 4. - 7.
     CreateProjectModification();
-    m_adapter->getDB().SetProjectPath(databaseFolder(PictorStartValues().ProjectDatabase));
+    m_adapter->getDB().SetProjectPath(ModuleDatabaseFolder(PictorStartValues().ProjectDatabase));
     PictorResultValues().ProjectFile.clear();
     ChooseLanguage();
     // 8. - 9.
@@ -102,20 +86,9 @@ int MPictorProgram::run(const QStringList &arguments)
     return 0;
 }
 
-template <typename T>
-T *MPictorProgram::addForm()
-{
-    auto form = std::make_unique<T>();
-    T *raw = form.get();
-    m_forms.push_back(std::move(form));
-    step(QString::fromLatin1(T::staticMetaObject.className()).section(u':', -1));
-    return raw;
-}
-
 void MPictorProgram::createForms()
 {
-    m_main = std::make_unique<TAuswertungF>();
-    step(QStringLiteral("TAuswertungF"));
+    m_main = addForm<TAuswertungF>();
     addForm<photodoc::TMainformStitcher>();
     addForm<TDruckVorschauF>();
     addForm<TPreviewPictureF>();
@@ -131,19 +104,9 @@ void MPictorProgram::createForms()
 void MPictorProgram::runMessageLoop()
 {
     QEventLoop loop;
-    QObject::connect(m_main.get(), &TAuswertungF::closed, &loop, &QEventLoop::quit);
+    QObject::connect(m_main, &TAuswertungF::closed, &loop, &QEventLoop::quit);
     m_main->show();
     m_main->activateWindow();
     if (m_main->isVisible())
         loop.exec();
-}
-
-QWidgetList MPictorProgram::forms() const
-{
-    QWidgetList result;
-    if (m_main)
-        result.append(m_main.get());
-    for (const auto &form : m_forms)
-        result.append(form.get());
-    return result;
 }

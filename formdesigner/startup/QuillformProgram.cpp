@@ -1,0 +1,145 @@
+#include "formdesigner/startup/QuillformProgram.h"
+
+#include "app/acquisition/PreviewPictureF.h"
+#include "app/acquisition/StrukturanpassenForm.h"
+#include "app/core/ProgressF.h"
+#include "app/core/ProjectManagement.h"
+#include "app/core/ProjectModificationClass.h"
+#include "common/plugin/ModuleExchange.h"
+#include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
+#include "formdesigner/forms/DruckVorschauF.h"
+#include "formdesigner/forms/FExport.h"
+#include "formdesigner/forms/FMain.h"
+#include "formdesigner/forms/FSelectValue.h"
+#include "formdesigner/forms/PrintQFGridF.h"
+#include "formdesigner/forms/QFDataF.h"
+#include "formdesigner/forms/QFTypeRemoveF.h"
+#include "formdesigner/forms/QFUpdateInfoForm.h"
+#include "formdesigner/forms/QFVorlageForm.h"
+#include "formdesigner/media/BildVorschauForm.h"
+#include "formdesigner/media/FNotizen.h"
+#include "formdesigner/media/MCIForm.h"
+#include "formdesigner/startup/QFSettings.h"
+#include "formdesigner/startup/QFValues.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+MQuillformProgram *g_current = nullptr;
+
+} // namespace
+
+MQuillformProgram::MQuillformProgram()
+{
+    CreateQFSettings();
+    auto adapter = std::make_unique<TProjektBildstrukturFormDataAquisitionQuillform>();
+    m_adapter = adapter.get();
+    InstallDataAquisition(std::move(adapter));
+}
+
+MQuillformProgram::~MQuillformProgram()
+{
+    // The view leaves the main window before the window goes.
+    const bool installed = GetDataAquisition() == m_adapter;
+    if (installed)
+        closeProject();
+    clearForms();
+    m_main = nullptr;
+    if (installed)
+        FreeDataAquisition();
+    FreeQFSettings();
+    ClearQFValues();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+MQuillformProgram *MQuillformProgram::current()
+{
+    return g_current;
+}
+
+int MQuillformProgram::run(const QStringList &arguments)
+{
+    g_current = this;
+    // 1. - 3.
+    ClearQFValues();
+    if (!ReadModuleStartParams(arguments.value(1), QFStartValues(), true))
+        return 0;
+    const MModuleStartParams &start = QFStartValues();
+    // 4. - 7.
+    createForms();
+    // 8. - 10.
+    m_adapter->getDB().SetProjectPath(ModuleDatabaseFolder(start.ProjectDatabase));
+    openProject();
+    // 11.
+    step(QStringLiteral("main window"));
+    m_main->Execute(start.DesignMode, ProjectStructureElemType::project, QString());
+    // 12. Whatever goes wrong here, the result is still written.
+    try {
+        closeProject();
+    } catch (const std::exception &) {
+    }
+    step(QStringLiteral("shut-down"));
+    // 13.
+    WriteQFResult(QFileInfo(arguments.value(0)).fileName());
+    step(QStringLiteral("result"));
+    return 0;
+}
+
+void MQuillformProgram::openProject()
+{
+    const MModuleStartParams &start = QFStartValues();
+    MProjectManagement *management = quiro::CreateProjectManagement();
+    // The manager points the database at the base settings' project
+    // folder; the start file's database folder holds.
+    management->SetDBProjectPath(ModuleDatabaseFolder(start.ProjectDatabase));
+    m_adapter->initialize_ProjektBildstruktur(start.ProjectGUID, start.ProjectDatabase, m_main->TreeParentPanel);
+    management->setActProject(m_adapter->getActProject());
+    CreateProjectModification();
+    TFMain *main = m_main;
+    m_adapter->OnProjektBildstrukturTreeItemClicked
+        = [main](TProjektBildstrukturFormDataAquisitionQuillform *sender) {
+              main->ProjektBildstrukturTreeItemClicked(sender);
+          };
+    // In design mode the design sets live in the local file alone.
+    if (!start.DesignMode && m_adapter->getActProject())
+        m_adapter->QFDefinitionssatzNode = management->getForcedProjectStructureNode(
+            QCoreApplication::translate("MQuillformProgram", "QF-Definitionssatz"));
+}
+
+void MQuillformProgram::closeProject()
+{
+    m_adapter->OnProjektBildstrukturTreeItemClicked = nullptr;
+    if (MProjectManagement *management = GetProjectManagement())
+        management->setActProject(nullptr);
+    m_adapter->deinitialize_ProjektBildstruktur();
+    quiro::FreeProjectManagement();
+    FreeProjectModification();
+}
+
+void MQuillformProgram::createForms()
+{
+    m_main = addForm<TFMain>();
+    addForm<TFExport>();
+    addForm<TFSelectValue>();
+    // The main window covers the primary screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_main->setGeometry(screen->geometry());
+    m_main->setWindowState(Qt::WindowMaximized);
+    addForm<TQFDataF>();
+    addForm<TPrintQFGridF>();
+    addForm<TQFTypeRemoveF>();
+    addForm<TQFUpdateInfoForm>();
+    addForm<TQFVorlageForm>();
+    addForm<formdesigner::TDruckVorschauF>();
+    addForm<TProgressF>();
+    addForm<TMCIForm>();
+    addForm<TBildVorschauForm>();
+    addForm<TPreviewPictureF>();
+    addForm<TFNotizen>();
+    addForm<TStrukturanpassenForm>();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The form designer's entry sequence: the start file read, the windows
+// created in their fixed order, the project opened through the designer's
+// adapter with its node "QF-Definitionssatz" made sure of, the main window
+// run, the project closed and the result file written. Tests drive it
+// in-process.
+
+#include "app/core/ProgramForms.h"
+
+#include <QString>
+#include <QStringList>
+
+class TFMain;
+class TProjektBildstrukturFormDataAquisitionQuillform;
+
+class MQuillformProgram : public MProgramForms
+{
+public:
+    // Creates the settings object and installs the designer's adapter, as
+    // the program's units do before the sequence runs.
+    MQuillformProgram();
+    // Closes what is still open, frees the windows, the adapter and the
+    // settings (which writes them) and clears the program-wide values.
+    ~MQuillformProgram() override;
+    MQuillformProgram(const MQuillformProgram &) = delete;
+    MQuillformProgram &operator=(const MQuillformProgram &) = delete;
+
+    // The whole run for the command line (arguments[1] is the start file);
+    // answers the exit code, always 0. Without a readable start file it
+    // ends at once: no window, no result file.
+    int run(const QStringList &arguments);
+
+    TProjektBildstrukturFormDataAquisitionQuillform *adapter() const { return m_adapter; }
+    TFMain *mainWindow() const { return m_main; }
+
+    // The steps told to onStep: every window's class after it is made,
+    // "main window" just before the main window runs, "shut-down" after
+    // the project is closed and "result" after the result file.
+
+    // The running program; null outside a run.
+    static MQuillformProgram *current();
+
+private:
+    void createForms();
+    void openProject();
+    void closeProject();
+
+    TProjektBildstrukturFormDataAquisitionQuillform *m_adapter = nullptr;
+    TFMain *m_main = nullptr; // the first of the forms
+};

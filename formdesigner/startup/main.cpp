@@ -1,0 +1,14 @@
+// The form designer Quillform, a plug-in of the base application: its one
+// argument is the path of the start-parameter file.
+
+#include "app/shell/QuiroApplication.h"
+#include "formdesigner/startup/QuillformProgram.h"
+
+int main(int argc, char **argv)
+{
+    QuiroApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillform"));
+    MQuillformProgram program;
+    return program.run(QCoreApplication::arguments());
+}
