@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSaveFile>
 #include <QWidget>
 
 using CommonStructs::MFileType;
@@ -53,20 +53,24 @@ struct Copies
 Copies writeCopiesBeside(const QString &picture)
 {
     Copies copies;
-    QTemporaryDir temp;
-    if (!temp.isValid())
+    const MPreparedPicture prepared = MPictureCheckIn::Prepare(picture, false);
+    if (!prepared.Ok)
         return copies;
-    const MPreparedPicture prepared = MPictureCheckIn::Prepare(picture, temp.path(), false);
-    const QString folder = QFileInfo(picture).absolutePath();
-    const auto place = [&](const QString &made) -> QString {
-        if (made.isEmpty() || !QFileInfo(made).isFile())
+    const QFileInfo source(picture);
+    const auto place = [&](const QByteArray &bytes, const QString &suffix) -> QString {
+        if (bytes.isEmpty())
             return {};
-        const QString target = QDir(folder).filePath(QFileInfo(made).fileName());
-        QFile::remove(target);
-        return QFile::copy(made, target) ? target : QString();
+        QString name = source.completeBaseName() + suffix;
+        if (!source.suffix().isEmpty())
+            name += QLatin1Char('.') + source.suffix();
+        const QString target = source.absoluteDir().filePath(name);
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return {};
+        return target;
     };
-    copies.Small = place(prepared.Small);
-    copies.Thumb = place(prepared.Thumb);
+    copies.Small = place(prepared.Small, QStringLiteral("_small"));
+    copies.Thumb = place(prepared.Thumb, QStringLiteral("_thumb"));
     return copies;
 }
 
