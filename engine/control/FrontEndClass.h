@@ -2,11 +2,17 @@
 
 // The engine's front end turns input into picture coordinates and keeps the
 // engine's commands in the user interface current. So far: the undo and
-// redo commands and the count of collected construction points.
+// redo commands, the count of collected construction points, the left press
+// on the drawing surface and the geometry of a dropped picture.
 
 #include <QString>
+#include <Qt>
 
 #include <memory>
+
+class QObject;
+class twConstructionObject;
+struct MPlaceFormInformation;
 
 class twFrontEndClass
 {
@@ -25,6 +31,15 @@ public:
     virtual bool GetFillingOn() const { return true; }
     // Whether elements keep their rendered bitmaps for the next redraw.
     virtual bool doCacheBitmas() const { return false; }
+
+    // A press on the drawing surface at client point (X, Y). The left press
+    // takes the typed point of the construction help when one is ready,
+    // else the picture point; makes it orthogonal outside actSelect while
+    // orthogonal mode is on; and hands it to the controller.
+    virtual void MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The size and placement of a dropped picture; unchanged by default.
+    virtual void GetPreDefinedDropPictureGeometry(
+        const twConstructionObject &Constr, MPlaceFormInformation &information);
 };
 
 // The one front end; null before engine start and after engine stop.

@@ -54,6 +54,8 @@ public:
 
     // New construction points are squared against a reference point.
     bool OrthogonalOn = false;
+    // Segments per spline span (points per span minus one).
+    int SplineAdens = 4;
     // Snapping: catch widths, catchable classes, catch points off.
     MFangvxEinstellungen LFangvxEinstellungen;
     // Display render mode; 3 and 4 draw antialiased.

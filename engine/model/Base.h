@@ -50,6 +50,26 @@ struct MMesswert
     CommonStructs::MWinkel Winkel;
 };
 
+// The exact class of an element kind, one tag per class, for the places
+// where a kind must not pass for its parent.
+enum class MElementKindTag : std::uint8_t {
+    ekOther,
+    ekBrandObject,
+    ekLineDimensioning,
+    ekText,
+    ekRectangleObject,
+    ekCircleObject,
+    ekQuadrangleObject,
+    ekHalfArcObject,
+    ekArcObject,
+    ekSplineObject,
+    ekHelpLineObject,
+    ekArcRectangleObject,
+    ekConstructionLineObject,
+    ekPolygoneObject,
+    ekParallelShapeObject,
+};
+
 class twBase : public temporaryInformationClass
 {
     Q_DECLARE_TR_FUNCTIONS(twBase)
@@ -93,6 +113,8 @@ public:
 
     // ---- kind, geometry and measures ----------------------------------------
     virtual CommonStructs::MRaumElemente getRaumelementeTyp() const;
+    // Each kind answers its own tag; subclasses do not inherit it.
+    virtual MElementKindTag KindTag() const { return MElementKindTag::ekOther; }
     virtual void UpdateLast(const PointArray &Punkte);
     virtual void UpdateDrawObject(bool forceUpdate);
     // The export entities of the element; nothing here.

@@ -14,6 +14,7 @@
 #include "common/records/Enumerations.h"
 #include "common/records/Records.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/elements/ConstructionRecords.h"
 #include "engine/elements/ZeichenObjektRaumelementObjekt.h"
 #include "engine/files/KartierungEintrag.h"
 #include "engine/view/CatchObject.h"
@@ -35,6 +36,7 @@
 class TImageEnVect;
 class twAttributObjekt;
 class twCollectedPointList;
+class twConstructionObject;
 class twZoomObject;
 class vxZeichenObjekt_InteractionClass;
 
@@ -215,18 +217,6 @@ private:
     int m_liveItems = 0;
 };
 
-// Settings of the construction under way that the facade answers from the
-// construction object; defaults until one exists.
-struct MPlaceFormInformation
-{
-    bool placeForm = false;
-    CommonStructs::vxAktion CurrentAction = CommonStructs::vxAktion::actNone;
-};
-struct MParallelshapeInformation
-{
-    int Kartierungsnummer = -1;
-};
-
 class vxZeichenObjekt_InteractionClass
 {
     Q_DECLARE_TR_FUNCTIONS(vxZeichenObjekt_InteractionClass)
@@ -367,10 +357,14 @@ public:
         const MPunkt &LastCatchPoint, CommonStructs::vxAktion LAction) const;
     bool CalcPlaceFormPreview(int Nr, const twCollectedPointList *CL,
         std::vector<std::vector<MPunkt>> &PaintPoints, const MPunkt &LastCatchPoint, bool oneForm) const;
-    MPlaceFormInformation getPlaceFormInformation(int) const { return PlaceFormInformation; }
-    void setPlaceFormInformation(int, const MPlaceFormInformation &info) { PlaceFormInformation = info; }
-    MParallelshapeInformation getParallelshapeInformation(int) const { return ParallelshapeInformation; }
-    CommonStructs::MRaumElemente getConstructionElem(int) const { return ConstructionElem; }
+    // The construction under way, as the construction object keeps it (or
+    // the stand-ins below while a preview feed is set).
+    MPlaceFormInformation getPlaceFormInformation(int) const;
+    void setPlaceFormInformation(int, const MPlaceFormInformation &info);
+    MParallelshapeInformation getParallelshapeInformation(int) const;
+    CommonStructs::MRaumElemente getConstructionElem(int) const;
+    // The project's construction object, else this facade's own.
+    twConstructionObject *ConstructionObject() const;
     MKartierungEintrag getKartierung(int Nr, int KartNr) const;
     int AnzahlKartierungen(int Nr) const;
     bool getDirectAccessNr(int Nr, int R, int G, int B, int &Res) const;
@@ -395,8 +389,9 @@ public:
     // shifting them by the stretch's offset.
     double ExportScaleFactor = 1.0;
 
-    // What the construction object answers, until it exists: set by the
-    // controller or by tests.
+    // A preview feed that stands in for the construction object while set
+    // (drawing tests feed fixed polylines); the facade then answers the
+    // kind, form placement and parallel shape from the fields below.
     twDrawObject::PreviewFunction CalcPreviewFunction;
     twDrawObject::PreviewFunction CalcPlaceFormPreviewFunction;
     MPlaceFormInformation PlaceFormInformation;
@@ -430,4 +425,6 @@ private:
     std::unique_ptr<twvxAntialiazerClass> Antialiazer;
     std::unique_ptr<vxZeichenObjekt_vxFangObjekt_Unit> m_fang;
     std::unique_ptr<TImageEnVect> m_ownSurface;
+    std::unique_ptr<twConstructionObject> m_ownConstr;
+    bool previewFed() const { return CalcPreviewFunction || CalcPlaceFormPreviewFunction; }
 };

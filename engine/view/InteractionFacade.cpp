@@ -1,4 +1,5 @@
 #include "common/system/Prompt.h"
+#include "engine/elements/ConstructionObject.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
@@ -32,8 +33,10 @@ void vxZeichenObjekt_InteractionClass::setInstance(vxZeichenObjekt_InteractionCl
 
 vxZeichenObjekt_InteractionClass::vxZeichenObjekt_InteractionClass(EmptyTag)
     : Antialiazer(std::make_unique<twvxAntialiazerClass>()),
-      m_fang(std::make_unique<vxZeichenObjekt_vxFangObjekt_Unit>())
+      m_fang(std::make_unique<vxZeichenObjekt_vxFangObjekt_Unit>()),
+      m_ownConstr(std::make_unique<twConstructionObject>())
 {
+    m_ownConstr->LDrawObj = this;
 }
 
 vxZeichenObjekt_InteractionClass::vxZeichenObjekt_InteractionClass()
@@ -360,15 +363,52 @@ MPunkt vxZeichenObjekt_InteractionClass::DoOrtho(
     return zoom->DoOrtho(P, CL, LAction);
 }
 
-bool vxZeichenObjekt_InteractionClass::CalcPreview(int, const twCollectedPointList *CL,
+twConstructionObject *vxZeichenObjekt_InteractionClass::ConstructionObject() const
+{
+    if (isProjectManagementCreated())
+        if (twConstructionObject *c = getProjectManagement()->Constr())
+            return c;
+    return m_ownConstr.get();
+}
+
+MPlaceFormInformation vxZeichenObjekt_InteractionClass::getPlaceFormInformation(int) const
+{
+    return previewFed() ? PlaceFormInformation : ConstructionObject()->PlaceFormInformation;
+}
+
+void vxZeichenObjekt_InteractionClass::setPlaceFormInformation(int, const MPlaceFormInformation &info)
+{
+    (previewFed() ? PlaceFormInformation : ConstructionObject()->PlaceFormInformation) = info;
+}
+
+MParallelshapeInformation vxZeichenObjekt_InteractionClass::getParallelshapeInformation(int) const
+{
+    return previewFed() ? ParallelshapeInformation : ConstructionObject()->ParallelshapeInformation;
+}
+
+MRaumElemente vxZeichenObjekt_InteractionClass::getConstructionElem(int) const
+{
+    return previewFed() ? ConstructionElem : ConstructionObject()->ConstructionElem;
+}
+
+bool vxZeichenObjekt_InteractionClass::CalcPreview(int Nr, const twCollectedPointList *CL,
     std::vector<std::vector<MPunkt>> &PaintPoints, const MPunkt &LastCatchPoint, vxAktion LAction) const
 {
-    return CalcPreviewFunction && CalcPreviewFunction(CL, PaintPoints, LastCatchPoint, LAction);
+    if (previewFed())
+        return CalcPreviewFunction && CalcPreviewFunction(CL, PaintPoints, LastCatchPoint, LAction);
+    // The draw object hands the cursor in world coordinates; the
+    // construction object takes it as the picture point.
+    MPunkt cursor = LastCatchPoint;
+    if (!System2Zoom(Nr, cursor))
+        return false;
+    return ConstructionObject()->CalcPreview(CL, PaintPoints, cursor, LAction);
 }
 
 bool vxZeichenObjekt_InteractionClass::CalcPlaceFormPreview(int, const twCollectedPointList *CL,
     std::vector<std::vector<MPunkt>> &PaintPoints, const MPunkt &LastCatchPoint, bool oneForm) const
 {
+    // Form placement previews come with their own geometry; until then
+    // only a feed gives one.
     return CalcPlaceFormPreviewFunction
         && CalcPlaceFormPreviewFunction(CL, PaintPoints, LastCatchPoint,
             oneForm ? vxAktion::actPlaceForm : vxAktion::actPlaceFormbyRectangle2);

@@ -3,6 +3,7 @@
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
+#include "engine/elements/ConstructionObject.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/Base.h"
@@ -154,6 +155,7 @@ bool twProjectManagementClass::initialize()
     v.thevxDynamicSettingsClass = std::make_unique<twvxDynamicSettingsClass>();
     v.thevxDynamicSettingsClass->SetProjectChanged(false);
     v.vxKartierungsverwaltung = std::make_unique<vx09Kartierungsverwaltung>();
+    v.Constr = std::make_unique<twConstructionObject>();
 
     // The grey-mean table is built on first need, once per run.
     v.ProjectColorCacheVars.RGBMiddleValueTablebuilt = false;

@@ -34,6 +34,7 @@
 struct mRichtung;
 class TImageEnVect;
 class twBase;
+class twConstructionObject;
 class twStructure;
 class twUndoRedoObject;
 class twvxCalibrationClass;
@@ -64,6 +65,8 @@ struct twVelunorProjectVars
     std::unique_ptr<twZoomObject> ZoomObj;
     // The mapping manager.
     std::unique_ptr<vx09Kartierungsverwaltung> vxKartierungsverwaltung;
+    // The construction previews.
+    std::unique_ptr<twConstructionObject> Constr;
     QUuid LProjectGUID;
 };
 
@@ -109,6 +112,7 @@ public:
     {
         return ProjectVars.vxKartierungsverwaltung.get();
     }
+    twConstructionObject *Constr() const { return ProjectVars.Constr.get(); }
     twActiveList *ActiveList() const { return ProjectVars.ProjectControlVars.LActiveList.get(); }
     twCollectedPointList *CollectedPointList() const
     {
