@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace imageview {
@@ -136,7 +137,8 @@ void TImageEnVectBasicClass::moveInOrder(int handle, int ref, bool front)
     if (it == m_objects.end())
         return;
     VectObject *raw = it->second.get();
-    m_order.erase(std::find(m_order.begin(), m_order.end(), raw));
+    // Rubber bands come and go at the end of the order: look from the back.
+    m_order.erase(std::next(std::find(m_order.rbegin(), m_order.rend(), raw)).base());
     const auto r = m_objects.find(ref);
     auto pos = front ? m_order.end() : m_order.begin();
     if (r != m_objects.end())
@@ -250,7 +252,8 @@ void TImageEnVectBasicClass::RemoveObject(int handle)
     if (it == m_objects.end())
         return;
     VectObject *raw = it->second.get();
-    m_order.erase(std::find(m_order.begin(), m_order.end(), raw));
+    // Rubber bands come and go at the end of the order: look from the back.
+    m_order.erase(std::next(std::find(m_order.rbegin(), m_order.rend(), raw)).base());
     m_handles.erase(raw);
     m_selected.removeAll(it->first);
     if (it->first == m_lastAdded)
