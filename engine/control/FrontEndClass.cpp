@@ -42,7 +42,9 @@ void twFrontEndClass::MouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardM
     control->SetPoint(P);
 }
 
-void twFrontEndClass::GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &) { }
+void twFrontEndClass::GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &)
+{
+}
 
 twFrontEndClass *getFrontEnd()
 {

@@ -36,7 +36,8 @@ public:
     // takes the typed point of the construction help when one is ready,
     // else the picture point; makes it orthogonal outside actSelect while
     // orthogonal mode is on; and hands it to the controller.
-    virtual void MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseDown(
+        QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // The size and placement of a dropped picture; unchanged by default.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);

@@ -44,7 +44,8 @@ TKoordinateneingabeDlg::TKoordinateneingabeDlg(QWidget *parent) : QDialog(parent
     PMLabel1 = new QLabel(this);
     PMLabel1->setObjectName(QStringLiteral("PMLabel1"));
     PMLabel1->setFont(font);
-    PMLabel1->setStyleSheet(QStringLiteral("QLabel { border: 1px solid grey; background: white; padding: 0 4px; }"));
+    PMLabel1->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid grey; background: white; padding: 0 4px; }"));
     PMLabel1->hide();
 
     UnitLabel = new QLabel(twUnitTrafo::CurrUnitStr(), this);

@@ -68,7 +68,8 @@ bool twvxConstructionHelp::handleConstructionHotkey(int &Key, Qt::KeyboardModifi
             useNextvxConstructionHelpPoint = true;
             if (twConstructionObject *constr = constructionObject()) {
                 const twCollectedPointList *CL = control->getCollectedPointList();
-                constr->vxConstructionHelpInformation.vxConstructionHelperUsedState.set(CL ? CL->Count() : 0, true);
+                constr->vxConstructionHelpInformation.vxConstructionHelperUsedState.set(
+                    CL ? CL->Count() : 0, true);
             }
             if (twFrontEndClass *frontEnd = getFrontEnd()) {
                 const QPoint at = isProjectManagementCreated()

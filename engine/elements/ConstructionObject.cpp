@@ -148,16 +148,18 @@ void twConstructionObject::setMouseHint(const QString &hint) const
         facade->setMouseHint(hint);
 }
 
-void twConstructionObject::setPreviewElem(vxAktion Action, bool nextElemisPoint, const twBase *LastAddedElement,
-    int CollectedPointListCount, const twAttributObjekt *, const twAttributObjekt *, const twAttributObjekt *)
+void twConstructionObject::setPreviewElem(vxAktion Action, bool nextElemisPoint,
+    const twBase *LastAddedElement, int CollectedPointListCount, const twAttributObjekt *,
+    const twAttributObjekt *, const twAttributObjekt *)
 {
     PlaceFormInformation.placeForm = false;
     ConstructionElem = R::reNone;
     setMouseHint(QString());
 
     if ((nextElemisPoint || isConstructAction(Action)) && LastAddedElement) {
-        ConstructionElem = nextElemisPoint ? R::rePunkt
-                                           : kindOfElement(*LastAddedElement, Action, CollectedPointListCount);
+        ConstructionElem = nextElemisPoint
+            ? R::rePunkt
+            : kindOfElement(*LastAddedElement, Action, CollectedPointListCount);
         return;
     }
     switch (Action) {
@@ -277,13 +279,15 @@ bool twConstructionObject::CalcPreview(const twCollectedPointList *CollectedPoin
     SetPreviewHint(output, input, LAction);
     RememberRectangleSide(input, output);
     if (m > 1) {
-        ConstrInform.DistanceBetweenLastPoints = twMathObject::GetDistance(input[std::size_t(m) - 2], input.back());
+        ConstrInform.DistanceBetweenLastPoints
+            = twMathObject::GetDistance(input[std::size_t(m) - 2], input.back());
         ConstrInform.VectorBetweenLastPoints = MPunktSubtract(input.back(), input[std::size_t(m) - 2]);
     }
     return true;
 }
 
-void twConstructionObject::SetPreviewHint(const PointArray &polyline, const PointArray &input, vxAktion LAction)
+void twConstructionObject::SetPreviewHint(
+    const PointArray &polyline, const PointArray &input, vxAktion LAction)
 {
     twZoomObject *z = zoom();
     if (!z || !HasTransformMatrix(z->currentStretchParams())) {
@@ -303,17 +307,17 @@ void twConstructionObject::SetPreviewHint(const PointArray &polyline, const Poin
     case R::reLinienBemassung:
     case R::reParalleleKontur:
     case R::reMarkierungsObjekt:
-        setMouseHint(k < 2 ? QString() : lengthText(twMathObject::GetDistance(at(polyline, k - 2), at(polyline, k - 1))));
+        setMouseHint(k < 2 ? QString()
+                           : lengthText(twMathObject::GetDistance(at(polyline, k - 2), at(polyline, k - 1))));
         return;
     case R::reRechteck:
         if (k < 4) {
             setMouseHint(QString());
             return;
         }
-        setMouseHint(twUnitTrafo::System2CurrStr(twMathObject::GetDistance(polyline[0], polyline[1]),
-                         KZahlenTyp::ztLaenge, false)
-            + QStringLiteral(" x ")
-            + lengthText(twMathObject::GetDistance(polyline[1], polyline[2])));
+        setMouseHint(twUnitTrafo::System2CurrStr(
+                         twMathObject::GetDistance(polyline[0], polyline[1]), KZahlenTyp::ztLaenge, false)
+            + QStringLiteral(" x ") + lengthText(twMathObject::GetDistance(polyline[1], polyline[2])));
         return;
     case R::reBogen:
         if (m == 2) {
@@ -333,8 +337,9 @@ void twConstructionObject::SetPreviewHint(const PointArray &polyline, const Poin
         setMouseHint(k < 19 ? QString() : lengthText(twMathObject::GetDistance(polyline[0], polyline[18])));
         return;
     case R::reSpline:
-        setMouseHint(m < 2 || k < 2 ? QString()
-                                    : lengthText(twMathObject::GetDistance(at(input, m - 2), at(input, m - 1))));
+        setMouseHint(m < 2 || k < 2
+                ? QString()
+                : lengthText(twMathObject::GetDistance(at(input, m - 2), at(input, m - 1))));
         return;
     case R::reBogenRechteck:
         // No preview polyline yet, so fewer than four points: no hint.

@@ -70,7 +70,8 @@ public:
     // ---- preview geometry (world centimetres; output sized by the caller) --------
     static bool LinePreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     static bool NeckPreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
-    static bool ParallelLinePreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
+    static bool ParallelLinePreview(
+        const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     static bool TwoPointsToCircle(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     bool ArcObjectPreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     static PointArray ThreePoints2HalfArcPoints(const PointArray &ClickPoints);
@@ -78,12 +79,13 @@ public:
     bool SplinePreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     // Appends one Catmull-Rom segment from p2 to P3 to ergfeld at counter,
     // which wraps to 0 at the end of the array.
-    static void CalcSpline(
-        const MPunkt &p1, const MPunkt &p2, const MPunkt &P3, const MPunkt &p4, PointArray &ergfeld, int &counter);
+    static void CalcSpline(const MPunkt &p1, const MPunkt &p2, const MPunkt &P3, const MPunkt &p4,
+        PointArray &ergfeld, int &counter);
     // False while the calibration adds its rectangle (the corners then
     // follow the vanishing directions).
     bool TwoPointsToRectangle(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
-    static bool ThreePointsToRectangle(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
+    static bool ThreePointsToRectangle(
+        const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
     static bool OnePointsAndLengthToQuadrangle(
         const MPunkt &point, PointArray &output, const MPointFlags &CtrlState, double length);
     // Appends the four corners as one polyline; answers false.

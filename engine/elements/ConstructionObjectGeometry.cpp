@@ -86,12 +86,14 @@ bool twConstructionObject::LinePreview(const PointArray &input, PointArray &outp
     return true;
 }
 
-bool twConstructionObject::NeckPreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState)
+bool twConstructionObject::NeckPreview(
+    const PointArray &input, PointArray &output, const MPointFlags &CtrlState)
 {
     return LinePreview(input, output, CtrlState);
 }
 
-bool twConstructionObject::ParallelLinePreview(const PointArray &input, PointArray &output, const MPointFlags &)
+bool twConstructionObject::ParallelLinePreview(
+    const PointArray &input, PointArray &output, const MPointFlags &)
 {
     if (input.size() < 3) {
         copyInto(input, output);
@@ -228,7 +230,8 @@ bool twConstructionObject::TwoPointsToRectangle(
     return ThreePointsToRectangle({P0, MPunktXY(P1.x, P0.y), P1}, output, CtrlState);
 }
 
-bool twConstructionObject::ThreePointsToRectangle(const PointArray &input, PointArray &output, const MPointFlags &)
+bool twConstructionObject::ThreePointsToRectangle(
+    const PointArray &input, PointArray &output, const MPointFlags &)
 {
     if (input.size() < 3 || output.size() < 4)
         return true;
@@ -253,7 +256,8 @@ bool twConstructionObject::OnePointsAndLengthToQuadrangle(
     return true;
 }
 
-bool twConstructionObject::OnePointToRectangle(const MPunkt &ClickPoint, double dx, double dy, Polylines &PaintPoints)
+bool twConstructionObject::OnePointToRectangle(
+    const MPunkt &ClickPoint, double dx, double dy, Polylines &PaintPoints)
 {
     PaintPoints.push_back({ClickPoint, MPunktAdd(ClickPoint, MPunktXY(dx, 0)),
         MPunktAdd(ClickPoint, MPunktXY(dx, dy)), MPunktAdd(ClickPoint, MPunktXY(0, dy))});

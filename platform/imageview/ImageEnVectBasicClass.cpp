@@ -8,8 +8,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace imageview {
 

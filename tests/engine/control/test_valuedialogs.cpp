@@ -56,7 +56,8 @@ TEST_F(ValueDialogTest, OpensWithTheTypedKey)
         const char *text;
         int cursor;
     };
-    const Case cases[] = {{u'5', "5", 1}, {u',', "0,", 2}, {u'.', "0,", 2}, {u'0', "0,", 2}, {QChar(), "0", 1}};
+    const Case cases[]
+        = {{u'5', "5", 1}, {u',', "0,", 2}, {u'.', "0,", 2}, {u'0', "0,", 2}, {QChar(), "0", 1}};
     for (const Case &c : cases) {
         TKoordinateneingabeDlg dialog;
         dialog.setFirstKey(c.key);

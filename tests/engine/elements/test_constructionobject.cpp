@@ -116,12 +116,13 @@ TEST_F(ConstructionObjectTest, OutputSizesByKind)
         int collected;
         std::size_t size;
     };
-    const Case cases[] = {{R::reLinie, 3, 4}, {R::reHLinie, 1, 2}, {R::reNeck, 4, 5}, {R::reParalleleKontur, 2, 3},
-        {R::reText, 1, 2}, {R::reSpline, 1, 2}, {R::reRechteck, 1, 4}, {R::reRechteck, 2, 4}, {R::reBogen, 1, 2},
-        {R::reBogen, 2, 37}, {R::reHalbkreis, 1, 2}, {R::reHalbkreis, 2, 37}, {R::reKreis, 1, 37},
-        {R::reLinienBemassung, 1, 2}, {R::reLinienBemassung, 2, 4}, {R::reMarkierungsObjekt, 2, 4},
-        {R::reHLinie_by_3P, 1, 2}, {R::reHLinie_by_3P, 2, 2}, {R::reKreisBogen, 1, 4}, {R::reViereck, 1, 0},
-        {R::reBogenRechteck, 1, 0}, {R::reNone, 1, 0}};
+    const Case cases[]
+        = {{R::reLinie, 3, 4}, {R::reHLinie, 1, 2}, {R::reNeck, 4, 5}, {R::reParalleleKontur, 2, 3},
+            {R::reText, 1, 2}, {R::reSpline, 1, 2}, {R::reRechteck, 1, 4}, {R::reRechteck, 2, 4},
+            {R::reBogen, 1, 2}, {R::reBogen, 2, 37}, {R::reHalbkreis, 1, 2}, {R::reHalbkreis, 2, 37},
+            {R::reKreis, 1, 37}, {R::reLinienBemassung, 1, 2}, {R::reLinienBemassung, 2, 4},
+            {R::reMarkierungsObjekt, 2, 4}, {R::reHLinie_by_3P, 1, 2}, {R::reHLinie_by_3P, 2, 2},
+            {R::reKreisBogen, 1, 4}, {R::reViereck, 1, 0}, {R::reBogenRechteck, 1, 0}, {R::reNone, 1, 0}};
     const MPunkt corners[] = {MPunktXY(100, 100), MPunktXY(300, 120), MPunktXY(320, 300), MPunktXY(90, 310)};
     for (const Case &c : cases) {
         points.clear();
@@ -199,8 +200,8 @@ TEST_F(ConstructionObjectTest, HintsByKindInTheUsersUnit)
     preview(R::reKreis, MPunktXY(30, 40));
     EXPECT_EQ(hint(), length(100)) << "the diameter";
     preview(R::reRechteck, MPunktXY(200, 50), A::actConstruct2);
-    EXPECT_EQ(hint(), twUnitTrafo::System2CurrStr(200, KZahlenTyp::ztLaenge, false) + QStringLiteral(" x ")
-            + length(50));
+    EXPECT_EQ(hint(),
+        twUnitTrafo::System2CurrStr(200, KZahlenTyp::ztLaenge, false) + QStringLiteral(" x ") + length(50));
     preview(R::reBogen, MPunktXY(0, 80));
     EXPECT_EQ(hint(), length(80)) << "the chord";
     preview(R::reSpline, MPunktXY(0, 60));
@@ -357,7 +358,8 @@ TEST(ConstructionObjectKinds, PlacementActionsAndCalibration)
     class DropFrontEnd : public twFrontEndClass
     {
     public:
-        void GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &info) override
+        void GetPreDefinedDropPictureGeometry(
+            const twConstructionObject &, MPlaceFormInformation &info) override
         {
             info.FormType = R::reRechteck;
             info.dx = 40;
@@ -368,6 +370,47 @@ TEST(ConstructionObjectKinds, PlacementActionsAndCalibration)
     EXPECT_EQ(c.ConstructionElem, R::reRechteck);
     EXPECT_EQ(c.PlaceFormInformation.dx, 40);
     FreeFrontEnd();
+}
+
+} // namespace
+
+namespace {
+
+// A facade without a project draws the preview of its own construction
+// object: the collected points and the cursor as rubber-band lines.
+TEST(ConstructionObjectFacade, TheRubberBandFollowsTheConstructionObject)
+{
+    CreateSettings();
+    TImageEnVect surface;
+    QImage picture(1000, 800, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    surface.resize(1000, 800);
+    surface.setPicture(picture);
+    surface.visibleElements = TImageEnVect::completeVisibleConstructionCommandSet();
+    vxZeichenObjekt_InteractionClass facade {vxZeichenObjekt_InteractionClass::EmptyTag {}};
+    facade.registerPaintbox(&surface);
+    facade.fangObjekt().setZoomObject(
+        std::make_unique<twZoomObject>(MPunktXY(1000, 800), MPunktXY(2000, 1500)));
+    vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
+
+    twConstructionObject &constr = *facade.ConstructionObject();
+    constr.ConstructionElem = MRaumElemente::reLinie;
+    EXPECT_EQ(facade.getConstructionElem(1), MRaumElemente::reLinie);
+    twCollectedPointList points;
+    points.addClickPoint(MPunktXY(100, 699)); // picture (100, 100)
+    facade.CursorMoved(MPunktXY(400, 500), false, &points, vxAktion::actConstruct1, false);
+    std::vector<const MLinie *> lines;
+    for (int i = 0; i < facade.fangObjekt().LScrXORListe.Count(); ++i)
+        if (const MDrawItem *e = facade.fangObjekt().LScrXORListe.get(i))
+            if (const MLinie *l = e->as<MLinie>())
+                lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0]->p1.x, 100, 1e-9) << "picture coordinates";
+    EXPECT_NEAR(lines[0]->p1.y, 100, 1e-9);
+    EXPECT_NEAR(lines[0]->p2.x, 400, 1e-9);
+    EXPECT_NEAR(lines[0]->p2.y, 500, 1e-9);
+    EXPECT_EQ(constr.lastPointCount, 1);
+    FreeSettings();
 }
 
 } // namespace

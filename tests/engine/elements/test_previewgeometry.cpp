@@ -10,7 +10,6 @@
 namespace {
 
 using PointArray = twConstructionObject::PointArray;
-constexpr double kTol = 1e-9;
 constexpr double kPi = std::numbers::pi;
 
 void expectPoint(const MPunkt &p, double x, double y, const char *what = "")
@@ -69,7 +68,8 @@ TEST_F(PreviewGeometryTest, LinesAndSplinesSquareTheLastPointInOrthogonalMode)
 TEST_F(PreviewGeometryTest, ParallelLineThroughTheThirdPoint)
 {
     PointArray out(2);
-    twConstructionObject::ParallelLinePreview({MPunktXY(0, 0), MPunktXY(10, 10), MPunktXY(0, 10)}, out, noCtrl);
+    twConstructionObject::ParallelLinePreview(
+        {MPunktXY(0, 0), MPunktXY(10, 10), MPunktXY(0, 10)}, out, noCtrl);
     expectPoint(out[0], -5, 5);
     expectPoint(out[1], 5, 15);
     // Two points are copied; more than three write nothing.
@@ -148,12 +148,13 @@ TEST_F(PreviewGeometryTest, DegenerateArcsAnswerFalseAndWriteNothing)
 
 TEST_F(PreviewGeometryTest, HalfArcOverTheDiameterOnTheCursorSide)
 {
-    const PointArray half
-        = twConstructionObject::ThreePoints2HalfArcPoints({MPunktXY(0, 0), MPunktXY(20, 0), MPunktXY(3, -40)});
+    const PointArray half = twConstructionObject::ThreePoints2HalfArcPoints(
+        {MPunktXY(0, 0), MPunktXY(20, 0), MPunktXY(3, -40)});
     ASSERT_EQ(half.size(), 3u);
     expectPoint(half[2], 10, -10);
     PointArray out(37);
-    ASSERT_TRUE(constr.HalfArcObjectPreview({MPunktXY(0, 0), MPunktXY(20, 0), MPunktXY(3, -40)}, out, noCtrl));
+    ASSERT_TRUE(
+        constr.HalfArcObjectPreview({MPunktXY(0, 0), MPunktXY(20, 0), MPunktXY(3, -40)}, out, noCtrl));
     EXPECT_GE(constr.ConstrInform.AnzahlSegmente, 18);
     for (const MPunkt &p : out) {
         EXPECT_NEAR(std::hypot(p.x - 10, p.y), 10, 1e-7);
@@ -184,7 +185,8 @@ TEST_F(PreviewGeometryTest, SplineSegmentsAndClosure)
     // Closed (first = last): no kink at the first point; with a fine
     // density the steps into and out of it point the same way.
     settings().SplineAdens = 1000;
-    const PointArray closed = {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0)};
+    const PointArray closed
+        = {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0)};
     constr.SplinePreview(closed, out, noCtrl);
     ASSERT_EQ(out.size(), 4004u);
     auto direction = [](const MPunkt &a, const MPunkt &b) {
@@ -197,8 +199,9 @@ TEST_F(PreviewGeometryTest, SplineSegmentsAndClosure)
     EXPECT_NEAR(in.y, outDir.y, 1e-2);
     // An open curve through the same points has its kink there.
     PointArray open2;
-    constr.SplinePreview({MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0.5)},
-        open2, noCtrl);
+    constr.SplinePreview(
+        {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0.5)}, open2,
+        noCtrl);
     EXPECT_GT(std::fabs(direction(open2[4002], open2[4003]).x - direction(open2[0], open2[1]).x), 0.1);
 
     // Fewer than three points are copied.
@@ -220,7 +223,8 @@ TEST_F(PreviewGeometryTest, CalcSplineWrapsItsCounter)
     settings().SplineAdens = -1;
     counter = 0;
     PointArray none(3);
-    twConstructionObject::CalcSpline(MPunktXY(0, 0), MPunktXY(1, 1), MPunktXY(2, 2), MPunktXY(3, 3), none, counter);
+    twConstructionObject::CalcSpline(
+        MPunktXY(0, 0), MPunktXY(1, 1), MPunktXY(2, 2), MPunktXY(3, 3), none, counter);
     EXPECT_EQ(counter, 0) << "a negative density writes nothing";
 }
 
@@ -242,7 +246,8 @@ TEST_F(PreviewGeometryTest, RectanglesByTwoAndThreePoints)
         {MPunktXY(3, -4), MPunktXY(10, -4), MPunktXY(0, -4)}};
     for (const Case &c : cases) {
         PointArray three(4);
-        EXPECT_TRUE(twConstructionObject::ThreePointsToRectangle({MPunktXY(0, 0), MPunktXY(10, 0), c.c}, three, noCtrl));
+        EXPECT_TRUE(twConstructionObject::ThreePointsToRectangle(
+            {MPunktXY(0, 0), MPunktXY(10, 0), c.c}, three, noCtrl));
         expectPoint(three[1], 10, 0);
         expectPoint(three[2], c.R.x, c.R.y);
         expectPoint(three[3], c.Q.x, c.Q.y);
@@ -267,8 +272,8 @@ TEST_F(PreviewGeometryTest, DimensionOffsetSnapsToTenCentimetres)
         bool ctrl;
         double drawn;
     };
-    const Case cases[] = {{27, false, 30}, {7, false, 10}, {27, true, 27}, {30, false, 30}, {30.05, false, 30},
-        {0.05, false, 10}};
+    const Case cases[] = {{27, false, 30}, {7, false, 10}, {27, true, 27}, {30, false, 30},
+        {30.05, false, 30}, {0.05, false, 10}};
     for (const Case &c : cases) {
         MPointFlags ctrl;
         ctrl.set(1, c.ctrl);
