@@ -268,9 +268,16 @@ bool readDoubleText(const QString &text, double &value)
 
 M3DvxEinstellungen::M3DvxEinstellungen()
 {
-    for (const Entry3D &e : k3D)
+    // Each list starts as a read of an empty list leaves it: its single
+    // value (the base heights excepted), so that a new object reads back
+    // unchanged from its own document.
+    for (int id = 1; id <= kCount; ++id) {
+        const Entry3D &e = k3D[id - 1];
         if (e.hasDefault)
             this->*e.single = e.defaultValue;
+        if (id != kBasishoehenID)
+            (this->*e.list).values = {this->*e.single};
+    }
     assignIDs();
 }
 
