@@ -149,8 +149,8 @@ QString vmModuleClass::ShortDescription() const
 
 void vmModuleClass::Constraints(MPunkt &myP1, MPunkt &myP2) const
 {
-    myP1 = MPunkt(std::min(mP1.x, mP2.x), std::min(mP1.y, mP2.y), 0);
-    myP2 = MPunkt(std::max(mP1.x, mP2.x), std::max(mP1.y, mP2.y), 0);
+    myP1 = MPunkt {std::min(mP1.x, mP2.x), std::min(mP1.y, mP2.y), 0};
+    myP2 = MPunkt {std::max(mP1.x, mP2.x), std::max(mP1.y, mP2.y), 0};
 }
 
 bool vmModuleClass::Changed() const
@@ -229,7 +229,7 @@ void vmModuleListClass::Constraints(MPunkt &MinPoint, MPunkt &MaxPoint) const
     for (int i = 0; i < Count(); ++i) {
         const vmModuleClass *m = ModuleByIndex(i);
         if (i == 0) {
-            MinPoint = MPunkt(m->mP1.x, m->mP1.y, MinPoint.z);
+            MinPoint = MPunkt {m->mP1.x, m->mP1.y, MinPoint.z};
             MaxPoint = MinPoint;
         }
         for (const MPunkt &p : {m->mP1, m->mP2}) {

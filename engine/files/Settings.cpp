@@ -19,7 +19,15 @@
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include <algorithm>
 #include <cmath>
@@ -182,22 +190,24 @@ QString rootName()
     return QStringLiteral("Quirosettings");
 }
 
-// ---- writing --------------------------------------------------------------
-
-void writeVal(MXmlArchive &xa, const char *name, const MXmlValue &value)
+// The settings root: the document element, or else the first element of
+// that name anywhere.
+pugi::xml_node settingsRoot(MXmlArchive &xa)
 {
-    xa.writeElemOpen(name);
-    xa.WriteAttrib("val", value);
-    xa.writeElemClose();
-}
-
-// Doubles as the archive writes them: '.' whatever the locale.
-QString numberText(double value)
-{
-    return GeneralFloatText(value);
+    pugi::xml_node root;
+    if (!xa.getNode(QStringLiteral("/") + rootName(), root))
+        (void)xa.getNode(QStringLiteral("//") + rootName(), root);
+    return root;
 }
 
 // ---- reading --------------------------------------------------------------
+
+// A plain stat: the recent files are checked at every load.
+bool isExistingFile(const QString &name)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 // An attribute that is there with an empty value is found.
 QString attribute(pugi::xml_node node, const char *name, bool *found)
@@ -260,6 +270,28 @@ bool readDoubleText(const QString &text, double &value)
         return false;
     value = MXmlArchive::TextToDouble(text);
     return true;
+}
+
+// The same straight from the stored UTF-8, for the many list values: '.'
+// or ',' as the separator, the number up to the first other character.
+bool readDoubleText(const char *text, double &value)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text == '+')
+        ++text;
+    char buffer[64];
+    std::size_t n = 0;
+    for (; text[n] && n < sizeof buffer; ++n)
+        buffer[n] = text[n] == ',' ? '.' : text[n];
+    if (n == 0)
+        return false;
+    if (n < sizeof buffer) {
+        const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
+        if (ec == std::errc() && end != buffer)
+            return true;
+    }
+    return readDoubleText(QString::fromUtf8(text), value);
 }
 
 } // namespace
@@ -419,7 +451,7 @@ bool twSettings::Load(const QString &sFilename)
         parsed = false;
     }
     pugi::xml_node root;
-    if (!parsed || !probe.getNode(QStringLiteral("//") + rootName(), root)) {
+    if (!parsed || !(root = settingsRoot(probe))) {
         prompt().error(tr("Das Importieren der vxEinstellungen schlug fehl!"));
         return false;
     }
@@ -439,7 +471,7 @@ bool twSettings::readFile(const QString &fileName)
         if (!QFileInfo(fileName).isFile())
             return false;
         MXmlArchive xa;
-        if (!xa.LoadDomNode0(xa.ReadStrFromFile(fileName), true))
+        if (!xa.load(fileName))
             return false;
         readDocument(xa);
         return true;
@@ -459,8 +491,8 @@ void twSettings::Load_Settings(MXmlArchive &XMLArch)
 
 void twSettings::readDocument(MXmlArchive &xa)
 {
-    pugi::xml_node root;
-    if (!xa.getNode(QStringLiteral("//") + rootName(), root))
+    const pugi::xml_node root = settingsRoot(xa);
+    if (!root)
         return;
 
     // Recent files: existing ones, in order, at most thirty.
@@ -471,7 +503,7 @@ void twSettings::readDocument(MXmlArchive &xa)
             continue;
         bool found = false;
         const QString name = attribute(file, "val", &found);
-        if (name.isEmpty() || !QFileInfo(name).isFile())
+        if (name.isEmpty() || !isExistingFile(name))
             continue;
         RecentFiles[std::size_t(g.RecentFilesCount++)] = name;
     }
@@ -556,7 +588,10 @@ void twSettings::readDocument(MXmlArchive &xa)
         readInt(c, "jpegquality", g.JPEG_Quality);
 
         QStringList colors(LuserDefindeColor.begin(), LuserDefindeColor.end());
-        if (Load_UserDefinedColors(xa, colors)) {
+        pugi::xml_node colorNode = c.child("userdefinedColor");
+        if (!colorNode)
+            (void)xa.getNode(QStringLiteral("//userdefinedColor"), colorNode);
+        if (readUserColors(colorNode, colors)) {
             for (int nr = 1; nr <= kUserColors; ++nr)
                 LuserDefindeColor[std::size_t(nr - 1)] = colors[nr - 1];
         } else {
@@ -574,14 +609,14 @@ void twSettings::readDocument(MXmlArchive &xa)
             list.values.clear();
             if (e.hasDefault)
                 d.*e.single = e.defaultValue;
-            QString text;
             double value = 0;
-            if (readVal(plan, e.singleElement, text) && readDoubleText(text, value))
+            const pugi::xml_attribute single = plan.child(e.singleElement).attribute("val");
+            if (single && readDoubleText(single.value(), value))
                 d.*e.single = value;
             if (const pugi::xml_node listNode = plan.child(e.listElement)) {
                 for (pugi::xml_attribute a : listNode.attributes()) {
                     const char *name = a.name();
-                    if (name[0] == '_' && readDoubleText(QString::fromUtf8(a.value()), value))
+                    if (name[0] == '_' && readDoubleText(a.value(), value))
                         list.values.push_back(value);
                 }
             }
@@ -646,125 +681,332 @@ bool twSettings::LoadExamples(const QString &fileName)
 
 // ---- writing ------------------------------------------------------------------
 
-void twSettings::Save_Settings(MXmlArchive &xa) const
+namespace {
+
+// Where the settings document goes: into an archive's tree, or straight into
+// text. Both take the same calls, so that the file, the archive and the
+// snapshot hold the same document.
+class DocumentSink
 {
-    xa.LoadDomNode(QLatin1Char('<') + rootName() + QStringLiteral("/>"));
-    xa.encoding("xml", "version=\"1.0\" encoding=\"UTF-8\"");
-    const MGlobalProgramSettings &g = lglobalProgramSettings;
-
-    xa.writeElemOpen("recent_files");
-    for (int i = 1; i <= kRecentFiles; ++i) {
-        const QString name = QStringLiteral("File%1").arg(i);
-        const QString empty;
-        writeVal(xa, name.toLatin1().constData(),
-            i <= g.RecentFilesCount ? RecentFiles[std::size_t(i - 1)] : empty);
+public:
+    virtual ~DocumentSink() = default;
+    virtual void open(const char *name) = 0;
+    virtual void attribute(const char *name, QStringView value) = 0;
+    virtual void close() = 0;
+    // Numbers as the archive writes them; a sink may write the digits
+    // itself.
+    virtual void attribute(const char *name, int value)
+    {
+        char digits[16];
+        const int n = std::snprintf(digits, sizeof digits, "%d", value);
+        attribute(name, QString::fromLatin1(digits, n));
     }
-    xa.writeElemClose();
+    virtual void attribute(const char *name, double value)
+    {
+        char digits[32];
+        const int n = FormatGeneralFloat(value, digits);
+        attribute(name, QString::fromLatin1(digits, n));
+    }
+    void attribute(const char *name, bool value)
+    {
+        attribute(name, value ? QStringView(u"True") : QStringView(u"False"));
+    }
+    template <typename T>
+    void value(const char *name, const T &v)
+    {
+        open(name);
+        attribute("val", v);
+        close();
+    }
+};
 
-    xa.writeElemOpen("common");
-    writeVal(xa, "language", LDisplaySettings.Language);
-    writeVal(xa, "map_displayMode", LDisplaySettings.DisplayMode);
-    xa.writeElemOpen("unitsroundings");
-    writeVal(xa, "unit", int(GetCurrUnit(KZahlenTyp::ztLaenge)));
-    writeVal(xa, "square_unit", int(GetCurrUnit(KZahlenTyp::ztFlaeche)));
-    writeVal(xa, "report_unit", int(GetCurrUnit(KZahlenTyp::ztAuswertungLaenge)));
-    writeVal(xa, "volume_unit", int(GetCurrUnit(KZahlenTyp::ztVolumen)));
-    writeVal(xa, "rd_length", int(GetCurrRounding(KZahlenTyp::ztLaenge)));
-    writeVal(xa, "rd_area", int(GetCurrRounding(KZahlenTyp::ztFlaeche)));
-    writeVal(xa, "rd_report", int(GetCurrRounding(KZahlenTyp::ztAuswertungLaenge)));
-    writeVal(xa, "rd_report2", int(GetCurrRounding(KZahlenTyp::ztAuswertungFlaeche)));
-    writeVal(xa, "rd_report3", int(GetCurrRounding(KZahlenTyp::ztAuswertungVolumen)));
-    writeVal(xa, "rd_export", int(GetCurrRounding(KZahlenTyp::ztExport)));
-    writeVal(xa, "rd_volume", int(GetCurrRounding(KZahlenTyp::ztVolumen)));
-    xa.writeElemClose();
-    xa.writeElemOpen("catch");
-    writeVal(xa, "catchwidth", LFangvxEinstellungen.WeltFangweite);
-    writeVal(xa, "CaptureRange", g.CaptureRange);
-    xa.writeElemClose();
-    writeVal(xa, "app_prv3darea", LDisplaySettings.Preview3DmitFlaechen);
-    writeVal(xa, "app_prv3dpic", LDisplaySettings.Preview3DmitBild);
-    writeVal(xa, "app_prv3dgrid", LDisplaySettings.Preview3DmitRaster);
-    writeVal(xa, "banner", g.Banner);
-    writeVal(xa, "transparencycolor", int(LDisplaySettings.TransparencyColor));
-    writeVal(xa, "splineadens", LDisplaySettings.SplineAdens);
-    writeVal(xa, "repeatCommands", g.repeatCommands);
-    writeVal(xa, "rendermode", LDisplaySettings.RenderMode);
+class ArchiveSink final : public DocumentSink
+{
+public:
+    explicit ArchiveSink(MXmlArchive &xa) : m_xa(xa) { }
+    void open(const char *name) override { m_xa.writeElemOpen(name); }
+    void attribute(const char *name, QStringView value) override { m_xa.WriteAttrib(name, value); }
+    using DocumentSink::attribute;
+    void close() override { m_xa.writeElemClose(); }
+
+private:
+    MXmlArchive &m_xa;
+};
+
+// XML text as the archive writes it, in UTF-8: no indentation, empty
+// elements closed in their start tag, '&', '<', '>', '"' and control
+// characters escaped.
+class TextSink final : public DocumentSink
+{
+public:
+    TextSink() { m_text.reserve(16384); }
+    void open(const char *name) override
+    {
+        if (m_tagOpen)
+            m_text += '>';
+        m_text += '<';
+        m_text += name;
+        m_names.push_back(name);
+        m_tagOpen = true;
+    }
+    void attribute(const char *name, QStringView value) override
+    {
+        start(name);
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            switch (c) {
+            case '&':
+                m_text += "&amp;";
+                break;
+            case '<':
+                m_text += "&lt;";
+                break;
+            case '>':
+                m_text += "&gt;";
+                break;
+            case '"':
+                m_text += "&quot;";
+                break;
+            default:
+                if (c < 0x20) {
+                    m_text += "&#";
+                    m_text += std::to_string(int(c));
+                    m_text += ';';
+                } else if (c < 0x80) {
+                    m_text += char(c);
+                } else {
+                    // Surrogate pairs and the rest through Qt's encoder.
+                    qsizetype end = i + 1;
+                    while (end < value.size() && value[end].unicode() >= 0x80)
+                        ++end;
+                    m_text += value.sliced(i, end - i).toUtf8().toStdString();
+                    i = end - 1;
+                }
+            }
+        }
+        m_text += '"';
+    }
+    void attribute(const char *name, int value) override
+    {
+        start(name);
+        char digits[16];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+        (void)ec;
+        m_text.append(digits, end);
+        m_text += '"';
+    }
+    void attribute(const char *name, double value) override
+    {
+        start(name);
+        char digits[32];
+        // Whole numbers, the common case, without the general formatter.
+        if (value == std::trunc(value) && std::abs(value) < 1e15) {
+            const auto [end, ec]
+                = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+            (void)ec;
+            m_text.append(digits, end);
+        } else if (!shortestFixed(value, digits)) {
+            m_text.append(digits, std::size_t(FormatGeneralFloat(value, digits)));
+        }
+        m_text += '"';
+    }
+    using DocumentSink::attribute;
+    void close() override
+    {
+        if (m_tagOpen) {
+            m_text += "/>";
+        } else {
+            m_text += "</";
+            m_text += m_names.back();
+            m_text += '>';
+        }
+        m_names.pop_back();
+        m_tagOpen = false;
+    }
+    const std::string &text() const { return m_text; }
+
+private:
+    // The shortest exact digits, when they are what the general format
+    // writes: fixed notation with at most 15 significant digits.
+    bool shortestFixed(double value, char (&digits)[32])
+    {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+        if (ec != std::errc())
+            return false;
+        int significant = 0;
+        bool leading = true;
+        for (const char *p = digits; p < end; ++p) {
+            if (*p == 'e')
+                return false;
+            if (*p >= '0' && *p <= '9' && !(leading && *p == '0')) {
+                leading = false;
+                ++significant;
+            } else if (!leading && *p == '0') {
+                ++significant;
+            }
+        }
+        if (significant > 15)
+            return false;
+        m_text.append(digits, end);
+        return true;
+    }
+    void start(const char *name)
+    {
+        m_text += ' ';
+        m_text += name;
+        m_text += "=\"";
+    }
+    std::string m_text;
+    std::vector<const char *> m_names;
+    bool m_tagOpen = false;
+};
+
+const char *kRoot = "Quirosettings";
+const char *kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+} // namespace
+
+// A name of a prefix and a number ("File7", "_12") in buffer.
+static const char *numberedName(char (&buffer)[32], const char *prefix, long long number)
+{
+    const std::size_t length = std::strlen(prefix);
+    std::memcpy(buffer, prefix, length);
+    const auto [end, ec] = std::to_chars(buffer + length, buffer + sizeof buffer - 1, number);
+    (void)ec;
+    *end = '\0';
+    return buffer;
+}
+
+static void writeDocument(const twSettings &s, DocumentSink &out, const QStringList &info)
+{
+    const MGlobalProgramSettings &g = s.lglobalProgramSettings;
+    const MDisplaySettings &display = s.LDisplaySettings;
+
+    out.open("recent_files");
+    char name[32];
+    for (int i = 1; i <= twSettings::kRecentFiles; ++i) {
+        out.value(numberedName(name, "File", i),
+            i <= g.RecentFilesCount ? QStringView(s.RecentFiles[std::size_t(i - 1)]) : QStringView());
+    }
+    out.close();
+
+    out.open("common");
+    out.value("language", QStringView(display.Language));
+    out.value("map_displayMode", display.DisplayMode);
+    out.open("unitsroundings");
+    out.value("unit", int(s.GetCurrUnit(KZahlenTyp::ztLaenge)));
+    out.value("square_unit", int(s.GetCurrUnit(KZahlenTyp::ztFlaeche)));
+    out.value("report_unit", int(s.GetCurrUnit(KZahlenTyp::ztAuswertungLaenge)));
+    out.value("volume_unit", int(s.GetCurrUnit(KZahlenTyp::ztVolumen)));
+    out.value("rd_length", int(s.GetCurrRounding(KZahlenTyp::ztLaenge)));
+    out.value("rd_area", int(s.GetCurrRounding(KZahlenTyp::ztFlaeche)));
+    out.value("rd_report", int(s.GetCurrRounding(KZahlenTyp::ztAuswertungLaenge)));
+    out.value("rd_report2", int(s.GetCurrRounding(KZahlenTyp::ztAuswertungFlaeche)));
+    out.value("rd_report3", int(s.GetCurrRounding(KZahlenTyp::ztAuswertungVolumen)));
+    out.value("rd_export", int(s.GetCurrRounding(KZahlenTyp::ztExport)));
+    out.value("rd_volume", int(s.GetCurrRounding(KZahlenTyp::ztVolumen)));
+    out.close();
+    out.open("catch");
+    out.value("catchwidth", s.LFangvxEinstellungen.WeltFangweite);
+    out.value("CaptureRange", g.CaptureRange);
+    out.close();
+    out.value("app_prv3darea", display.Preview3DmitFlaechen);
+    out.value("app_prv3dpic", display.Preview3DmitBild);
+    out.value("app_prv3dgrid", display.Preview3DmitRaster);
+    out.value("banner", g.Banner);
+    out.value("transparencycolor", int(display.TransparencyColor));
+    out.value("splineadens", display.SplineAdens);
+    out.value("repeatCommands", g.repeatCommands);
+    out.value("rendermode", display.RenderMode);
     const MvxConstructionHelpSettings &help = g.vxConstructionHelpSettings;
-    xa.writeElemOpen("vxConstructionHelp");
-    writeVal(xa, "showdynamicvxConstructionHelplines", help.ShowDynamicvxConstructionHelplines);
-    writeVal(xa, "showf2f3vxConstructionHelplines", help.ShowF2F3vxConstructionHelplines);
-    xa.writeElemClose();
-    writeVal(xa, "linemodebydeductionon", g.LineModeByDeductionOn);
-    xa.writeElemOpen("precisioncursor");
-    writeVal(xa, "precisioncursorenabled", help.PrecisionCursorEnabled);
-    writeVal(xa, "precisioncursorzoomlimit", help.PrecisionCursorZoomLimit);
-    xa.writeElemClose();
-    xa.writeElemOpen("texture");
-    writeVal(xa, "textureantialiasscalefactor", g.VisualControlSettings.ColorationResolutionFactor);
-    writeVal(xa, "textureresamplefilter", g.VisualControlSettings.TextureResampleFilter);
-    xa.writeElemClose();
-    writeVal(xa, "wrapvhangetoholemode", g.WrapChangeToHoleMode);
-    xa.writeElemOpen("FLFinder");
-    xa.WriteAttrib("FLSAccur", g.FLSGenauigkeit);
-    xa.WriteAttrib("FLSDist", g.FLSSuchdist);
-    xa.writeElemClose();
-    xa.writeElemOpen("CADExp");
+    out.open("vxConstructionHelp");
+    out.value("showdynamicvxConstructionHelplines", help.ShowDynamicvxConstructionHelplines);
+    out.value("showf2f3vxConstructionHelplines", help.ShowF2F3vxConstructionHelplines);
+    out.close();
+    out.value("linemodebydeductionon", g.LineModeByDeductionOn);
+    out.open("precisioncursor");
+    out.value("precisioncursorenabled", help.PrecisionCursorEnabled);
+    out.value("precisioncursorzoomlimit", help.PrecisionCursorZoomLimit);
+    out.close();
+    out.open("texture");
+    out.value("textureantialiasscalefactor", g.VisualControlSettings.ColorationResolutionFactor);
+    out.value("textureresamplefilter", g.VisualControlSettings.TextureResampleFilter);
+    out.close();
+    out.value("wrapvhangetoholemode", g.WrapChangeToHoleMode);
+    out.open("FLFinder");
+    out.attribute("FLSAccur", g.FLSGenauigkeit);
+    out.attribute("FLSDist", g.FLSSuchdist);
+    out.close();
+    out.open("CADExp");
     QString parts;
-    for (const QString &part : CADExportSettings.ExportBrexalTeilbilder)
+    for (const QString &part : s.CADExportSettings.ExportBrexalTeilbilder)
         if (!part.isEmpty())
             parts += u';' + part;
-    writeVal(xa, "exportbrexalteilbilder", parts);
-    xa.writeElemOpen("av");
-    xa.WriteAttrib("av", QString::number(CADExportSettings.lastBrexalVSelection));
-    xa.writeElemClose();
-    xa.writeElemClose();
-    writeVal(xa, "objectiveCorrPictureSize", g.ObjectiveCorrPictureSize);
-    writeVal(xa, "jpegquality", g.JPEG_Quality);
-    Save_UserDefinedColors(xa, QStringList(LuserDefindeColor.begin(), LuserDefindeColor.end()));
-    xa.writeElemClose();
-
-    xa.writeElemOpen("plan_settings");
-    const M3DvxEinstellungen &d = LL3DEinstellung;
-    for (int id : kSingleWriteOrder)
-        writeVal(xa, k3D[id - 1].singleElement, numberText(d.*k3D[id - 1].single));
-    for (const Entry3D &e : k3D) {
-        xa.writeElemOpen(e.listElement);
-        const std::vector<double> &values = (d.*e.list).values;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            xa.WriteAttrib(QStringLiteral("_%1").arg(i), numberText(values[i]));
-        xa.writeElemClose();
+    out.value("exportbrexalteilbilder", QStringView(parts));
+    out.open("av");
+    out.attribute("av", s.CADExportSettings.lastBrexalVSelection);
+    out.close();
+    out.close();
+    out.value("objectiveCorrPictureSize", g.ObjectiveCorrPictureSize);
+    out.value("jpegquality", g.JPEG_Quality);
+    out.open("userdefinedColor");
+    for (int nr = 1; nr <= twSettings::kUserColors; ++nr) {
+        out.attribute(numberedName(name, "val", nr), QStringView(s.LuserDefindeColor[std::size_t(nr - 1)]));
     }
-    xa.writeElemClose();
+    out.close();
+    out.close();
 
-    xa.writeElemOpen("dynamic_programsettings");
-    xa.writeElemClose();
-    xa.writeElemOpen("tInf");
-    const QStringList &info = temporaryInformation();
-    for (qsizetype i = 0; i < info.size(); ++i)
-        xa.WriteAttrib(QStringLiteral("tInf_%1").arg(i), info[i]);
-    xa.writeElemClose();
+    out.open("plan_settings");
+    const M3DvxEinstellungen &d = s.LL3DEinstellung;
+    for (int id : kSingleWriteOrder)
+        out.value(k3D[id - 1].singleElement, d.*k3D[id - 1].single);
+    for (const Entry3D &e : k3D) {
+        out.open(e.listElement);
+        const std::vector<double> &values = (d.*e.list).values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out.attribute(numberedName(name, "_", static_cast<long long>(i)), values[i]);
+        }
+        out.close();
+    }
+    out.close();
+
+    out.open("dynamic_programsettings");
+    out.close();
+    out.open("tInf");
+    for (qsizetype i = 0; i < info.size(); ++i) {
+        out.attribute(numberedName(name, "tInf_", i), QStringView(info[i]));
+    }
+    out.close();
+}
+
+void twSettings::Save_Settings(MXmlArchive &xa) const
+{
+    xa.LoadDomNode(QLatin1Char('<') + QLatin1StringView(kRoot) + QStringLiteral("/>"));
+    xa.encoding("xml", "version=\"1.0\" encoding=\"UTF-8\"");
+    ArchiveSink sink(xa);
+    writeDocument(*this, sink, temporaryInformation());
+}
+
+// The document as UTF-8 text, with its declaration.
+static std::string documentText(const twSettings &settings)
+{
+    TextSink sink;
+    sink.open(kRoot);
+    writeDocument(settings, sink, settings.temporaryInformation());
+    sink.close();
+    return kDeclaration + sink.text();
 }
 
 QString twSettings::ToString() const
 {
-    MXmlArchive xa;
-    Save_Settings(xa);
-    return xa.Get_xml();
+    return QString::fromStdString(documentText(*this));
 }
 
 void twSettings::Save(const QString &sFilename)
 {
     const QString target = sFilename.isEmpty() ? GetCommonSettingsFilePath() : sFilename;
     try {
-        MXmlArchive xa;
-        Save_Settings(xa);
-        QString text = xa.Get_xml();
-        // The file is UTF-8; say so in its declaration.
-        const qsizetype end
-            = text.startsWith(QLatin1String("<?xml")) ? text.indexOf(QLatin1String("?>")) : -1;
-        if (end >= 0)
-            text.replace(0, end + 2, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-        XmlFileText::writeLine(target, text, MTextEncoding::Utf8);
+        XmlFileText::writeLine(target, ToString(), MTextEncoding::Utf8);
     } catch (const std::exception &) {
         if (!sFilename.isEmpty())
             prompt().error(tr("Das Exportieren der vxEinstellungen schlug fehl!"));
@@ -774,8 +1016,8 @@ void twSettings::Save(const QString &sFilename)
 void twSettings::Assign(const twSettings &someSettings)
 {
     MXmlArchive xa;
-    someSettings.Save_Settings(xa);
-    Load_Settings(xa);
+    if (xa.LoadDomNode0(someSettings.ToString(), true))
+        Load_Settings(xa);
 }
 
 // ---- units and roundings --------------------------------------------------------
@@ -1040,7 +1282,12 @@ void twSettings::Save_UserDefinedColors(MXmlArchive &XMLArch, const QStringList 
 bool twSettings::Load_UserDefinedColors(MXmlArchive &XMLArch, QStringList &colors)
 {
     pugi::xml_node node;
-    if (!XMLArch.getNode(QStringLiteral("//userdefinedColor"), node))
+    return XMLArch.getNode(QStringLiteral("//userdefinedColor"), node) && readUserColors(node, colors);
+}
+
+bool twSettings::readUserColors(pugi::xml_node node, QStringList &colors)
+{
+    if (!node)
         return false;
     while (colors.size() < kUserColors)
         colors.append(QString());

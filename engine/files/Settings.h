@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <pugixml.hpp>
+
 #include <array>
 #include <vector>
 
@@ -313,6 +315,12 @@ public:
     QString &sLastPicturePath = lglobalProgramSettings.sLastPicturePath;
 
 private:
+    // The settings read and write whole documents, never the base's
+    // attributes alone.
+    using temporaryInformationClass::Assign;
+    using temporaryInformationClass::Load;
+    using temporaryInformationClass::Save;
+
     static constexpr int kNumberTypes = static_cast<int>(CommonStructs::KZahlenTyp::ztLaser) + 1;
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
@@ -323,6 +331,7 @@ private:
     bool readFile(const QString &fileName);
     void readDocument(vxstXMLarchive::MXmlArchive &XMLArch);
     void postLoadAction();
+    static bool readUserColors(pugi::xml_node node, QStringList &colors);
 };
 
 // The cache slot of a temporary-information key: 0 for "trFlmiRa" (transparent

@@ -60,7 +60,7 @@ std::unique_ptr<vmTextureClass> sample(int id, const QString &file)
     t->dHeight = 11;
     t->iWidth = 8;
     t->iHeight = 4;
-    t->rP = MPunkt(1.5, -2, 0);
+    t->rP = MPunkt {1.5, -2, 0};
     t->SetGroup(QStringLiteral("Stein"));
     t->lshowAlphaCanal = false;
     return t;
@@ -231,9 +231,10 @@ TEST_F(TextureTest, PicturesLoadAndFillRectangles)
     t.checkWidthHeight();
     t.bTiled = true;
     QImage filled;
-    t.Resample(filled, MPunkt(0, 0, 0), MPunkt(40, 20, 0), MPunkt(0, 0, 0), MPunkt(40, 20, 0));
+    t.Resample(filled, MPunkt {0, 0, 0}, MPunkt {40, 20, 0}, MPunkt {0, 0, 0}, MPunkt {40, 20, 0});
     EXPECT_EQ(filled.size(), QSize(40, 20));
-    EXPECT_EQ(t.Tiles(MPunkt(0, 0, 0), MPunkt(40, 20, 0), MPunkt(0, 0, 0), MPunkt(40, 20, 0)), QSize(4, 2));
+    EXPECT_EQ(
+        t.Tiles(MPunkt {0, 0, 0}, MPunkt {40, 20, 0}, MPunkt {0, 0, 0}, MPunkt {40, 20, 0}), QSize(4, 2));
     EXPECT_EQ(QColor(filled.pixel(39, 19)), QColor(Qt::red));
 
     vmTextureClass missing(QStringLiteral("/no/such.png"));
