@@ -13,6 +13,7 @@
 #include "engine/control/FrontEndClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/LayoutLibrary.h"
 #include "engine/files/Texture.h"
 #include "engine/model/QueryElement.h"
 #include "engine/model/UnitTrafo.h"
@@ -420,6 +421,7 @@ void twSettings::SetDefaults()
 void twSettings::Load()
 {
     LDefaultFilename.clear();
+    lLayoutDLLInst.reset();
     LDisplaySettings.AlphaChannelPerc = 100;
     SetDefaults();
     readFile(GetSettingsFilePath());
@@ -1351,6 +1353,13 @@ QString twSettings::GetManual() const
     const QString manual = LDisplaySettings.CurrManual.isEmpty() ? tr("Manual") : LDisplaySettings.CurrManual;
     return GetDataFolder() + QStringLiteral("help/") + manual + u'_' + GetLanguageCode().toLower()
         + QStringLiteral(".pdf");
+}
+
+bool twSettings::ReInitForms(const QString &LayoutFile)
+{
+    if (!lLayoutDLLInst)
+        lLayoutDLLInst = std::make_unique<MLayoutLibrary>();
+    return lLayoutDLLInst->load(LayoutFile);
 }
 
 void twSettings::Programstarted()

@@ -20,12 +20,14 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace vxstXMLarchive {
 class MXmlArchive;
 }
 class vmTextureListClass;
+class MLayoutLibrary;
 
 // The element types that carry drawing parameters of their own.
 enum class MElementTypes : std::uint8_t {
@@ -282,6 +284,9 @@ public:
     void InitializeDefNames();
     void IncIndexCounter(CommonStructs::MRaumElemente kind);
     QString GetManual() const;
+    // Frees a layout library loaded before and loads LayoutFile (a Qt
+    // resource file), giving the open forms their pictures from it.
+    bool ReInitForms(const QString &LayoutFile);
     void Programstarted();
     // Reads the example list file; true when it was found.
     bool LoadExamples(const QString &fileName);
@@ -325,6 +330,7 @@ private:
     std::array<CommonStructs::MEinheit, kNumberTypes> m_units;
     std::array<CommonStructs::MRundung, kNumberTypes> m_roundings;
     bool linSetOrtho = false;
+    std::unique_ptr<MLayoutLibrary> lLayoutDLLInst;
     QString LDefaultFilename;
 
     // Reads a settings file into the object; false when nothing was read.
