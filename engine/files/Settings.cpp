@@ -754,7 +754,19 @@ public:
     void attribute(const char *name, QStringView value) override
     {
         start(name);
-        for (qsizetype i = 0; i < value.size(); ++i) {
+        // Plain ASCII, the common case, in one go.
+        const std::size_t base = m_text.size();
+        m_text.resize(base + std::size_t(value.size()));
+        char *out = m_text.data() + base;
+        qsizetype i = 0;
+        for (; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            if (c < 0x20 || c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"')
+                break;
+            *out++ = char(c);
+        }
+        m_text.resize(std::size_t(out - m_text.data()));
+        for (; i < value.size(); ++i) {
             const char16_t c = value[i].unicode();
             switch (c) {
             case '&':

@@ -98,6 +98,8 @@ void fillEverything(twSettings &s, const QString &recent)
     s.SetCurrUnit(KZahlenTyp::ztLaenge, MEinheit::mm);
     s.SetCurrRounding(KZahlenTyp::ztExport, MRundung::rd0001);
     s.setTemporaryInformationValue(QStringLiteral("comt"), QStringLiteral("16"));
+    // Texts the writer must escape or encode.
+    s.setTemporaryInformationValue(QStringLiteral("note"), QString::fromUtf8("\"Größe\" & <Maß>\n\tEnde"));
 }
 
 } // namespace
@@ -158,7 +160,7 @@ TEST_P(SettingsFileTest, DefaultsAndFallbacksOfMissingValues)
 
 TEST_P(SettingsFileTest, SaveWritesTheDocumentThatLoadsBackUnchanged)
 {
-    const QString recent = file("recent.vxp");
+    const QString recent = file(QString::fromUtf8("Bäder & <Küche> \"1\".vxp"));
     write(recent, "x");
     fillEverything(*settings, recent);
     settings->Save();
@@ -212,6 +214,8 @@ TEST_P(SettingsFileTest, SaveWritesTheDocumentThatLoadsBackUnchanged)
     EXPECT_EQ(back.ToString(), settings->ToString());
     EXPECT_EQ(back.DefaultFilename(), settingsFile());
     EXPECT_EQ(back.RecentFiles[0], recent);
+    EXPECT_EQ(back.getTemporaryInformationValue(QStringLiteral("note")),
+        QString::fromUtf8("\"Größe\" & <Maß>\n\tEnde"));
     EXPECT_EQ(back.LL3DEinstellung.Wanddicken.values, (std::vector<double> {1.5, 10.25, 1e-6}));
 
     // Assign copies through the same document.
