@@ -5,6 +5,7 @@
 // redo commands and the count of collected construction points.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +26,16 @@ public:
     virtual bool GetFillingOn() const { return true; }
     // Whether elements keep their rendered bitmaps for the next redraw.
     virtual bool doCacheBitmas() const { return false; }
+
+    // What the engine settings tell the user interface.
+    virtual void SetOrthogonalMode(bool) { }
+    virtual void InitFangweiteControls() { }
+    virtual void setCaptureRange(int) { }
+    virtual void setGroupNames(const QStringList &) { }
+    virtual void showBanner() { }
+    virtual void hideBanner() { }
+    // Renders the pictures anew after a change of the display quality.
+    virtual void RenderNew() { }
 };
 
 // The one front end; null before engine start and after engine stop.
