@@ -7,6 +7,7 @@
 #include "common/system/Prompt.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/model/DocumentElement.h"
+#include "photodoc/model/DocumentValues.h"
 #include "photodoc/model/PageElement.h"
 #include "photodoc/model/PageElementImage.h"
 #include "photodoc/model/PageElementLine.h"
