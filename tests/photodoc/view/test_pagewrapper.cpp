@@ -343,3 +343,78 @@ TEST_F(PageWrapperTest, FontLookUps)
 }
 
 } // namespace
+
+namespace {
+
+// The page "2 mal 2 Bilder" as the report shows it: header with title and
+// logo, four pictures with numbered captions, footer line and page number.
+TEST_F(PageWrapperTest, CaptureOfAPageWithFourPictures)
+{
+    TFontType title;
+    title.lFontName = QStringLiteral("DejaVu Sans");
+    title.lSize = 14;
+    title.lFontStyle = {TFontStyle::fsBold};
+    TFontType caption;
+    caption.lFontName = QStringLiteral("DejaVu Sans");
+    caption.lSize = 8;
+    caption.lAlignment = TIEAlignment::iejCenter;
+    wrapper->FontTypes = {&title, &caption};
+    wrapper->TextRectangleWithBox = false;
+
+    TDocumentElement &doc = makeDocument();
+    doc.beginInit();
+    auto header = makeGroup(MPageType::ptHeader);
+    addText(*header, QStringLiteral("Fotodokumentation Haus Müller"), 0.06, 0.08, 0.6, 0.03, title.lGuid)
+        ->SetIsPlaceHolder(false);
+    TPageElementImage *logo = addPicture(
+        *header, pictureFile(QStringLiteral("logo.png"), 300, 120, QColor(30, 80, 160)), 0.72, 0.05, 0.22, 0.1);
+    logo->setImageAlignment(TIEAlignment::iejRight);
+    doc.setHeader(std::move(header));
+    auto footer = makeGroup(MPageType::ptFooter);
+    footer->addPageElement(std::make_unique<TPageElementLine>(footer->getPage(), 0.06, 0.9, 0.88, 0, 2, 0x404040));
+    addText(*footer, QString(), 0.4, 0.91, 0.2, 0.02, caption.lGuid, false, true)->SetIsPlaceHolder(false);
+    doc.setFooter(std::move(footer));
+    auto page = makeGroup(MPageType::ptPage);
+    page->layoutName = QStringLiteral("2 mal 2 Bilder");
+    const QColor colours[] = {QColor(170, 60, 40), QColor(60, 140, 70), QColor(200, 160, 40), QColor(90, 90, 170)};
+    for (int i = 0; i < 4; ++i) {
+        const double left = 0.06 + 0.45 * (i % 2);
+        const double top = 0.24 + 0.27 * (i / 2);
+        TPageElementImage *picture = addPicture(*page,
+            pictureFile(QStringLiteral("bild%1.jpg").arg(i), 800, 600, colours[i]), left, top, 0.43, 0.22);
+        addText(*page, QString(), left, top + 0.225, 0.43, 0.02, caption.lGuid, true, false, picture->Guid())
+            ->SetIsPlaceHolder(false);
+    }
+    doc.addPage(std::move(page));
+    doc.lPageEnumText = QStringLiteral("Seite ## von ++");
+    doc.endInit();
+    doc.refresh(false);
+    doc.SetActivePage(0);
+    EXPECT_EQ(static_cast<TPageElementText *>(doc.getPage(0)->element(8))->Text(), QStringLiteral("Abb. 4"));
+
+    surface().resize(630, 891);
+    surface().setZoom(30);
+    photodoc::GetFrontendClass()->ResetHighlight();
+    QImage shot;
+    surface().SetBackgroundPictureTarget(&shot);
+    surface().SetdoSaveBackgroundPicture(true);
+    surface().ForcePaint();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_FALSE(surface().doSaveBackgroundPicture());
+    // The pictures were read at the size shown (0.43 x 0.24 of the page at 30 %).
+    const imageview::PictureLayer *first = layerOf(doc.getPage(0)->element(1)->ImgGuid());
+    EXPECT_LE(first->image.width(), 272);
+    EXPECT_GE(first->image.width(), 200);
+    // A picture keeps its proportions at the frame's bottom edge; the logo sits right.
+    const QRect frame = doc.getPage(0)->element(1)->viewRect();
+    EXPECT_EQ(first->pictureRect().bottom(), QRectF(frame).bottom());
+    EXPECT_EQ(layerOf(logo->ImgGuid())->pictureRect().right(), QRectF(logo->viewRect()).right());
+    const QDir dir(QStringLiteral(QD_TEST_SHOTS_DIR));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    EXPECT_TRUE(shot.save(dir.filePath(QStringLiteral("photodoc_page_2x2.png"))));
+    // The picture's middle shows its colour; the text frame is off.
+    const QPoint middle(int(frame.center().x() * 0.3), int((first->pictureRect().center().y()) * 0.3));
+    EXPECT_LT(std::abs(shot.pixelColor(middle).red() - colours[0].red()), 40);
+}
+
+} // namespace
