@@ -101,8 +101,8 @@ Report &report()
                 return g;
             };
             auto header = group(MPageType::ptHeader);
-            header->addPageElement(std::make_unique<TPageElementImage>(header->getPage(), made.copies[0], 0.75, 0.05,
-                0.2, 0.1, PageFormat::PF_Landscape, imageview::TIEAlignment::iejRight));
+            header->addPageElement(std::make_unique<TPageElementImage>(header->getPage(), made.copies[0],
+                0.75, 0.05, 0.2, 0.1, PageFormat::PF_Landscape, imageview::TIEAlignment::iejRight));
             static_cast<TPageElementImage *>(header->element(1))->SetIsPlaceHolder(false);
             addTexts(*header, font.lGuid, 1, 0.08);
             doc.setHeader(std::move(header));
@@ -123,13 +123,13 @@ Report &report()
                     picture->SetIsPlaceHolder(false);
                     const QUuid guid = picture->Guid();
                     page->addPageElement(std::move(picture));
-                    page->addPageElement(std::make_unique<TPageElementText>(
-                        page->getPage(), QString(), left, top + 0.132, 0.43, 0.01, font.lGuid, true, false, guid));
+                    page->addPageElement(std::make_unique<TPageElementText>(page->getPage(), QString(), left,
+                        top + 0.132, 0.43, 0.01, font.lGuid, true, false, guid));
                 }
                 addTexts(*page, font.lGuid, kTextsPerPage - kFramesPerPage, 0.71);
                 for (int l = 0; l < kLinesPerPage; ++l)
-                    page->addPageElement(std::make_unique<TPageElementLine>(
-                        page->getPage(), 0.06, 0.22 + 0.16 * (l % 3) + (l / 3) * 0.0005, 0.88, 0, 1, 0x808080));
+                    page->addPageElement(std::make_unique<TPageElementLine>(page->getPage(), 0.06,
+                        0.22 + 0.16 * (l % 3) + (l / 3) * 0.0005, 0.88, 0, 1, 0x808080));
                 doc.addPage(std::move(page));
             }
             stXMLarchive::MXmlArchive xml = stXMLarchive::MXmlArchive::OpenForSave(u"kvoPictodoProject");

@@ -61,7 +61,8 @@ TPageElementGroup *TDocumentElement::insertPageAt(int index, std::unique_ptr<TPa
     return Pages.insert(Pages.begin() + index, std::move(Page))->get();
 }
 
-std::unique_ptr<TPageElementGroup> TDocumentElement::setPage(int idx, std::unique_ptr<TPageElementGroup> newPage)
+std::unique_ptr<TPageElementGroup> TDocumentElement::setPage(
+    int idx, std::unique_ptr<TPageElementGroup> newPage)
 {
     if (idx < 0 || idx >= PageCount())
         return nullptr;
@@ -439,7 +440,8 @@ void TDocumentElement::updateText(int Id, const QString &newText, bool isPicEnum
                 text->setText(text->Text() + QLatin1Char(' ') + newText);
             else
                 text->setText(newText);
-            if (!onPage || text->IBelongToThisImage().isNull() || !isElementPlaceHolder(text->IBelongToThisImage()))
+            if (!onPage || text->IBelongToThisImage().isNull()
+                || !isElementPlaceHolder(text->IBelongToThisImage()))
                 text->SetIsPlaceHolder(false);
             text->setPicEnumeration(isPicEnum);
             text->setPageEnumeration(isPageEnum);
@@ -465,7 +467,8 @@ void TDocumentElement::updateImage(
     }
 }
 
-void TDocumentElement::updateImageData(const QUuid &ImageGuid, const QString &imageFilename, const QString &smallFilename)
+void TDocumentElement::updateImageData(
+    const QUuid &ImageGuid, const QString &imageFilename, const QString &smallFilename)
 {
     std::vector<TPageElementGroup *> groups {lHeader.get(), lFooter.get()};
     for (const auto &page : Pages)
@@ -590,7 +593,8 @@ void TDocumentElement::newGuidsForPage(TPageElementGroup *Page)
         const QUuid fresh = QUuid::createUuid();
         if (isPicture(*element)) {
             for (const auto &other : Page->elements()) {
-                if (TPageElementText *text = asText(other.get()); text && text->IBelongToThisImage() == element->Guid())
+                if (TPageElementText *text = asText(other.get());
+                    text && text->IBelongToThisImage() == element->Guid())
                     text->setIBelongToThisImage(fresh);
             }
         }
@@ -694,7 +698,8 @@ void TDocumentElement::checkAllDependingTexts()
                     continue;
                 for (const auto &other : page->elements()) {
                     if (other->Guid() != text->IBelongToThisImage()
-                        || other->IsPlaceHolder() == text->IsPlaceHolder() || text->Text() == TextPlaceholderText())
+                        || other->IsPlaceHolder() == text->IsPlaceHolder()
+                        || text->Text() == TextPlaceholderText())
                         continue;
                     text->SetIsPlaceHolder(other->IsPlaceHolder());
                     text->refresh();

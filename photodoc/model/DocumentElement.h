@@ -83,7 +83,8 @@ public:
 
     // Editing.
     void updateText(int Id, const QString &newText, bool isPicEnum, bool isPageEnum, bool add);
-    void updateImage(const QUuid &Id, const QString &newFilename, const QString &newSmallFN, const QUuid &ImageGuid);
+    void updateImage(
+        const QUuid &Id, const QString &newFilename, const QString &newSmallFN, const QUuid &ImageGuid);
     void updateImageData(const QUuid &ImageGuid, const QString &imageFilename, const QString &smallFilename);
     void delElement(const QUuid &Id);
     void delElement(int Id, bool isLayerId);

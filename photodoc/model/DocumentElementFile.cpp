@@ -128,7 +128,8 @@ void TDocumentElement::fromXMLHeader(MXmlArchive &xml)
         try {
             group->fromXML(xml);
         } catch (const std::exception &error) {
-            prompt().error(QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
+            prompt().error(
+                QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
         }
         setHeader(std::move(group));
     });
@@ -244,7 +245,8 @@ std::shared_ptr<pugi::xml_document> TDocumentElement::loadLayoutNode(const QUuid
     const QByteArray wanted = GUIDToString(layoutGuid).toUtf8();
     for (pugi::xml_node pages = root.child("Pages"); pages; pages = pages.next_sibling("Pages")) {
         for (pugi::xml_node page = pages.first_child(); page; page = page.next_sibling()) {
-            if (page.type() == pugi::node_element && qstrcmp(page.attribute("LayoutType").value(), wanted) == 0)
+            if (page.type() == pugi::node_element
+                && qstrcmp(page.attribute("LayoutType").value(), wanted) == 0)
                 found = page;
         }
     }

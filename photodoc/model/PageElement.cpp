@@ -27,7 +27,8 @@ TPageElement::TPageElement(PageWrapper *newPWrapper)
     lContent.PageContentType = PageContentType::PC_Page;
 }
 
-TPageElement::TPageElement(PageWrapper *newPWrapper, stXMLarchive::MXmlArchive &xml) : TPageElement(newPWrapper)
+TPageElement::TPageElement(PageWrapper *newPWrapper, stXMLarchive::MXmlArchive &xml)
+    : TPageElement(newPWrapper)
 {
     fromXML(xml);
 }

@@ -65,7 +65,8 @@ TPageElementImage::TPageElementImage(TPageElement *Parent, const QString &Filena
     WrapperAdd();
 }
 
-TPageElementImage::TPageElementImage(TPageElement *Parent, stXMLarchive::MXmlArchive &xml) : TPageElementImage()
+TPageElementImage::TPageElementImage(TPageElement *Parent, stXMLarchive::MXmlArchive &xml)
+    : TPageElementImage()
 {
     fromXML(xml);
     lParent = Parent;
@@ -113,8 +114,8 @@ void TPageElementImage::refresh()
     if (lContent.LayerIdx.isNull() || !pWrapper)
         return;
     const QRect r = viewRect();
-    pWrapper->updateImage(lContent, lHighQualityMode ? lImageFilename : lSmallFilename, r.x(), r.y(), r.width(),
-        r.height(), !lIsPlaceHolder || !lFixedData.isEmpty(), lIsHighlighted, lAlignment,
+    pWrapper->updateImage(lContent, lHighQualityMode ? lImageFilename : lSmallFilename, r.x(), r.y(),
+        r.width(), r.height(), !lIsPlaceHolder || !lFixedData.isEmpty(), lIsHighlighted, lAlignment,
         lIsPlaceHolder ? lFixedData : QString());
 }
 
@@ -139,7 +140,8 @@ void TPageElementImage::fromXML(stXMLarchive::MXmlArchive &xml)
         if (!docxml::readText(xml, "ImageGuid").isEmpty())
             lImageGuid = docxml::readGuid(xml, "ImageGuid");
         const QString format = docxml::readText(xml, "Format");
-        for (PageFormat candidate : {PageFormat::PF_Landscape, PageFormat::PF_Portrait, PageFormat::PF_Square}) {
+        for (PageFormat candidate :
+            {PageFormat::PF_Landscape, PageFormat::PF_Portrait, PageFormat::PF_Square}) {
             if (format == QLatin1String(formatName(candidate)))
                 lImageFormat = candidate;
         }

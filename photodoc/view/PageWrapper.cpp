@@ -1,10 +1,10 @@
 #include "photodoc/view/PageWrapper.h"
 
+#include "common/system/Utilities.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/ActionClass.h"
 #include "photodoc/view/CBImageOperations.h"
 #include "photodoc/view/FrontendClass.h"
-#include "common/system/Utilities.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -88,7 +88,8 @@ bool PagePictureSource::sameAs(const PagePictureSource &other) const
 {
     if (m_file.isEmpty() != other.m_file.isEmpty())
         return false;
-    return m_file.isEmpty() ? m_bytes == other.m_bytes : m_file == other.m_file && m_fileStamp == other.m_fileStamp;
+    return m_file.isEmpty() ? m_bytes == other.m_bytes
+                            : m_file == other.m_file && m_fileStamp == other.m_fileStamp;
 }
 
 QSize PagePictureSource::size() const
@@ -185,7 +186,8 @@ PageContent PageWrapper::addPage(int, int, int Width, int Height, MPageType Page
     return content;
 }
 
-void PageWrapper::updatePage(const PageContent &Content, int, int, int lWidth, int lHeight, MPageType PageType)
+void PageWrapper::updatePage(
+    const PageContent &Content, int, int, int lWidth, int lHeight, MPageType PageType)
 {
     const int index = thePage ? thePage->LayerIndexOfGUID(Content.LayerIdx) : -1;
     if (index < 0)
@@ -263,7 +265,10 @@ void PageWrapper::updateText(const PageContent &Content, const QString &theText,
     thePage->SetObjWidth(id, w);
     thePage->SetObjHeight(id, h);
     thePage->SetObjText(id, theText);
-    thePage->SetObjPenColor(id, isHighlighted ? HighlightingColor : isPlaceHolder ? PlaceHolderColor : font.lColor);
+    thePage->SetObjPenColor(id,
+        isHighlighted       ? HighlightingColor
+            : isPlaceHolder ? PlaceHolderColor
+                            : font.lColor);
     thePage->SetObjStyle(id, TIEVStyle {TIEVStyleFlag::ievsVisible});
     applyFont(id, font);
     setPenRectangleStyle(id);
@@ -365,7 +370,8 @@ void PageWrapper::updateImage(const PageContent &Content, const QString &Filenam
     layer->Locked = true;
 }
 
-PageContent PageWrapper::addLine(int lLeft, int lTop, int lWidth, int lHeight, double lThickness, TColor lColor)
+PageContent PageWrapper::addLine(
+    int lLeft, int lTop, int lWidth, int lHeight, double lThickness, TColor lColor)
 {
     PageContent content;
     content.PageContentType = PageContentType::PC_Line;
@@ -387,8 +393,8 @@ PageContent PageWrapper::addLine(int lLeft, int lTop, int lWidth, int lHeight, d
     return content;
 }
 
-void PageWrapper::updateLine(
-    const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight, double lThickness, TColor lColor)
+void PageWrapper::updateLine(const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight,
+    double lThickness, TColor lColor)
 {
     const int id = Content.ID;
     if (!thePage || id < 0 || !thePage->GetObj(id))

@@ -69,7 +69,8 @@ public:
     void cleanUp();
 
     PageContent addPage(int Left, int Top, int Width, int Height, MPageType PageType);
-    void updatePage(const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight, MPageType PageType);
+    void updatePage(
+        const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight, MPageType PageType);
     PageContent addText(const QString &theText, int x, int y, int w, int h, const QUuid &fontType,
         bool isPlaceHolder, bool isPicEnum);
     void updateText(const PageContent &Content, const QString &theText, int x, int y, int w, int h,
@@ -82,8 +83,8 @@ public:
     void updateImage(const PageContent &Content, const QString &Filename, int x, int y, int w, int h,
         bool aspectRatio, bool isHighlighted, TIEAlignment alignment, const QString &fixedData);
     PageContent addLine(int lLeft, int lTop, int lWidth, int lHeight, double lThickness, TColor lColor);
-    void updateLine(
-        const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight, double lThickness, TColor lColor);
+    void updateLine(const PageContent &Content, int lLeft, int lTop, int lWidth, int lHeight,
+        double lThickness, TColor lColor);
     void setVisibility(const PageContent &Content, bool visible);
     void removeObject(int ContentID);
     void removeLayer(const QUuid &LayerID);

@@ -92,8 +92,8 @@ protected:
         group->addPageElement(std::move(band));
         return group;
     }
-    photodoc::TPageElementImage *addPicture(photodoc::TPageElementGroup &group, const QString &file, double left,
-        double top, double width, double height, bool placeholder = false)
+    photodoc::TPageElementImage *addPicture(photodoc::TPageElementGroup &group, const QString &file,
+        double left, double top, double width, double height, bool placeholder = false)
     {
         auto picture = std::make_unique<photodoc::TPageElementImage>(group.getPage(), file, left, top, width,
             height, photodoc::PageFormat::PF_Landscape, imageview::TIEAlignment::iejLeft);

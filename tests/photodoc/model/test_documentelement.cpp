@@ -42,8 +42,14 @@ protected:
             m_photo = pictureFile(QStringLiteral("photo.png"), 80, 60, Qt::darkGreen);
         return m_photo;
     }
-    static TPageElementImage *pictureOf(TPageElementGroup *page) { return static_cast<TPageElementImage *>(page->element(1)); }
-    static TPageElementText *captionOf(TPageElementGroup *page) { return static_cast<TPageElementText *>(page->element(2)); }
+    static TPageElementImage *pictureOf(TPageElementGroup *page)
+    {
+        return static_cast<TPageElementImage *>(page->element(1));
+    }
+    static TPageElementText *captionOf(TPageElementGroup *page)
+    {
+        return static_cast<TPageElementText *>(page->element(2));
+    }
 
     TPageElementText *headerText = nullptr;
     TPageElementImage *headerPicture = nullptr;
@@ -96,8 +102,8 @@ TEST_F(DocumentTest, PageNumbersFollowPatternStartAndLastPage)
         int start, pageNo;
         const char *text;
     };
-    for (const Case &c : {Case {1, 2, "Seite 3 von 5"}, Case {0, 2, "Seite 2 von 4"}, Case {1, 9, "Seite 5 von 5"},
-             Case {-3, 0, "Seite  von 1"}}) {
+    for (const Case &c : {Case {1, 2, "Seite 3 von 5"}, Case {0, 2, "Seite 2 von 4"},
+             Case {1, 9, "Seite 5 von 5"}, Case {-3, 0, "Seite  von 1"}}) {
         doc.lPageEnumStartUp = c.start;
         EXPECT_EQ(doc.generatePageEnumText(c.pageNo), QLatin1String(c.text)) << c.start << " " << c.pageNo;
     }
@@ -244,14 +250,13 @@ TEST_F(DocumentTest, RepaintTokensNestUnderTheOutermost)
     TDocumentElement &doc = buildDocument(2);
     QStringList switches;
     wrapper->onUpdateSwitch = [&](bool on, int token) {
-        switches << QStringLiteral("%1 %2 -> %3")
-                        .arg(on ? "on" : "off")
-                        .arg(token)
-                        .arg(surface().updateOwner());
+        switches
+            << QStringLiteral("%1 %2 -> %3").arg(on ? "on" : "off").arg(token).arg(surface().updateOwner());
     };
     doc.SetActivePage(1);
     // The inner 1105 finds the switch held by 1103 and changes nothing.
-    EXPECT_EQ(switches, QStringList({"off 1103 -> 0", "off 1105 -> 1103", "off 1105 -> 1103", "on 1103 -> 1103"}));
+    EXPECT_EQ(
+        switches, QStringList({"off 1103 -> 0", "off 1105 -> 1103", "off 1105 -> 1103", "on 1103 -> 1103"}));
     EXPECT_TRUE(surface().updateEnabled());
     EXPECT_EQ(surface().updateOwner(), 0);
 
@@ -301,7 +306,8 @@ TEST_F(DocumentTest, UsedListsAndFontTypes)
     doc.updateImageData(id, QStringLiteral("/p/neu.jpg"), photo());
     EXPECT_EQ(pictureOf(doc.getPage(1))->ImageFilename(), QStringLiteral("/p/neu.jpg"));
     EXPECT_EQ(doc.getUsedLayouts().size(), 2);
-    EXPECT_EQ(doc.getUsedFontTypes(), QStringList({QStringLiteral("{00000000-0000-0000-0000-000000000000}")}));
+    EXPECT_EQ(
+        doc.getUsedFontTypes(), QStringList({QStringLiteral("{00000000-0000-0000-0000-000000000000}")}));
 }
 
 TEST_F(DocumentTest, DeletingTheOnlyPageLeavesTheDocumentUsable)

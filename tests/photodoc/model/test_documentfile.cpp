@@ -5,9 +5,9 @@
 
 #include "helpers/ReportFixture.h"
 
+#include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
 #include "photodoc/app/PictorFolders.h"
-#include "common/system/Utilities.h"
 #include "support/QtTestSupport.h"
 
 #include <QBuffer>
@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        appData = std::make_unique<EnvGuard>("QD_COMMON_APPDATA_DIR", folder.filePath(QStringLiteral("daten")));
+        appData
+            = std::make_unique<EnvGuard>("QD_COMMON_APPDATA_DIR", folder.filePath(QStringLiteral("daten")));
     }
     void TearDown() override
     {
@@ -110,11 +111,14 @@ protected:
             picture->setImageAlignment(imageview::TIEAlignment::iejRight);
             addText(*page, QString(), 0.05, 0.5, 0.4, 0.05, caption->lGuid, true, false, picture->Guid());
             // An empty frame as layouts make them: the placeholder picture, no format.
-            TPageElementImage *frame = addPicture(*page, PlaceholderPictureFile(), 0.55, 0.05, 0.4, 0.4, true);
+            TPageElementImage *frame
+                = addPicture(*page, PlaceholderPictureFile(), 0.55, 0.05, 0.4, 0.4, true);
             frame->setImageFormat(PageFormat::PF_Square);
             frame->setFixedData(storedPicture());
-            addText(*page, QStringLiteral("Text"), 0.55, 0.5, 0.4, 0.05, caption->lGuid, true, false, frame->Guid());
-            page->addPageElement(std::make_unique<TPageElementLine>(page->getPage(), 0.05, 0.6, 0.9, 0, 2, 0x0000FF));
+            addText(*page, QStringLiteral("Text"), 0.55, 0.5, 0.4, 0.05, caption->lGuid, true, false,
+                frame->Guid());
+            page->addPageElement(
+                std::make_unique<TPageElementLine>(page->getPage(), 0.05, 0.6, 0.9, 0, 2, 0x0000FF));
             doc.addPage(std::move(page));
         }
         doc.SetActivePage(2);
@@ -205,9 +209,11 @@ TEST_F(DocumentFile, ThreePagesComeBackTheSameAndWriteAgainByteForByte)
     // Only page 0 shows; its numbering and the stored picture are there.
     EXPECT_TRUE(layerOf(loaded.getPage(0)->getPage()->ImgGuid())->Visible);
     EXPECT_FALSE(layerOf(loaded.getPage(2)->getPage()->ImgGuid())->Visible);
-    EXPECT_EQ(static_cast<TPageElementText *>(loaded.getPage(1)->element(2))->Text(), QStringLiteral("Abb. 6"));
+    EXPECT_EQ(
+        static_cast<TPageElementText *>(loaded.getPage(1)->element(2))->Text(), QStringLiteral("Abb. 6"));
     EXPECT_EQ(static_cast<TPageElementImage *>(loaded.getPage(0)->element(3))->FixedData(), storedPicture());
-    EXPECT_EQ(static_cast<TPageElementText *>(loaded.getFooter()->element(1))->Text(), QStringLiteral("Seite 1 von 3"));
+    EXPECT_EQ(static_cast<TPageElementText *>(loaded.getFooter()->element(1))->Text(),
+        QStringLiteral("Seite 1 von 3"));
 
     const QString second = save(loaded, QStringLiteral("wieder.xml"));
     const QString again = text(second);
@@ -256,11 +262,14 @@ TEST_F(DocumentFile, MissingSectionsAreSkippedAndAMissingFontListGetsTheDefault)
     const QString file = folder.filePath(QStringLiteral("kurz.xml"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<kvoPictodoProject activePage=\"0\" picEnumText=\"Bild ##\" picEnumStartUp=\"0\" pageEnumText=\"S. ##\" "
-            "pageEnumStartUp=\"1\" placeHolderColorR=\"1\" placeHolderColorG=\"2\" placeHolderColorB=\"3\">"
-            "<Pages><Page0 PageNo=\"0\" LayoutType=\"{6A1E4C2B-7D3F-4E8A-9B10-0C2D3E4F5A6B}\" LayoutName=\"x\" "
-            "PageType=\"ptPage\" Guid=\"{11111111-2222-3333-4444-555555555555}\" Left=\"0\" Top=\"0\" Width=\"0\" "
-            "Height=\"0\" isPlaceHolder=\"True\" PageSize=\"PS_A4\"/></Pages></kvoPictodoProject>");
+    f.write(
+        "<kvoPictodoProject activePage=\"0\" picEnumText=\"Bild ##\" picEnumStartUp=\"0\" pageEnumText=\"S. "
+        "##\" "
+        "pageEnumStartUp=\"1\" placeHolderColorR=\"1\" placeHolderColorG=\"2\" placeHolderColorB=\"3\">"
+        "<Pages><Page0 PageNo=\"0\" LayoutType=\"{6A1E4C2B-7D3F-4E8A-9B10-0C2D3E4F5A6B}\" LayoutName=\"x\" "
+        "PageType=\"ptPage\" Guid=\"{11111111-2222-3333-4444-555555555555}\" Left=\"0\" Top=\"0\" "
+        "Width=\"0\" "
+        "Height=\"0\" isPlaceHolder=\"True\" PageSize=\"PS_A4\"/></Pages></kvoPictodoProject>");
     f.close();
     TDocumentElement &doc = load(file);
     EXPECT_TRUE(promptLog->messages().isEmpty()) << promptLog->messages().join(u'\n').toStdString();
@@ -284,7 +293,8 @@ TEST_F(DocumentFile, FontTypesAreNumberedByTheirListPosition)
     addText(*page, QStringLiteral("b"), 0.1, 0.3, 0.2, 0.1, fonts[1]->lGuid);
     addText(*page, QStringLiteral("c"), 0.1, 0.5, 0.2, 0.1, fonts[3]->lGuid);
     doc.addPage(std::move(page));
-    EXPECT_EQ(doc.getUsedFontTypes(), QStringList({GUIDToString(fonts[3]->lGuid), GUIDToString(fonts[1]->lGuid)}));
+    EXPECT_EQ(
+        doc.getUsedFontTypes(), QStringList({GUIDToString(fonts[3]->lGuid), GUIDToString(fonts[1]->lGuid)}));
     const QString written = text(save(doc, QStringLiteral("fonts.xml")));
     EXPECT_TRUE(written.contains(QStringLiteral("<FontType1 ")));
     EXPECT_TRUE(written.contains(QStringLiteral("<FontType3 ")));
@@ -354,8 +364,9 @@ TEST_F(DocumentFile, UsedLayoutsAreCopiedFromTheUserLayoutsFile)
     const QString written = text(save(doc, QStringLiteral("layouts.xml")));
     const qsizetype at = written.indexOf(QStringLiteral("<usedLayouts>"));
     ASSERT_GE(at, 0);
-    EXPECT_TRUE(written.mid(at).startsWith(QStringLiteral("<usedLayouts><Page0 LayoutType=\"%1\" LayoutName=\"neu\"/>")
-                                              .arg(GUIDToString(layout))))
+    EXPECT_TRUE(written.mid(at).startsWith(
+        QStringLiteral("<usedLayouts><Page0 LayoutType=\"%1\" LayoutName=\"neu\"/>")
+            .arg(GUIDToString(layout))))
         << written.mid(at, 200).toStdString();
 }
 

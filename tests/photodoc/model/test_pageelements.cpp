@@ -109,11 +109,11 @@ TEST_F(PageElements, ClonesHaveNoRepresentationUntilShownAndKeepTheirGuids)
 {
     auto group = makeGroup(MPageType::ptPage);
     group->layoutName = QStringLiteral("2 mal 2 Bilder");
-    TPageElementImage *picture = addPicture(*group, pictureFile(QStringLiteral("p.png"), 40, 30, Qt::blue), 0.1,
-        0.1, 0.3, 0.3);
+    TPageElementImage *picture
+        = addPicture(*group, pictureFile(QStringLiteral("p.png"), 40, 30, Qt::blue), 0.1, 0.1, 0.3, 0.3);
     addText(*group, QStringLiteral("Abb. 1"), 0.1, 0.45, 0.3, 0.05, {}, true, false, picture->Guid());
-    auto *line = static_cast<TPageElementLine *>(group->addPageElement(
-        std::make_unique<TPageElementLine>(group->getPage(), 0.1, 0.5, 0.8, 0, 1, 0)));
+    auto *line = static_cast<TPageElementLine *>(
+        group->addPageElement(std::make_unique<TPageElementLine>(group->getPage(), 0.1, 0.5, 0.8, 0, 1, 0)));
     const int objects = surface().ObjectsCount();
 
     std::unique_ptr<TPageElementGroup> clone = group->Clone();
@@ -179,7 +179,8 @@ TEST_F(PageElements, GroupDeleteRemovesTheBandLayerAndEmptiesTheList)
 TEST_F(PageElements, DelPageElementGraphicalMakesACaptionPlainText)
 {
     auto group = makeGroup(MPageType::ptPage);
-    TPageElementText *caption = addText(*group, QStringLiteral("Abb. 3"), 0.1, 0.1, 0.3, 0.05, {}, true, true);
+    TPageElementText *caption
+        = addText(*group, QStringLiteral("Abb. 3"), 0.1, 0.1, 0.3, 0.05, {}, true, true);
     caption->SetIsPlaceHolder(false);
     EXPECT_FALSE(group->delPageElementGraphical(caption->ID() + 100));
     EXPECT_TRUE(group->delPageElementGraphical(caption->ID()));

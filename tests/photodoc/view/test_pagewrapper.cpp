@@ -111,7 +111,8 @@ TEST_F(PageWrapperTest, TextsTakeTheirFontTypeFrameAndColours)
     wrapper->TextRectangleBrushStyle = imageview::TBrushStyle::bsSolid;
     wrapper->TextRectangleTransparency = 200;
 
-    const PageContent numbered = wrapper->addText(QStringLiteral("Abb. 1"), 100, 200, 300, 50, font.lGuid, true, true);
+    const PageContent numbered
+        = wrapper->addText(QStringLiteral("Abb. 1"), 100, 200, 300, 50, font.lGuid, true, true);
     KvoVectObject *obj = surface().GetKvoObj(numbered.ID);
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(numbered.PageContentType, PageContentType::PC_Text);
@@ -143,7 +144,8 @@ TEST_F(PageWrapperTest, TextsTakeTheirFontTypeFrameAndColours)
     wrapper->updateText(numbered, QStringLiteral("x"), 10, 20, 30, 40, font.lGuid, false, false);
     EXPECT_EQ(obj->ObjStyle.PenColor, 0x112233u);
 
-    const PageContent plain = wrapper->addText(QStringLiteral("t"), 0, 0, 10, 10, QUuid::createUuid(), false, false);
+    const PageContent plain
+        = wrapper->addText(QStringLiteral("t"), 0, 0, 10, 10, QUuid::createUuid(), false, false);
     EXPECT_EQ(surface().GetKvoObj(plain.ID)->kvoParams.ConstructionCommand, IEVect_vx10Command::vx10_Text);
     EXPECT_EQ(surface().GetKvoObj(plain.ID)->ObjStyle.FontHeight, 60); // the default font type's 12
 }
@@ -238,14 +240,14 @@ TEST_F(PageWrapperTest, MissingPictureFilesFallBackToThePlaceholderThenKeepTheBi
 {
     const QString photo = pictureFile(QStringLiteral("a.png"), 80, 60, Qt::green);
     wrapper->PlaceHolderImageFilename = pictureFile(QStringLiteral("back.png"), 40, 40, Qt::gray);
-    const PageContent missing = wrapper->addImage(QStringLiteral("/nowhere/x.jpg"), 0, 0, 100, 100, false,
-        TIEAlignment::iejLeft, {});
+    const PageContent missing = wrapper->addImage(
+        QStringLiteral("/nowhere/x.jpg"), 0, 0, 100, 100, false, TIEAlignment::iejLeft, {});
     const imageview::PictureLayer *layer = layerOf(missing.LayerIdx);
     EXPECT_FALSE(layer->pictureSource);
     EXPECT_TRUE(layer->image.isNull());
 
-    wrapper->updateImage(missing, QStringLiteral("/nowhere/x.jpg"), 0, 0, 100, 100, false, true,
-        TIEAlignment::iejLeft, {});
+    wrapper->updateImage(
+        missing, QStringLiteral("/nowhere/x.jpg"), 0, 0, 100, 100, false, true, TIEAlignment::iejLeft, {});
     EXPECT_EQ(layer->LFilename, wrapper->PlaceHolderImageFilename);
     EXPECT_EQ(layer->pictureSize(), QSize(40, 40));
     EXPECT_EQ(layer->Transparency, 128);
@@ -254,8 +256,8 @@ TEST_F(PageWrapperTest, MissingPictureFilesFallBackToThePlaceholderThenKeepTheBi
     EXPECT_EQ(layer->pictureSize(), QSize(80, 60));
     EXPECT_EQ(layer->Transparency, 255);
     wrapper->PlaceHolderImageFilename = QStringLiteral("/nowhere/back.jpg");
-    wrapper->updateImage(missing, QStringLiteral("/nowhere/y.jpg"), 0, 0, 100, 100, true, false,
-        TIEAlignment::iejLeft, {});
+    wrapper->updateImage(
+        missing, QStringLiteral("/nowhere/y.jpg"), 0, 0, 100, 100, true, false, TIEAlignment::iejLeft, {});
     EXPECT_EQ(layer->pictureSize(), QSize(80, 60)); // the bitmap stays
 
     // Stored data wins over the file.
@@ -274,7 +276,8 @@ TEST_F(PageWrapperTest, MissingPictureFilesFallBackToThePlaceholderThenKeepTheBi
 
 TEST_F(PageWrapperTest, VisibilityOfLayersAndObjects)
 {
-    const PageContent picture = wrapper->addImage(QString(), 0, 0, 100, 100, false, TIEAlignment::iejLeft, {});
+    const PageContent picture
+        = wrapper->addImage(QString(), 0, 0, 100, 100, false, TIEAlignment::iejLeft, {});
     const PageContent text = wrapper->addText(QStringLiteral("t"), 0, 0, 10, 10, {}, false, false);
     wrapper->setVisibility(picture, false);
     EXPECT_FALSE(layerOf(picture.LayerIdx)->Visible);
@@ -366,17 +369,19 @@ TEST_F(PageWrapperTest, CaptureOfAPageWithFourPictures)
     auto header = makeGroup(MPageType::ptHeader);
     addText(*header, QStringLiteral("Fotodokumentation Haus Müller"), 0.06, 0.08, 0.6, 0.03, title.lGuid)
         ->SetIsPlaceHolder(false);
-    TPageElementImage *logo = addPicture(
-        *header, pictureFile(QStringLiteral("logo.png"), 300, 120, QColor(30, 80, 160)), 0.72, 0.05, 0.22, 0.1);
+    TPageElementImage *logo = addPicture(*header,
+        pictureFile(QStringLiteral("logo.png"), 300, 120, QColor(30, 80, 160)), 0.72, 0.05, 0.22, 0.1);
     logo->setImageAlignment(TIEAlignment::iejRight);
     doc.setHeader(std::move(header));
     auto footer = makeGroup(MPageType::ptFooter);
-    footer->addPageElement(std::make_unique<TPageElementLine>(footer->getPage(), 0.06, 0.9, 0.88, 0, 2, 0x404040));
+    footer->addPageElement(
+        std::make_unique<TPageElementLine>(footer->getPage(), 0.06, 0.9, 0.88, 0, 2, 0x404040));
     addText(*footer, QString(), 0.4, 0.91, 0.2, 0.02, caption.lGuid, false, true)->SetIsPlaceHolder(false);
     doc.setFooter(std::move(footer));
     auto page = makeGroup(MPageType::ptPage);
     page->layoutName = QStringLiteral("2 mal 2 Bilder");
-    const QColor colours[] = {QColor(170, 60, 40), QColor(60, 140, 70), QColor(200, 160, 40), QColor(90, 90, 170)};
+    const QColor colours[]
+        = {QColor(170, 60, 40), QColor(60, 140, 70), QColor(200, 160, 40), QColor(90, 90, 170)};
     for (int i = 0; i < 4; ++i) {
         const double left = 0.06 + 0.45 * (i % 2);
         const double top = 0.24 + 0.27 * (i / 2);
