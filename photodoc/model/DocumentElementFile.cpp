@@ -80,6 +80,8 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
     if (!pWrapper) {
         m_ownWrapper = std::make_unique<PageWrapper>(GetFrontendClass()->Paintbox());
         pWrapper = m_ownWrapper.get();
+        pWrapper->PlaceHolderColor = lPlaceholderColor;
+        pWrapper->HighlightingColor = lHighlightingColor;
     }
     section(tr("Document Daten konnten nicht geladen werden."), &TDocumentElement::fromXMLDocumentData, xml);
     section(tr("Schriftarten konnten nicht geladen werden."), &TDocumentElement::fromXMLFontTypes, xml);

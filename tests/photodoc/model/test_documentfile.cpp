@@ -282,6 +282,26 @@ TEST_F(DocumentFile, MissingSectionsAreSkippedAndAMissingFontListGetsTheDefault)
     EXPECT_EQ(doc.lPlaceholderColor, 0x030201u);
 }
 
+TEST_F(DocumentFile, ADocumentWithoutRendererMakesOneOverThePageView)
+{
+    TDocumentElement &original = buildReport();
+    const QString file = save(original, QStringLiteral("ohne.xml"));
+    document.reset();
+    wrapper->cleanUp();
+    wrapper.reset();
+    TDocumentElement doc(nullptr);
+    bool ok = false;
+    MXmlArchive xml = MXmlArchive::OpenFile(file, ok);
+    ASSERT_TRUE(xml.readElemOpen(u"kvoPictodoProject"));
+    doc.fromXML(xml);
+    ASSERT_NE(doc.wrapper(), nullptr);
+    EXPECT_EQ(doc.wrapper()->thePage, host->Paintbox);
+    EXPECT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(doc.wrapper()->FontTypes.size(), 2);
+    EXPECT_EQ(doc.wrapper()->HighlightingColor, doc.lHighlightingColor);
+    EXPECT_NE(layerOf(doc.getPage(0)->getPage()->ImgGuid()), nullptr);
+}
+
 TEST_F(DocumentFile, FontTypesAreNumberedByTheirListPosition)
 {
     TDocumentElement &doc = makeDocument();
