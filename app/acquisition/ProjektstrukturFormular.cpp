@@ -11,6 +11,7 @@
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
+#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ TProjektstrukturFormular::TProjektstrukturFormular(QWidget *parent) : QWidget(pa
         auto *b = new QToolButton(ButtonPanel);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(76, 76);
-        StyleToolButton(b);
+        StyleStructureButton(b);
         return b;
     };
     StrukturNeuSB = button("StrukturNeuSB");

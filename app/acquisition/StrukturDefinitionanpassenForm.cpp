@@ -5,6 +5,7 @@
 #include "app/acquisition/QuiroTreeView.h"
 #include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
+#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 #include "project/tree/Structure.h"
 
@@ -213,8 +214,8 @@ bool TStrukturDefinitionanpassenForm::Execute(
     LegendeP->setVisible(doShowVisibility);
     STPanel->setVisible(doShowVisibility);
     TypenP->setVisible(doShowTypenPanel);
-    StyleToolButton(AcceptSB);
-    StyleToolButton(ESCSB);
+    StyleStructureButton(AcceptSB);
+    StyleStructureButton(ESCSB);
     PlaceToolButton(0, 0, STmaxSB, QString(), true, tr("maximale") + QStringLiteral("\n\r") + tr("Struktur"));
     PlaceToolButton(1, 0, STminSB, QString(), true, tr("minimale") + QStringLiteral("\n\r") + tr("Struktur"));
     STmaxSB->setEnabled(true);

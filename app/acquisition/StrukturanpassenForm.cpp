@@ -8,6 +8,7 @@
 #include "app/core/ShellUtilities.h"
 #include "app/input/TouchKeyboard.h"
 #include "common/system/Prompt.h"
+#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 
 #include <QComboBox>
@@ -79,7 +80,7 @@ QToolButton *barButton(QWidget *parent, const char *name)
 {
     QToolButton *button = toolButton(parent, name);
     button->setFixedSize(76, 76);
-    StyleToolButton(button);
+    StyleStructureButton(button);
     return button;
 }
 
@@ -336,8 +337,8 @@ bool TStrukturanpassenForm::Execute(MProject &project, const QUuid &selectedGuid
     }
     m_editing = std::make_unique<MStructureEditing>(project);
     TreeNodeStructurePairList.clear();
-    StyleToolButton(AcceptSB);
-    StyleToolButton(ESCSB);
+    StyleStructureButton(AcceptSB);
+    StyleStructureButton(ESCSB);
     root = project.Root->Duplicate(true, false, false, true);
 
     buildTree();
