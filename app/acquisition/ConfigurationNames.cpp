@@ -16,12 +16,14 @@ QString AskNewConfigurationName(
             return {};
         if (!titles.contains(name, Qt::CaseInsensitive))
             return name;
-        prompt().error(QCoreApplication::translate("ConfigurationNames", "Dieser Bezeichner wurde schon vergeben!"),
+        prompt().error(
+            QCoreApplication::translate("ConfigurationNames", "Dieser Bezeichner wurde schon vergeben!"),
             QString(), parent);
     }
 }
 
 QString NewConfigurationFileName(const QString &folder, const QString &language)
 {
-    return folder + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + QStringLiteral(".") + language;
+    return folder + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + QStringLiteral(".")
+        + language;
 }

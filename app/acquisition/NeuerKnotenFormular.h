@@ -18,8 +18,8 @@ public:
         setObjectName(QStringLiteral("NeuerKnotenFormular"));
         setWindowTitle(QStringLiteral("NeuerKnotenFormular"));
         auto *legend = new QVBoxLayout(this);
-        for (const QString &text : {tr("Legende"), tr("Struktur ist immer vorhanden"), tr("Struktur wird verwendet"),
-                 tr("Struktur wird nicht verwendet")})
+        for (const QString &text : {tr("Legende"), tr("Struktur ist immer vorhanden"),
+                 tr("Struktur wird verwendet"), tr("Struktur wird nicht verwendet")})
             legend->addWidget(new QLabel(text, this));
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/acquisition/ConfigurationNames.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/StructureButtons.h"
 #include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/acquisition/StrukturanpassenForm.h"
 #include "app/core/Project.h"
@@ -11,7 +12,6 @@
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
-#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 
 #include <QComboBox>
@@ -112,10 +112,13 @@ TProjektstrukturFormular::TProjektstrukturFormular(QWidget *parent) : QWidget(pa
 
     connect(ConfigsCB, &QComboBox::currentIndexChanged, this, [this] { setButtonStates(); });
     connect(StrukturNeuSB, &QToolButton::clicked, this, &TProjektstrukturFormular::NewConfiguration);
-    connect(StrukturAnpassenSB, &QToolButton::clicked, this, &TProjektstrukturFormular::EditConfigurationDefinition);
+    connect(StrukturAnpassenSB, &QToolButton::clicked, this,
+        &TProjektstrukturFormular::EditConfigurationDefinition);
     connect(StrukturLoeschenSB, &QToolButton::clicked, this, &TProjektstrukturFormular::DeleteConfiguration);
-    connect(StrukturUmbenennenSB, &QToolButton::clicked, this, &TProjektstrukturFormular::RenameConfiguration);
-    connect(StructureSB, &QToolButton::clicked, this, &TProjektstrukturFormular::EditStructureOrConfiguration);
+    connect(
+        StrukturUmbenennenSB, &QToolButton::clicked, this, &TProjektstrukturFormular::RenameConfiguration);
+    connect(
+        StructureSB, &QToolButton::clicked, this, &TProjektstrukturFormular::EditStructureOrConfiguration);
     connect(AnlegenAbbrechenSB, &QToolButton::clicked, this, &TProjektstrukturFormular::EndCapture);
 }
 
@@ -203,10 +206,12 @@ void TProjektstrukturFormular::NewConfiguration()
         QStringList titles;
         for (int i = 1; i < ConfigsCB->count(); ++i)
             titles.append(ConfigsCB->itemText(i));
-        const QString name = AskNewConfigurationName(tr("Neuer Konfigurationsname : "), tr("Eingabe"), titles, this);
+        const QString name
+            = AskNewConfigurationName(tr("Neuer Konfigurationsname : "), tr("Eingabe"), titles, this);
         if (!name.isEmpty()) {
             TProjektBildstrukturFormDataAquisition *data = access();
-            file = NewConfigurationFileName(GetUserConfigFolder(true), data ? data->getLanguage() : QString());
+            file
+                = NewConfigurationFileName(GetUserConfigFolder(true), data ? data->getLanguage() : QString());
             try {
                 ProjectModificationClass::saveData(
                     file, draft.Root.get(), draft.structureDef.get(), name, 1.0, true, true);
@@ -279,7 +284,8 @@ void TProjektstrukturFormular::EditStructureOrConfiguration()
     std::unique_ptr<MStructureDef> def;
     QString name;
     double version = 0;
-    if (!ProjectModificationClass::LoadData(pair.Filename, root, def, name, version, true, true) || !root || !def)
+    if (!ProjectModificationClass::LoadData(pair.Filename, root, def, name, version, true, true) || !root
+        || !def)
         return;
     QuiroActionClass::AssignDefinitions(root.get(), def.get());
     MProject::CheckTypes(def.get());

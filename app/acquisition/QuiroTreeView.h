@@ -5,6 +5,7 @@
 // A double click never expands or collapses an item.
 
 #include <QTreeWidget>
+#include <QUuid>
 
 #include <functional>
 
@@ -24,3 +25,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
+
+// The index of the first pair of a tree's pair list whose object (member of
+// the pair) has that GUID; -1.
+template <typename List, typename Member>
+int IndexOfPairGuid(const List &list, const QUuid &guid, Member member)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const auto *object = list.at(i).*member;
+        if (object && object->Guid == guid)
+            return i;
+    }
+    return -1;
+}

@@ -201,7 +201,8 @@ QList<MStructureDef *> MStructureEditing::definitionPath(T parentType, const MSt
     return path;
 }
 
-bool MStructureEditing::addNodeChain(MStructure &parent, const MStructureDef &target, const QString &name, int userType)
+bool MStructureEditing::addNodeChain(
+    MStructure &parent, const MStructureDef &target, const QString &name, int userType)
 {
     // A target of the parent's own type would need no new level: nothing is
     // added then.
@@ -234,7 +235,8 @@ bool MStructureEditing::addSameLevel(MStructure &S, const QString &name, int use
     return addNodeChain(*S.Parent, *S.Definition, name, userType);
 }
 
-bool MStructureEditing::addBelow(MStructure &S, const MStructureDef &target, const QString &name, int userType)
+bool MStructureEditing::addBelow(
+    MStructure &S, const MStructureDef &target, const QString &name, int userType)
 {
     return addNodeChain(*placeBelow(S, target), target, name, userType);
 }
@@ -321,7 +323,8 @@ MStructureEditing::PasteResult MStructureEditing::paste(MStructure &S)
 QString MStructureEditing::refusedPasteMessage(const MStructure &S) const
 {
     if (!ClipboardNodeType.isEmpty() && ClipboardNodeType != QStringLiteral("-"))
-        return ReplaceParams(tr("Es ist nicht möglich einen Knoten vom Typ %s2 an einen Knoten vom Typ %s1 anzuhängen!"),
+        return ReplaceParams(
+            tr("Es ist nicht möglich einen Knoten vom Typ %s2 an einen Knoten vom Typ %s1 anzuhängen!"),
             S.Definition ? S.Definition->GetGUITitle() : QStringLiteral("-"), ClipboardNodeType);
     return tr("Es ist nicht möglich den Knoten der Zwischenablage an dieser Stelle anzuhängen!");
 }
@@ -379,7 +382,8 @@ QString MStructureEditing::uniqueTitle(MStructure &within, T type, const QString
     QList<MStructure *> nodes;
     within.find(type, nodes);
     const auto taken = [&](const QString &candidate) {
-        return std::any_of(nodes.cbegin(), nodes.cend(), [&](const MStructure *n) { return n->Title == candidate; });
+        return std::any_of(
+            nodes.cbegin(), nodes.cend(), [&](const MStructure *n) { return n->Title == candidate; });
     };
     if (!taken(title))
         return title;

@@ -46,7 +46,10 @@ public:
     // The first ancestor that is not of a hidden level.
     static MStructure *shownAncestor(const MStructure &node);
     static const MStructureDef *shownAncestor(const MStructureDef &def);
-    static bool isHidden(const MStructureDef *def) { return def && def->state == MStructureState::stateInvisible; }
+    static bool isHidden(const MStructureDef *def)
+    {
+        return def && def->state == MStructureState::stateInvisible;
+    }
 
     // What the controls of the dialog may do for the selected node S.
     struct Input
@@ -74,7 +77,8 @@ public:
     QList<MStructureDef *> allowedChildDefinitions(const MStructure &S) const;
     // From a definition of type parentType down to a definition of target's
     // type: that definition first, the descendant last; empty for none.
-    QList<MStructureDef *> definitionPath(ProjectStructureElemType parentType, const MStructureDef &target) const;
+    QList<MStructureDef *> definitionPath(
+        ProjectStructureElemType parentType, const MStructureDef &target) const;
 
     // Adds a node named name of target's definition below parent, with
     // "Standard <title>" nodes for the levels between; existing nodes of

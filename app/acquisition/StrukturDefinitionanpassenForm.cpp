@@ -3,9 +3,9 @@
 #include "app/acquisition/ConfigurationNames.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/QuiroTreeView.h"
+#include "app/acquisition/StructureButtons.h"
 #include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
-#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 #include "project/tree/Structure.h"
 
@@ -84,10 +84,7 @@ TProjektBildstrukturFormDataAquisition *access()
 
 int TTreeNodeStructureDefPairList::IdxOf(const QUuid &aGUID) const
 {
-    for (int i = 0; i < size(); ++i)
-        if (at(i).aDef && at(i).aDef->Guid == aGUID)
-            return i;
-    return -1;
+    return IndexOfPairGuid(*this, aGUID, &TTreeNodeStructureDefPair::aDef);
 }
 
 TStrukturDefinitionanpassenForm::TStrukturDefinitionanpassenForm(QWidget *parent) : QDialog(parent)
@@ -184,7 +181,8 @@ TStrukturDefinitionanpassenForm::TStrukturDefinitionanpassenForm(QWidget *parent
     connect(LoeschenSB, &QPushButton::clicked, this, &TStrukturDefinitionanpassenForm::DeleteConfiguration);
     connect(TyphinzufuegenSB, &QPushButton::clicked, this, &TStrukturDefinitionanpassenForm::addType);
     connect(TyploeschenSB, &QPushButton::clicked, this, &TStrukturDefinitionanpassenForm::deleteType);
-    connect(NodevisibilitySB, &QPushButton::clicked, this, &TStrukturDefinitionanpassenForm::toggleVisibility);
+    connect(
+        NodevisibilitySB, &QPushButton::clicked, this, &TStrukturDefinitionanpassenForm::toggleVisibility);
     connect(STmaxSB, &QToolButton::clicked, this, [this] { setAllStates(true); });
     connect(STminSB, &QToolButton::clicked, this, [this] { setAllStates(false); });
     connect(ESCSB, &QToolButton::clicked, this, &QDialog::reject);
@@ -254,7 +252,8 @@ void TStrukturDefinitionanpassenForm::LoadSelectedConfiguration()
                 doShowVisibility, version, name);
             std::unique_ptr<MStructureDef> types;
             if (structureDef
-                && data->LoadProjectStructureTypes(data->getselectedConfigurationsTypeFile(), types, name, version)
+                && data->LoadProjectStructureTypes(
+                    data->getselectedConfigurationsTypeFile(), types, name, version)
                 && types)
                 structureDef->AssignUserTypesRecursiv(types.get());
         } catch (const std::exception &) {
@@ -279,7 +278,8 @@ void TStrukturDefinitionanpassenForm::fillConfigurations(const QString &file)
         if (FilenameTitlePairL.at(i).Filename == wanted)
             ProjektstrukturenLB->setCurrentRow(i);
     TProjektBildstrukturFormDataAquisition *data = access();
-    LoeschenSB->setEnabled(data && data->isConfigDeleteable(FilenameTitlePairL, ProjektstrukturenLB->currentRow()));
+    LoeschenSB->setEnabled(
+        data && data->isConfigDeleteable(FilenameTitlePairL, ProjektstrukturenLB->currentRow()));
 }
 
 QString TStrukturDefinitionanpassenForm::selectedFile() const
@@ -358,7 +358,8 @@ MStructureDef *TStrukturDefinitionanpassenForm::selectedDefinition() const
 {
     const QTreeWidgetItem *item = StructureTree->currentItem();
     const int at = item ? item->data(0, Qt::UserRole).toInt() : -1;
-    return at >= 0 && at < TreeNodeStructureDefPairList.size() ? TreeNodeStructureDefPairList.at(at).aDef : nullptr;
+    return at >= 0 && at < TreeNodeStructureDefPairList.size() ? TreeNodeStructureDefPairList.at(at).aDef
+                                                               : nullptr;
 }
 
 void TStrukturDefinitionanpassenForm::selectDefinition(QTreeWidgetItem *node)
@@ -370,7 +371,8 @@ void TStrukturDefinitionanpassenForm::selectDefinition(QTreeWidgetItem *node)
     // A definition whose title an earlier one took has no entry: the list
     // keeps the types shown before.
     for (int i = 0; i < StrukturtypCB->count(); ++i) {
-        const auto *candidate = static_cast<const MStructureDef *>(StrukturtypCB->itemData(i).value<void *>());
+        const auto *candidate
+            = static_cast<const MStructureDef *>(StrukturtypCB->itemData(i).value<void *>());
         if (candidate && candidate->Guid == def->Guid) {
             StrukturtypCB->setCurrentIndex(i);
             showTypesOf(candidate);
@@ -442,10 +444,12 @@ void TStrukturDefinitionanpassenForm::SaveAsConfiguration()
     QStringList titles;
     for (const FilenameTitlePair &pair : std::as_const(FilenameTitlePairL))
         titles.append(pair.Title);
-    const QString name = AskNewConfigurationName(tr("Neuer Konfigurationsname : "), tr("Eingabe : "), titles, this);
+    const QString name
+        = AskNewConfigurationName(tr("Neuer Konfigurationsname : "), tr("Eingabe : "), titles, this);
     if (name.isEmpty())
         return;
-    const QString file = NewConfigurationFileName(data->get_ProjectConfigsPathInUserDataPath(true), data->getLanguage());
+    const QString file
+        = NewConfigurationFileName(data->get_ProjectConfigsPathInUserDataPath(true), data->getLanguage());
     FilenameTitlePairL.append({name, file});
     ProjektstrukturenLB->addItem(name);
     ProjektstrukturenLB->setCurrentRow(ProjektstrukturenLB->count() - 1);

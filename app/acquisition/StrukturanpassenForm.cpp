@@ -2,13 +2,13 @@
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/QuiroTreeView.h"
+#include "app/acquisition/StructureButtons.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectManagement.h"
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
 #include "app/input/TouchKeyboard.h"
 #include "common/system/Prompt.h"
-#include "app/acquisition/StructureButtons.h"
 #include "common/system/WidgetUtilities.h"
 
 #include <QComboBox>
@@ -88,10 +88,7 @@ QToolButton *barButton(QWidget *parent, const char *name)
 
 int TTreeNodeStructurePairList::IdxOf(const QUuid &aGUID) const
 {
-    for (int i = 0; i < size(); ++i)
-        if (at(i).aMNode && at(i).aMNode->Guid == aGUID)
-            return i;
-    return -1;
+    return IndexOfPairGuid(*this, aGUID, &TTreeNodeStructurePair::aMNode);
 }
 
 TStrukturanpassenForm::TStrukturanpassenForm(QWidget *parent) : QDialog(parent)
@@ -128,61 +125,64 @@ TStrukturanpassenForm::TStrukturanpassenForm(QWidget *parent) : QDialog(parent)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     editLayout->addWidget(PageControl);
 
-    auto *same = new QWidget(PageControl);
-    auto *sameLayout = new QVBoxLayout(same);
-    sameLayout->addWidget(new QLabel(tr("Bezeichnung"), same));
-    NewKnotenBezeichnerSameLevelE = nameBox(same, "NewKnotenBezeichnerSameLevelE");
-    sameLayout->addWidget(NewKnotenBezeichnerSameLevelE);
-    SameLevelTypePanel = new QWidget(same);
-    auto *sameType = new QVBoxLayout(SameLevelTypePanel);
-    sameType->setContentsMargins(0, 0, 0, 0);
-    sameType->addWidget(new QLabel(tr("Typ"), SameLevelTypePanel));
-    NewKnotenTypSameLevelCB = listBox(SameLevelTypePanel, "NewKnotenTypSameLevelCB");
-    sameType->addWidget(NewKnotenTypSameLevelCB);
-    sameLayout->addWidget(SameLevelTypePanel);
-    AddNodeSameLevelSB = toolButton(same, "AddNodeSameLevelSB");
-    AddNodeSameLevelSB->setMinimumHeight(36);
-    AddNodeSameLevelSB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sameLayout->addWidget(AddNodeSameLevelSB);
-    sameLayout->addStretch();
-    PageControl->addTab(same, tr("Neu ="));
+    // One tab: a column of labelled boxes, its action button, a stretch.
+    struct Tab
+    {
+        QWidget *page;
+        QVBoxLayout *layout;
+        // A labelled box in a panel of its own (the type panels are hidden
+        // together with their labels).
+        QWidget *boxPanel(const QString &label, QComboBox *box)
+        {
+            auto *panel = new QWidget(page);
+            auto *column = new QVBoxLayout(panel);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(new QLabel(label, panel));
+            box->setParent(panel);
+            column->addWidget(box);
+            layout->addWidget(panel);
+            return panel;
+        }
+        QToolButton *finish(const char *buttonName)
+        {
+            QToolButton *button = toolButton(page, buttonName);
+            button->setMinimumHeight(36);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            layout->addWidget(button);
+            layout->addStretch();
+            return button;
+        }
+    };
+    const auto tab = [this] {
+        auto *page = new QWidget(PageControl);
+        return Tab {page, new QVBoxLayout(page)};
+    };
 
-    auto *below = new QWidget(PageControl);
-    auto *belowLayout = new QVBoxLayout(below);
-    belowLayout->addWidget(new QLabel(tr("Struktur"), below));
-    NewKnotenStrukturCB = listBox(below, "NewKnotenStrukturCB");
-    belowLayout->addWidget(NewKnotenStrukturCB);
-    belowLayout->addWidget(new QLabel(tr("Bezeichnung"), below));
-    NewKnotenBezeichnerE = nameBox(below, "NewKnotenBezeichnerE");
-    belowLayout->addWidget(NewKnotenBezeichnerE);
-    BelowTypePanel = new QWidget(below);
-    auto *belowType = new QVBoxLayout(BelowTypePanel);
-    belowType->setContentsMargins(0, 0, 0, 0);
-    belowType->addWidget(new QLabel(tr("Typ"), BelowTypePanel));
-    NewKnotenTypCB = listBox(BelowTypePanel, "NewKnotenTypCB");
-    belowType->addWidget(NewKnotenTypCB);
-    belowLayout->addWidget(BelowTypePanel);
-    AddNodeSB = toolButton(below, "AddNodeSB");
-    AddNodeSB->setMinimumHeight(36);
-    AddNodeSB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    belowLayout->addWidget(AddNodeSB);
-    belowLayout->addStretch();
-    PageControl->addTab(below, tr("Neu +"));
+    Tab same = tab();
+    NewKnotenBezeichnerSameLevelE = nameBox(same.page, "NewKnotenBezeichnerSameLevelE");
+    same.boxPanel(tr("Bezeichnung"), NewKnotenBezeichnerSameLevelE);
+    NewKnotenTypSameLevelCB = listBox(same.page, "NewKnotenTypSameLevelCB");
+    SameLevelTypePanel = same.boxPanel(tr("Typ"), NewKnotenTypSameLevelCB);
+    AddNodeSameLevelSB = same.finish("AddNodeSameLevelSB");
+    PageControl->addTab(same.page, tr("Neu ="));
 
-    auto *renameTab = new QWidget(PageControl);
-    auto *renameLayout = new QVBoxLayout(renameTab);
-    renameLayout->addWidget(new QLabel(tr("Bezeichnung"), renameTab));
-    actKnotenBezeichnerE = nameBox(renameTab, "actKnotenBezeichnerE");
-    renameLayout->addWidget(actKnotenBezeichnerE);
-    renameLayout->addWidget(new QLabel(tr("Typ"), renameTab));
-    RenameKnotenTypCB = listBox(renameTab, "RenameKnotenTypCB");
-    renameLayout->addWidget(RenameKnotenTypCB);
-    RenameNodeSB = toolButton(renameTab, "RenameNodeSB");
-    RenameNodeSB->setMinimumHeight(36);
-    RenameNodeSB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    renameLayout->addWidget(RenameNodeSB);
-    renameLayout->addStretch();
-    PageControl->addTab(renameTab, tr("Umbenennen"));
+    Tab below = tab();
+    NewKnotenStrukturCB = listBox(below.page, "NewKnotenStrukturCB");
+    below.boxPanel(tr("Struktur"), NewKnotenStrukturCB);
+    NewKnotenBezeichnerE = nameBox(below.page, "NewKnotenBezeichnerE");
+    below.boxPanel(tr("Bezeichnung"), NewKnotenBezeichnerE);
+    NewKnotenTypCB = listBox(below.page, "NewKnotenTypCB");
+    BelowTypePanel = below.boxPanel(tr("Typ"), NewKnotenTypCB);
+    AddNodeSB = below.finish("AddNodeSB");
+    PageControl->addTab(below.page, tr("Neu +"));
+
+    Tab renaming = tab();
+    actKnotenBezeichnerE = nameBox(renaming.page, "actKnotenBezeichnerE");
+    renaming.boxPanel(tr("Bezeichnung"), actKnotenBezeichnerE);
+    RenameKnotenTypCB = listBox(renaming.page, "RenameKnotenTypCB");
+    renaming.boxPanel(tr("Typ"), RenameKnotenTypCB);
+    RenameNodeSB = renaming.finish("RenameNodeSB");
+    PageControl->addTab(renaming.page, tr("Umbenennen"));
     middle->addWidget(EditPanel, 1);
 
     SelectPanel = new QWidget(this);
@@ -248,8 +248,10 @@ TStrukturanpassenForm::TStrukturanpassenForm(QWidget *parent) : QDialog(parent)
 
     KontextMenu = new QMenu(this);
     KontextMenu->setObjectName(QStringLiteral("KontextMenu"));
-    KontextMenu->addAction(tr("neues Element vom gleichen Typ anlegen"), this, [this] { PageControl->setCurrentIndex(0); });
-    KontextMenu->addAction(tr("neues untergeordnetes Element anlegen"), this, [this] { PageControl->setCurrentIndex(1); });
+    KontextMenu->addAction(
+        tr("neues Element vom gleichen Typ anlegen"), this, [this] { PageControl->setCurrentIndex(0); });
+    KontextMenu->addAction(
+        tr("neues untergeordnetes Element anlegen"), this, [this] { PageControl->setCurrentIndex(1); });
     KontextMenu->addAction(tr("Element umbenennen"), this, [this] { PageControl->setCurrentIndex(2); });
     connect(StructureTree, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &at) { KontextMenu->popup(StructureTree->viewport()->mapToGlobal(at)); });
@@ -406,7 +408,8 @@ MStructure *TStrukturanpassenForm::selectedNode() const
     if (!item)
         return nullptr;
     const int at = item->data(0, Qt::UserRole).toInt();
-    return at >= 0 && at < TreeNodeStructurePairList.size() ? TreeNodeStructurePairList.at(at).aMNode : nullptr;
+    return at >= 0 && at < TreeNodeStructurePairList.size() ? TreeNodeStructurePairList.at(at).aMNode
+                                                            : nullptr;
 }
 
 void TStrukturanpassenForm::clickNode(const QUuid &guid)
@@ -513,8 +516,9 @@ void TStrukturanpassenForm::refreshBelow(MStructure &S)
     }
     chooseBelowDefinition();
     const bool any = NewKnotenStrukturCB->count() > 0;
-    for (QWidget *w : {static_cast<QWidget *>(NewKnotenBezeichnerE), static_cast<QWidget *>(NewKnotenStrukturCB),
-             static_cast<QWidget *>(NewKnotenTypCB), static_cast<QWidget *>(AddNodeSB)})
+    for (QWidget *w :
+        {static_cast<QWidget *>(NewKnotenBezeichnerE), static_cast<QWidget *>(NewKnotenStrukturCB),
+            static_cast<QWidget *>(NewKnotenTypCB), static_cast<QWidget *>(AddNodeSB)})
         w->setEnabled(any);
     if (any && NewKnotenBezeichnerE->count() > 0)
         NewKnotenBezeichnerE->setEditText(NewKnotenBezeichnerE->itemText(0));
@@ -591,7 +595,8 @@ void TStrukturanpassenForm::applyEnabling()
     AddNodeSameLevelSB->setEnabled(e.addSameLevel);
     AddNodeSB->setEnabled(e.addBelow);
     // An empty name only holds the add button back, not the choice.
-    NewKnotenStrukturCB->setEnabled(e.addBelow || (NewKnotenStrukturCB->count() > 0 && input.belowName.isEmpty()));
+    NewKnotenStrukturCB->setEnabled(
+        e.addBelow || (NewKnotenStrukturCB->count() > 0 && input.belowName.isEmpty()));
     RenameNodeSB->setEnabled(e.rename);
     if (S && S->Definition)
         AddNodeSameLevelSB->setText(S->Definition->GetGUITitle() + QStringLiteral(" ") + tr("hinzufügen"));
@@ -600,7 +605,8 @@ void TStrukturanpassenForm::applyEnabling()
 void TStrukturanpassenForm::refreshSelectLabel()
 {
     const MStructure *S = selectedNode();
-    selectedStructureNodeL->setText(tr("selektierte Struktur") + QStringLiteral(" : ") + (S ? S->Title : QString()));
+    selectedStructureNodeL->setText(
+        tr("selektierte Struktur") + QStringLiteral(" : ") + (S ? S->Title : QString()));
 }
 
 void TStrukturanpassenForm::showClipboard()
@@ -638,7 +644,8 @@ void TStrukturanpassenForm::onAddBelow()
     const MStructureDef *target = chosenBelowDefinition();
     if (!m_editing || !S || !target || !AddNodeSB->isEnabled())
         return;
-    const int userType = MStructureEditing::categoryForNewNode(NewKnotenTypCB->currentIndex(), NewKnotenTypCB->count());
+    const int userType
+        = MStructureEditing::categoryForNewNode(NewKnotenTypCB->currentIndex(), NewKnotenTypCB->count());
     m_editing->addBelow(*S, *target, NewKnotenBezeichnerE->currentText(), userType);
     rebuildKeepingSelection();
     fullRefresh();

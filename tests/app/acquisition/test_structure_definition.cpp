@@ -25,8 +25,8 @@ using S = MStructureState;
 
 MStructureDef *addDef(MStructureDef *parent, const char *title, T type, S state)
 {
-    auto def = std::make_unique<MStructureDef>(
-        QString::fromUtf8(title), QString(), parent, type, state, QStringList {QStringLiteral("< Standard >")});
+    auto def = std::make_unique<MStructureDef>(QString::fromUtf8(title), QString(), parent, type, state,
+        QStringList {QStringLiteral("< Standard >")});
     MStructureDef *raw = def.get();
     parent->AddChild(std::move(def));
     return raw;
@@ -92,8 +92,9 @@ TEST_F(StructureDefinitionTest, StateWordsImagesAndVisibilityButton)
 {
     writeConfig(QStringLiteral("a.deu"), QStringLiteral("Gebäude-Konfig"));
     run([&] {
-        EXPECT_EQ(treeTexts(), (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (sichtbar)",
-                                   "Geschoss (fest)", "Gebäudeteil (unsichtbar)", "Geschoss (sichtbar)"}));
+        EXPECT_EQ(treeTexts(),
+            (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (sichtbar)", "Geschoss (fest)",
+                "Gebäudeteil (unsichtbar)", "Geschoss (sichtbar)"}));
         // The first node is selected: the selected look of its state.
         EXPECT_EQ(TStrukturDefinitionanpassenForm::imageOf(item(0)), 0);
         EXPECT_EQ(TStrukturDefinitionanpassenForm::imageOf(item(2)), 4);
@@ -128,11 +129,13 @@ TEST_F(StructureDefinitionTest, MaximumAndMinimumStructureKeepFixedLevels)
     writeConfig(QStringLiteral("a.deu"), QStringLiteral("Gebäude-Konfig"));
     run([&] {
         dialog.STminSB->click();
-        EXPECT_EQ(treeTexts(), (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (unsichtbar)",
-                                   "Geschoss (fest)", "Gebäudeteil (unsichtbar)", "Geschoss (unsichtbar)"}));
+        EXPECT_EQ(treeTexts(),
+            (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (unsichtbar)", "Geschoss (fest)",
+                "Gebäudeteil (unsichtbar)", "Geschoss (unsichtbar)"}));
         dialog.STmaxSB->click();
-        EXPECT_EQ(treeTexts(), (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (sichtbar)",
-                                   "Geschoss (fest)", "Gebäudeteil (sichtbar)", "Geschoss (sichtbar)"}));
+        EXPECT_EQ(treeTexts(),
+            (QStringList {"Projekt (fest)", "Liegenschaft (fest)", "Gebäude (sichtbar)", "Geschoss (fest)",
+                "Gebäudeteil (sichtbar)", "Geschoss (sichtbar)"}));
         EXPECT_EQ(TStrukturDefinitionanpassenForm::imageOf(item(5)), 4);
     });
 }
@@ -244,16 +247,16 @@ TEST_F(StructureDefinitionTest, HooksRunAroundTheModalRun)
         ASSERT_NE(dialog.getStructureDef(), nullptr);
         calls.append(QStringLiteral("pre %1").arg(dialog.getStructureDef()->Count()));
     };
-    dialog.pastExecute = [&](QObject *) {
-        calls.append(QStringLiteral("past %1").arg(dialog.getStructureDef()->Count()));
-    };
+    dialog.pastExecute
+        = [&](QObject *) { calls.append(QStringLiteral("past %1").arg(dialog.getStructureDef()->Count())); };
     // Without any configuration nothing runs.
     EXPECT_FALSE(run([&] { calls.append(QStringLiteral("dialog")); }));
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(prompt_->asked.isEmpty());
 
     writeConfig(QStringLiteral("a.deu"), QStringLiteral("Gebäude-Konfig"));
-    EXPECT_FALSE(run([&] { calls.append(QStringLiteral("dialog %1").arg(dialog.getStructureDef()->Count())); }));
+    EXPECT_FALSE(
+        run([&] { calls.append(QStringLiteral("dialog %1").arg(dialog.getStructureDef()->Count())); }));
     EXPECT_EQ(calls, (QStringList {"pre 0", "dialog 1", "past 1"}));
     EXPECT_EQ(dialog.getStructureDef(), nullptr);
     EXPECT_EQ(prompt_->asked.first().caption, "Projektstruktur einstellen");

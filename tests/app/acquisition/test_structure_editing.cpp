@@ -89,21 +89,22 @@ TEST_F(StructureEditingTest, EnablingRules)
         MStructureEditing::Input input;
         bool remove, copy, paste, accept, addSameLevel, addBelow, rename;
     };
-    const auto in = [&](const char *same, const char *below, const MStructureDef *def, const char *rename, int type) {
-        MStructureEditing::Input input;
-        input.sameLevelName = QString::fromUtf8(same);
-        input.belowName = QString::fromUtf8(below);
-        input.belowDefinition = def;
-        input.renameName = QString::fromUtf8(rename);
-        input.renameUserType = type;
-        return input;
-    };
+    const auto in
+        = [&](const char *same, const char *below, const MStructureDef *def, const char *rename, int type) {
+              MStructureEditing::Input input;
+              input.sameLevelName = QString::fromUtf8(same);
+              input.belowName = QString::fromUtf8(below);
+              input.belowDefinition = def;
+              input.renameName = QString::fromUtf8(rename);
+              input.renameUserType = type;
+              return input;
+          };
     const Row rows[] = {
         // The root: nothing but renaming with a new name.
         {"root", in("X", "X", defs.estate, "Neu", -1), false, false, false, false, false, false, true},
         // Directly below the root: deleted, not copied; no same-level real estate.
-        {"Liegenschaft", in("X", "X", defs.building, "Liegenschaft", -1), true, false, false, true, false, true,
-            false},
+        {"Liegenschaft", in("X", "X", defs.building, "Liegenschaft", -1), true, false, false, true, false,
+            true, false},
         {"Haus A", in("Haus B", "EG", defs.floor, "Haus A", 1), true, true, false, true, true, false, true},
         // A floor takes the copied room; a name of another type may be added.
         {"EG", in("OG", "Raum", defs.room, "OG", -1), true, true, true, true, false, false, false},
@@ -205,8 +206,9 @@ TEST_F(StructureEditingTest, RefusedPasteNamesBothTypes)
     EXPECT_EQ(editing->paste(*at("Raum")), MStructureEditing::PasteResult::Refused);
     EXPECT_EQ(StructureFixture::snapshot(project.Root.get()), before);
     const QString message = editing->refusedPasteMessage(*at("Raum"));
-    EXPECT_EQ(message, QStringLiteral("Es ist nicht möglich einen Knoten vom Typ %1 an einen Knoten vom Typ %2 anzuhängen!")
-                           .arg(defs.floor->GetGUITitle(), defs.room->GetGUITitle()));
+    EXPECT_EQ(message,
+        QStringLiteral("Es ist nicht möglich einen Knoten vom Typ %1 an einen Knoten vom Typ %2 anzuhängen!")
+            .arg(defs.floor->GetGUITitle(), defs.room->GetGUITitle()));
     // Without a definition type name the general text.
     editing->ClipboardNodeType = QStringLiteral("-");
     EXPECT_EQ(editing->refusedPasteMessage(*at("Raum")),
@@ -263,9 +265,10 @@ TEST_F(StructureEditingTest, MovesStepOverSiblingsTheTreeDoesNotShow)
 TEST_F(StructureEditingTest, NameSuggestionsFromStructureNamesFile)
 {
     const QString file = path(QStringLiteral("names.xml"));
-    writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<StructureNames>"
-                    "<room><name>Flur</name><name>Bad</name><name><b>x</b><c>y</c></name></room>"
-                    "<nonsense><name>Nie</name></nonsense><floor><name>EG</name></floor></StructureNames>\n");
+    writeFile(file,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<StructureNames>"
+        "<room><name>Flur</name><name>Bad</name><name><b>x</b><c>y</c></name></room>"
+        "<nonsense><name>Nie</name></nonsense><floor><name>EG</name></floor></StructureNames>\n");
     const auto lists = MStructureEditing::loadNameDefinitions(file);
     EXPECT_EQ(lists[static_cast<std::size_t>(T::room)], (QStringList {"Flur", "Bad"}));
     EXPECT_EQ(lists[static_cast<std::size_t>(T::floor)], QStringList {"EG"});
@@ -273,12 +276,14 @@ TEST_F(StructureEditingTest, NameSuggestionsFromStructureNamesFile)
     for (const QStringList &list : lists)
         filled += list.isEmpty() ? 0 : 1;
     EXPECT_EQ(filled, 2);
-    for (const QStringList &list : MStructureEditing::loadNameDefinitions(path(QStringLiteral("missing.xml"))))
+    for (const QStringList &list :
+        MStructureEditing::loadNameDefinitions(path(QStringLiteral("missing.xml"))))
         EXPECT_TRUE(list.isEmpty());
 
     // The dialog offers the shipped names for the kind to be added.
     QDir().mkpath(shippedConfigs());
-    ASSERT_TRUE(QFile::copy(file, GetPreDefinedStructureNamesFile())) << GetPreDefinedStructureNamesFile().toStdString();
+    ASSERT_TRUE(QFile::copy(file, GetPreDefinedStructureNamesFile()))
+        << GetPreDefinedStructureNamesFile().toStdString();
     ASSERT_EQ(MStructureEditing::loadNameDefinitions(GetPreDefinedStructureNamesFile())[10].size(), 2);
     TStrukturanpassenForm dialog;
     prompt_->onDialog = [&](QDialog &) {

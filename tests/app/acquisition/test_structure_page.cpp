@@ -49,7 +49,8 @@ protected:
         while (estate->Count() > 0)
             estate->remove(0);
         const QString file = userConfigs() + fileName;
-        ProjectModificationClass::saveData(file, draft.Root.get(), draft.structureDef.get(), title, 2.0, true, true);
+        ProjectModificationClass::saveData(
+            file, draft.Root.get(), draft.structureDef.get(), title, 2.0, true, true);
         return file;
     }
     // The open project's trees, for before/after checks.

@@ -29,7 +29,8 @@ struct Defs
     MStructureDef *date = nullptr;
 };
 
-inline MStructureDef *addDef(MStructureDef *parent, const QString &title, T type, S state, const QStringList &types)
+inline MStructureDef *addDef(
+    MStructureDef *parent, const QString &title, T type, S state, const QStringList &types)
 {
     auto def = std::make_unique<MStructureDef>(title, QString(), parent, type, state, types);
     MStructureDef *raw = def.get();
@@ -51,8 +52,8 @@ inline Defs build(MProject &project)
     const QStringList standard {QStringLiteral("< Standard >")};
     Defs d;
     project.Header.PName = QStringLiteral("Musterhaus");
-    project.structureDef
-        = std::make_unique<MStructureDef>(QStringLiteral("Projekt"), QString(), nullptr, T::project, S::stateFixed, standard);
+    project.structureDef = std::make_unique<MStructureDef>(
+        QStringLiteral("Projekt"), QString(), nullptr, T::project, S::stateFixed, standard);
     d.project = project.structureDef.get();
     d.estate = addDef(d.project, QStringLiteral("Liegenschaft"), T::real_estate, S::stateFixed, standard);
     d.building = addDef(d.estate, QStringLiteral("Gebäude"), T::building, S::stateNormal,
