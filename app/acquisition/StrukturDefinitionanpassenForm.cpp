@@ -171,9 +171,10 @@ TStrukturDefinitionanpassenForm::TStrukturDefinitionanpassenForm(QWidget *parent
         if (node)
             selectDefinition(node);
     };
-    connect(StructureTree, &QTreeWidget::currentItemChanged, this, [this] {
-        for (const TTreeNodeStructureDefPair &pair : std::as_const(TreeNodeStructureDefPairList))
-            updateItem(pair.ATreeNode);
+    // A node reached by the keyboard is selected as a clicked one.
+    connect(StructureTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current)
+            selectDefinition(current);
     });
     connect(ProjektstrukturenLB, &QListWidget::itemClicked, this, [this] { LoadSelectedConfiguration(); });
     connect(KnotentypenLB, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });

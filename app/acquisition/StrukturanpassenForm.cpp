@@ -304,6 +304,13 @@ TStrukturanpassenForm::TStrukturanpassenForm(QWidget *parent) : QDialog(parent)
 
 TStrukturanpassenForm::~TStrukturanpassenForm() = default;
 
+void TStrukturanpassenForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_editing)
+        lightRefresh();
+}
+
 bool TStrukturanpassenForm::Execute(
     const QUuid &selectedGuid, bool doShowTypes, bool handleNames, bool ShowCompleteImagesInTree)
 {

@@ -99,6 +99,9 @@ public:
     QWidget *BelowTypePanel = nullptr;
     QMenu *KontextMenu = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildTree();
     void selectByGuid(const QUuid &guid);

@@ -413,6 +413,8 @@ void THauptform::ProjectChanged()
         create->ProjectChanged();
     else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form))
         settings->ProjectChanged();
+    else if (auto *structure = qobject_cast<TProjektstrukturFormular *>(form))
+        structure->ProjectChanged();
 }
 
 bool THauptform::focusNextPrevChild(bool next)
