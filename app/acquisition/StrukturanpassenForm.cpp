@@ -346,6 +346,12 @@ bool TStrukturanpassenForm::Execute(MProject &project, const QUuid &selectedGuid
     }
     m_editing = std::make_unique<MStructureEditing>(project);
     TreeNodeStructurePairList.clear();
+    // Names typed in an earlier run do not carry over.
+    for (QComboBox *box : {NewKnotenBezeichnerSameLevelE, NewKnotenBezeichnerE, actKnotenBezeichnerE}) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        box->setEditText(QString());
+    }
     StyleStructureButton(AcceptSB);
     StyleStructureButton(ESCSB);
     root = project.Root->Duplicate(true, false, false, true);
