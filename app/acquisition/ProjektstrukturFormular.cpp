@@ -2,7 +2,6 @@
 
 #include "app/acquisition/ConfigurationNames.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "app/acquisition/StructureButtons.h"
 #include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/acquisition/StrukturanpassenForm.h"
 #include "app/core/Project.h"
@@ -76,7 +75,7 @@ TProjektstrukturFormular::TProjektstrukturFormular(QWidget *parent) : QWidget(pa
         auto *b = new QToolButton(ButtonPanel);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(76, 76);
-        StyleStructureButton(b);
+        StyleToolButton(b);
         return b;
     };
     StrukturNeuSB = button("StrukturNeuSB");

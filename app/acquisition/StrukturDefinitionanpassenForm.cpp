@@ -3,7 +3,6 @@
 #include "app/acquisition/ConfigurationNames.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/QuiroTreeView.h"
-#include "app/acquisition/StructureButtons.h"
 #include "app/core/ShellUtilities.h"
 #include "common/system/Prompt.h"
 #include "common/system/WidgetUtilities.h"
@@ -213,8 +212,8 @@ bool TStrukturDefinitionanpassenForm::Execute(
     LegendeP->setVisible(doShowVisibility);
     STPanel->setVisible(doShowVisibility);
     TypenP->setVisible(doShowTypenPanel);
-    StyleStructureButton(AcceptSB);
-    StyleStructureButton(ESCSB);
+    StyleToolButton(AcceptSB);
+    StyleToolButton(ESCSB);
     PlaceToolButton(0, 0, STmaxSB, QString(), true, tr("maximale") + QStringLiteral("\n\r") + tr("Struktur"));
     PlaceToolButton(1, 0, STminSB, QString(), true, tr("minimale") + QStringLiteral("\n\r") + tr("Struktur"));
     STmaxSB->setEnabled(true);

@@ -2,7 +2,6 @@
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/QuiroTreeView.h"
-#include "app/acquisition/StructureButtons.h"
 #include "app/core/Project.h"
 #include "app/core/ProjectManagement.h"
 #include "app/core/ShellPaths.h"
@@ -80,7 +79,7 @@ QToolButton *barButton(QWidget *parent, const char *name)
 {
     QToolButton *button = toolButton(parent, name);
     button->setFixedSize(76, 76);
-    StyleStructureButton(button);
+    StyleToolButton(button);
     return button;
 }
 
@@ -352,8 +351,8 @@ bool TStrukturanpassenForm::Execute(MProject &project, const QUuid &selectedGuid
         box->clear();
         box->setEditText(QString());
     }
-    StyleStructureButton(AcceptSB);
-    StyleStructureButton(ESCSB);
+    StyleToolButton(AcceptSB);
+    StyleToolButton(ESCSB);
     root = project.Root->Duplicate(true, false, false, true);
 
     buildTree();
