@@ -77,6 +77,7 @@ class twCellElementChoice : public twCellElement
 {
 public:
     using twCellElement::twCellElement;
+    using twCellElement::setName;
     bool MustHave() const { return lMustHave; }
     void setMustHave(bool v) { lMustHave = v; }
     bool CopyData() const { return lCopyData; }
