@@ -230,9 +230,8 @@ void twCellPanel::applyLook(bool selected, unsigned int selectionColor)
     const MCellLayout &layout = lCell->layout();
     const bool banded = lCell->CellType() != twQFTyp::qftypUeberschrift && lCell->CellType() != twQFTyp::qftypLeerzeile;
     const TColor background = selected ? selectionColor : (banded ? lCell->BandColor() : lCell->BackColor());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorFromTColor(background));
-    setPalette(palette);
+    // A style sheet, since the grid's own style sheet overrides palettes.
+    setStyleSheet(QStringLiteral("#CellPanel { background-color: %1; }").arg(colorFromTColor(background).name()));
     if (lLabel) {
         lLabel->setFont(lCell->LabelFont().toQFont());
         setTextColor(*lLabel, lCell->LabelFont().Color);

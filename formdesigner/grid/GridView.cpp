@@ -11,6 +11,9 @@ twGridView::twGridView(QWidget *parent) : QTableWidget(parent)
     setObjectName(QStringLiteral("CellGrid"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Rows as low as an empty line asks for.
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
