@@ -1,6 +1,7 @@
 // What cells give the exports (text export, spreadsheet cells), how they
 // compare, and when a mandatory value is missing.
 
+#include "common/records/Records.h"
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/cells/BoxControls.h"
 #include "formdesigner/cells/CellKinds.h"
@@ -284,4 +285,54 @@ TEST(BoxControls, ProgramChangesReportNoClickButUserClicksDo)
     box.setBoxFont(font);
     EXPECT_EQ(box.height(), 24);
     EXPECT_EQ(box.width(), box.BorderLeft() + 18 + box.label()->width());
+}
+
+TEST(CellSpeech, ClicksSpeakCaptionAndValueAsTheSettingsSay)
+{
+    auto &p = CellSpeechParameters();
+    const CommonStructs::SpeechEngineParametersP saved = p;
+    p.enabled = true;
+    p.NameOfSelectedInputControl = true;
+    p.ValueOfCurrentEditControl = true;
+
+    twCellElementEdit edit;
+    edit.setName(QStringLiteral("Länge"));
+    edit.setEditText(QStringLiteral("4"));
+    twCellElementHeadline headline;
+    headline.setName(QStringLiteral("Kopf"));
+    headline.setIsSelected(true);
+    twCellElementEmptyLine empty;
+    twCellElementCheckboxFlow checks;
+    checks.setName(QStringLiteral("Mängel"));
+    checks.setHasEdit(true);
+    checks.setCheckBoxNames({QStringLiteral("Riss"), QStringLiteral("Sonst")});
+    twCellElementCheckboxFlow checked;
+    checked.setHasEdit(true);
+    checked.setCheckBoxNames({QStringLiteral("Riss"), QStringLiteral("Sonst")});
+    checked.setCheckBoxModes({true, true});
+    checked.setEditText(QStringLiteral("Moos"));
+    twCellElementRadiobuttonFlow radios;
+    radios.setName(QStringLiteral("Zustand"));
+    radios.setHasEdit(true);
+    radios.setRadioButtonNames({QStringLiteral("gut"), QStringLiteral("anders")});
+    radios.setSelected(1);
+    radios.setEditText(QStringLiteral("rissig"));
+    twCellElementCombobox combo;
+    combo.setItemNames({QStringLiteral("Parkett")});
+    combo.setName(QStringLiteral("Boden"));
+
+    const auto nothing = QStringLiteral("Noch keine Auswahl getroffen");
+    EXPECT_EQ(edit.clickSpeech(), QStringList({QStringLiteral("Länge"), QStringLiteral("4")}));
+    EXPECT_EQ(headline.clickSpeech(), QStringList({QStringLiteral("Kopf")})); // selected, still spoken
+    EXPECT_EQ(empty.clickSpeech(), QStringList({QStringLiteral("Leerzeile")}));
+    EXPECT_EQ(checks.clickSpeech(), QStringList({QStringLiteral("Mängel"), nothing}));
+    EXPECT_EQ(checked.clickSpeech(), QStringList({QStringLiteral("Riss"), QStringLiteral("Moos")}));
+    EXPECT_EQ(radios.clickSpeech(), QStringList({QStringLiteral("Zustand"), QStringLiteral("rissig")}));
+    EXPECT_EQ(combo.clickSpeech(), QStringList({QStringLiteral("Boden"), QStringLiteral("Parkett")}));
+    edit.setIsSelected(true);
+    EXPECT_TRUE(edit.clickSpeech().isEmpty());
+    p.enabled = false;
+    EXPECT_TRUE(headline.clickSpeech().isEmpty());
+    EXPECT_TRUE(empty.clickSpeech().isEmpty());
+    p = saved;
 }
