@@ -154,11 +154,30 @@ int twCellElement::layoutLabel(bool widenToPattern, int pattern)
     return fm.height();
 }
 
-void twCellElement::updateLayout(int cellWidth)
+int twCellElement::startLayout(int cellWidth, int pattern)
 {
     lLayout = MCellLayout();
     lLayout.width = cellWidth;
-    const int h = layoutLabel();
+    return layoutLabel(pattern > 0, pattern);
+}
+
+void twCellElement::writeTail(MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const
+{
+    xml.writeElemOpen(u"Edits");
+    if (withEdit)
+        writeItemXML(xml, QStringLiteral("MEditItem"), edit, QStringLiteral("Text"), editText);
+    xml.writeElemClose();
+    xml.writeElemOpen(u"Labels");
+    if (!lLayout.label.isNull())
+        writeItemXML(xml, QStringLiteral("MLabelItem"), lLayout.label, QStringLiteral("Text"), lName);
+    xml.writeElemClose();
+    xml.writeElemOpen(u"Images");
+    xml.writeElemClose();
+}
+
+void twCellElement::updateLayout(int cellWidth)
+{
+    const int h = startLayout(cellWidth);
     lLayout.neededHeight = h ? h + 2 * CellMetrics::Margin + CellMetrics::Padding : 0;
 }
 
@@ -257,9 +276,7 @@ twCellElementHeadline::twCellElementHeadline() : twCellElement(twQFTyp::qftypUeb
 
 void twCellElementHeadline::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
-    const int h = layoutLabel();
+    const int h = startLayout(cellWidth);
     lLayout.neededHeight = h + 10;
 }
 

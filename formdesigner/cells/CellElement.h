@@ -150,6 +150,12 @@ protected:
     // Lays out the caption label at the top left; its height (0 without
     // caption).
     int layoutLabel(bool widenToPattern = false, int pattern = 0);
+    // A fresh layout of that width with the label (widened in steps of the
+    // pattern when one is given); the label's height.
+    int startLayout(int cellWidth, int pattern = 0);
+    // The lists "Edits" (with the text field when there is one), "Labels"
+    // (with the caption label when there is one) and "Images".
+    void writeTail(stXMLarchive::MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const;
     void speak(const QStringList &texts) const;
 
     QUuid lGuid;

@@ -88,21 +88,6 @@ void writeFlowBoxes(MXmlArchive &xml, const MCellLayout &layout, const QString &
     }
 }
 
-void writeFlowTail(MXmlArchive &xml, const MCellLayout &layout, bool hasEdit, const QString &freeText,
-                   const QString &caption, const std::function<void(const QString &, const QRect &, const QString &)> &item)
-{
-    xml.writeElemOpen(u"Edits");
-    if (hasEdit)
-        item(QStringLiteral("MEditItem"), layout.freeEdit.translated(layout.innerPanel.topLeft()), freeText);
-    xml.writeElemClose();
-    xml.writeElemOpen(u"Labels");
-    if (!layout.label.isNull())
-        item(QStringLiteral("MLabelItem"), layout.label, caption);
-    xml.writeElemClose();
-    xml.writeElemOpen(u"Images");
-    xml.writeElemClose();
-}
-
 void writeEmpty(MXmlArchive &xml, const char *name)
 {
     xml.writeElemOpen(QLatin1String(name));
@@ -117,7 +102,7 @@ int flowEntryNaturalWidth(const QString &caption, const MQFFont &font)
 
 // Check-box flow.
 
-twCellElementCheckboxFlow::twCellElementCheckboxFlow() : twCellElement(twQFTyp::qftypCheckbox) {}
+twCellElementCheckboxFlow::twCellElementCheckboxFlow() : twCellElementInput(twQFTyp::qftypCheckbox) {}
 
 QStringList twCellElementCheckboxFlow::CheckBoxNames() const
 {
@@ -186,16 +171,14 @@ bool twCellElementCheckboxFlow::eq(const twCellElement &other) const
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementCheckboxFlow &>(other);
-    return o.lHasEdit == lHasEdit && o.lMustHave == lMustHave && o.CheckBoxNames() == CheckBoxNames()
-        && o.lPattern == lPattern && o.lCopyData == lCopyData;
+    return o.lHasEdit == lHasEdit && sameInputFlags(o) && o.CheckBoxNames() == CheckBoxNames()
+        && o.lPattern == lPattern;
 }
 
 void twCellElementCheckboxFlow::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
     lPattern = cellWidth / qMax(lMergedCols, 1);
-    layoutLabel(true, lPattern);
+    startLayout(cellWidth, lPattern);
     layoutFlow(lLayout, CheckBoxNames(), lHasEdit, lControlTextFont, lPattern);
 }
 
@@ -267,10 +250,7 @@ void twCellElementCheckboxFlow::toXML(MXmlArchive &xml) const
                    [this](int i) { return lCheckBoxes.at(i).Checked; }, QString());
     xml.writeElemClose();
     writeEmpty(xml, "Radiobuttons");
-    writeFlowTail(xml, lLayout, lHasEdit, lEditText, lName,
-                  [&xml](const QString &e, const QRect &r, const QString &t) {
-                      writeItemXML(xml, e, r, QStringLiteral("Text"), t);
-                  });
+    writeTail(xml, lHasEdit, lLayout.freeEdit.translated(lLayout.innerPanel.topLeft()), lEditText);
 }
 
 QStringList twCellElementCheckboxFlow::clickSpeech() const
@@ -314,16 +294,13 @@ bool twCellElementRadiobuttonFlow::eq(const twCellElement &other) const
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementRadiobuttonFlow &>(other);
-    return o.lHasEdit == lHasEdit && o.lMustHave == lMustHave && o.lNames == lNames && o.lPattern == lPattern
-        && o.lCopyData == lCopyData;
+    return o.lHasEdit == lHasEdit && sameInputFlags(o) && o.lNames == lNames && o.lPattern == lPattern;
 }
 
 void twCellElementRadiobuttonFlow::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
     lPattern = cellWidth / qMax(lMergedCols, 1);
-    layoutLabel(true, lPattern);
+    startLayout(cellWidth, lPattern);
     layoutFlow(lLayout, lNames, lHasEdit, lControlTextFont, lPattern);
 }
 
@@ -378,10 +355,7 @@ void twCellElementRadiobuttonFlow::toXML(MXmlArchive &xml) const
     writeFlowBoxes(xml, lLayout, QStringLiteral("MRadiobuttonValue"), lNames,
                    [this](int i) { return i == lSelected; }, QString::number(lY));
     xml.writeElemClose();
-    writeFlowTail(xml, lLayout, lHasEdit, lEditText, lName,
-                  [&xml](const QString &e, const QRect &r, const QString &t) {
-                      writeItemXML(xml, e, r, QStringLiteral("Text"), t);
-                  });
+    writeTail(xml, lHasEdit, lLayout.freeEdit.translated(lLayout.innerPanel.topLeft()), lEditText);
 }
 
 QStringList twCellElementRadiobuttonFlow::clickSpeech() const

@@ -28,21 +28,19 @@ int fieldTop(const QRect &label)
 
 // Text input.
 
-twCellElementEdit::twCellElementEdit() : twCellElement(twQFTyp::qftypEingabe) {}
+twCellElementEdit::twCellElementEdit() : twCellElementInput(twQFTyp::qftypEingabe) {}
 
 bool twCellElementEdit::eq(const twCellElement &other) const
 {
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementEdit &>(other);
-    return o.lLineCount == lLineCount && o.lMustHave == lMustHave && o.lCopyData == lCopyData;
+    return o.lLineCount == lLineCount && sameInputFlags(o);
 }
 
 void twCellElementEdit::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
-    const int labelHeight = layoutLabel();
+    const int labelHeight = startLayout(cellWidth);
     const int fieldHeight = (lControlTextFont.Size + 6) * qMax(lLineCount, 1) + 4;
     lLayout.field = QRect(CellMetrics::Padding, fieldTop(lLayout.label), qMax(cellWidth - 4, 1), fieldHeight);
     lLayout.neededHeight = (labelHeight ? labelHeight : -12) + fieldHeight + 10 + 6;
@@ -85,15 +83,7 @@ void twCellElementEdit::toXML(MXmlArchive &xml) const
         xml.writeElemOpen(QLatin1String(list));
         xml.writeElemClose();
     }
-    xml.writeElemOpen(u"Edits");
-    writeItemXML(xml, QStringLiteral("MEditItem"), lLayout.field, QStringLiteral("Text"), lEditText);
-    xml.writeElemClose();
-    xml.writeElemOpen(u"Labels");
-    if (!lLayout.label.isNull())
-        writeItemXML(xml, QStringLiteral("MLabelItem"), lLayout.label, QStringLiteral("Text"), lName);
-    xml.writeElemClose();
-    xml.writeElemOpen(u"Images");
-    xml.writeElemClose();
+    writeTail(xml, true, lLayout.field, lEditText);
 }
 
 QStringList twCellElementEdit::clickSpeech() const
@@ -157,14 +147,12 @@ bool twCellElementCombobox::eq(const twCellElement &other) const
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementCombobox &>(other);
-    return o.lMustHave == lMustHave && o.lCopyData == lCopyData && o.lNames == lNames;
+    return sameInputFlags(o) && o.lNames == lNames;
 }
 
 void twCellElementCombobox::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
-    const int labelHeight = layoutLabel();
+    const int labelHeight = startLayout(cellWidth);
     const int boxHeight = QFontMetrics(lControlTextFont.toQFont()).height() + 10;
     lLayout.field = QRect(CellMetrics::Padding, fieldTop(lLayout.label), qMax(cellWidth - 4, 1), boxHeight);
     lLayout.neededHeight = labelHeight + boxHeight + 17;
@@ -221,16 +209,11 @@ void twCellElementCombobox::toXML(MXmlArchive &xml) const
     writeAttribXML(xml, QStringLiteral("SelectedIndex"), QString::number(lSelected));
     xml.writeElemClose();
     xml.writeElemClose();
-    for (const char *list : {"Checkboxes", "Radiobuttons", "Edits"}) {
+    for (const char *list : {"Checkboxes", "Radiobuttons"}) {
         xml.writeElemOpen(QLatin1String(list));
         xml.writeElemClose();
     }
-    xml.writeElemOpen(u"Labels");
-    if (!lLayout.label.isNull())
-        writeItemXML(xml, QStringLiteral("MLabelItem"), lLayout.label, QStringLiteral("Text"), lName);
-    xml.writeElemClose();
-    xml.writeElemOpen(u"Images");
-    xml.writeElemClose();
+    writeTail(xml, false, QRect(), QString());
 }
 
 QStringList twCellElementCombobox::clickSpeech() const

@@ -33,7 +33,7 @@ QString uniqueFileName(const QString &path)
 }
 } // namespace
 
-twCellElementMultimedia::twCellElementMultimedia() : twCellElement(twQFTyp::qftypMultimedia) {}
+twCellElementMultimedia::twCellElementMultimedia() : twCellElementInput(twQFTyp::qftypMultimedia) {}
 
 QString twCellElementMultimedia::typeTag(MMultimediaType type)
 {
@@ -114,14 +114,12 @@ bool twCellElementMultimedia::eq(const twCellElement &other) const
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementMultimedia &>(other);
-    return o.lMultimediaType == lMultimediaType && o.lMustHave == lMustHave && o.lCopyData == lCopyData;
+    return o.lMultimediaType == lMultimediaType && sameInputFlags(o);
 }
 
 void twCellElementMultimedia::updateLayout(int cellWidth)
 {
-    lLayout = MCellLayout();
-    lLayout.width = cellWidth;
-    const int labelHeight = layoutLabel();
+    const int labelHeight = startLayout(cellWidth);
     const int buttonLeft = lLayout.label.isNull() ? 3 : lLayout.label.right() + 1 + CellMetrics::Margin + 3;
     lLayout.field = QRect(buttonLeft, CellMetrics::Padding, ButtonSize, ButtonSize);
     const int fileLeft = lLayout.field.right() + 1 + 3 + CellMetrics::Margin;

@@ -35,20 +35,37 @@ private:
     int lHeight = 10;
 };
 
-class twCellElementEdit : public twCellElement
+// What the kinds that take a value share: whether a value is mandatory,
+// whether it is copied to the next form, and a system type kept unwritten.
+class twCellElementInput : public twCellElement
+{
+public:
+    using twCellElement::twCellElement;
+    bool MustHave() const { return lMustHave; }
+    void setMustHave(bool v) { lMustHave = v; }
+    bool CopyData() const { return lCopyData; }
+    void setCopyData(bool v) { lCopyData = v; }
+    QString SystemType() const { return lSystemType; }
+    void setSystemType(const QString &v) { lSystemType = v; }
+
+protected:
+    bool sameInputFlags(const twCellElementInput &other) const
+    {
+        return other.lMustHave == lMustHave && other.lCopyData == lCopyData;
+    }
+    bool lMustHave = false;
+    bool lCopyData = false;
+    QString lSystemType;
+};
+
+class twCellElementEdit : public twCellElementInput
 {
 public:
     twCellElementEdit();
-    bool MustHave() const { return lMustHave; }
-    void setMustHave(bool v) { lMustHave = v; }
     int LineCount() const { return lLineCount; }
     void setLineCount(int v) { lLineCount = v; }
     QString EditText() const { return lEditText; }
     void setEditText(const QString &text) { lEditText = text; }
-    QString SystemType() const { return lSystemType; }
-    void setSystemType(const QString &v) { lSystemType = v; }
-    bool CopyData() const { return lCopyData; }
-    void setCopyData(bool v) { lCopyData = v; }
 
     bool eq(const twCellElement &other) const override;
     void updateLayout(int cellWidth) override;
@@ -64,26 +81,17 @@ public:
     QString ToString() const override;
 
 private:
-    bool lMustHave = false;
     int lLineCount = 1;
     QString lEditText;
-    QString lSystemType;
-    bool lCopyData = false;
 };
 
 // What the drop-down list and the radio-button flow share: a list of names
 // with one chosen, and "Keine Auswahl" in front for a must-have list.
-class twCellElementChoice : public twCellElement
+class twCellElementChoice : public twCellElementInput
 {
 public:
-    using twCellElement::twCellElement;
+    using twCellElementInput::twCellElementInput;
     using twCellElement::setName;
-    bool MustHave() const { return lMustHave; }
-    void setMustHave(bool v) { lMustHave = v; }
-    bool CopyData() const { return lCopyData; }
-    void setCopyData(bool v) { lCopyData = v; }
-    QString SystemType() const { return lSystemType; }
-    void setSystemType(const QString &v) { lSystemType = v; }
     int selected() const { return lSelected; }
     // A value not below the number of entries is ignored.
     void setSelected(int index);
@@ -96,9 +104,6 @@ public:
 
 protected:
     void insertNoChoice();
-    bool lMustHave = false;
-    bool lCopyData = false;
-    QString lSystemType;
     int lSelected = 0;
     QStringList lNames;
 };
@@ -127,7 +132,7 @@ public:
 // Box width of a flow entry at its natural size: box, gap and label.
 int flowEntryNaturalWidth(const QString &caption, const MQFFont &font);
 
-class twCellElementCheckboxFlow : public twCellElement
+class twCellElementCheckboxFlow : public twCellElementInput
 {
 public:
     twCellElementCheckboxFlow();
@@ -146,13 +151,7 @@ public:
     void setHasEdit(bool v) { lHasEdit = v; }
     QString EditText() const { return lEditText; }
     void setEditText(const QString &text) { lEditText = text; }
-    bool MustHave() const { return lMustHave; }
-    void setMustHave(bool v) { lMustHave = v; }
-    bool CopyData() const { return lCopyData; }
-    void setCopyData(bool v) { lCopyData = v; }
     int Pattern() const { return lPattern; }
-    QString SystemType() const { return lSystemType; }
-    void setSystemType(const QString &v) { lSystemType = v; }
 
     bool eq(const twCellElement &other) const override;
     void updateLayout(int cellWidth) override;
@@ -171,10 +170,7 @@ private:
     QList<MGridNamedBoxType> lCheckBoxes;
     bool lHasEdit = false;
     QString lEditText;
-    bool lMustHave = false;
     int lPattern = 0;
-    QString lSystemType;
-    bool lCopyData = false;
 };
 
 class twCellElementRadiobuttonFlow : public twCellElementChoice
@@ -214,22 +210,16 @@ private:
     int lPattern = 0;
 };
 
-class twCellElementMultimedia : public twCellElement
+class twCellElementMultimedia : public twCellElementInput
 {
 public:
     twCellElementMultimedia();
-    bool MustHave() const { return lMustHave; }
-    void setMustHave(bool v) { lMustHave = v; }
-    bool CopyData() const { return lCopyData; }
-    void setCopyData(bool v) { lCopyData = v; }
     const MMultimediaFile &Filename() const { return lFilename; }
     void setFilename(const MMultimediaFile &file) { lFilename = file; }
     MMultimediaType MultimediaType() const { return lMultimediaType; }
     void setMultimediaType(MMultimediaType type) { lMultimediaType = type; }
     QUuid FileGuid() const { return lFileGuid; }
     void setFileGuid(const QUuid &guid) { lFileGuid = guid; }
-    QString SystemType() const { return lSystemType; }
-    void setSystemType(const QString &v) { lSystemType = v; }
 
     static QString typeTag(MMultimediaType type);
     // The glyph file of the button, relative to the program folder.
@@ -259,12 +249,9 @@ private:
     // The file to export: a notes file gives its picture.
     QString exportFile(const QString &path) const;
 
-    bool lMustHave = false;
     MMultimediaFile lFilename;
     MMultimediaType lMultimediaType = MMultimediaType::MT_Audio;
     QUuid lFileGuid;
-    QString lSystemType;
-    bool lCopyData = false;
 };
 
 // A new cell of the kind of a design-line tag ("QFT_Edit" ...); null for any
