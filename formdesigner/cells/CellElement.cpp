@@ -7,6 +7,7 @@
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/cells/CellKinds.h"
 #include "formdesigner/cells/CellServices.h"
+#include "formdesigner/cells/XMLExportHelper.h"
 #include "formdesigner/grid/GridRoutines.h"
 
 #include <QCoreApplication>
@@ -183,25 +184,17 @@ void twCellElement::updateLayout(int cellWidth)
 
 void twCellElement::writeAttribXML(MXmlArchive &xml, const QString &name, const QString &value)
 {
-    xml.writeElemOpen(name);
-    xml.writeElemText(value);
-    xml.writeElemClose();
+    MXMLExportHelper::writeAttribXML(xml, name, value);
 }
 
 void twCellElement::writeBaseXML(MXmlArchive &xml) const
 {
-    writeAttribXML(xml, QStringLiteral("MergedRows"), QString::number(lMergedRows));
-    writeAttribXML(xml, QStringLiteral("MergedCols"), QString::number(lMergedCols));
-    writeAttribXML(xml, QStringLiteral("Background"), QString::number(tcolorToRGB(lBackColor)));
-    writeAttribXML(xml, QStringLiteral("Align"), QStringLiteral("BottomLeft"));
+    MXMLExportHelper::writeBaseFields(xml, lMergedRows, lMergedCols, lBackColor);
 }
 
 void twCellElement::writeEmptyLists(MXmlArchive &xml)
 {
-    for (const char *list : {"Comboboxes", "Checkboxes", "Radiobuttons", "Edits", "Labels", "Images"}) {
-        xml.writeElemOpen(QLatin1String(list));
-        xml.writeElemClose();
-    }
+    MXMLExportHelper::writeEmptyLists(xml);
 }
 
 void twCellElement::writeItemXML(MXmlArchive &xml, const QString &element, const QRect &rect,

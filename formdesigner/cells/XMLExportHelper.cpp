@@ -10,7 +10,9 @@ QString boolXml(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-void emptyLists(MXmlArchive &xml)
+} // namespace
+
+void MXMLExportHelper::writeEmptyLists(MXmlArchive &xml)
 {
     for (const char *list : {"Comboboxes", "Checkboxes", "Radiobuttons", "Edits", "Labels", "Images"}) {
         xml.writeElemOpen(QLatin1String(list));
@@ -18,14 +20,13 @@ void emptyLists(MXmlArchive &xml)
     }
 }
 
-void baseFields(MXmlArchive &xml, int mergedRows, int mergedCols, TColor backColor)
+void MXMLExportHelper::writeBaseFields(MXmlArchive &xml, int mergedRows, int mergedCols, TColor backColor)
 {
-    MXMLExportHelper::writeAttribXML(xml, QStringLiteral("MergedRows"), QString::number(mergedRows));
-    MXMLExportHelper::writeAttribXML(xml, QStringLiteral("MergedCols"), QString::number(mergedCols));
-    MXMLExportHelper::writeAttribXML(xml, QStringLiteral("Background"), QString::number(tcolorToRGB(backColor)));
-    MXMLExportHelper::writeAttribXML(xml, QStringLiteral("Align"), QStringLiteral("BottomLeft"));
+    writeAttribXML(xml, QStringLiteral("MergedRows"), QString::number(mergedRows));
+    writeAttribXML(xml, QStringLiteral("MergedCols"), QString::number(mergedCols));
+    writeAttribXML(xml, QStringLiteral("Background"), QString::number(tcolorToRGB(backColor)));
+    writeAttribXML(xml, QStringLiteral("Align"), QStringLiteral("BottomLeft"));
 }
-} // namespace
 
 void MXMLExportHelper::writeAttribXML(MXmlArchive &xml, const QString &name, const QString &value)
 {
@@ -64,8 +65,8 @@ void MXMLExportHelper::addFont(const QString &name, int size, TColor color, bool
 void MXMLExportHelper::addEmptyCell(MXmlArchive &xml)
 {
     xml.writeElemOpen(u"CellData");
-    emptyLists(xml);
-    baseFields(xml, 1, 1, 0xFFFFFF);
+    writeEmptyLists(xml);
+    writeBaseFields(xml, 1, 1, 0xFFFFFF);
     xml.writeElemClose();
 }
 
@@ -89,7 +90,7 @@ void MXMLExportHelper::addTextCell(const QString &txt, int fontref, TColor backC
         writeAttribXML(xml, QStringLiteral("FontRef"), QString::number(fontref));
     }
     xml.writeElemClose();
-    emptyLists(xml);
-    baseFields(xml, mergedRows, mergedCols, backColor);
+    writeEmptyLists(xml);
+    writeBaseFields(xml, mergedRows, mergedCols, backColor);
     xml.writeElemClose();
 }

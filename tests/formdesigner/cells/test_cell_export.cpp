@@ -2,6 +2,7 @@
 // compare, and when a mandatory value is missing.
 
 #include "common/records/Records.h"
+#include "cells/XmlTexts.h"
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/cells/BoxControls.h"
 #include "formdesigner/cells/CellKinds.h"
@@ -15,16 +16,6 @@
 using stXMLarchive::MXmlArchive;
 
 namespace {
-QStringList texts(const MXmlArchive &xml, const char *xpath)
-{
-    MXmlArchive::NodeList nodes;
-    xml.getNodeList(QString::fromLatin1(xpath), nodes);
-    QStringList result;
-    for (const pugi::xml_node &node : nodes)
-        result.append(QString::fromUtf8(node.text().get()));
-    return result;
-}
-
 MCellExportSettings settings(bool strings)
 {
     MCellExportSettings s;
@@ -182,16 +173,16 @@ TEST(CellXml, RadioFlowWritesItsRowAsGroupAndOffsetsOfItsControls)
     radios.updateLayout(996);
     MXmlArchive xml = MXmlArchive::OpenForSave(u"CellData");
     radios.toXML(xml);
-    EXPECT_EQ(texts(xml, "//MRadiobuttonValue/GroupID"), QStringList(3, QStringLiteral("4")));
-    EXPECT_EQ(texts(xml, "//MRadiobuttonValue/Checked"),
+    EXPECT_EQ(xmlTexts(xml, "//MRadiobuttonValue/GroupID"), QStringList(3, QStringLiteral("4")));
+    EXPECT_EQ(xmlTexts(xml, "//MRadiobuttonValue/Checked"),
               QStringList({QStringLiteral("false"), QStringLiteral("true"), QStringLiteral("false")}));
-    EXPECT_EQ(texts(xml, "//Labels/MLabelItem/Text"), QStringList({QStringLiteral("Zustand")}));
+    EXPECT_EQ(xmlTexts(xml, "//Labels/MLabelItem/Text"), QStringList({QStringLiteral("Zustand")}));
     // Offsets are the boxes' places plus the inner panel's, right of the label.
-    const QStringList xs = texts(xml, "//MRadiobuttonValue/OffsetX");
+    const QStringList xs = xmlTexts(xml, "//MRadiobuttonValue/OffsetX");
     ASSERT_EQ(xs.size(), 3);
     EXPECT_GT(xs.at(0).toInt(), radios.layout().label.right());
     EXPECT_LT(xs.at(0).toInt(), xs.at(1).toInt());
-    EXPECT_EQ(texts(xml, "/CellData/*[1]"), QStringList({QStringLiteral("1")})); // MergedRows first
+    EXPECT_EQ(xmlTexts(xml, "/CellData/*[1]"), QStringList({QStringLiteral("1")})); // MergedRows first
 }
 
 TEST(CellXml, FlowWithoutCaptionWritesEmptyLabels)
@@ -207,8 +198,8 @@ TEST(CellXml, FlowWithoutCaptionWritesEmptyLabels)
     xml.getNodeList(QStringLiteral("/CellData/Labels"), labels);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_TRUE(labels.front().first_child().empty());
-    EXPECT_EQ(texts(xml, "//Edits/MEditItem/Text"), QStringList({QStringLiteral("frei")}));
-    EXPECT_EQ(texts(xml, "//MCheckboxValue/Checked"), QStringList({QStringLiteral("false")}));
+    EXPECT_EQ(xmlTexts(xml, "//Edits/MEditItem/Text"), QStringList({QStringLiteral("frei")}));
+    EXPECT_EQ(xmlTexts(xml, "//MCheckboxValue/Checked"), QStringList({QStringLiteral("false")}));
 }
 
 TEST(CellXml, HeadlineAndEditWriteTheirValues)
@@ -218,9 +209,9 @@ TEST(CellXml, HeadlineAndEditWriteTheirValues)
     headline.updateLayout(1000);
     MXmlArchive h = MXmlArchive::OpenForSave(u"CellData");
     headline.toXML(h);
-    EXPECT_EQ(texts(h, "/CellData/Value/Text"), QStringList({QStringLiteral("Raumdaten")}));
-    EXPECT_EQ(texts(h, "/CellData/Value/FontRef"), QStringList({QStringLiteral("1")}));
-    EXPECT_EQ(texts(h, "/CellData/Background"), QStringList({QString::number(0xF0CAA6)}));
+    EXPECT_EQ(xmlTexts(h, "/CellData/Value/Text"), QStringList({QStringLiteral("Raumdaten")}));
+    EXPECT_EQ(xmlTexts(h, "/CellData/Value/FontRef"), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(xmlTexts(h, "/CellData/Background"), QStringList({QString::number(0xF0CAA6)}));
 
     twCellElementEdit edit;
     edit.setName(QStringLiteral("Länge"));
@@ -228,11 +219,11 @@ TEST(CellXml, HeadlineAndEditWriteTheirValues)
     edit.updateLayout(500);
     MXmlArchive e = MXmlArchive::OpenForSave(u"CellData");
     edit.toXML(e);
-    EXPECT_EQ(texts(e, "//Edits/MEditItem/Text"), QStringList({QStringLiteral("3,2")}));
-    EXPECT_EQ(texts(e, "//Edits/MEditItem/Width"), QStringList({QStringLiteral("496")}));
+    EXPECT_EQ(xmlTexts(e, "//Edits/MEditItem/Text"), QStringList({QStringLiteral("3,2")}));
+    EXPECT_EQ(xmlTexts(e, "//Edits/MEditItem/Width"), QStringList({QStringLiteral("496")}));
     // The field stands below the label.
-    EXPECT_GT(texts(e, "//Edits/MEditItem/OffsetY").value(0).toInt(),
-              texts(e, "//Labels/MLabelItem/OffsetY").value(0).toInt());
+    EXPECT_GT(xmlTexts(e, "//Edits/MEditItem/OffsetY").value(0).toInt(),
+              xmlTexts(e, "//Labels/MLabelItem/OffsetY").value(0).toInt());
 }
 
 TEST(XMLExportHelper, TextCellsEmptyCellsFontsAndDates)
@@ -242,22 +233,22 @@ TEST(XMLExportHelper, TextCellsEmptyCellsFontsAndDates)
     MXMLExportHelper::addTextCell(QStringLiteral("Wand"), 1, 0xF0CAA6, 1, 12, xml);
     MXMLExportHelper::addEmptyCell(xml);
     MXMLExportHelper::addFont(QStringLiteral("Verdana"), 10, 0x800000, true, false, true, xml);
-    EXPECT_EQ(texts(xml, "/Cells/CellData/Value/ValueType"),
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/ValueType"),
               QStringList({QStringLiteral("HREF"), QStringLiteral("Text")}));
-    EXPECT_EQ(texts(xml, "/Cells/CellData/Value/Text"),
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/Text"),
               QStringList({QStringLiteral("Ansicht Nord"), QStringLiteral("Wand")}));
-    EXPECT_EQ(texts(xml, "/Cells/CellData/Value/Formula"),
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/Formula"),
               QStringList({QStringLiteral("C:\\Export\\bild.jpg"), QString()}));
-    EXPECT_EQ(texts(xml, "/Cells/CellData/Value/FontRef"), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
-    EXPECT_EQ(texts(xml, "/Cells/CellData/MergedCols"),
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/FontRef"), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/MergedCols"),
               QStringList({QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("1")}));
-    EXPECT_EQ(texts(xml, "/Cells/CellData[3]/Background"), QStringList({QStringLiteral("16777215")}));
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData[3]/Background"), QStringList({QStringLiteral("16777215")}));
     // The empty cell writes its lists first.
     MXmlArchive::NodeList first;
     xml.getNodeList(QStringLiteral("/Cells/CellData[3]/*[1]"), first);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_STREQ(first.front().name(), "Comboboxes");
-    EXPECT_EQ(texts(xml, "/Cells/MFont/*"),
+    EXPECT_EQ(xmlTexts(xml, "/Cells/MFont/*"),
               QStringList({QStringLiteral("Verdana"), QStringLiteral("10"), QString::number(0x800000),
                            QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("true")}));
 

@@ -1,6 +1,7 @@
 // A grid's design block and data lines, its sheet export and the property
 // panel's access to the selected cell.
 
+#include "cells/XmlTexts.h"
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/grid/GridControl.h"
 #include "project/tree/Structure.h"
@@ -31,15 +32,6 @@ const QStringList SampleCells{
     QStringLiteral("QFT_EmptyCell|{A0000000-0000-0000-0000-000000000007}|0|5||12|"),
 };
 
-QStringList texts(const MXmlArchive &xml, const char *xpath)
-{
-    MXmlArchive::NodeList nodes;
-    xml.getNodeList(QString::fromLatin1(xpath), nodes);
-    QStringList result;
-    for (const pugi::xml_node &node : nodes)
-        result.append(QString::fromUtf8(node.text().get()));
-    return result;
-}
 } // namespace
 
 TEST(GridBlock, RoundTripsWithTypeTagsAndDefault)
@@ -126,21 +118,21 @@ TEST(GridExport, SheetWritesTwelveCellsPerRowAndRadioGroupsAreRows)
     grid.updateGrid(false);
     MXmlArchive xml = MXmlArchive::OpenForSave(u"Export");
     grid.toXML(xml, MQFExportType_::exportExcelWithControls, {});
-    EXPECT_EQ(texts(xml, "/Export/MSheet/Name"), QStringList({QStringLiteral("Seite")}));
+    EXPECT_EQ(xmlTexts(xml, "/Export/MSheet/Name"), QStringList({QStringLiteral("Seite")}));
     MXmlArchive::NodeList cells;
     xml.getNodeList(QStringLiteral("/Export/MSheet/Cells/CellData"), cells);
     EXPECT_EQ(cells.size(), 12u + 12u); // row 0: 3 x (1 + 3); row 4: 1 + 11
     // Sorted by row before the export: the radio flow of row 4 comes last.
-    EXPECT_EQ(texts(xml, "//MRadiobuttonValue/GroupID"), QStringList(2, QStringLiteral("4")));
-    EXPECT_EQ(texts(xml, "/Export/MSheet/ColCount"), QStringList({QStringLiteral("12")}));
-    EXPECT_EQ(texts(xml, "/Export/MSheet/RowHeights/int").size(), 5);
-    EXPECT_EQ(texts(xml, "/Export/MSheet/ColWidths/int").size(), 12);
+    EXPECT_EQ(xmlTexts(xml, "//MRadiobuttonValue/GroupID"), QStringList(2, QStringLiteral("4")));
+    EXPECT_EQ(xmlTexts(xml, "/Export/MSheet/ColCount"), QStringList({QStringLiteral("12")}));
+    EXPECT_EQ(xmlTexts(xml, "/Export/MSheet/RowHeights/int").size(), 5);
+    EXPECT_EQ(xmlTexts(xml, "/Export/MSheet/ColWidths/int").size(), 12);
 
     MXmlArchive plain = MXmlArchive::OpenForSave(u"Export");
     static_cast<twCellElementEdit *>(grid.cell(0))->setEditText(QStringLiteral("x"));
     grid.toXML(plain, MQFExportType_::exportXMLFile, {});
-    EXPECT_EQ(texts(plain, "/Export/acquisition_data/value").value(0), QStringLiteral("x"));
-    EXPECT_EQ(texts(plain, "/Export/acquisition_data/name").size(), 4);
+    EXPECT_EQ(xmlTexts(plain, "/Export/acquisition_data/value").value(0), QStringLiteral("x"));
+    EXPECT_EQ(xmlTexts(plain, "/Export/acquisition_data/name").size(), 4);
 }
 
 TEST(GridExport, TextBlockHasHeaderAndDataWithTheNodePath)
