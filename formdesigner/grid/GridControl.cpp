@@ -580,6 +580,10 @@ void twGridControl::deleteCell(int x, int y)
 {
     const int n = getElemCount(y);
     // The cells leave the list and are released with their controls.
+    if (lView)
+        for (twCellElement *cell : cellsInRow(y))
+            if (cell->X() == x)
+                lView->removeCell(*cell);
     std::erase_if(CellElements, [x, y](const auto &cell) { return cell->X() == x && cell->Y() == y; });
     if (n > 1)
         reorganizeRow(y);
@@ -589,6 +593,8 @@ void twGridControl::deleteCell(int x, int y)
 
 void twGridControl::deleteAll()
 {
+    if (lView)
+        lView->removeAllCells();
     CellElements.clear();
     OnSelectionChanged = nullptr;
     lGrid.setRowCount(1);
@@ -608,8 +614,11 @@ void twGridControl::reorganizeRow(int y)
 
 void twGridControl::RemoveLastElement()
 {
-    if (!CellElements.empty())
-        CellElements.pop_back();
+    if (CellElements.empty())
+        return;
+    if (lView)
+        lView->removeCell(*CellElements.back());
+    CellElements.pop_back();
 }
 
 void twGridControl::sortElementList()

@@ -6,6 +6,7 @@
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/cells/XMLExportHelper.h"
 #include "formdesigner/grid/GridControl.h"
+#include "formdesigner/grid/GridView.h"
 #include "project/tree/Structure.h"
 #include "project/tree/StructureDef.h"
 
@@ -68,6 +69,8 @@ void twGridControl::fromString(const QStringList &sl)
     lStructureElemMainType = sl.at(1);
     lStructureElemType = sl.at(2);
     lGuid = guid;
+    if (view())
+        view()->removeAllCells();
     CellElements.clear();
     lGrid.merges.clear();
     for (int i = 5; i < sl.size(); ++i) {

@@ -41,24 +41,15 @@ void twGridView::setControl(twGridControl *control)
     lControl = control;
     if (old && old->view() == this)
         old->setView(nullptr);
-    if (!lControl) {
-        for (const auto &panel : lPanels)
-            if (panel)
-                panel->detach();
-        lPanels.clear();
-    }
+    if (!lControl)
+        removeAllCells();
 }
 
 void twGridView::refresh()
 {
     if (!lControl)
         return;
-    for (const auto &panel : lPanels)
-        if (panel)
-            panel->detach();
-    lPanels.clear();
-    clearSpans();
-    setRowCount(0);
+    removeAllCells();
     const MGridComponent &grid = lControl->lGrid;
     setColumnCount(grid.colCount());
     setRowCount(grid.rowCount());
@@ -105,6 +96,26 @@ twCellPanel *twGridView::panelOf(const twCellElement &cell) const
         if (panel && panel->cell() == &cell)
             return panel;
     return nullptr;
+}
+
+void twGridView::removeCell(const twCellElement &cell)
+{
+    twCellPanel *panel = panelOf(cell);
+    if (!panel)
+        return;
+    panel->detach();
+    lPanels.removeAll(QPointer<twCellPanel>(panel));
+    removeCellWidget(cell.Y(), cell.X());
+}
+
+void twGridView::removeAllCells()
+{
+    for (const auto &panel : lPanels)
+        if (panel)
+            panel->detach();
+    lPanels.clear();
+    clearSpans();
+    setRowCount(0);
 }
 
 void twGridView::focusActiveEdit(const twCellElement &cell)

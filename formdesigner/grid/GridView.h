@@ -29,6 +29,10 @@ public:
     // Labels and colours again, keeping the widgets (and the focus).
     void refreshCellLooks();
     void focusActiveEdit(const twCellElement &cell);
+    // Takes the panel of a cell that is about to be released off the grid.
+    void removeCell(const twCellElement &cell);
+    // The same for every cell.
+    void removeAllCells();
     twCellPanel *panelOf(const twCellElement &cell) const;
 
 private:

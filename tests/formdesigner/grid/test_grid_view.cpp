@@ -152,6 +152,16 @@ TEST(GridView, EnterGoesToTheCellBelowAndMediaButtonRecords)
     EXPECT_EQ(forms.runs, 1);
     EXPECT_EQ(static_cast<twCellElementMultimedia *>(grid.cellAt(0, 6))->Filename().Caption, QStringLiteral("Nordwand"));
     EXPECT_EQ(widgetOf<QLabel>(view, *grid.cellAt(0, 6), "FileLabel")->text(), QStringLiteral("Nordwand"));
+
+    // A deleted cell takes its panel off the grid at once.
+    grid.selectCell(0, 6);
+    grid.deleteSelected();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.findChildren<twCellPanel *>().size(), qsizetype(grid.cellCount()));
+    grid.updateGrid(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.findChildren<twCellPanel *>().size(), qsizetype(grid.cellCount()));
+    EXPECT_EQ(view.columnSpan(6, 0), 4);
 }
 
 TEST(GridView, CreateCellGridPlacesAHiddenGridInTheBox)
