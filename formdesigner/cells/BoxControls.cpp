@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-mBoxControl::mBoxControl(QAbstractButton *box, QWidget *parent) : QWidget(parent), lBox(box), lLabel(new QLabel(this))
+mBoxControl::mBoxControl(QAbstractButton *box, QWidget *parent)
+    : QWidget(parent), lBox(box), lLabel(new QLabel(this))
 {
     lBox->setParent(this);
     lBox->setAutoExclusive(false);

@@ -137,7 +137,7 @@ QString twCellElement::valueToString()
     return GUIDToString(lGuid) + u'|';
 }
 
-void twCellElement::valueFromString(const QString &) {}
+void twCellElement::valueFromString(const QString &) { }
 
 int twCellElement::layoutLabel(bool widenToPattern, int pattern)
 {
@@ -151,7 +151,8 @@ int twCellElement::layoutLabel(bool widenToPattern, int pattern)
     if (widenToPattern && pattern > 0)
         width = ((width + pattern - 1) / pattern) * pattern;
     width = qMin(width, qMax(lLayout.width - 2 * CellMetrics::Margin, 1));
-    lLayout.label = QRect(CellMetrics::Margin, CellMetrics::Padding + CellMetrics::Margin, width, fm.height());
+    lLayout.label
+        = QRect(CellMetrics::Margin, CellMetrics::Padding + CellMetrics::Margin, width, fm.height());
     return fm.height();
 }
 
@@ -162,7 +163,8 @@ int twCellElement::startLayout(int cellWidth, int pattern)
     return layoutLabel(pattern > 0, pattern);
 }
 
-void twCellElement::writeTail(MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const
+void twCellElement::writeTail(
+    MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const
 {
     xml.writeElemOpen(u"Edits");
     if (withEdit)
@@ -197,8 +199,8 @@ void twCellElement::writeEmptyLists(MXmlArchive &xml)
     MXMLExportHelper::writeEmptyLists(xml);
 }
 
-void twCellElement::writeItemXML(MXmlArchive &xml, const QString &element, const QRect &rect,
-                                 const QString &textName, const QString &text)
+void twCellElement::writeItemXML(
+    MXmlArchive &xml, const QString &element, const QRect &rect, const QString &textName, const QString &text)
 {
     xml.writeElemOpen(element);
     writeAttribXML(xml, QStringLiteral("OffsetX"), QString::number(rect.left()));

@@ -50,12 +50,12 @@ struct MCellExportSettings
 struct MCellLayout
 {
     int width = 0;
-    QRect label;      // null without a caption
-    QRect field;      // text field, combo box or media button
-    QRect fileLabel;  // media cell
+    QRect label; // null without a caption
+    QRect field; // text field, combo box or media button
+    QRect fileLabel; // media cell
     QRect innerPanel; // flows
     QList<QRect> boxes; // flows, within the inner panel
-    QRect freeEdit;   // flows, within the inner panel
+    QRect freeEdit; // flows, within the inner panel
     int boxHeight = 0;
     int neededHeight = 0;
 };
@@ -111,7 +111,7 @@ public:
     virtual void fromString(QString &str);
     // The content of one spreadsheet cell (inside "CellData").
     virtual void toXML(stXMLarchive::MXmlArchive &xml) const;
-    virtual void toXMLmx(stXMLarchive::MXmlArchive &) const {}
+    virtual void toXMLmx(stXMLarchive::MXmlArchive &) const { }
     // Whether the cell has a text field (text input, flow free text).
     virtual bool hasActiveEdit() const { return false; }
     // The texts a click speaks, in order (see onClick).
@@ -146,7 +146,7 @@ protected:
     void writeBaseXML(stXMLarchive::MXmlArchive &xml) const;
     static void writeEmptyLists(stXMLarchive::MXmlArchive &xml);
     static void writeItemXML(stXMLarchive::MXmlArchive &xml, const QString &element, const QRect &rect,
-                             const QString &textName, const QString &text);
+        const QString &textName, const QString &text);
     // Lays out the caption label at the top left; its height (0 without
     // caption).
     int layoutLabel(bool widenToPattern = false, int pattern = 0);
@@ -155,7 +155,8 @@ protected:
     int startLayout(int cellWidth, int pattern = 0);
     // The lists "Edits" (with the text field when there is one), "Labels"
     // (with the caption label when there is one) and "Images".
-    void writeTail(stXMLarchive::MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const;
+    void writeTail(
+        stXMLarchive::MXmlArchive &xml, bool withEdit, const QRect &edit, const QString &editText) const;
     void speak(const QStringList &texts) const;
 
     QUuid lGuid;
@@ -187,4 +188,4 @@ namespace CellMetrics {
 constexpr int Padding = 2;
 constexpr int Margin = 5;
 constexpr int FreeEditHeight = 27;
-}
+} // namespace CellMetrics

@@ -13,8 +13,8 @@
 using stXMLarchive::MXmlArchive;
 
 namespace {
-constexpr int BoxBorder = 5;      // left and top border inside an entry
-constexpr int BoxWidth = 18;      // the box itself
+constexpr int BoxBorder = 5; // left and top border inside an entry
+constexpr int BoxWidth = 18; // the box itself
 constexpr int MarginLeft = 3, MarginTop = 3, MarginRight = 5, MarginBottom = 5;
 constexpr int FreeEditLineHeight = 22;
 
@@ -25,8 +25,8 @@ QString nothingChosenText()
 
 // Places the entries and the free text of a flow; fills the layout from the
 // label on and returns the column width.
-void layoutFlow(MCellLayout &layout, const QStringList &captions, bool hasEdit, const MQFFont &font,
-                int pattern)
+void layoutFlow(
+    MCellLayout &layout, const QStringList &captions, bool hasEdit, const MQFFont &font, int pattern)
 {
     const int innerLeft = layout.label.isNull() ? 0 : layout.label.width() + 11;
     const int innerWidth = qMax(layout.width - innerLeft, 1);
@@ -57,7 +57,8 @@ void layoutFlow(MCellLayout &layout, const QStringList &captions, bool hasEdit, 
             editLeft = MarginLeft;
             editTop = y + boxHeight + MarginTop + MarginBottom + MarginTop;
         }
-        layout.freeEdit = QRect(editLeft, editTop, qMax(innerWidth - editLeft - MarginRight, 1), FreeEditLineHeight);
+        layout.freeEdit
+            = QRect(editLeft, editTop, qMax(innerWidth - editLeft - MarginRight, 1), FreeEditLineHeight);
         needed = layout.freeEdit.bottom() + 1 + 5;
     }
     layout.innerPanel = QRect(innerLeft, CellMetrics::Padding, innerWidth, qMax(needed, 1));
@@ -65,23 +66,23 @@ void layoutFlow(MCellLayout &layout, const QStringList &captions, bool hasEdit, 
     layout.neededHeight = qMax(needed + CellMetrics::Padding, labelNeeds);
 }
 
-void writeFlowBoxes(MXmlArchive &xml, const MCellLayout &layout, const QString &element, const QStringList &captions,
-                    const std::function<bool(int)> &checked, const QString &groupId)
+void writeFlowBoxes(MXmlArchive &xml, const MCellLayout &layout, const QString &element,
+    const QStringList &captions, const std::function<bool(int)> &checked, const QString &groupId)
 {
     for (int i = 0; i < captions.size() && i < layout.boxes.size(); ++i) {
         const QRect box = layout.boxes.at(i);
         xml.writeElemOpen(element);
-        twCellElement::writeAttribXML(xml, QStringLiteral("OffsetX"),
-                                      QString::number(box.left() + layout.innerPanel.left()));
-        twCellElement::writeAttribXML(xml, QStringLiteral("OffsetY"),
-                                      QString::number(box.top() + layout.innerPanel.top()));
+        twCellElement::writeAttribXML(
+            xml, QStringLiteral("OffsetX"), QString::number(box.left() + layout.innerPanel.left()));
+        twCellElement::writeAttribXML(
+            xml, QStringLiteral("OffsetY"), QString::number(box.top() + layout.innerPanel.top()));
         twCellElement::writeAttribXML(xml, QStringLiteral("Width"), QString::number(box.width()));
         const int height = i == captions.size() - 1 ? layout.boxes.first().height() : box.height();
         twCellElement::writeAttribXML(xml, QStringLiteral("Height"), QString::number(height));
         twCellElement::writeAttribXML(xml, QStringLiteral("FontRef"), QStringLiteral("0"));
         twCellElement::writeAttribXML(xml, QStringLiteral("Caption"), captions.at(i));
-        twCellElement::writeAttribXML(xml, QStringLiteral("Checked"),
-                                      checked(i) ? QStringLiteral("true") : QStringLiteral("false"));
+        twCellElement::writeAttribXML(
+            xml, QStringLiteral("Checked"), checked(i) ? QStringLiteral("true") : QStringLiteral("false"));
         if (!groupId.isEmpty())
             twCellElement::writeAttribXML(xml, QStringLiteral("GroupID"), groupId);
         xml.writeElemClose();
@@ -102,7 +103,7 @@ int flowEntryNaturalWidth(const QString &caption, const MQFFont &font)
 
 // Check-box flow.
 
-twCellElementCheckboxFlow::twCellElementCheckboxFlow() : twCellElementInput(twQFTyp::qftypCheckbox) {}
+twCellElementCheckboxFlow::twCellElementCheckboxFlow() : twCellElementInput(twQFTyp::qftypCheckbox) { }
 
 QStringList twCellElementCheckboxFlow::CheckBoxNames() const
 {
@@ -246,8 +247,9 @@ void twCellElementCheckboxFlow::toXML(MXmlArchive &xml) const
     writeBaseXML(xml);
     writeEmpty(xml, "Comboboxes");
     xml.writeElemOpen(u"Checkboxes");
-    writeFlowBoxes(xml, lLayout, QStringLiteral("MCheckboxValue"), CheckBoxNames(),
-                   [this](int i) { return lCheckBoxes.at(i).Checked; }, QString());
+    writeFlowBoxes(
+        xml, lLayout, QStringLiteral("MCheckboxValue"), CheckBoxNames(),
+        [this](int i) { return lCheckBoxes.at(i).Checked; }, QString());
     xml.writeElemClose();
     writeEmpty(xml, "Radiobuttons");
     writeTail(xml, lHasEdit, lLayout.freeEdit.translated(lLayout.innerPanel.topLeft()), lEditText);
@@ -278,8 +280,8 @@ QStringList twCellElementCheckboxFlow::valueSpeech() const
 
 QString twCellElementCheckboxFlow::ToString() const
 {
-    QString line = QStringLiteral("QFT_CBFlow|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData)
-        + u'|' + boolText(lHasEdit) + u'|';
+    QString line = QStringLiteral("QFT_CBFlow|") + baseFields() + boolText(lMustHave) + u'|'
+        + boolText(lCopyData) + u'|' + boolText(lHasEdit) + u'|';
     for (const MGridNamedBoxType &box : lCheckBoxes)
         line += fieldText(box.Name) + u'|';
     return line;
@@ -287,7 +289,9 @@ QString twCellElementCheckboxFlow::ToString() const
 
 // Radio-button flow.
 
-twCellElementRadiobuttonFlow::twCellElementRadiobuttonFlow() : twCellElementChoice(twQFTyp::qftypRadiobutton) {}
+twCellElementRadiobuttonFlow::twCellElementRadiobuttonFlow() : twCellElementChoice(twQFTyp::qftypRadiobutton)
+{
+}
 
 bool twCellElementRadiobuttonFlow::eq(const twCellElement &other) const
 {
@@ -352,8 +356,9 @@ void twCellElementRadiobuttonFlow::toXML(MXmlArchive &xml) const
     writeEmpty(xml, "Comboboxes");
     writeEmpty(xml, "Checkboxes");
     xml.writeElemOpen(u"Radiobuttons");
-    writeFlowBoxes(xml, lLayout, QStringLiteral("MRadiobuttonValue"), lNames,
-                   [this](int i) { return i == lSelected; }, QString::number(lY));
+    writeFlowBoxes(
+        xml, lLayout, QStringLiteral("MRadiobuttonValue"), lNames, [this](int i) { return i == lSelected; },
+        QString::number(lY));
     xml.writeElemClose();
     writeTail(xml, lHasEdit, lLayout.freeEdit.translated(lLayout.innerPanel.topLeft()), lEditText);
 }
@@ -380,8 +385,8 @@ QStringList twCellElementRadiobuttonFlow::valueSpeech() const
 
 QString twCellElementRadiobuttonFlow::ToString() const
 {
-    QString line = QStringLiteral("QFT_RBFlow|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData)
-        + u'|' + boolText(lHasEdit) + u'|';
+    QString line = QStringLiteral("QFT_RBFlow|") + baseFields() + boolText(lMustHave) + u'|'
+        + boolText(lCopyData) + u'|' + boolText(lHasEdit) + u'|';
     for (const QString &name : lNames)
         line += fieldText(name) + u'|';
     return line;

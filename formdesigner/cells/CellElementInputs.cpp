@@ -28,7 +28,7 @@ int fieldTop(const QRect &label)
 
 // Text input.
 
-twCellElementEdit::twCellElementEdit() : twCellElementInput(twQFTyp::qftypEingabe) {}
+twCellElementEdit::twCellElementEdit() : twCellElementInput(twQFTyp::qftypEingabe) { }
 
 bool twCellElementEdit::eq(const twCellElement &other) const
 {
@@ -102,8 +102,8 @@ QStringList twCellElementEdit::valueSpeech() const
 
 QString twCellElementEdit::ToString() const
 {
-    return QStringLiteral("QFT_Edit|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData) + u'|'
-        + QString::number(lLineCount) + u'|';
+    return QStringLiteral("QFT_Edit|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData)
+        + u'|' + QString::number(lLineCount) + u'|';
 }
 
 // Lists with one choice.
@@ -140,7 +140,7 @@ bool twCellElementChoice::hasValidChoice() const
 
 // Drop-down list.
 
-twCellElementCombobox::twCellElementCombobox() : twCellElementChoice(twQFTyp::qftypAuswahl) {}
+twCellElementCombobox::twCellElementCombobox() : twCellElementChoice(twQFTyp::qftypAuswahl) { }
 
 bool twCellElementCombobox::eq(const twCellElement &other) const
 {
@@ -220,14 +220,16 @@ QStringList twCellElementCombobox::clickSpeech() const
 {
     QStringList texts = twCellElement::clickSpeech();
     const auto &p = CellSpeechParameters();
-    if (p.enabled && !lIsSelected && p.ValueOfCurrentEditControl && lSelected >= 0 && lSelected < lNames.size())
+    if (p.enabled && !lIsSelected && p.ValueOfCurrentEditControl && lSelected >= 0
+        && lSelected < lNames.size())
         texts.append(lNames.at(lSelected));
     return texts;
 }
 
 QString twCellElementCombobox::ToString() const
 {
-    QString line = QStringLiteral("QFT_CB|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData) + u'|';
+    QString line
+        = QStringLiteral("QFT_CB|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData) + u'|';
     for (const QString &item : lNames)
         line += fieldText(item) + u'|';
     return line;

@@ -33,7 +33,7 @@ QString uniqueFileName(const QString &path)
 }
 } // namespace
 
-twCellElementMultimedia::twCellElementMultimedia() : twCellElementInput(twQFTyp::qftypMultimedia) {}
+twCellElementMultimedia::twCellElementMultimedia() : twCellElementInput(twQFTyp::qftypMultimedia) { }
 
 QString twCellElementMultimedia::typeTag(MMultimediaType type)
 {
@@ -67,7 +67,8 @@ QString twCellElementMultimedia::glyphFile(MMultimediaType type)
 
 QString twCellElementMultimedia::fileLabelText() const
 {
-    if (!lFilename.Caption.isEmpty() || (!lFilename.Filename.isEmpty() && QFileInfo::exists(lFilename.Filename)))
+    if (!lFilename.Caption.isEmpty()
+        || (!lFilename.Filename.isEmpty() && QFileInfo::exists(lFilename.Filename)))
         return lFilename.Caption;
     return QCoreApplication::translate("twCellElement", "<leer>");
 }
@@ -125,7 +126,7 @@ void twCellElementMultimedia::updateLayout(int cellWidth)
     const int fileLeft = lLayout.field.right() + 1 + 3 + CellMetrics::Margin;
     const QFontMetrics fm(lControlTextFont.toQFont());
     lLayout.fileLabel = QRect(fileLeft, CellMetrics::Padding + CellMetrics::Margin,
-                              qMax(cellWidth - fileLeft - CellMetrics::Margin, 1), fm.height());
+        qMax(cellWidth - fileLeft - CellMetrics::Margin, 1), fm.height());
     lLayout.neededHeight = qMax(ButtonSize + 4 + CellMetrics::Padding, labelHeight + 2 * CellMetrics::Margin);
 }
 
@@ -163,19 +164,19 @@ QString twCellElementMultimedia::ExportToString(const MCellExportSettings &setti
 QString twCellElementMultimedia::valueToString()
 {
     if (!lFilename.Filename.isEmpty() && QFileInfo::exists(lFilename.Filename) && CellFileAccess()) {
-        const auto type = lMultimediaType == MMultimediaType::MT_Image ? CommonStructs::MFileType::fileTypeImage
-                                                                        : CommonStructs::MFileType::fileTypeProjectAdditional;
+        const auto type = lMultimediaType == MMultimediaType::MT_Image
+            ? CommonStructs::MFileType::fileTypeImage
+            : CommonStructs::MFileType::fileTypeProjectAdditional;
         QUuid guid;
         if (CellFileAccess()->CheckInFile(lFilename.Filename, type, lFilename.Caption, guid))
             lFileGuid = guid;
         else
-            prompt().error(ReplaceParams(
-                QCoreApplication::translate("twCellElement",
-                                            "Fehler beim Speichern der Datei %s1 in die Projektdatenbank."),
+            prompt().error(ReplaceParams(QCoreApplication::translate("twCellElement",
+                                             "Fehler beim Speichern der Datei %s1 in die Projektdatenbank."),
                 lFilename.Filename));
     }
-    return GUIDToString(lGuid) + u'|' + fieldText(lFilename.Filename) + u'|' + fieldText(lFilename.Caption) + u'|'
-        + GUIDToString(lFileGuid) + u'|';
+    return GUIDToString(lGuid) + u'|' + fieldText(lFilename.Filename) + u'|' + fieldText(lFilename.Caption)
+        + u'|' + GUIDToString(lFileGuid) + u'|';
 }
 
 void twCellElementMultimedia::valueFromString(const QString &str)
@@ -194,8 +195,8 @@ void twCellElementMultimedia::fromString(QString &str)
     lMustHave = readBool(str);
     lCopyData = readBool(str);
     const QString tag = readNext(str);
-    for (MMultimediaType type : {MMultimediaType::MT_Audio, MMultimediaType::MT_Video, MMultimediaType::MT_Image,
-                                 MMultimediaType::MT_Sketch})
+    for (MMultimediaType type : {MMultimediaType::MT_Audio, MMultimediaType::MT_Video,
+             MMultimediaType::MT_Image, MMultimediaType::MT_Sketch})
         if (tag == typeTag(type))
             lMultimediaType = type;
 }
@@ -207,7 +208,8 @@ void twCellElementMultimedia::toXML(MXmlArchive &xml) const
     const QString file = onDisk.isEmpty() ? lFilename.Filename : exportFile(onDisk);
     xml.writeElemOpen(u"Value");
     writeAttribXML(xml, QStringLiteral("ValueType"), QStringLiteral("HREF"));
-    writeAttribXML(xml, QStringLiteral("Text"), lFilename.Caption + QStringLiteral(" (") + QFileInfo(file).fileName() + u')');
+    writeAttribXML(xml, QStringLiteral("Text"),
+        lFilename.Caption + QStringLiteral(" (") + QFileInfo(file).fileName() + u')');
     writeAttribXML(xml, QStringLiteral("Formula"), file);
     writeAttribXML(xml, QStringLiteral("FontRef"), QStringLiteral("2"));
     xml.writeElemClose();

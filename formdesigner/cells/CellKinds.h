@@ -90,8 +90,8 @@ private:
 class twCellElementChoice : public twCellElementInput
 {
 public:
-    using twCellElementInput::twCellElementInput;
     using twCellElement::setName;
+    using twCellElementInput::twCellElementInput;
     int selected() const { return lSelected; }
     // A value not below the number of entries is ignored.
     void setSelected(int index);

@@ -201,7 +201,8 @@ void twCellPanel::buildMedia()
     auto *cell = static_cast<twCellElementMultimedia *>(lCell);
     auto *button = new QToolButton(this);
     button->setObjectName(QStringLiteral("RecordButton"));
-    const QString glyph = QDir(gProgramFolder).filePath(twCellElementMultimedia::glyphFile(cell->MultimediaType()));
+    const QString glyph
+        = QDir(gProgramFolder).filePath(twCellElementMultimedia::glyphFile(cell->MultimediaType()));
     QPixmap pixmap(glyph);
     if (!pixmap.isNull()) {
         // Two glyphs side by side: the first is the normal one.
@@ -228,10 +229,12 @@ void twCellPanel::applyLook(bool selected, unsigned int selectionColor)
     if (!lCell)
         return;
     const MCellLayout &layout = lCell->layout();
-    const bool banded = lCell->CellType() != twQFTyp::qftypUeberschrift && lCell->CellType() != twQFTyp::qftypLeerzeile;
+    const bool banded
+        = lCell->CellType() != twQFTyp::qftypUeberschrift && lCell->CellType() != twQFTyp::qftypLeerzeile;
     const TColor background = selected ? selectionColor : (banded ? lCell->BandColor() : lCell->BackColor());
     // A style sheet, since the grid's own style sheet overrides palettes.
-    setStyleSheet(QStringLiteral("#CellPanel { background-color: %1; }").arg(colorFromTColor(background).name()));
+    setStyleSheet(
+        QStringLiteral("#CellPanel { background-color: %1; }").arg(colorFromTColor(background).name()));
     if (lLabel) {
         lLabel->setFont(lCell->LabelFont().toQFont());
         setTextColor(*lLabel, lCell->LabelFont().Color);
@@ -251,7 +254,8 @@ void twCellPanel::applyLook(bool selected, unsigned int selectionColor)
             mBoxControl *box = lBoxes.at(i);
             box->setBoxFont(lCell->ControlTextFont());
             box->setGeometry(layout.boxes.at(i));
-            box->label()->resize(qMax(layout.boxes.at(i).width() - box->label()->x(), 1), box->label()->height());
+            box->label()->resize(
+                qMax(layout.boxes.at(i).width() - box->label()->x(), 1), box->label()->height());
             box->setBoxEnabled(lCell->Enabled());
             if (lCell->CellType() == twQFTyp::qftypCheckbox)
                 box->setChecked(static_cast<twCellElementCheckboxFlow *>(lCell)->CheckBoxMode(i));
@@ -300,7 +304,8 @@ bool twCellPanel::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool ctrl = key->modifiers() & Qt::ControlModifier;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            lCell->SelectNextCell(key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
+            lCell->SelectNextCell(
+                key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
             return true;
         }
         if (ctrl && key->key() == Qt::Key_Down) {

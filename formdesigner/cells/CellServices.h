@@ -19,8 +19,8 @@ public:
     virtual ~MCellFileAccess() = default;
     // Stores a new file in the project database with the caption as title;
     // false on failure. fileGuid receives the database's GUID.
-    virtual bool CheckInFile(const QString &fileName, CommonStructs::MFileType type,
-                             const QString &caption, QUuid &fileGuid)
+    virtual bool CheckInFile(
+        const QString &fileName, CommonStructs::MFileType type, const QString &caption, QUuid &fileGuid)
         = 0;
     // Checks the file out into the project's temporary folder; its path, or
     // empty when it failed.

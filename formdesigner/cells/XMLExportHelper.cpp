@@ -49,8 +49,8 @@ void MXMLExportHelper::writeAttribXML(MXmlArchive &xml, const QString &name, con
     writeAttribXML(xml, name, formatDateTime(value));
 }
 
-void MXMLExportHelper::addFont(const QString &name, int size, TColor color, bool bold, bool italic, bool underline,
-                               MXmlArchive &xml)
+void MXMLExportHelper::addFont(
+    const QString &name, int size, TColor color, bool bold, bool italic, bool underline, MXmlArchive &xml)
 {
     xml.writeElemOpen(u"MFont");
     writeAttribXML(xml, QStringLiteral("Name"), name);
@@ -70,8 +70,8 @@ void MXMLExportHelper::addEmptyCell(MXmlArchive &xml)
     xml.writeElemClose();
 }
 
-void MXMLExportHelper::addTextCell(const QString &txt, int fontref, TColor backColor, int mergedRows,
-                                   int mergedCols, MXmlArchive &xml)
+void MXMLExportHelper::addTextCell(
+    const QString &txt, int fontref, TColor backColor, int mergedRows, int mergedCols, MXmlArchive &xml)
 {
     xml.writeElemOpen(u"CellData");
     xml.writeElemOpen(u"Value");

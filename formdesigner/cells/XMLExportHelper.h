@@ -20,13 +20,14 @@ public:
     static void writeAttribXML(stXMLarchive::MXmlArchive &xml, const QString &name, const QDateTime &value);
     static QString formatDateTime(const QDateTime &value);
     static void addFont(const QString &name, int size, TColor color, bool bold, bool italic, bool underline,
-                        stXMLarchive::MXmlArchive &xml);
+        stXMLarchive::MXmlArchive &xml);
     static void addEmptyCell(stXMLarchive::MXmlArchive &xml);
     // The six control lists of a spreadsheet cell, empty.
     static void writeEmptyLists(stXMLarchive::MXmlArchive &xml);
     // "MergedRows", "MergedCols", "Background" and "Align".
-    static void writeBaseFields(stXMLarchive::MXmlArchive &xml, int mergedRows, int mergedCols, TColor backColor);
+    static void writeBaseFields(
+        stXMLarchive::MXmlArchive &xml, int mergedRows, int mergedCols, TColor backColor);
     // A text of the form "HREF:" path "|" caption becomes a link.
     static void addTextCell(const QString &txt, int fontref, TColor backColor, int mergedRows, int mergedCols,
-                            stXMLarchive::MXmlArchive &xml);
+        stXMLarchive::MXmlArchive &xml);
 };

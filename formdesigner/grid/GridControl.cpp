@@ -104,8 +104,8 @@ QList<twCellElement *> twGridControl::cellsInRow(int y) const
 
 int twGridControl::getElemCount(int row) const
 {
-    return int(std::count_if(CellElements.begin(), CellElements.end(),
-                             [row](const auto &cell) { return cell->Y() == row; }));
+    return int(std::count_if(
+        CellElements.begin(), CellElements.end(), [row](const auto &cell) { return cell->Y() == row; }));
 }
 
 int twGridControl::getMaxY() const
@@ -257,7 +257,8 @@ void twGridControl::updateGridElements()
     int counter = 0;
     for (int row = 0; row <= maxY; ++row) {
         const QList<twCellElement *> cells = cellsInRow(row);
-        if (cells.size() == 1 && cells.first()->CellType() == twQFTyp::qftypLeerzeile && row < lGrid.rowCount())
+        if (cells.size() == 1 && cells.first()->CellType() == twQFTyp::qftypLeerzeile
+            && row < lGrid.rowCount())
             lGrid.rowHeights[row] = static_cast<twCellElementEmptyLine *>(cells.first())->Height();
         const bool separator = cells.isEmpty()
             || (cells.size() == 1
@@ -315,7 +316,8 @@ void twGridControl::bindCallbacks(twCellElement &cell)
     cell.OnSelectNextCellProc = [this](bool forward) { selectNextCell(forward); };
 }
 
-void twGridControl::setGridElementBaseValues(twCellElement &cell, int x, int y, const QString &name, bool enabled)
+void twGridControl::setGridElementBaseValues(
+    twCellElement &cell, int x, int y, const QString &name, bool enabled)
 {
     cell.setName(name);
     cell.setX(x);
@@ -359,7 +361,7 @@ void twGridControl::addGridElementEmptyLine(int x, int y, int height, bool addIn
 }
 
 void twGridControl::addGridElementCheckboxFlow(int x, int y, const QString &name, const QStringList &texts,
-                                               bool hasEdit, bool mustHave, bool enabled, bool addInSameRow)
+    bool hasEdit, bool mustHave, bool enabled, bool addInSameRow)
 {
     auto cell = std::make_unique<twCellElementCheckboxFlow>();
     setGridElementBaseValues(*cell, x, y, name, enabled);
@@ -372,7 +374,7 @@ void twGridControl::addGridElementCheckboxFlow(int x, int y, const QString &name
 }
 
 void twGridControl::addGridElementRadiobuttonFlow(int x, int y, const QString &name, const QStringList &texts,
-                                                  bool hasEdit, bool mustHave, bool enabled, bool addInSameRow)
+    bool hasEdit, bool mustHave, bool enabled, bool addInSameRow)
 {
     auto cell = std::make_unique<twCellElementRadiobuttonFlow>();
     setGridElementBaseValues(*cell, x, y, name, enabled);
@@ -385,8 +387,8 @@ void twGridControl::addGridElementRadiobuttonFlow(int x, int y, const QString &n
     addCell(std::move(cell), x, y, addInSameRow);
 }
 
-void twGridControl::addGridElementEdit(int x, int y, const QString &name, int lineCount, bool mustHave,
-                                       bool enabled, bool addInSameRow)
+void twGridControl::addGridElementEdit(
+    int x, int y, const QString &name, int lineCount, bool mustHave, bool enabled, bool addInSameRow)
 {
     auto cell = std::make_unique<twCellElementEdit>();
     setGridElementBaseValues(*cell, x, y, name, enabled);
@@ -398,7 +400,7 @@ void twGridControl::addGridElementEdit(int x, int y, const QString &name, int li
 }
 
 void twGridControl::addGridElementCombobox(int x, int y, const QString &name, const QStringList &texts,
-                                           bool mustHave, bool enabled, bool addInSameRow)
+    bool mustHave, bool enabled, bool addInSameRow)
 {
     auto cell = std::make_unique<twCellElementCombobox>();
     setGridElementBaseValues(*cell, x, y, name, enabled);
@@ -409,8 +411,8 @@ void twGridControl::addGridElementCombobox(int x, int y, const QString &name, co
     addCell(std::move(cell), x, y, addInSameRow);
 }
 
-void twGridControl::addGridElementMultimedia(int x, int y, const QString &name, MMultimediaType type,
-                                             bool mustHave, bool enabled, bool addInSameRow)
+void twGridControl::addGridElementMultimedia(
+    int x, int y, const QString &name, MMultimediaType type, bool mustHave, bool enabled, bool addInSameRow)
 {
     auto cell = std::make_unique<twCellElementMultimedia>();
     setGridElementBaseValues(*cell, x, y, name, enabled);
@@ -436,7 +438,7 @@ void twGridControl::addGridElementEmptyLine(int height, bool addInSameRow)
 }
 
 void twGridControl::addGridElementCheckboxFlow(const QString &name, const QStringList &texts, bool hasEdit,
-                                               bool mustHave, bool enabled, bool addInSameRow)
+    bool mustHave, bool enabled, bool addInSameRow)
 {
     int x, y;
     if (targetFromSelection(addInSameRow, x, y))
@@ -444,31 +446,31 @@ void twGridControl::addGridElementCheckboxFlow(const QString &name, const QStrin
 }
 
 void twGridControl::addGridElementRadiobuttonFlow(const QString &name, const QStringList &texts, bool hasEdit,
-                                                  bool mustHave, bool enabled, bool addInSameRow)
+    bool mustHave, bool enabled, bool addInSameRow)
 {
     int x, y;
     if (targetFromSelection(addInSameRow, x, y))
         addGridElementRadiobuttonFlow(x, y, name, texts, hasEdit, mustHave, enabled, addInSameRow);
 }
 
-void twGridControl::addGridElementEdit(const QString &name, int lineCount, bool mustHave, bool enabled,
-                                       bool addInSameRow)
+void twGridControl::addGridElementEdit(
+    const QString &name, int lineCount, bool mustHave, bool enabled, bool addInSameRow)
 {
     int x, y;
     if (targetFromSelection(addInSameRow, x, y))
         addGridElementEdit(x, y, name, lineCount, mustHave, enabled, addInSameRow);
 }
 
-void twGridControl::addGridElementCombobox(const QString &name, const QStringList &texts, bool mustHave,
-                                           bool enabled, bool addInSameRow)
+void twGridControl::addGridElementCombobox(
+    const QString &name, const QStringList &texts, bool mustHave, bool enabled, bool addInSameRow)
 {
     int x, y;
     if (targetFromSelection(addInSameRow, x, y))
         addGridElementCombobox(x, y, name, texts, mustHave, enabled, addInSameRow);
 }
 
-void twGridControl::addGridElementMultimedia(const QString &name, MMultimediaType type, bool mustHave,
-                                             bool enabled, bool addInSameRow)
+void twGridControl::addGridElementMultimedia(
+    const QString &name, MMultimediaType type, bool mustHave, bool enabled, bool addInSameRow)
 {
     int x, y;
     if (targetFromSelection(addInSameRow, x, y))
@@ -624,7 +626,7 @@ void twGridControl::RemoveLastElement()
 void twGridControl::sortElementList()
 {
     std::stable_sort(CellElements.begin(), CellElements.end(),
-                     [](const auto &a, const auto &b) { return a->Y() < b->Y(); });
+        [](const auto &a, const auto &b) { return a->Y() < b->Y(); });
 }
 
 // Selection and checks.

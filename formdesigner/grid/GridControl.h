@@ -36,7 +36,10 @@ enum class MQFExportType_ { exportXMLFile = 0, exportExcelWithControls = 1, expo
 class EConvertError : public std::runtime_error
 {
 public:
-    explicit EConvertError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EConvertError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     const QString &message() const { return m_message; }
 
 private:
@@ -140,28 +143,29 @@ public:
     // Selection-based adds (nothing without a selected grid cell).
     void addGridElementHeadline(const QString &text, bool addInSameRow);
     void addGridElementEmptyLine(int height, bool addInSameRow);
-    void addGridElementCheckboxFlow(const QString &name, const QStringList &texts, bool hasEdit, bool mustHave,
-                                    bool enabled, bool addInSameRow);
+    void addGridElementCheckboxFlow(const QString &name, const QStringList &texts, bool hasEdit,
+        bool mustHave, bool enabled, bool addInSameRow);
     void addGridElementRadiobuttonFlow(const QString &name, const QStringList &texts, bool hasEdit,
-                                       bool mustHave, bool enabled, bool addInSameRow);
-    void addGridElementEdit(const QString &name, int lineCount, bool mustHave, bool enabled, bool addInSameRow);
-    void addGridElementCombobox(const QString &name, const QStringList &texts, bool mustHave, bool enabled,
-                                bool addInSameRow);
-    void addGridElementMultimedia(const QString &name, MMultimediaType type, bool mustHave, bool enabled,
-                                  bool addInSameRow);
+        bool mustHave, bool enabled, bool addInSameRow);
+    void addGridElementEdit(
+        const QString &name, int lineCount, bool mustHave, bool enabled, bool addInSameRow);
+    void addGridElementCombobox(
+        const QString &name, const QStringList &texts, bool mustHave, bool enabled, bool addInSameRow);
+    void addGridElementMultimedia(
+        const QString &name, MMultimediaType type, bool mustHave, bool enabled, bool addInSameRow);
     // Positional adds.
     void addGridElementHeadline(int x, int y, const QString &text, bool addInSameRow);
     void addGridElementEmptyLine(int x, int y, int height, bool addInSameRow);
     void addGridElementCheckboxFlow(int x, int y, const QString &name, const QStringList &texts, bool hasEdit,
-                                    bool mustHave, bool enabled, bool addInSameRow);
-    void addGridElementRadiobuttonFlow(int x, int y, const QString &name, const QStringList &texts, bool hasEdit,
-                                       bool mustHave, bool enabled, bool addInSameRow);
-    void addGridElementEdit(int x, int y, const QString &name, int lineCount, bool mustHave, bool enabled,
-                            bool addInSameRow);
+        bool mustHave, bool enabled, bool addInSameRow);
+    void addGridElementRadiobuttonFlow(int x, int y, const QString &name, const QStringList &texts,
+        bool hasEdit, bool mustHave, bool enabled, bool addInSameRow);
+    void addGridElementEdit(
+        int x, int y, const QString &name, int lineCount, bool mustHave, bool enabled, bool addInSameRow);
     void addGridElementCombobox(int x, int y, const QString &name, const QStringList &texts, bool mustHave,
-                                bool enabled, bool addInSameRow);
+        bool enabled, bool addInSameRow);
     void addGridElementMultimedia(int x, int y, const QString &name, MMultimediaType type, bool mustHave,
-                                  bool enabled, bool addInSameRow);
+        bool enabled, bool addInSameRow);
     void setGridElementBaseValues(twCellElement &cell, int x, int y, const QString &name, bool enabled);
     void moveAllAfterX(int y, int firstX2Move, int plannedAdd, int step);
     void moveAllAfterY(int firstY2Move, int step);
@@ -193,11 +197,11 @@ public:
     void toXML(stXMLarchive::MXmlArchive &xml, MQFExportType_ type, const MCellExportSettings &settings);
     static void writeAttribXML(stXMLarchive::MXmlArchive &xml, const QString &name, const QString &value);
     void DoExport(MQFExportType_ type, QList<QStringList> &textBlock, bool isFirst, const MStructure *node,
-                  const MCellExportSettings &settings) const;
+        const MCellExportSettings &settings) const;
     bool HasDataToExport() const;
     int GetSelectedCellData(QStringList &strings, QList<int> &ints, QList<bool> &bools) const;
     bool UpdateSelectedCellData(const QString &name, bool mustHave, bool copyData, bool hasEdit, int intValue,
-                                const QStringList &strings);
+        const QStringList &strings);
 
     static QString standardTypeText(); // "< Standard >"
 

@@ -19,7 +19,8 @@ QUuid parseGuid(const QString &text)
 {
     const QUuid guid = QUuid::fromString(text.trimmed());
     if (guid.isNull() && text.trimmed() != u"{00000000-0000-0000-0000-000000000000}")
-        throw EConvertError(QCoreApplication::translate("twGridControl", "'%1' ist keine gültige GUID.").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("twGridControl", "'%1' ist keine gültige GUID.").arg(text));
     return guid;
 }
 
@@ -38,7 +39,8 @@ QStringList nodeColumns(const MStructure *node, bool titles)
     list.append(titles ? node->Title : (node->Definition ? node->Definition->Title : QString()));
     for (const MStructure *p = node->Parent; p; p = p->Parent) {
         const MStructureDef *def = p->Definition;
-        if (!def || !def->Visible() || static_cast<int>(def->Type_) < static_cast<int>(ProjectStructureElemType::site))
+        if (!def || !def->Visible()
+            || static_cast<int>(def->Type_) < static_cast<int>(ProjectStructureElemType::site))
             continue;
         list.insert(1, titles ? p->Title : def->Title);
     }
@@ -174,8 +176,8 @@ void twGridControl::toXML(MXmlArchive &xml, MQFExportType_ type, const MCellExpo
     }
 }
 
-void twGridControl::DoExport(MQFExportType_, QList<QStringList> &textBlock, bool isFirst, const MStructure *node,
-                             const MCellExportSettings &settings) const
+void twGridControl::DoExport(MQFExportType_, QList<QStringList> &textBlock, bool isFirst,
+    const MStructure *node, const MCellExportSettings &settings) const
 {
     if (isFirst) {
         QStringList header = nodeColumns(node, false);
@@ -247,8 +249,8 @@ int twGridControl::GetSelectedCellData(QStringList &strings, QList<int> &ints, Q
     return -1;
 }
 
-bool twGridControl::UpdateSelectedCellData(const QString &name, bool mustHave, bool copyData, bool hasEdit,
-                                           int intValue, const QStringList &strings)
+bool twGridControl::UpdateSelectedCellData(
+    const QString &name, bool mustHave, bool copyData, bool hasEdit, int intValue, const QStringList &strings)
 {
     twCellElement *cell = GetActiveCellElement();
     if (!cell)
@@ -257,7 +259,8 @@ bool twGridControl::UpdateSelectedCellData(const QString &name, bool mustHave, b
     const auto refuseEmpty = [&strings]() {
         if (!strings.isEmpty())
             return false;
-        prompt().error(QCoreApplication::translate("twGridControl", "Die Liste der Einträge darf nicht leer sein."));
+        prompt().error(
+            QCoreApplication::translate("twGridControl", "Die Liste der Einträge darf nicht leer sein."));
         return true;
     };
     switch (cell->CellType()) {

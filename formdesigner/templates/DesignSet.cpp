@@ -51,9 +51,10 @@ void readFont(const QStringList &lines, int first, MQFFont &font)
 }
 } // namespace
 
-twQFDesignSet::twQFDesignSet(MDesignGrids &grids, MDesignStore *store, const QString &dataFolder,
-                             const QString &programFolder)
-    : lName(tr("Standard")), lGrids(grids), lStore(store), lDataFolder(dataFolder), lProgramFolder(programFolder)
+twQFDesignSet::twQFDesignSet(
+    MDesignGrids &grids, MDesignStore *store, const QString &dataFolder, const QString &programFolder)
+    : lName(tr("Standard")), lGrids(grids), lStore(store), lDataFolder(dataFolder),
+      lProgramFolder(programFolder)
 {
     lHeadlineFont.Bold = true;
     lHeadlineFont.Size = 10;
@@ -125,10 +126,10 @@ void twQFDesignSet::saveFont(const MQFFont &font, QStringList &lines)
     const auto flag = [](const char *name, bool on) {
         return QLatin1String(name) + (on ? QStringLiteral(" = 1") : QStringLiteral(" = 0"));
     };
-    lines << font.Name << QString::number(font.Size) << flag("fsBold", font.Bold) << flag("fsItalic", font.Italic)
-          << flag("fsUnderline", font.Underline) << flag("fsStrikeOut", font.StrikeOut)
-          << QString::number(font.Color & 0xFF) << QString::number((font.Color >> 8) & 0xFF)
-          << QString::number((font.Color >> 16) & 0xFF);
+    lines << font.Name << QString::number(font.Size) << flag("fsBold", font.Bold)
+          << flag("fsItalic", font.Italic) << flag("fsUnderline", font.Underline)
+          << flag("fsStrikeOut", font.StrikeOut) << QString::number(font.Color & 0xFF)
+          << QString::number((font.Color >> 8) & 0xFF) << QString::number((font.Color >> 16) & 0xFF);
 }
 
 void twQFDesignSet::SaveFonts(QStringList &lines) const
@@ -265,7 +266,8 @@ bool twQFDesignSet::LoadDesign(twGridControl &grid, QStringList block, bool skip
     return true;
 }
 
-void twQFDesignSet::LoadDesign(twGridControl &grid, const QString &path, bool skipTypeTest, bool skipLevelTest)
+void twQFDesignSet::LoadDesign(
+    twGridControl &grid, const QString &path, bool skipTypeTest, bool skipLevelTest)
 {
     QString file = path;
     if (file.isEmpty()) {
@@ -292,8 +294,9 @@ void twQFDesignSet::LoadDesigns()
     if (lStore && lStore->hasDefinitionsNode()) {
         const QString projectText = lStore->designText();
         if (!projectText.isEmpty() && !DesignsAreSameLooking(projectText, text)
-            && prompt().confirm(tr("Die Definitionssätze des Projektes sind neuer. Sollen die Definitionssätze aus "
-                                   "dem Projekt als neuer Standard übernommen werden?"))) {
+            && prompt().confirm(
+                tr("Die Definitionssätze des Projektes sind neuer. Sollen die Definitionssätze aus "
+                   "dem Projekt als neuer Standard übernommen werden?"))) {
             writeText(localFile(), projectText);
             // The grids take the project's layouts, not the old local ones.
             text = projectText;
@@ -355,6 +358,6 @@ void twQFDesignSet::LoadDesigns(QWidget *panel, const QString &fileName, bool cr
         anyTaken = anyTaken || taken;
     }
     if (!added.isEmpty())
-        prompt().inform(tr("Die folgenden Strukturtypen wurden automatisch hinzugefügt:") + u'\n'
-                        + added.join(u'\n'));
+        prompt().inform(
+            tr("Die folgenden Strukturtypen wurden automatisch hinzugefügt:") + u'\n' + added.join(u'\n'));
 }

@@ -52,7 +52,8 @@ public:
 class twQFDesignSet
 {
 public:
-    twQFDesignSet(MDesignGrids &grids, MDesignStore *store, const QString &dataFolder, const QString &programFolder);
+    twQFDesignSet(
+        MDesignGrids &grids, MDesignStore *store, const QString &dataFolder, const QString &programFolder);
 
     QString lName;
     QDate lDate;
@@ -79,7 +80,7 @@ public:
     bool LoadDesign(twGridControl &grid, QStringList block, bool skipTypeTest, bool skipLevelTest);
     void LoadDesigns(QWidget *panel, const QString &fileName, bool createMissingTypes);
     static QString convertStandardType(const QString &text);
-    void manageDesigns() {}
+    void manageDesigns() { }
 
     // The blocks of a design-set text, from line 22 on.
     static QList<QStringList> splitBlocks(const QStringList &lines);

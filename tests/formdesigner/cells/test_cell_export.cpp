@@ -1,8 +1,8 @@
 // What cells give the exports (text export, spreadsheet cells), how they
 // compare, and when a mandatory value is missing.
 
-#include "common/records/Records.h"
 #include "cells/XmlTexts.h"
+#include "common/records/Records.h"
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/cells/BoxControls.h"
 #include "formdesigner/cells/CellKinds.h"
@@ -70,7 +70,8 @@ TEST(CellExportText, KindsGiveTheirTextsWithBothSettings)
         {"edit", &edit, QStringLiteral("12,5 m"), QStringLiteral("12,5 m")},
         {"combo", &combo, QStringLiteral("2"), QStringLiteral("Fliesen")},
         {"combo nothing chosen", &comboNone, QString(), QString()},
-        {"check-box flow", &checks, QStringLiteral("-1;0;-1;Schimmel"), QStringLiteral("Riss;Sonst;Schimmel")},
+        {"check-box flow", &checks, QStringLiteral("-1;0;-1;Schimmel"),
+            QStringLiteral("Riss;Sonst;Schimmel")},
         {"free text only", &onlyFree, QStringLiteral("0;frei"), QStringLiteral("frei")},
         {"radio flow", &radios, QStringLiteral("1"), QStringLiteral("schlecht")},
         {"radio nothing chosen", &radiosNone, QStringLiteral("anders"), QStringLiteral("anders")},
@@ -175,7 +176,7 @@ TEST(CellXml, RadioFlowWritesItsRowAsGroupAndOffsetsOfItsControls)
     radios.toXML(xml);
     EXPECT_EQ(xmlTexts(xml, "//MRadiobuttonValue/GroupID"), QStringList(3, QStringLiteral("4")));
     EXPECT_EQ(xmlTexts(xml, "//MRadiobuttonValue/Checked"),
-              QStringList({QStringLiteral("false"), QStringLiteral("true"), QStringLiteral("false")}));
+        QStringList({QStringLiteral("false"), QStringLiteral("true"), QStringLiteral("false")}));
     EXPECT_EQ(xmlTexts(xml, "//Labels/MLabelItem/Text"), QStringList({QStringLiteral("Zustand")}));
     // Offsets are the boxes' places plus the inner panel's, right of the label.
     const QStringList xs = xmlTexts(xml, "//MRadiobuttonValue/OffsetX");
@@ -223,25 +224,27 @@ TEST(CellXml, HeadlineAndEditWriteTheirValues)
     EXPECT_EQ(xmlTexts(e, "//Edits/MEditItem/Width"), QStringList({QStringLiteral("496")}));
     // The field stands below the label.
     EXPECT_GT(xmlTexts(e, "//Edits/MEditItem/OffsetY").value(0).toInt(),
-              xmlTexts(e, "//Labels/MLabelItem/OffsetY").value(0).toInt());
+        xmlTexts(e, "//Labels/MLabelItem/OffsetY").value(0).toInt());
 }
 
 TEST(XMLExportHelper, TextCellsEmptyCellsFontsAndDates)
 {
     MXmlArchive xml = MXmlArchive::OpenForSave(u"Cells");
-    MXMLExportHelper::addTextCell(QStringLiteral("HREF:C:\\Export\\bild.jpg|Ansicht Nord"), 0, 0xFFFFFF, 1, 3, xml);
+    MXMLExportHelper::addTextCell(
+        QStringLiteral("HREF:C:\\Export\\bild.jpg|Ansicht Nord"), 0, 0xFFFFFF, 1, 3, xml);
     MXMLExportHelper::addTextCell(QStringLiteral("Wand"), 1, 0xF0CAA6, 1, 12, xml);
     MXMLExportHelper::addEmptyCell(xml);
     MXMLExportHelper::addFont(QStringLiteral("Verdana"), 10, 0x800000, true, false, true, xml);
     EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/ValueType"),
-              QStringList({QStringLiteral("HREF"), QStringLiteral("Text")}));
+        QStringList({QStringLiteral("HREF"), QStringLiteral("Text")}));
     EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/Text"),
-              QStringList({QStringLiteral("Ansicht Nord"), QStringLiteral("Wand")}));
+        QStringList({QStringLiteral("Ansicht Nord"), QStringLiteral("Wand")}));
     EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/Formula"),
-              QStringList({QStringLiteral("C:\\Export\\bild.jpg"), QString()}));
-    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/FontRef"), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
+        QStringList({QStringLiteral("C:\\Export\\bild.jpg"), QString()}));
+    EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/Value/FontRef"),
+        QStringList({QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(xmlTexts(xml, "/Cells/CellData/MergedCols"),
-              QStringList({QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("1")}));
+        QStringList({QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("1")}));
     EXPECT_EQ(xmlTexts(xml, "/Cells/CellData[3]/Background"), QStringList({QStringLiteral("16777215")}));
     // The empty cell writes its lists first.
     MXmlArchive::NodeList first;
@@ -249,13 +252,13 @@ TEST(XMLExportHelper, TextCellsEmptyCellsFontsAndDates)
     ASSERT_EQ(first.size(), 1u);
     EXPECT_STREQ(first.front().name(), "Comboboxes");
     EXPECT_EQ(xmlTexts(xml, "/Cells/MFont/*"),
-              QStringList({QStringLiteral("Verdana"), QStringLiteral("10"), QString::number(0x800000),
-                           QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("true")}));
+        QStringList({QStringLiteral("Verdana"), QStringLiteral("10"), QString::number(0x800000),
+            QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("true")}));
 
     EXPECT_EQ(MXMLExportHelper::formatDateTime(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2))),
-              QStringLiteral("07.03.2026 09:05:02"));
+        QStringLiteral("07.03.2026 09:05:02"));
     EXPECT_EQ(MXMLExportHelper::formatDateTime(QDateTime(QDate(2026, 3, 7), QTime(0, 0))),
-              QStringLiteral("07.03.2026"));
+        QStringLiteral("07.03.2026"));
 }
 
 TEST(BoxControls, ProgramChangesReportNoClickButUserClicksDo)

@@ -47,7 +47,8 @@ TEST(CellDesignLine, EveryKindWritesItsFieldsAndReadsThemBack)
     auto checks = placed<twCellElementCheckboxFlow>(QStringLiteral("Mängel"));
     checks->setMustHave(true);
     checks->setHasEdit(true);
-    checks->setCheckBoxNames({QStringLiteral("Riss"), QStringLiteral("Feuchte"), QStringLiteral("Sonstiges")});
+    checks->setCheckBoxNames(
+        {QStringLiteral("Riss"), QStringLiteral("Feuchte"), QStringLiteral("Sonstiges")});
     auto radios = placed<twCellElementRadiobuttonFlow>(QStringLiteral("Zustand"));
     radios->setCopyData(true);
     radios->setRadioButtonNames({QStringLiteral("gut"), QStringLiteral("schlecht")});
@@ -65,8 +66,10 @@ TEST(CellDesignLine, EveryKindWritesItsFieldsAndReadsThemBack)
         {edit.get(), QStringLiteral("QFT_Edit|") + G + QStringLiteral("|4|2|Bemerkung|-1|0|3|")},
         {combo.get(), QStringLiteral("QFT_CB|") + G + QStringLiteral("|4|2|Boden|0|-1|Parkett|Fliesen|")},
         {checks.get(),
-         QStringLiteral("QFT_CBFlow|") + G + QStringLiteral("|4|2|Mängel|-1|0|-1|Riss|Feuchte|Sonstiges|")},
-        {radios.get(), QStringLiteral("QFT_RBFlow|") + G + QStringLiteral("|4|2|Zustand|0|-1|0|gut|schlecht|")},
+            QStringLiteral("QFT_CBFlow|") + G
+                + QStringLiteral("|4|2|Mängel|-1|0|-1|Riss|Feuchte|Sonstiges|")},
+        {radios.get(),
+            QStringLiteral("QFT_RBFlow|") + G + QStringLiteral("|4|2|Zustand|0|-1|0|gut|schlecht|")},
         {media.get(), QStringLiteral("QFT_Media|") + G + QStringLiteral("|4|2|Foto|0|1|MT_Image|")},
     };
     for (const auto &c : cases) {
@@ -77,7 +80,8 @@ TEST(CellDesignLine, EveryKindWritesItsFieldsAndReadsThemBack)
 
 TEST(CellDesignLine, ReadBackGivesAnEqualCell)
 {
-    const QString line = QStringLiteral("QFT_CBFlow|") + G + QStringLiteral("|0|1|Mängel|-1|0|-1|Riss|Sonstiges|");
+    const QString line
+        = QStringLiteral("QFT_CBFlow|") + G + QStringLiteral("|0|1|Mängel|-1|0|-1|Riss|Sonstiges|");
     QString rest = line.mid(11);
     twCellElementCheckboxFlow cell;
     cell.fromString(rest);
@@ -98,20 +102,20 @@ TEST(CellDesignLine, UnreadableFieldsTakeTheirDefaults)
     } cases[] = {
         // Boolean: "1" and "true" are read, anything else is false.
         {QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|true|1|x|"),
-         QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|-1|-1|1|")},
+            QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|-1|-1|1|")},
         {QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|ja|0|2|"),
-         QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|0|0|2|")},
+            QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|A|0|0|2|")},
         // Height 10, other integers 0, an unreadable GUID the empty one.
         {QStringLiteral("QFT_EmptyCell|kaputt|x|y||hoch|"),
-         QStringLiteral("QFT_EmptyCell|{00000000-0000-0000-0000-000000000000}|0|0||10|")},
+            QStringLiteral("QFT_EmptyCell|{00000000-0000-0000-0000-000000000000}|0|0||10|")},
         // A last field without "|" takes the rest.
         {QStringLiteral("QFT_Edit|") + G + QStringLiteral("|1|2|A|0|0|4"),
-         QStringLiteral("QFT_Edit|") + G + QStringLiteral("|1|2|A|0|0|4|")},
+            QStringLiteral("QFT_Edit|") + G + QStringLiteral("|1|2|A|0|0|4|")},
         // An unknown media type leaves the type as it was.
         {QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|0|MT_Film|"),
-         QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|0|MT_Audio|")},
+            QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|0|MT_Audio|")},
         {QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|1|MT_Sketch|"),
-         QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|1|MT_Sketch|")},
+            QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|1|MT_Sketch|")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(reread(c.line), c.expected) << c.line.toStdString();

@@ -30,7 +30,8 @@ public:
     bool failCheckIn = false;
     int checkouts = 0;
 
-    bool CheckInFile(const QString &, CommonStructs::MFileType type, const QString &caption, QUuid &guid) override
+    bool CheckInFile(
+        const QString &, CommonStructs::MFileType type, const QString &caption, QUuid &guid) override
     {
         if (failCheckIn)
             return false;
@@ -131,15 +132,15 @@ TEST_F(MediaCellTest, NewRecordingReplacesTheOldFileWhichLeavesTheDatabase)
     const QString line = cell.valueToString();
     ASSERT_EQ(access.stored.size(), 1);
     EXPECT_EQ(cell.FileGuid(), access.stored.first());
-    EXPECT_TRUE(line.endsWith(QStringLiteral("|neu|") + access.stored.first().toString(QUuid::WithBraces).toUpper()
-                              + u'|'));
+    EXPECT_TRUE(line.endsWith(
+        QStringLiteral("|neu|") + access.stored.first().toString(QUuid::WithBraces).toUpper() + u'|'));
 }
 
 TEST_F(MediaCellTest, CancelledFormChangesNothing)
 {
     const QUuid old = QUuid::createUuid();
     access.stored.append(old);
-    const MMultimediaFile before{QStringLiteral("alt"), file(QStringLiteral("alt.wav")), false};
+    const MMultimediaFile before {QStringLiteral("alt"), file(QStringLiteral("alt.wav")), false};
     cell.setFilename(before);
     cell.setFileGuid(old);
     forms.accept = false;
@@ -164,7 +165,8 @@ TEST_F(MediaCellTest, FileNotOnDiskIsCheckedOutFirstAndAnEmptyCellShowsLeer)
     cell.setFilename({QStringLiteral("Ton"), QStringLiteral("/nirgends/ton.wav"), false});
     cell.setFileGuid(stored);
     cell.recordAction(nullptr);
-    EXPECT_EQ(forms.given.last().Filename, QDir(access.checkoutFolder).filePath(QStringLiteral("checked-out.wav")));
+    EXPECT_EQ(
+        forms.given.last().Filename, QDir(access.checkoutFolder).filePath(QStringLiteral("checked-out.wav")));
 }
 
 TEST_F(MediaCellTest, CheckInUsesTheKindAndReportsFailures)
@@ -172,7 +174,8 @@ TEST_F(MediaCellTest, CheckInUsesTheKindAndReportsFailures)
     cell.setMultimediaType(MMultimediaType::MT_Image);
     cell.setFilename({QStringLiteral("Nordseite"), file(QStringLiteral("bild.jpg")), false});
     cell.valueToString();
-    EXPECT_EQ(access.checkedInTypes, QList<CommonStructs::MFileType>({CommonStructs::MFileType::fileTypeImage}));
+    EXPECT_EQ(
+        access.checkedInTypes, QList<CommonStructs::MFileType>({CommonStructs::MFileType::fileTypeImage}));
     EXPECT_EQ(access.checkedInCaptions, QStringList({QStringLiteral("Nordseite")}));
 
     twCellElementMultimedia sketch;
@@ -196,14 +199,19 @@ TEST_F(MediaCellTest, ExportCopiesTheFileUnderAUniqueNameAndNotesGiveTheirPictur
     cell.setFilename({QStringLiteral("Ton"), file(QStringLiteral("ton.wav")), false});
     const QString first = cell.ExportToString(settings);
     const QString second = cell.ExportToString(settings);
-    EXPECT_EQ(first, QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("ton.wav")) + QStringLiteral("|Ton"));
-    EXPECT_EQ(second, QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("ton2.wav")) + QStringLiteral("|Ton"));
+    EXPECT_EQ(first,
+        QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("ton.wav"))
+            + QStringLiteral("|Ton"));
+    EXPECT_EQ(second,
+        QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("ton2.wav"))
+            + QStringLiteral("|Ton"));
 
     twCellElementMultimedia notes;
     forms.notesPicture = file(QStringLiteral("notiz.png"));
     notes.setFilename({QStringLiteral("Notiz"), file(QStringLiteral("notiz.INK")), false});
     EXPECT_EQ(notes.ExportToString(settings),
-              QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("notiz.png")) + QStringLiteral("|Notiz"));
+        QStringLiteral("HREF:") + QDir(settings.ExportPath).filePath(QStringLiteral("notiz.png"))
+            + QStringLiteral("|Notiz"));
 
     twCellElementMultimedia missing;
     missing.setFilename({QStringLiteral("weg"), QStringLiteral("/nirgends/x.wav"), false});

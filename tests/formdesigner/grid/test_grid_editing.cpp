@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-twCellElement *put(twGridControl &grid, int x, int y, const QString &name,
-                   twQFTyp type = twQFTyp::qftypEingabe)
+twCellElement *put(
+    twGridControl &grid, int x, int y, const QString &name, twQFTyp type = twQFTyp::qftypEingabe)
 {
     std::unique_ptr<twCellElement> cell;
     switch (type) {
@@ -47,8 +47,9 @@ TEST(GridEditing, AddingBesideTheMiddleCellRespacesTheRow)
     grid.selectCell(4, 0);
     ASSERT_TRUE(grid.canAddToRow());
     grid.addGridElementEdit(QStringLiteral("neu"), 1, false, true, true);
-    EXPECT_EQ(places(grid), QStringList({QStringLiteral("a@0,0"), QStringLiteral("b@3,0"), QStringLiteral("c@9,0"),
-                                         QStringLiteral("neu@6,0")}));
+    EXPECT_EQ(places(grid),
+        QStringList({QStringLiteral("a@0,0"), QStringLiteral("b@3,0"), QStringLiteral("c@9,0"),
+            QStringLiteral("neu@6,0")}));
     grid.updateGrid(true);
     for (const auto &cell : grid.CellElements)
         EXPECT_EQ(cell->MergedCols(), 3);
@@ -65,8 +66,9 @@ TEST(GridEditing, AddingInANewRowMovesTheRowsBelowDown)
     grid.updateGrid(false);
     grid.selectCell(0, 0);
     grid.addGridElementHeadline(QStringLiteral("neu"), false);
-    EXPECT_EQ(places(grid), QStringList({QStringLiteral("r0@0,0"), QStringLiteral("r1@0,2"), QStringLiteral("r2a@6,3"),
-                                         QStringLiteral("r2b@0,3"), QStringLiteral("neu@0,1")}));
+    EXPECT_EQ(places(grid),
+        QStringList({QStringLiteral("r0@0,0"), QStringLiteral("r1@0,2"), QStringLiteral("r2a@6,3"),
+            QStringLiteral("r2b@0,3"), QStringLiteral("neu@0,1")}));
     grid.updateGrid(true);
     EXPECT_EQ(grid.CellElements.back()->MergedCols(), 12);
     EXPECT_EQ(grid.RowCount(), 4);
@@ -83,7 +85,8 @@ TEST(GridEditing, DeletingClosesRowsAndRespacesTheRest)
 
     grid.selectCell(0, 1);
     grid.deleteSelected();
-    EXPECT_EQ(places(grid), QStringList({QStringLiteral("a@0,0"), QStringLiteral("b@0,1"), QStringLiteral("c@6,1")}));
+    EXPECT_EQ(places(grid),
+        QStringList({QStringLiteral("a@0,0"), QStringLiteral("b@0,1"), QStringLiteral("c@6,1")}));
 
     grid.deleteCell(0, 1);
     EXPECT_EQ(places(grid), QStringList({QStringLiteral("a@0,0"), QStringLiteral("c@0,1")}));
@@ -114,13 +117,15 @@ TEST(GridEditing, MovesAtTheEdgesChangeNothing)
     // Inside the row a move swaps neighbours; a row move swaps rows.
     grid.selectCell(0, 0);
     grid.moveCell(1);
-    EXPECT_EQ(places(grid), QStringList({QStringLiteral("a@4,0"), QStringLiteral("b@0,0"), QStringLiteral("c@8,0"),
-                                         QStringLiteral("d@0,1")}));
+    EXPECT_EQ(places(grid),
+        QStringList({QStringLiteral("a@4,0"), QStringLiteral("b@0,0"), QStringLiteral("c@8,0"),
+            QStringLiteral("d@0,1")}));
     EXPECT_EQ(grid.lGrid.selCol, 4);
     grid.selectCell(0, 1);
     grid.moveLine(-1);
-    EXPECT_EQ(places(grid), QStringList({QStringLiteral("a@4,1"), QStringLiteral("b@0,1"), QStringLiteral("c@8,1"),
-                                         QStringLiteral("d@0,0")}));
+    EXPECT_EQ(places(grid),
+        QStringList({QStringLiteral("a@4,1"), QStringLiteral("b@0,1"), QStringLiteral("c@8,1"),
+            QStringLiteral("d@0,0")}));
 }
 
 TEST(GridEditing, CanAddToRowOnlyForOneToThreeCells)

@@ -17,12 +17,13 @@ const QString GridGuid = QStringLiteral("{6F1A2B3C-4D5E-4F60-8172-93A4B5C6D7E8}"
 
 QStringList block(const QStringList &cells, const QString &kind = QStringLiteral("QFDT_Project"))
 {
-    QStringList sl{kind, QStringLiteral("Raum"), QStringLiteral("< Standard >"), GridGuid, QStringLiteral("Seite")};
+    QStringList sl {
+        kind, QStringLiteral("Raum"), QStringLiteral("< Standard >"), GridGuid, QStringLiteral("Seite")};
     sl.append(cells);
     return sl;
 }
 
-const QStringList SampleCells{
+const QStringList SampleCells {
     QStringLiteral("QFT_Headline|{A0000000-0000-0000-0000-000000000001}|0|0|Allgemein|"),
     QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-000000000002}|0|1|Länge|-1|0|1|"),
     QStringLiteral("QFT_CB|{A0000000-0000-0000-0000-000000000003}|6|1|Boden|0|0|Parkett|Fliesen|"),
@@ -42,8 +43,8 @@ TEST(GridBlock, RoundTripsWithTypeTagsAndDefault)
     ASSERT_EQ(grid.cellCount(), 7);
     EXPECT_EQ(grid.lStructureElemMainType, QStringLiteral("Raum"));
     const QStringList written = grid.toString();
-    QStringList expected{QStringLiteral("QFDT_Project"), QStringLiteral("<room>"), QStringLiteral("<Default>"),
-                         GridGuid, QStringLiteral("Seite")};
+    QStringList expected {QStringLiteral("QFDT_Project"), QStringLiteral("<room>"),
+        QStringLiteral("<Default>"), GridGuid, QStringLiteral("Seite")};
     expected.append(SampleCells);
     EXPECT_EQ(written, expected);
     // Cells read from a block answer to the grid's events.
@@ -70,7 +71,8 @@ TEST(GridBlock, FiveLinesGiveAGridWithoutCellsAndTheKindMarkerDecides)
     // Four lines are ignored; unknown tags and marker lines are skipped.
     grid.fromString({QStringLiteral("QFDT_Building"), QStringLiteral("a"), QStringLiteral("b"), GridGuid});
     EXPECT_EQ(grid.lDesignType, MGridDesignType::GDT_Project);
-    grid.fromString(block({QStringLiteral("QFT_Bogus|x|"), QStringLiteral("QFDT_Project"), QString(), SampleCells.at(1)}));
+    grid.fromString(block(
+        {QStringLiteral("QFT_Bogus|x|"), QStringLiteral("QFDT_Project"), QString(), SampleCells.at(1)}));
     EXPECT_EQ(grid.cellCount(), 1);
 
     QStringList bad = block({});
@@ -83,7 +85,7 @@ TEST(GridData, LinesGoToTheCellOfTheirGuid)
 {
     twGridControl grid;
     grid.fromString(block(SampleCells));
-    grid.valueFromString(QStringList{
+    grid.valueFromString(QStringList {
         QStringLiteral("{A0000000-0000-0000-0000-000000000002}|4,5|"),
         QStringLiteral("{A0000000-0000-0000-0000-000000000003}|1|"),
         QStringLiteral("{A0000000-0000-0000-0000-000000000004}|Schimmel|0|-1|"),
@@ -147,8 +149,8 @@ TEST(GridExport, TextBlockHasHeaderAndDataWithTheNodePath)
     building.Title = QStringLiteral("Haus A");
     building.Definition = buildingDef;
     building.Parent = &project;
-    MStructureDef *floorDef = buildingDef->GetChildDef(
-        buildingDef->AddChild(QStringLiteral("Etage"), ProjectStructureElemType::floor, MStructureState::stateNormal));
+    MStructureDef *floorDef = buildingDef->GetChildDef(buildingDef->AddChild(
+        QStringLiteral("Etage"), ProjectStructureElemType::floor, MStructureState::stateNormal));
     MStructure floor;
     floor.Title = QStringLiteral("EG");
     floor.Definition = floorDef;
@@ -163,10 +165,10 @@ TEST(GridExport, TextBlockHasHeaderAndDataWithTheNodePath)
     ASSERT_EQ(textBlock.size(), 3);
     // The node's own entry, then its ancestors from site level on (not the project).
     EXPECT_EQ(textBlock.at(0).mid(0, 3),
-              QStringList({QStringLiteral("Etage"), QStringLiteral("building"), QStringLiteral("Länge")}));
+        QStringList({QStringLiteral("Etage"), QStringLiteral("building"), QStringLiteral("Länge")}));
     EXPECT_EQ(textBlock.at(0).size(), 2 + 5);
     EXPECT_EQ(textBlock.at(1).mid(0, 3),
-              QStringList({QStringLiteral("EG"), QStringLiteral("Haus A"), QStringLiteral("4,5")}));
+        QStringList({QStringLiteral("EG"), QStringLiteral("Haus A"), QStringLiteral("4,5")}));
     EXPECT_EQ(textBlock.at(2), textBlock.at(1));
     EXPECT_TRUE(grid.HasDataToExport());
 }
@@ -183,18 +185,21 @@ TEST(GridPropertyPanel, ReadsAndChangesTheSelectedCell)
     grid.selectCell(6, 1);
     strings.clear();
     EXPECT_EQ(grid.GetSelectedCellData(strings, ints, bools), 4);
-    EXPECT_EQ(strings, QStringList({QStringLiteral("Boden"), QStringLiteral("Parkett"), QStringLiteral("Fliesen")}));
+    EXPECT_EQ(strings,
+        QStringList({QStringLiteral("Boden"), QStringLiteral("Parkett"), QStringLiteral("Fliesen")}));
     EXPECT_EQ(bools, QList<bool>({false, false}));
 
     ScriptedPromptGuard prompt;
     EXPECT_TRUE(grid.UpdateSelectedCellData(QStringLiteral("Belag"), true, false, false, 0, {}));
-    EXPECT_EQ(prompt->messages(), QStringList({QStringLiteral("Die Liste der Einträge darf nicht leer sein.")}));
+    EXPECT_EQ(
+        prompt->messages(), QStringList({QStringLiteral("Die Liste der Einträge darf nicht leer sein.")}));
     auto *combo = static_cast<twCellElementCombobox *>(grid.cellAt(6, 1));
     EXPECT_EQ(combo->Name(), QStringLiteral("Belag"));
     EXPECT_EQ(combo->ItemNames(), QStringList({QStringLiteral("Parkett"), QStringLiteral("Fliesen")}));
     EXPECT_FALSE(combo->MustHave());
 
-    EXPECT_TRUE(grid.UpdateSelectedCellData(QStringLiteral("Belag"), true, true, false, 0, {QStringLiteral("Stein")}));
+    EXPECT_TRUE(grid.UpdateSelectedCellData(
+        QStringLiteral("Belag"), true, true, false, 0, {QStringLiteral("Stein")}));
     EXPECT_EQ(combo->ItemNames(), QStringList({QStringLiteral("Keine Auswahl"), QStringLiteral("Stein")}));
     EXPECT_TRUE(combo->CopyData());
 

@@ -26,22 +26,24 @@ void fillWithEveryKind(twGridControl &grid)
     grid.addGridElementEdit(0, 1, QStringLiteral("Länge"), 1, true, true, false);
     grid.addGridElementEdit(0, 1, QStringLiteral("Breite"), 1, false, true, true);
     grid.addGridElementCombobox(6, 1, QStringLiteral("Bodenbelag"),
-                                {QStringLiteral("Parkett"), QStringLiteral("Fliesen"), QStringLiteral("Teppich")}, true,
-                                true, true);
+        {QStringLiteral("Parkett"), QStringLiteral("Fliesen"), QStringLiteral("Teppich")}, true, true, true);
     grid.addGridElementCheckboxFlow(0, 2, QStringLiteral("Mängel"),
-                                    {QStringLiteral("Riss"), QStringLiteral("Feuchte"), QStringLiteral("Schimmel"),
-                                     QStringLiteral("Sonstiges")},
-                                    true, true, true, false);
+        {QStringLiteral("Riss"), QStringLiteral("Feuchte"), QStringLiteral("Schimmel"),
+            QStringLiteral("Sonstiges")},
+        true, true, true, false);
     grid.addGridElementRadiobuttonFlow(0, 3, QStringLiteral("Zustand"),
-                                       {QStringLiteral("gut"), QStringLiteral("ausreichend"),
-                                        QStringLiteral("mangelhaft")},
-                                       false, false, true, false);
+        {QStringLiteral("gut"), QStringLiteral("ausreichend"), QStringLiteral("mangelhaft")}, false, false,
+        true, false);
     grid.addGridElementEmptyLine(0, 4, 12, false);
     grid.addGridElementHeadline(0, 5, QStringLiteral("Medien"), false);
-    grid.addGridElementMultimedia(0, 6, QStringLiteral("Foto"), MMultimediaType::MT_Image, false, true, false);
-    grid.addGridElementMultimedia(0, 6, QStringLiteral("Sprachnotiz"), MMultimediaType::MT_Audio, false, true, true);
-    grid.addGridElementMultimedia(6, 6, QStringLiteral("Video"), MMultimediaType::MT_Video, false, true, true);
-    grid.addGridElementMultimedia(9, 6, QStringLiteral("Skizze"), MMultimediaType::MT_Sketch, false, true, true);
+    grid.addGridElementMultimedia(
+        0, 6, QStringLiteral("Foto"), MMultimediaType::MT_Image, false, true, false);
+    grid.addGridElementMultimedia(
+        0, 6, QStringLiteral("Sprachnotiz"), MMultimediaType::MT_Audio, false, true, true);
+    grid.addGridElementMultimedia(
+        6, 6, QStringLiteral("Video"), MMultimediaType::MT_Video, false, true, true);
+    grid.addGridElementMultimedia(
+        9, 6, QStringLiteral("Skizze"), MMultimediaType::MT_Sketch, false, true, true);
     grid.addGridElementEdit(0, 7, QStringLiteral("Bemerkung"), 3, false, true, false);
 }
 
@@ -144,13 +146,15 @@ TEST(GridView, EnterGoesToTheCellBelowAndMediaButtonRecords)
     EXPECT_EQ(grid.lGrid.selRow, 1);
 
     FakeForms forms;
-    forms.result = {QStringLiteral("Nordwand"), QStringLiteral(QD_TEST_DATA_DIR "/formdesigner/Designs.txt"), false};
+    forms.result
+        = {QStringLiteral("Nordwand"), QStringLiteral(QD_TEST_DATA_DIR "/formdesigner/Designs.txt"), false};
     SetCellMediaForms(&forms);
     widgetOf<QToolButton>(view, *grid.cellAt(0, 6), "RecordButton")->click();
     SetCellMediaForms(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forms.runs, 1);
-    EXPECT_EQ(static_cast<twCellElementMultimedia *>(grid.cellAt(0, 6))->Filename().Caption, QStringLiteral("Nordwand"));
+    EXPECT_EQ(static_cast<twCellElementMultimedia *>(grid.cellAt(0, 6))->Filename().Caption,
+        QStringLiteral("Nordwand"));
     EXPECT_EQ(widgetOf<QLabel>(view, *grid.cellAt(0, 6), "FileLabel")->text(), QStringLiteral("Nordwand"));
 
     // A deleted cell takes its panel off the grid at once.

@@ -94,8 +94,14 @@ protected:
         grids.add(QStringLiteral("Raum"), QStringLiteral("Büro"), QStringLiteral("Raum - Büro"));
         grids.add(QStringLiteral("Gebäude"), QStringLiteral("< Standard >"), QStringLiteral("Gebäude"));
     }
-    void writeLocal(const QString &text) { twQFDesignSet::writeText(QDir(dataFolder).filePath(QStringLiteral("Designs.txt")), text); }
-    QString localText() { return twQFDesignSet::readText(QDir(dataFolder).filePath(QStringLiteral("Designs.txt"))); }
+    void writeLocal(const QString &text)
+    {
+        twQFDesignSet::writeText(QDir(dataFolder).filePath(QStringLiteral("Designs.txt")), text);
+    }
+    QString localText()
+    {
+        return twQFDesignSet::readText(QDir(dataFolder).filePath(QStringLiteral("Designs.txt")));
+    }
 
     QTemporaryDir dir;
     QString dataFolder;
@@ -162,7 +168,8 @@ TEST_F(DesignSetTest, SameLookingIgnoresNameDateTimeAndLetterCase)
     };
     for (const auto &c : cases)
         EXPECT_EQ(twQFDesignSet::DesignsAreSameLooking(original, c.other), c.same) << c.what;
-    EXPECT_TRUE(twQFDesignSet::DesignsAreSameLooking(QStringLiteral("a\r\nb\r\n"), QStringLiteral("x\r\ny\r\n")));
+    EXPECT_TRUE(
+        twQFDesignSet::DesignsAreSameLooking(QStringLiteral("a\r\nb\r\n"), QStringLiteral("x\r\ny\r\n")));
 
     // Against the local set: false when there is neither a local nor a factory file.
     twQFDesignSet set(grids, &store, dataFolder, programFolder);
@@ -187,10 +194,11 @@ TEST_F(DesignSetTest, FontsAreReadFromLinesFourToTwentyOne)
 
     QStringList saved;
     set.SaveFonts(saved);
-    EXPECT_EQ(saved.mid(9, 9), QStringList({QStringLiteral("Tahoma"), QStringLiteral("8"), QStringLiteral("fsBold = 1"),
-                                            QStringLiteral("fsItalic = 0"), QStringLiteral("fsUnderline = 1"),
-                                            QStringLiteral("fsStrikeOut = 0"), QStringLiteral("44"),
-                                            QStringLiteral("1"), QStringLiteral("128")}));
+    EXPECT_EQ(saved.mid(9, 9),
+        QStringList({QStringLiteral("Tahoma"), QStringLiteral("8"), QStringLiteral("fsBold = 1"),
+            QStringLiteral("fsItalic = 0"), QStringLiteral("fsUnderline = 1"),
+            QStringLiteral("fsStrikeOut = 0"), QStringLiteral("44"), QStringLiteral("1"),
+            QStringLiteral("128")}));
 
     // A size that is no number stops the read before any grid changes.
     addFixtureGrids();
@@ -238,15 +246,18 @@ TEST_F(DesignSetTest, AfterYesToTheNewerProjectTheGridsShowTheProjectsLayouts)
         twQFDesignSet set(grids, &store, dataFolder, programFolder);
         set.LoadDesigns();
         ASSERT_EQ(prompt->messages().size(), 1);
-        EXPECT_TRUE(prompt->messages().first().startsWith(QStringLiteral("Die Definitionssätze des Projektes sind neuer.")));
-        EXPECT_EQ(grids.owned.at(0)->cell(0)->Name(), yes ? QStringLiteral("Projektkopf") : QStringLiteral("Raumdaten"));
+        EXPECT_TRUE(prompt->messages().first().startsWith(
+            QStringLiteral("Die Definitionssätze des Projektes sind neuer.")));
+        EXPECT_EQ(grids.owned.at(0)->cell(0)->Name(),
+            yes ? QStringLiteral("Projektkopf") : QStringLiteral("Raumdaten"));
         EXPECT_EQ(localText().contains(QStringLiteral("Projektkopf")), yes);
     }
 }
 
 TEST_F(DesignSetTest, ImportOfASingleLayoutGoesToTheActiveGridWhichKeepsItsTypes)
 {
-    twGridControl *active = grids.add(QStringLiteral("Gebäude"), QStringLiteral("Wohnhaus"), QStringLiteral("W"));
+    twGridControl *active
+        = grids.add(QStringLiteral("Gebäude"), QStringLiteral("Wohnhaus"), QStringLiteral("W"));
     grids.active = active;
     twQFDesignSet set(grids, &store, dataFolder, programFolder);
     QStringList lines = twQFDesignSet::readLines(Fixture);
@@ -273,13 +284,15 @@ TEST_F(DesignSetTest, ImportCreatesMissingTypesAndListsThem)
     twQFDesignSet set(grids, &store, dataFolder, programFolder);
     ScriptedPromptGuard prompt;
     set.LoadDesigns(nullptr, Fixture, true);
-    EXPECT_EQ(store.appended, QStringList({QString::number(int(ProjectStructureElemType::room)) + QStringLiteral(":Büro")}));
+    EXPECT_EQ(store.appended,
+        QStringList({QString::number(int(ProjectStructureElemType::room)) + QStringLiteral(":Büro")}));
     EXPECT_EQ(grids.shown, QStringList({QStringLiteral("Raum/Büro")}));
     ASSERT_EQ(grids.owned.size(), 3u);
     EXPECT_EQ(grids.owned.at(2)->cellCount(), 3);
     EXPECT_EQ(grids.owned.at(0)->cellCount(), 9);
     EXPECT_EQ(prompt->messages(),
-              QStringList({QStringLiteral("Die folgenden Strukturtypen wurden automatisch hinzugefügt:\nRaum - Büro")}));
+        QStringList(
+            {QStringLiteral("Die folgenden Strukturtypen wurden automatisch hinzugefügt:\nRaum - Büro")}));
 
     // Without the switch, or when the project refuses the type: no grid, no message.
     grids.owned.pop_back();
