@@ -1,10 +1,13 @@
 #pragma once
 
-// The dialog that adds a node to the structure.
-// So far the least form: start-up creates it once and it stays empty; its
-// controls and logic come with its own work.
+// A form with the legend of the structure states. Start-up creates it once;
+// Execute shows nothing and answers true.
 
 #include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
+
+class MStructure;
 
 class TNeuerKnotenFormular : public QDialog
 {
@@ -13,6 +16,12 @@ public:
     explicit TNeuerKnotenFormular(QWidget *parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("NeuerKnotenFormular"));
-        setWindowTitle(tr("Neuer Knoten"));
+        setWindowTitle(QStringLiteral("NeuerKnotenFormular"));
+        auto *legend = new QVBoxLayout(this);
+        for (const QString &text : {tr("Legende"), tr("Struktur ist immer vorhanden"),
+                 tr("Struktur wird verwendet"), tr("Struktur wird nicht verwendet")})
+            legend->addWidget(new QLabel(text, this));
     }
+
+    bool Execute(MStructure *) { return true; }
 };

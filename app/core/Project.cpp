@@ -343,6 +343,14 @@ void MProject::createDefaultDefinition(MStructureDef *def)
 {
     if (!def)
         return;
+    fillDefaultDefinition(def);
+    save();
+}
+
+void MProject::fillDefaultDefinition(MStructureDef *def)
+{
+    if (!def)
+        return;
     for (const QList<DefEntry> &chain : defaultDefinitionChains()) {
         QList<TPSETNamePair> pairs;
         for (const DefEntry &entry : chain)
@@ -351,5 +359,4 @@ void MProject::createDefaultDefinition(MStructureDef *def)
         ProjectModificationClass::AddDefinitionStructure(pairs, def, true);
     }
     CheckTypes(def);
-    save();
 }

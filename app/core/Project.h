@@ -81,6 +81,8 @@ public:
     // The built-in definition tree below def; then the types are checked
     // and the project is saved.
     void createDefaultDefinition(MStructureDef *def);
+    // The built-in definition tree below def, types checked; saves nothing.
+    static void fillDefaultDefinition(MStructureDef *def);
     // Makes root the node tree (and the time management follow it).
     void setRoot(std::unique_ptr<MStructure> root);
 

@@ -24,12 +24,6 @@ void QuiroFrontendClass::formatControls()
         for (const QPointer<QAbstractButton> &button : *list)
             if (button) {
                 StyleToolButton(button.data());
-                // The blue is for enabled buttons: a disabled one keeps the
-                // style's grey so that it looks disabled.
-                QPalette palette = button->palette();
-                palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                    QApplication::palette(button.data()).color(QPalette::Disabled, QPalette::ButtonText));
-                button->setPalette(palette);
                 FitButtonCaption(button.data());
             }
     for (const QPointer<QTextEdit> &memo : std::as_const(EXIFInfoMemos))

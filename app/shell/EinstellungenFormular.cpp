@@ -411,19 +411,30 @@ void TEinstellungenFormular::editStructureTypes()
         return;
     // Before the dialog: the types file into its definition; after it: the
     // definition back into the file. Without a readable file nothing is
-    // written, so a broken file is never replaced by an empty one.
+    // written, so a broken file is never replaced by an empty one; nor is
+    // it replaced by a definition that loaded nothing.
     const QString typesFile = action->getTypesFilename();
     std::unique_ptr<MStructureDef> definition;
     if (!action->LoadProjectStructureTypes(typesFile, definition, TypesNameFileName, TypesNameFileVersion)
         || !definition)
         return;
     TStrukturDefinitionanpassenForm dialog(this);
-    prompt().execDialog(dialog);
-    try {
-        action->SaveProjectStructureTypes(typesFile, *definition, TypesNameFileName, TypesNameFileVersion);
-    } catch (const std::exception &) {
-        // As every settings write: without write rights it fails silently.
-    }
+    dialog.preExecute = [&](QObject *) {
+        if (MStructureDef *working = dialog.getStructureDef())
+            working->AssignUserTypesRecursiv(definition.get());
+    };
+    dialog.pastExecute = [&](QObject *) {
+        const MStructureDef *working = dialog.getStructureDef();
+        if (!working || working->Count() == 0)
+            return;
+        try {
+            action->SaveProjectStructureTypes(typesFile, *working, TypesNameFileName, TypesNameFileVersion);
+        } catch (const std::exception &) {
+            // As every settings write: without write rights it fails silently.
+        }
+    };
+    dialog.Execute(false, true, true, true);
+    dialog.pastExecute = nullptr;
 }
 
 int TEinstellungenFormular::typeIndex() const

@@ -125,6 +125,14 @@ void THauptform::setPageForm(Page page, QWidget *form)
     // The import window's close button ends the picture pages.
     if (auto *import = qobject_cast<TFImageData *>(form))
         import->OnImportClosed = [this] { FotoserfassenEndeClicked(); };
+    if (auto *structure = qobject_cast<TProjektstrukturFormular *>(form)) {
+        connect(structure, &TProjektstrukturFormular::structureCaptureEnded, this,
+            &THauptform::StrukturerfassungEndeClicked);
+        connect(structure, &TProjektstrukturFormular::startPagesRequested, this, [this] {
+            startPages(true);
+            PC->setCurrentWidget(m_pages.value(Einstellungen));
+        });
+    }
 }
 
 void THauptform::setPictureStructureView(TProjektBildstrukturForm *view)
@@ -271,6 +279,10 @@ void THauptform::hostForm(int index)
         create->init(sheet);
     } else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form)) {
         settings->init(sheet);
+    } else if (auto *structure = qobject_cast<TProjektstrukturFormular *>(form)) {
+        structure->init(sheet);
+        const MProjectManagement *management = GetProjectManagement();
+        structure->Execute(management ? management->actProject() : nullptr);
     } else {
         PlaceIntoPanel(form, sheet);
     }
@@ -279,8 +291,6 @@ void THauptform::hostForm(int index)
 void THauptform::StrukturerfassungClick()
 {
     StrukturerfassenPages();
-    if (auto *structure = qobject_cast<TProjektstrukturFormular *>(m_forms.value(Strukturerfassen).data()))
-        PlaceIntoPanel(structure, m_pages.value(Strukturerfassen));
 }
 
 void THauptform::StrukturerfassungEndeClicked()
@@ -403,6 +413,8 @@ void THauptform::ProjectChanged()
         create->ProjectChanged();
     else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form))
         settings->ProjectChanged();
+    else if (auto *structure = qobject_cast<TProjektstrukturFormular *>(form))
+        structure->ProjectChanged();
 }
 
 bool THauptform::focusNextPrevChild(bool next)

@@ -58,8 +58,12 @@ void StyleToolButton(QAbstractButton *button)
     } else if (auto *push = qobject_cast<QPushButton *>(button)) {
         push->setFlat(false);
     }
+    // The blue is for enabled buttons only: a disabled one keeps the style's
+    // grey, so that it looks disabled.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0x00, 0x37, 0x7B));
+    const QColor blue(0x00, 0x37, 0x7B);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, blue);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, blue);
     button->setPalette(palette);
     QFont font = button->font();
     font.setPointSize(10);

@@ -6,6 +6,7 @@
 // on the drawing surface and the geometry of a dropped picture.
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <memory>
@@ -31,6 +32,16 @@ public:
     virtual bool GetFillingOn() const { return true; }
     // Whether elements keep their rendered bitmaps for the next redraw.
     virtual bool doCacheBitmas() const { return false; }
+
+    // What the engine settings tell the user interface.
+    virtual void SetOrthogonalMode(bool) { }
+    virtual void InitFangweiteControls() { }
+    virtual void setCaptureRange(int) { }
+    virtual void setGroupNames(const QStringList &) { }
+    virtual void showBanner() { }
+    virtual void hideBanner() { }
+    // Renders the pictures anew after a change of the display quality.
+    virtual void RenderNew() { }
 
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,

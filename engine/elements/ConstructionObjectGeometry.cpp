@@ -31,7 +31,7 @@ bool orthogonalOn()
 int splineAdens()
 {
     const twSettings *settings = GetSettings();
-    return settings ? settings->SplineAdens : 4;
+    return settings ? settings->LDisplaySettings.SplineAdens : 4;
 }
 
 // The last point onto the horizontal or vertical through the one before.

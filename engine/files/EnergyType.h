@@ -28,8 +28,16 @@ public:
 class vmEnergyTypeListClass
 {
 public:
+    vmEnergyTypeListClass() = default;
+    // A deep copy of the types.
+    vmEnergyTypeListClass(const vmEnergyTypeListClass &etl);
+    vmEnergyTypeListClass &operator=(const vmEnergyTypeListClass &etl);
+
     // False, adding nothing, when an equal type is there.
     bool Add(const QString &sName, const QString &sDesc);
+    // False for an index outside the list; the others keep their order.
+    bool DeleteByIndex(int iIndex);
+    void Clear() { elements.clear(); }
     int GetCount() const { return int(elements.size()); }
     int Count() const { return GetCount(); }
     // The type at i; the first for an index outside a list that has types;
@@ -44,6 +52,16 @@ private:
 class vmEnergyTypeGroupClass
 {
 public:
+    vmEnergyTypeGroupClass() = default;
+    // Deep copies of the five component lists; the module lists start empty.
+    vmEnergyTypeGroupClass(const vmEnergyTypeGroupClass &etg);
+    vmEnergyTypeGroupClass &operator=(const vmEnergyTypeGroupClass &) = delete;
+    // Replaces the five component lists by deep copies of etg's; the module
+    // lists stay.
+    void Assign(const vmEnergyTypeGroupClass &etg);
+    // The component lists: walls, windows, doors, roofs, shutter boxes.
+    vmEnergyTypeListClass *ComponentList(int index);
+
     vmEnergyTypeListClass oWalls;
     vmEnergyTypeListClass oWindows;
     vmEnergyTypeListClass oDoors;

@@ -14,6 +14,11 @@ class vx09Kartierungsverwaltung
 public:
     static constexpr int kTableSize = 125;
 
+    // Prepares the table at engine start; the mappings file is read here
+    // once the mappings file joins the engine.
+    void Init() { ++m_initCount; }
+    int initCount() const { return m_initCount; }
+
     // The current table.
     std::array<MKartierungEintrag, kTableSize> Mapping {};
 
@@ -40,6 +45,7 @@ public:
 
 private:
     std::vector<int> LSpecialmappingNrs;
+    int m_initCount = 0;
 };
 
 // The project object's mapping manager; null without a project object or

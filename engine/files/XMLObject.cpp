@@ -12,7 +12,6 @@
 using vxstXMLarchive::MWriteMode;
 using vxstXMLarchive::MXmlArchive;
 
-
 QString twXMLObject::CopyClp(const QList<twAttributObjekt *> &Liste, const QString &Caption)
 {
     MXmlArchive xml;

@@ -413,6 +413,16 @@ void TImageEnVectBasicClass::SetObjTextAlign(int handle, TIEAlignment align)
     change(handle, [&](VectObject &o) { o.ObjStyle.TextAlign = align; });
 }
 
+void TImageEnVectBasicClass::SetObjFontStyles(int handle, std::uint8_t styles)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.FontStyles = styles; });
+}
+
+void TImageEnVectBasicClass::SetObjTransparency(int handle, int transparency)
+{
+    change(handle, [&](VectObject &o) { o.ObjStyle.Transparency = std::clamp(transparency, 0, 255); });
+}
+
 void TImageEnVectBasicClass::SetObjPolylinePoints(int handle, const std::vector<QPointF> &points)
 {
     change(handle, [&](VectObject &o) {
@@ -675,15 +685,28 @@ void TImageEnVectBasicClass::DrawTextObject(
         return;
     QFont font(s.FontName);
     font.setPixelSize(std::max(1, int(std::lround(s.FontHeight * fontScale))));
+    font.setBold(s.FontStyles & 1);
+    font.setItalic(s.FontStyles & 2);
+    font.setUnderline(s.FontStyles & 4);
+    font.setStrikeOut(s.FontStyles & 8);
     painter.save();
+    painter.setOpacity(painter.opacity() * std::clamp(s.Transparency, 0, 255) / 255.0);
     painter.setFont(font);
-    painter.setPen(colorOf(s.PenColor));
     const QRectF r = box.normalized();
     painter.translate(r.topLeft());
     painter.rotate(-s.FontAngle);
     if (s.BrushStyle != TBrushStyle::bsClear)
         painter.fillRect(
             QRectF(QPointF(0, 0), r.size()), QBrush(colorOf(s.BrushColor), qtBrushStyle(s.BrushStyle)));
+    if (s.Style.contains(TIEVStyleFlag::ievBoundingline)) {
+        QPen frame(colorOf(s.PenColor));
+        frame.setStyle(ToQtPenStyle(s.PenStyle));
+        frame.setWidthF(std::max(1.0, s.PenWidth * fontScale));
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(0, 0), r.size()));
+    }
+    painter.setPen(colorOf(s.PenColor));
     int align = Qt::AlignLeft;
     if (s.TextAlign == TIEAlignment::iejRight)
         align = Qt::AlignRight;

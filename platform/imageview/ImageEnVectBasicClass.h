@@ -150,6 +150,10 @@ struct TIEVObjectStyle
     int FontHeight = 20;
     double FontAngle = 0;
     TIEAlignment TextAlign = TIEAlignment::iejLeft;
+    // 1 bold, 2 italic, 4 underline, 8 strike-out, added.
+    std::uint8_t FontStyles = 0;
+    // Of a text: 255 opaque .. 0 invisible.
+    int Transparency = 255;
 };
 
 struct TIEVObjectControl
@@ -184,6 +188,17 @@ enum class TIERenderOperation : std::uint8_t {
 // The texts of the render operations, in their order.
 QStringList renderOperationNames();
 
+// A layer picture read only when it is first needed, at no more than the
+// size asked for, keeping its proportions.
+class LayerPictureSource
+{
+public:
+    virtual ~LayerPictureSource() = default;
+    // The picture's own size; empty when it cannot be read.
+    virtual QSize size() const = 0;
+    virtual QImage read(const QSize &atMost) const = 0;
+};
+
 struct PictureLayer
 {
     QImage image;
@@ -211,11 +226,20 @@ struct PictureLayer
     bool laspectRatio = false;
     int LAspectRationPictureLeftAlign = 0;
     int LAspectRationPictureTopAlign = 0;
+    // While set and image is null or was read from it, painting reads the
+    // picture from here at no more than the size it is shown at.
+    std::shared_ptr<const LayerPictureSource> pictureSource;
+    qint64 pictureSourceKey = 0;
 
     // The shown size: the resized size when it is not 0, else the picture's.
-    int displayWidth() const { return ResizedWidth != 0 ? ResizedWidth : image.width(); }
-    int displayHeight() const { return ResizedHeight != 0 ? ResizedHeight : image.height(); }
+    int displayWidth() const { return ResizedWidth != 0 ? ResizedWidth : pictureSize().width(); }
+    int displayHeight() const { return ResizedHeight != 0 ? ResizedHeight : pictureSize().height(); }
     QRect displayRect() const { return QRect(PosX, PosY, displayWidth(), displayHeight()); }
+    // The picture's size: its source's while image is null or read from it.
+    QSize pictureSize() const;
+    // Reads image from the source when it is missing or smaller than
+    // atMost allows; false when there is nothing to read.
+    bool readPicture(const QSize &atMost);
     // Where the picture is drawn inside the display box.
     QRectF pictureRect() const;
 };
@@ -415,6 +439,8 @@ public:
     void SetObjFontHeight(int handle, int height);
     void SetObjFontAngle(int handle, double angle);
     void SetObjTextAlign(int handle, TIEAlignment align);
+    void SetObjFontStyles(int handle, std::uint8_t styles);
+    void SetObjTransparency(int handle, int transparency);
     // Points in bitmap coordinates; the base box and the object's box become
     // their bounding box.
     void SetObjPolylinePoints(int handle, const std::vector<QPointF> &points);

@@ -24,12 +24,40 @@ QStringList renderOperationNames()
         QCoreApplication::translate("imageview", "Negation")};
 }
 
+QSize PictureLayer::pictureSize() const
+{
+    if (pictureSource && (image.isNull() || image.cacheKey() == pictureSourceKey))
+        return pictureSource->size();
+    return image.size();
+}
+
+bool PictureLayer::readPicture(const QSize &atMost)
+{
+    if (!pictureSource || (!image.isNull() && image.cacheKey() != pictureSourceKey))
+        return false;
+    const QSize own = pictureSource->size();
+    if (own.isEmpty())
+        return false;
+    // Never more than the picture's own size, never less than one pixel.
+    const QSize wanted = own.scaled(atMost.boundedTo(own).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio)
+                             .expandedTo(QSize(1, 1));
+    if (!image.isNull() && image.width() >= wanted.width() && image.height() >= wanted.height())
+        return false;
+    QImage read = pictureSource->read(wanted);
+    if (read.isNull())
+        return false;
+    image = read;
+    pictureSourceKey = image.cacheKey();
+    return true;
+}
+
 QRectF PictureLayer::pictureRect() const
 {
     const QRectF box(PosX, PosY, displayWidth(), displayHeight());
-    if (!laspectRatio || image.isNull())
+    const QSize own = pictureSize();
+    if (!laspectRatio || own.isEmpty())
         return box;
-    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    const QSizeF size = QSizeF(own).scaled(box.size(), Qt::KeepAspectRatio);
     // 0, 1 or 2 halves of the room left over.
     const auto offset = [](int align, double room) { return std::clamp(align, 0, 2) * room / 2; };
     return QRectF(QPointF(box.left() + offset(LAspectRationPictureLeftAlign, box.width() - size.width()),
@@ -203,12 +231,20 @@ void TImageEnVectBasicClass::paintLayers(QPainter &painter)
     const QRectF visible = toScreen.inverted().mapRect(QRectF(rect()));
     painter.save();
     painter.setTransform(toScreen);
-    for (const PictureLayer &l : m_layers) {
+    for (PictureLayer &l : m_layers) {
         if (!l.Visible)
             continue;
         const QRect box = l.displayRect();
         if (box.isEmpty() || !visible.intersects(box))
             continue;
+        if (l.pictureSource) {
+            // Read at the size shown (but for the layer's own size).
+            const QSizeF shown = toScreen.mapRect(l.pictureRect()).size();
+            const QSize atMost = l.ResizedWidth != 0 || l.ResizedHeight != 0 || l.laspectRatio
+                ? QSize(int(std::ceil(shown.width())), int(std::ceil(shown.height())))
+                : l.pictureSize();
+            l.readPicture(atMost);
+        }
         if (l.Operation == TIERenderOperation::ielNegation) {
             // Difference with white is 255 minus what lies below.
             painter.setCompositionMode(QPainter::CompositionMode_Difference);

@@ -1,3 +1,5 @@
+#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/ProjektstrukturFormular.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/ProjekteAnlegenForm.h"
 #include "app/shell/ProjekteBearbeitenForm.h"
@@ -6,6 +8,8 @@
 #include "support/TestShots.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
@@ -172,4 +176,29 @@ TEST_F(MainWindowPagesTest, EndingWaitsForARunningDownload)
     EXPECT_EQ(visibleWhileWaiting.mid(0, 3), QList<bool>({false, false, false}));
     EXPECT_TRUE(GetQuiroActionClass()->isProgramEnding());
     EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowPagesTest, StructurePageIsHostedAndClosesToTheStartPages)
+{
+    CreateDataAquisition();
+    QDir().mkpath(userConfigs());
+    writeFile(userConfigs() + QStringLiteral("a.deu"), config(QStringLiteral("Gebäude mit Geschossen"), "2.00"));
+    TProjektstrukturFormular structure;
+    main->setPageForm(THauptform::Strukturerfassen, &structure);
+    // The first showing brings the start pages.
+    main->show();
+    QCoreApplication::processEvents();
+    main->StrukturerfassungClick();
+    EXPECT_EQ(tabs(), QStringList({"Struktur erfassen", "Info"}));
+    // The page's panel sits in the main window's page, its list filled.
+    EXPECT_EQ(structure.StrukturerfassenParentPanel->parentWidget(), main->page(THauptform::Strukturerfassen));
+    EXPECT_EQ(structure.ConfigsCB->count(), 2);
+    structure.ConfigsCB->setCurrentIndex(1);
+    SaveTestShot(*main, "main_structure_page");
+    // No project opens: the start pages with the settings page come back.
+    structure.AnlegenAbbrechenSB->click();
+    EXPECT_EQ(tabs(), QStringList({"Projekte", "Einstellungen", "Updates", "Handbuch", "Info"}));
+    EXPECT_EQ(main->PC->currentWidget(), main->page(THauptform::Einstellungen));
+    main.reset();
+    FreeDataAquisition();
 }

@@ -1,4 +1,6 @@
 #include "../plugins/helpers/PluginFixture.h"
+#include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "app/acquisition/StrukturDefinitionanpassenForm.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/PfadeinstellungenForm.h"
@@ -148,6 +150,7 @@ TEST_F(SettingsPageTest, NodeTypesOfTheChosenLevel)
 
 TEST_F(SettingsPageTest, StructureTypesPassThroughTheDefinitionDialog)
 {
+    CreateDataAquisition();
     TEinstellungenFormular page;
     page.init(&host);
     // Without a types file the dialog is not shown and nothing is written.
@@ -156,14 +159,33 @@ TEST_F(SettingsPageTest, StructureTypesPassThroughTheDefinitionDialog)
     const QString types = GetQuiroActionClass()->getTypesFilename();
     QFile shipped(QStringLiteral(QD_TEST_DATA_DIR "/../../data/projectconfigs/Gebaeude.deu"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    writeFile(types, shipped.readAll());
+    const QByteArray config = shipped.readAll();
+    writeFile(types, config);
+    // Nor without a configuration to show.
     page.StrukturEinstellenSB->click();
-    ASSERT_EQ(prompt_->asked.size(), 1);
+    EXPECT_TRUE(prompt_->asked.isEmpty());
+    EXPECT_EQ(read(types), config);
+
+    // A type added in the dialog reaches the types file.
+    writeFile(userConfigs() + QStringLiteral("Gebaeude.deu"), config);
+    prompt_->onDialog = [&](QDialog &dialog) {
+        auto &definition = static_cast<TStrukturDefinitionanpassenForm &>(dialog);
+        ASSERT_GT(definition.StrukturtypCB->count(), 0);
+        definition.StrukturtypCB->setCurrentIndex(definition.StrukturtypCB->findText(QStringLiteral("Gebäude")));
+        prompt_->texts = {QStringLiteral("Wohnhaus")};
+        definition.addType();
+    };
+    page.StrukturEinstellenSB->click();
+    ASSERT_EQ(prompt_->asked.size(), 2);
     EXPECT_EQ(prompt_->asked.first().text, "TStrukturDefinitionanpassenForm");
     std::unique_ptr<MStructureDef> definition;
     QString name;
     double version = 0;
-    EXPECT_TRUE(GetQuiroActionClass()->LoadProjectStructureTypes(types, definition, name, version));
+    ASSERT_TRUE(GetQuiroActionClass()->LoadProjectStructureTypes(types, definition, name, version));
+    const MStructureDef *building = definition->find(ProjectStructureElemType::building);
+    ASSERT_NE(building, nullptr);
+    EXPECT_GE(building->UserTypes.indexOf(QStringLiteral("Wohnhaus"), false), 0);
+    FreeDataAquisition();
 }
 
 TEST_F(SettingsPageTest, FormDesignerButtonOnlyWithTheFormDesigner)

@@ -2,6 +2,7 @@
 #include "support/QtTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +33,10 @@ TEST(WidgetUtilities, StyleToolButtonsStylesOnlyToolButtons)
     StyleToolButtons({tool, push, nullptr});
     EXPECT_FALSE(tool->autoRaise());
     EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_EQ(tool->palette().color(QPalette::ButtonText), QColor(0x00, 0x37, 0x7B));
+    EXPECT_EQ(tool->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0x00, 0x37, 0x7B));
+    // A disabled button keeps the style's grey.
+    EXPECT_EQ(tool->palette().color(QPalette::Disabled, QPalette::ButtonText),
+        QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
     EXPECT_EQ(tool->font().pointSize(), 10);
     EXPECT_EQ(push->font().pointSize(), pushSize);
 

@@ -59,7 +59,7 @@ TEST_F(PreviewGeometryTest, LinesAndSplinesSquareTheLastPointInOrthogonalMode)
     // The spline squares its last input point before interpolating: the
     // curve ends on the squared point.
     settings().OrthogonalOn = true;
-    settings().SplineAdens = 4;
+    settings().LDisplaySettings.SplineAdens = 4;
     PointArray spline;
     constr.SplinePreview({MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(20, 5)}, spline, noCtrl);
     expectPoint(spline.back(), 20, 0, "spline end");
@@ -164,7 +164,7 @@ TEST_F(PreviewGeometryTest, HalfArcOverTheDiameterOnTheCursorSide)
 
 TEST_F(PreviewGeometryTest, SplineSegmentsAndClosure)
 {
-    settings().SplineAdens = 8;
+    settings().LDisplaySettings.SplineAdens = 8;
     const PointArray open = {MPunktXY(0, 0), MPunktXY(10, 10), MPunktXY(20, 0), MPunktXY(30, 10)};
     PointArray out;
     ASSERT_TRUE(constr.SplinePreview(open, out, noCtrl));
@@ -184,7 +184,7 @@ TEST_F(PreviewGeometryTest, SplineSegmentsAndClosure)
 
     // Closed (first = last): no kink at the first point; with a fine
     // density the steps into and out of it point the same way.
-    settings().SplineAdens = 1000;
+    settings().LDisplaySettings.SplineAdens = 1000;
     const PointArray closed
         = {MPunktXY(0, 0), MPunktXY(10, 0), MPunktXY(10, 10), MPunktXY(0, 10), MPunktXY(0, 0)};
     constr.SplinePreview(closed, out, noCtrl);
@@ -212,7 +212,7 @@ TEST_F(PreviewGeometryTest, SplineSegmentsAndClosure)
 
 TEST_F(PreviewGeometryTest, CalcSplineWrapsItsCounter)
 {
-    settings().SplineAdens = 4;
+    settings().LDisplaySettings.SplineAdens = 4;
     PointArray buffer(7);
     int counter = 5;
     twConstructionObject::CalcSpline(
@@ -220,7 +220,7 @@ TEST_F(PreviewGeometryTest, CalcSplineWrapsItsCounter)
     EXPECT_EQ(counter, 3) << "5, 6, then 0, 1, 2";
     expectPoint(buffer[5], 0, 0);
     expectPoint(buffer[2], 10, 0);
-    settings().SplineAdens = -1;
+    settings().LDisplaySettings.SplineAdens = -1;
     counter = 0;
     PointArray none(3);
     twConstructionObject::CalcSpline(

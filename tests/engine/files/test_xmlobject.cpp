@@ -57,7 +57,8 @@ TEST_F(ClipboardText, OneElementUnderTheProjectRoot)
     const pugi::xml_node project = root(xml, text);
     EXPECT_STREQ(project.name(), "project");
     EXPECT_STREQ(project.attribute("version").value(), "2013");
-    EXPECT_EQ(QString::fromUtf8(project.attribute("application").value()), vxKonstanten::GetApplicationName());
+    EXPECT_EQ(
+        QString::fromUtf8(project.attribute("application").value()), vxKonstanten::GetApplicationName());
     EXPECT_EQ(childNames(project), QStringList {QStringLiteral("item")});
     const pugi::xml_node item = project.child("item");
     EXPECT_STREQ(item.attribute("itemCount").value(), "1");
@@ -81,8 +82,8 @@ TEST_F(ClipboardText, SeveralElementsInListOrderEveryKindIncluded)
     const pugi::xml_node item = root(xml, text).child("item");
     EXPECT_STREQ(item.attribute("itemCount").value(), "4");
     EXPECT_EQ(childNames(item),
-        (QStringList {QStringLiteral("construction_line"), QStringLiteral("polygon"), QStringLiteral("itemgroup"),
-            QStringLiteral("point")}));
+        (QStringList {QStringLiteral("construction_line"), QStringLiteral("polygon"),
+            QStringLiteral("itemgroup"), QStringLiteral("point")}));
     EXPECT_FALSE(text.contains(QStringLiteral("not listed")));
 }
 
