@@ -4,6 +4,8 @@
 // engine's commands in the user interface current. So far: the undo and
 // redo commands and the count of collected construction points.
 
+#include "common/records/Enumerations.h"
+
 #include <QString>
 
 #include <memory>
@@ -25,6 +27,13 @@ public:
     virtual bool GetFillingOn() const { return true; }
     // Whether elements keep their rendered bitmaps for the next redraw.
     virtual bool doCacheBitmas() const { return false; }
+    // The construction command of the active tool button.
+    virtual CommonStructs::IEVect_vx10Command getCommand() const
+    {
+        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+    }
+    // Renders the textured view again (render mode 2).
+    virtual void RenderTextured() { }
 };
 
 // The one front end; null before engine start and after engine stop.
