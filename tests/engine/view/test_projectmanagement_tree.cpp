@@ -406,3 +406,29 @@ TEST_F(ProjectTreeTest, CrossingHelpLinesGetOnePointEachNearThePicture)
         EXPECT_EQ(project->CurrentWorkspace()->GetItem(0), h);
     }
 }
+
+TEST_F(ProjectTreeTest, MovingTheProjectMovesEveryRoomAndChainsEachElementsSteps)
+{
+    makeRooms(2);
+    Polygon *a = add<Polygon>(MRaumElemente::reNeck);
+    twAttributObjekt *ignored = nullptr;
+    project->UpdateLast({MPunktXY(1, 1), MPunktXY(5, 1)}, ignored);
+    project->ActualRoom(1);
+    Polygon *b = add<Polygon>(MRaumElemente::reNeck);
+    project->UpdateLast({MPunktXY(2, 2)}, ignored);
+    twHistoryObject &history = project->ProjectVars.ProjectUndoRedoVars.History;
+    const int before = history.Count();
+
+    project->Move(MPunktXY(10, 20));
+    MXPunkt p;
+    a->GetPoint(1, p);
+    EXPECT_TRUE(MPunktEquals(p.Punkt, MPunktXY(15, 21)));
+    b->GetPoint(0, p);
+    EXPECT_TRUE(MPunktEquals(p.Punkt, MPunktXY(12, 22)));
+    EXPECT_EQ(project->RoomNr(), 1);
+    ASSERT_EQ(history.Count(), before + 2);
+    for (int i = before; i < history.Count(); ++i) {
+        EXPECT_EQ(history.Item(i)->NumberOfNextRecords, 0);
+        EXPECT_EQ(history.Item(i)->NumberOfNextRecordsInvers, 0);
+    }
+}
