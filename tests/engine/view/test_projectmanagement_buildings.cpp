@@ -125,7 +125,8 @@ TEST_F(ProjectBuildingsTest, ANewBuildingIsAskedForAndBecomesActive)
     EXPECT_EQ(project->GetBuildingCount(), 1);
     EXPECT_TRUE(project->addNewBuilding());
     EXPECT_FALSE(project->addNewBuilding()); // cancelled
-    setPrompt(std::move(previous));
+    // The scripted prompt stays alive for the checks below.
+    const std::unique_ptr<MPrompt> used = setPrompt(std::move(previous));
 
     EXPECT_EQ(names(), (QStringList {QString::fromUtf8("Standardgebäude"), QStringLiteral("Scheune")}));
     EXPECT_EQ(project->GetBuidlingName(), QStringLiteral("Scheune"));
