@@ -481,6 +481,20 @@ std::optional<QList<twAttributObjekt *>> twProjectManagement::GetRoomItemHoles(t
     return current->getallElemsWithReferenceTo(oRoomItem->GUID());
 }
 
+QUuid twProjectManagement::GeometricalParent(twRoomelement *oRoomItem) const
+{
+    const twStructure *area = getmxStructure(0, 0, 0);
+    for (int r = 0; oRoomItem && area && r < area->Count(); ++r) {
+        const auto *room = dynamic_cast<const twStructure *>(area->GetItem(r));
+        for (int i = 0; room && i < room->Count(); ++i) {
+            auto *candidate = dynamic_cast<twRoomelement *>(room->GetItem(i));
+            if (candidate && candidate != oRoomItem && oRoomItem->isInside(candidate))
+                return candidate->GUID();
+        }
+    }
+    return QUuid();
+}
+
 QString twProjectManagement::getName(MRaumElemente, MElementKategorie, IEVect_vx10Command)
 {
     return QString();

@@ -181,6 +181,9 @@ public:
     // The elements that refer to the room item; null when it is not in the
     // current item.
     std::optional<QList<twAttributObjekt *>> GetRoomItemHoles(twRoomelement *oRoomItem) const;
+    // The GUID of the first room element of the area, room by room, inside
+    // which oRoomItem lies; null when there is none.
+    QUuid GeometricalParent(twRoomelement *oRoomItem) const;
     void calcWallHoles() { }
     // A unique default element name; empty at this level.
     virtual QString getName(CommonStructs::MRaumElemente rtype, CommonStructs::MElementKategorie category,

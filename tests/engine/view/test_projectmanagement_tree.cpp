@@ -432,3 +432,19 @@ TEST_F(ProjectTreeTest, MovingTheProjectMovesEveryRoomAndChainsEachElementsSteps
         EXPECT_EQ(history.Item(i)->NumberOfNextRecordsInvers, 0);
     }
 }
+
+TEST_F(ProjectTreeTest, TheGeometricalParentIsTheFirstElementAroundTheItemInAnyRoom)
+{
+    makeRooms(2);
+    twAttributObjekt *ignored = nullptr;
+    Polygon *small = add<Polygon>(MRaumElemente::reNeck);
+    project->UpdateLast({MPunktXY(40, 40), MPunktXY(60, 40), MPunktXY(60, 60)}, ignored);
+    Polygon *apart = add<Polygon>(MRaumElemente::reNeck);
+    project->UpdateLast({MPunktXY(500, 500), MPunktXY(600, 500), MPunktXY(600, 600)}, ignored);
+    project->ActualRoom(1);
+    Polygon *big = add<Polygon>(MRaumElemente::reNeck);
+    project->UpdateLast({MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 100), MPunktXY(0, 100)}, ignored);
+    EXPECT_EQ(project->GeometricalParent(small), big->GUID());
+    EXPECT_TRUE(project->GeometricalParent(apart).isNull());
+    EXPECT_TRUE(project->GeometricalParent(nullptr).isNull());
+}

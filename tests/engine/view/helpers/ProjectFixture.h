@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace projecttest {
@@ -109,6 +110,18 @@ public:
     CommonStructs::MRaumElemente getRaumelementeTyp() const override
     {
         return CommonStructs::MRaumElemente::reNeck;
+    }
+    // Inside the box around its points.
+    bool isInside(const MPunkt &p) override
+    {
+        if (LPoints.empty())
+            return false;
+        MPunkt lo = LPoints[0].Punkt, hi = lo;
+        for (const auto &q : LPoints) {
+            lo = MPunktXY(std::min(lo.x, q.Punkt.x), std::min(lo.y, q.Punkt.y));
+            hi = MPunktXY(std::max(hi.x, q.Punkt.x), std::max(hi.y, q.Punkt.y));
+        }
+        return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y;
     }
 };
 
