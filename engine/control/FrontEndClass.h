@@ -4,6 +4,8 @@
 // engine's commands in the user interface current. So far: the undo and
 // redo commands and the count of collected construction points.
 
+#include "common/records/Enumerations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,14 @@ public:
     virtual void hideBanner() { }
     // Renders the pictures anew after a change of the display quality.
     virtual void RenderNew() { }
+
+    // The construction command of the active tool button.
+    virtual CommonStructs::IEVect_vx10Command getCommand() const
+    {
+        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+    }
+    // Renders the textured view again (render mode 2).
+    virtual void RenderTextured() { }
 };
 
 // The one front end; null before engine start and after engine stop.
