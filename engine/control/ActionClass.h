@@ -43,6 +43,14 @@ public:
         Q_UNUSED(edge);
     }
 
+    // The project object's notifications: an element is about to be freed,
+    // the structure nodes (rooms) changed, a room was selected, an empty
+    // project was made.
+    virtual void ElementDestroyed(twBase *element) { Q_UNUSED(element); }
+    virtual void ProjectStructureChanged() { }
+    virtual void RoomSelected(int nr) { Q_UNUSED(nr); }
+    virtual void createEmptyProject() { }
+
     // The command of the element that the migration of an older project
     // registers in a group right now.
     CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand

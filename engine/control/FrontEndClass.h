@@ -5,6 +5,8 @@
 // redo commands, the count of collected construction points, the left press
 // on the drawing surface and the geometry of a dropped picture.
 
+#include "common/records/Enumerations.h"
+
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -42,6 +44,14 @@ public:
     virtual void hideBanner() { }
     // Renders the pictures anew after a change of the display quality.
     virtual void RenderNew() { }
+
+    // The construction command of the active tool button.
+    virtual CommonStructs::IEVect_vx10Command getCommand() const
+    {
+        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+    }
+    // Renders the textured view again (render mode 2).
+    virtual void RenderTextured() { }
 
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,

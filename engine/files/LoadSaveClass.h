@@ -25,6 +25,8 @@ public:
     // The file being loaded is of the current format: mapping numbers are
     // taken as they stand.
     bool LoadIsCurrent = false;
+    // A reload while a picture is rectified: the undo history stays.
+    bool LadenBeimBildentzerren = false;
 
     // One mapping from the attributes of a "mapping" element; Nr is its
     // position in its table (-1 for an element's special mapping), which a

@@ -80,6 +80,7 @@ twAttributObjekt::~twAttributObjekt()
 {
     dropSpecial(LsonderKartierung);
     dropSpecial(LsonderKartierung2);
+    NamesChanged();
 }
 
 void twAttributObjekt::addTemporaryInformation(const QString &Value)
@@ -102,6 +103,7 @@ void twAttributObjekt::Assign(const temporaryInformationClass *Src)
     lConstuctionHelperUsed = src->lConstuctionHelperUsed;
     LFixed = src->LFixed;
     LName = src->LName;
+    NamesChanged();
     LEnergyTypeIndex = src->LEnergyTypeIndex;
     LAuswertungsGruppierungsNr = src->LAuswertungsGruppierungsNr;
     LKartierungNr = src->LKartierungNr;
@@ -154,6 +156,7 @@ bool twAttributObjekt::Load(MXmlArchive &xml)
     const int version = elementservices::loadedFileVersion();
     const bool current = version >= vxKonstanten::ProjectFileVersion || whileUndoRedo();
     xml.readString("name", LName);
+    NamesChanged();
     LAnzahl = readInt(xml, "ct", 0);
     LiTextureIDREF = readInt(xml, "textureidref", -1);
     LKartierungNr = readInt(xml, "mapping", 0);

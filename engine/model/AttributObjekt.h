@@ -48,7 +48,11 @@ public:
     virtual MKartierungEintrag getsonderKartierung2() const;
     virtual void Setabzug(const CommonStructs::MFlaechenstil &value) { LAbzug = value; }
     virtual void SetWichtung(CommonStructs::MWichtung value) { LWichtung = value; }
-    virtual void Setname(const QString &value) { LName = value; }
+    virtual void Setname(const QString &value)
+    {
+        LName = value;
+        NamesChanged();
+    }
     // Writes the changed entry back. Without a special mapping of its own the
     // entry becomes one, so the element shows the change and the shared
     // table entry stays as it is.
@@ -80,6 +84,12 @@ public:
     twItemTexture &Texture() { return LTexture; }
     const twItemTexture &Texture() const { return LTexture; }
 
+    // Counts the changes that can change what a scan of element names
+    // finds: a name set, assigned or loaded, an element freed, added to or
+    // taken from a container. Caches of names compare it.
+    static quint64 NamesRevision() { return s_namesRevision; }
+    static void NamesChanged() { ++s_namesRevision; }
+
     // Commands 47 .. 51 and 46 .. 51.
     static bool isCalibrationLine(CommonStructs::IEVect_vx10Command cc);
     static bool isCalibrationElement(CommonStructs::IEVect_vx10Command cc);
@@ -107,6 +117,9 @@ public:
     void setConstuctionHelperUsed(bool value) { lConstuctionHelperUsed = value; }
     const CommonStructs::MParams &DrawParams() const { return LDrawParams; }
     void setDrawParams(const CommonStructs::MParams &value) { LDrawParams = value; }
+
+private:
+    static inline quint64 s_namesRevision = 0;
 
 protected:
     CommonStructs::MFlaechenstil LAbzug;

@@ -213,6 +213,7 @@ void twStructure::Add(std::unique_ptr<twAttributObjekt> Item)
         return;
     Item->setOwner(this);
     LItems.push_back(std::move(Item));
+    NamesChanged();
 }
 
 void twStructure::Clear()
@@ -274,6 +275,7 @@ std::unique_ptr<twAttributObjekt> twStructure::delete_in_List_not_Object(int Nr)
 {
     std::unique_ptr<twAttributObjekt> item = std::move(LItems[std::size_t(Nr)]);
     LItems.erase(LItems.begin() + Nr);
+    NamesChanged();
     return item;
 }
 
@@ -295,6 +297,7 @@ void twStructure::Replace(int index, std::unique_ptr<twAttributObjekt> NewElem)
         return;
     forget(LItems[std::size_t(index)].get());
     LItems[std::size_t(index)] = std::move(NewElem);
+    NamesChanged();
 }
 
 // ---- copies ------------------------------------------------------------------

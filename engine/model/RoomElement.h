@@ -24,6 +24,17 @@ public:
     // A help line's crossing points, which are items of the same container
     // (the list does not own them); null for every other kind.
     virtual QList<twAttributObjekt *> *Schnittpunktliste() { return nullptr; }
+    // What the project's merging of help lines reads and sets. A help line:
+    // complete, and still to be merged with the other help lines.
+    virtual bool helpLineReady() const { return false; }
+    virtual bool doCalcMergedHelplines() const { return false; }
+    virtual void setDoCalcMergedHelplines(bool value) { Q_UNUSED(value); }
+    // A point element made the crossing of the help lines named
+    // ParentHelpLines ("a/b"): a help-line point, cut off ("intercept").
+    virtual void setHelpLineCrossing(const QString &ParentHelpLines) { Q_UNUSED(ParentHelpLines); }
+    virtual bool intercept() const { return false; }
+    // Whether a point element is shown.
+    virtual void setVisible(bool value) { Q_UNUSED(value); }
     // A help line with its own marker, which copies of its container leave
     // out.
     virtual bool hasOwnHelpLineMarker() const { return false; }

@@ -10,6 +10,7 @@
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/UndoRedoObject.h"
+#include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/RGBMiddleValueTable.h"
 #include "engine/view/ZoomObject.h"
@@ -23,21 +24,6 @@ void buildRGBMiddleValueTable(twVelunorProjectColorCacheVars &vars)
         return;
     vars.RGBMiddleValueTable = &tRGBMiddleValueTable::instance();
     vars.RGBMiddleValueTablebuilt = true;
-}
-
-twVelunorProjectVars::twVelunorProjectVars() = default;
-twVelunorProjectVars::~twVelunorProjectVars() = default;
-
-twStructure *twVelunorProject::CurrentWorkspace() const
-{
-    return dynamic_cast<twStructure *>(ProjectVars.ProjectProjectVars.LCurrItem);
-}
-
-void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
-
-QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &, bool) const
-{
-    return QString();
 }
 
 twProjectManagementClass::twProjectManagementClass() = default;
@@ -93,6 +79,7 @@ void twProjectManagementClass::linkZoomObject()
         return;
     MZoomObjectLinks links = ProjectVars.ZoomObj->links();
     links.calibration = ProjectVars.thevxCalibrationClass.get();
+    links.currentBuildingGUID = [this] { return GetBuidlingGUID(); };
     links.projectFolder = [this] {
         const QString file = ProjektFilename();
         return file.isEmpty() ? QString() : QFileInfo(NormalizeSeparators(file)).path();
@@ -127,6 +114,7 @@ bool twProjectManagementClass::initialize()
     project.LCurrLevel = 0;
     project.LCurrIndex.fill(0);
     project.LactualElement = nullptr;
+    project.LZeichenObj = nullptr;
 
     if (!v.thevxCalibrationClass)
         v.thevxCalibrationClass = std::make_unique<twvxCalibrationClass>();
@@ -165,99 +153,9 @@ bool twProjectManagementClass::initialize()
     v.ProjectUndoRedoVars.UndoRedoActionList.clear();
     v.ProjectUndoRedoVars.History.LInitialized = true;
 
+    clearBuildingStructure();
     doCreateEmptyProject();
     return true;
-}
-
-// ---- element tree -------------------------------------------------------------
-
-twStructure *twProjectManagementClass::Workspace() const
-{
-    return dynamic_cast<twStructure *>(ProjectVars.ProjectProjectVars.LWorkspace.get());
-}
-
-void twProjectManagementClass::Reset()
-{
-    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
-    // Nothing may point into the tree while it goes.
-    project.LCurrItem = nullptr;
-    project.LactualElement = nullptr;
-    m_currentUndoRedo = nullptr;
-    project.LWorkspace.reset();
-    // The default element names count from 1 again.
-    if (twSettings *settings = GetSettings())
-        settings->InitializeDefNames();
-    project.LCurrLevel = 0;
-}
-
-void twProjectManagementClass::PrepareNewProject()
-{
-    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
-    auto workspace = std::make_unique<twStructure>(QStringLiteral("workspace"), nullptr);
-    workspace->Setname(tr("Arbeitsbereich"));
-    project.LCurrItem = workspace.get();
-    project.LWorkspace = std::move(workspace);
-    project.LCurrLevel = 0;
-    project.LdoUpdateLastUpdateDrawObject = true;
-    setLastElement(nullptr);
-    project.LCurrIndex.fill(0);
-    project.LTemplates.clear();
-    ProjectVars.LProjectGUID = QUuid::createUuid();
-}
-
-void twProjectManagementClass::doCreateEmptyProject()
-{
-    Reset();
-    PrepareNewProject();
-    twVelunorProjectProjectVars &project = ProjectVars.ProjectProjectVars;
-    twStructure *parent = Workspace();
-    const std::pair<QString, QString> levels[] = {
-        {QStringLiteral("project"), tr("Vorlage")},
-        {QStringLiteral("floor"), tr("Ebene") + u'1'},
-        {QStringLiteral("area"), tr("Bereich") + u'1'},
-        {QStringLiteral("room"), tr("Raum") + u'1'},
-    };
-    for (const auto &[kind, name] : levels) {
-        auto child = std::make_unique<twStructure>(kind, nullptr);
-        child->Setname(name);
-        twStructure *made = child.get();
-        parent->Add(std::move(child));
-        parent = made;
-    }
-    // The room is current, the first of its area.
-    twStructure *room = parent;
-    project.LCurrItem = room;
-    project.LCurrLevel = 4;
-    project.LCurrIndex.fill(0);
-    m_currentUndoRedo = room->UndoRedoObject();
-    if (m_currentUndoRedo)
-        m_currentUndoRedo->Reset();
-    if (Calibration())
-        Calibration()->SetCalibrationAction(vxCalibrationAction::calActNone);
-    if (twZoomObject *zoom = ZoomObj()) {
-        zoom->StretchClear();
-        // A fresh view carries 90 and "N", marked as not defined.
-        SetNeigung(90);
-        setOrientierung(QStringLiteral("N"));
-        SetNeigungOrientierungdefiniert(false);
-        room->SPGUID = zoom->StretchParamsByIndex(0).GUID;
-    }
-    if (TImageEnVect *box = PaintBox())
-        box->RemoveAllObjects();
-}
-
-QList<twStructure *> twProjectManagementClass::RoomList() const
-{
-    QList<twStructure *> rooms;
-    const twAttributObjekt *current = ProjectVars.ProjectProjectVars.LCurrItem;
-    const auto *owner = current ? dynamic_cast<const twStructure *>(current->Owner()) : nullptr;
-    if (!owner)
-        return rooms;
-    for (int i = 0; i < owner->Count(); ++i) {
-        if (auto *room = dynamic_cast<twStructure *>(owner->GetItem(i)))
-            rooms.append(room);
-    }
-    return rooms;
 }
 
 // ---- mappings and textures ----------------------------------------------------
@@ -311,38 +209,110 @@ void twProjectManagementClass::freeCachedBitmaps()
         owner->freeCachedBitmaps();
 }
 
-double twProjectManagementClass::getNeigung() const
+// ---- the rooms together -----------------------------------------------------------
+
+void twProjectManagementClass::ClearActualWorkspace()
 {
-    return ZoomObj() ? ZoomObj()->currentStretchParams().Richtung.Neigung : 0;
+    if (twStructure *current = CurrentWorkspace()) {
+        if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+            facade->CatchObject()->LastObject = nullptr;
+        setLastElement(nullptr);
+        current->Clear();
+    }
+    ActualRoom(RoomNr());
 }
 
-void twProjectManagementClass::changeRichtung(const std::function<void(mRichtung &)> &change)
+void twProjectManagementClass::UpdateAllDrawObjectsAllRooms(bool forceUpdate)
 {
-    if (!ZoomObj())
+    bool &guard = ProjectVars.ProjectProjectVars.LinUpdateResultAllRooms;
+    if (guard)
         return;
-    MStretchParams sp = ZoomObj()->StretchParams();
-    change(sp.Richtung);
-    ZoomObj()->setStretchParams(sp);
+    guard = true;
+    MRepaintLock lock(DrawObj(), 1539);
+    const bool idle = !CalibrationRunning();
+    const QList<twStructure *> rooms = RoomList();
+    for (int r = 0; r < rooms.size(); ++r) {
+        if (idle)
+            assignStretch(r);
+        twStructure *room = rooms[r];
+        for (int i = 0; i < room->Count(); ++i) {
+            twAttributObjekt *item = room->GetItem(i);
+            if (forceUpdate)
+                item->SetAppearanceChanged(true);
+            item->UpdateDrawObject(forceUpdate);
+        }
+    }
+    assignStretch(RoomNr());
+    lock.release();
+    if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+        facade->update();
+    guard = false;
 }
 
-void twProjectManagementClass::SetNeigung(double value)
+void twProjectManagementClass::deleteAllCuttedPoints()
 {
-    changeRichtung([value](mRichtung &r) { r.Neigung = value; });
+    const int current = RoomNr();
+    if (current < 0)
+        return;
+    for (int r = 0; r < RoomCount(); ++r) {
+        assignStretch(r);
+        twStructure *room = GetRoom(r);
+        for (int i = room->Count() - 1; i >= 0; i = std::min(i - 1, room->Count() - 1)) {
+            auto *point = dynamic_cast<twRoomelement *>(room->GetItem(i));
+            if (point && point->isPointObject() && point->intercept()) {
+                if (vxZeichenObjekt_InteractionClass *facade = DrawObj()) {
+                    if (facade->CatchObject()->LastObject == point)
+                        facade->CatchObject()->LastObject = nullptr;
+                }
+                if (LastAddedElement() == point)
+                    setLastElement(nullptr);
+                room->Delete(i);
+            }
+        }
+    }
+    assignStretch(current);
 }
 
-QString twProjectManagementClass::getOrientierung() const
+void twProjectManagementClass::setSPGUIDsToRooms()
 {
-    return ZoomObj() ? ZoomObj()->currentStretchParams().Richtung.Richtung : QString();
+    const twZoomObject *zoom = ZoomObj();
+    for (int i = 0; zoom && i < zoom->StretchParamsCount(); ++i) {
+        if (twStructure *room = GetRoom(i))
+            room->SPGUID = zoom->StretchParamsByIndex(i).GUID;
+    }
 }
 
-void twProjectManagementClass::setOrientierung(const QString &value)
+void twProjectManagementClass::Move(const MPunkt &V)
 {
-    changeRichtung([&value](mRichtung &r) { r.Richtung = value; });
+    const int current = RoomNr();
+    twHistoryObject &history = ProjectVars.ProjectUndoRedoVars.History;
+    for (int r = 0; r < RoomCount(); ++r) {
+        twStructure *room = GetRoom(r);
+        for (int i = 0; i < room->Count(); ++i) {
+            const int first = history.Count();
+            room->GetItem(i)->Move(V, true, MPunktNull, 0);
+            // The packages of one element's move undo and redo together.
+            const int n = history.Count() - first;
+            for (int k = 0; k < n; ++k) {
+                MHistoryPaket *package = history.Item(first + k);
+                package->NumberOfNextRecords = k;
+                package->NumberOfNextRecordsInvers = n - k - 1;
+            }
+        }
+    }
+    ActualRoom(current);
 }
 
-void twProjectManagementClass::SetNeigungOrientierungdefiniert(bool value)
+int twProjectManagementClass::ElementCount(int iRoom)
 {
-    changeRichtung([value](mRichtung &r) { r.definiert = value; });
+    if (iRoom != RoomNr() && !ActualRoom(iRoom))
+        return -1;
+    twStructure *room = CurrentWorkspace();
+    if (!room)
+        return -1;
+    for (int i = 0; i < room->Count(); ++i)
+        room->GetItem(i)->Utilize();
+    return room->Count();
 }
 
 twProjectManagementClass *getProjectManagement()

@@ -27,6 +27,7 @@ class tRGBMiddleValueTable;
 class TImageEnVect;
 class twAttributObjekt;
 class twBase;
+class vxZeichenObjekt_InteractionClass;
 
 enum class MProjektLevel : std::uint8_t {
     levUnknown,
@@ -46,6 +47,9 @@ struct twVelunorProjectProjectVars
     // The paint box the drawing interaction draws on now; null when none is
     // bound. It belongs to the interaction, so initialize leaves it alone.
     QPointer<TImageEnVect> LPaintBox;
+    // The interaction facade every element is created on and the repaint
+    // lock is taken through (not owned); null until setDrawObj.
+    vxZeichenObjekt_InteractionClass *LZeichenObj = nullptr;
     // The root of the element tree, description "workspace".
     std::unique_ptr<twBase> LWorkspace;
     // Element templates, owned.

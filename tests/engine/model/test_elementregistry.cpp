@@ -124,3 +124,39 @@ TEST_F(RegistryTest, LoadersGetAttributedElementsOnly)
     for (const char *name : {"triangle", "triangle2", "unknown"})
         EXPECT_EQ(registry.createAttributed(QUtf8StringView(name), nullptr), nullptr) << name;
 }
+
+TEST_F(RegistryTest, KindsJoinWithTheirNumbersAsWell)
+{
+    using CommonStructs::MRaumElemente;
+    twElementRegistry &registry = twElementRegistry::instance();
+    EXPECT_FALSE(registry.isKnown(MRaumElemente::reNeck));
+    EXPECT_EQ(registry.createAttributed(MRaumElemente::reNeck, nullptr), nullptr);
+
+    ASSERT_TRUE(registry.registerKind<Label>(
+        QStringLiteral("label"), {MRaumElemente::reText, MRaumElemente::reMarkierungsObjekt}));
+    // Stored as its base: by number only.
+    ASSERT_TRUE(registry.registerKind<Label>(QString(), {MRaumElemente::reRechteck}));
+    // A taken number or name refuses the whole registration.
+    EXPECT_FALSE(registry.registerKind<Label>(
+        QStringLiteral("label2"), {MRaumElemente::reNeck, MRaumElemente::reText}));
+    EXPECT_FALSE(registry.isKnown(QStringLiteral("label2")));
+    EXPECT_FALSE(registry.isKnown(MRaumElemente::reNeck));
+    EXPECT_FALSE(registry.registerKind<Label>(QStringLiteral("label"), {MRaumElemente::reNeck}));
+    EXPECT_FALSE(registry.registerKind<Label>(QString(), {}));
+
+    auto *drawObj = reinterpret_cast<vxZeichenObjekt_InteractionClass *>(0x10);
+    for (const MRaumElemente kind :
+        {MRaumElemente::reText, MRaumElemente::reMarkierungsObjekt, MRaumElemente::reRechteck}) {
+        std::unique_ptr<twAttributObjekt> made = registry.createAttributed(kind, drawObj);
+        ASSERT_TRUE(made) << int(kind);
+        EXPECT_EQ(made->Description(), QStringLiteral("label"));
+        EXPECT_EQ(made->DrawObject(), drawObj);
+    }
+    // Leaving by name takes the numbers it joined with, not the others.
+    registry.unregisterKind(QStringLiteral("label"));
+    EXPECT_FALSE(registry.isKnown(MRaumElemente::reText));
+    EXPECT_FALSE(registry.isKnown(MRaumElemente::reMarkierungsObjekt));
+    EXPECT_TRUE(registry.isKnown(MRaumElemente::reRechteck));
+    registry.unregisterKinds({MRaumElemente::reRechteck});
+    EXPECT_FALSE(registry.isKnown(MRaumElemente::reRechteck));
+}
