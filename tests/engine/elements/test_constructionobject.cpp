@@ -1,5 +1,6 @@
 #include "engine/elements/ConstructionObject.h"
 
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
@@ -222,6 +223,37 @@ TEST_F(ConstructionObjectTest, HintsByKindInTheUsersUnit)
     points.clear();
     preview(R::reLinie, MPunktXY(5, 5));
     EXPECT_TRUE(hint().isEmpty());
+}
+
+TEST_F(ConstructionObjectTest, CalibrationRectangleFollowsTheVanishingPoints)
+{
+    twvxCalibrationClass &calibration = *getProjectManagement()->Calibration();
+    calibration.PreCalibrationInformation.lensFP1 = MPunktXY(0, 10000);
+    calibration.PreCalibrationInformation.lensFP2 = MPunktXY(10000, 0);
+    calibration.PreCalibrationInformation.FP1Valid = true;
+    calibration.PreCalibrationInformation.FP2Valid = true;
+    calibration.SetCalibrationAction(vxCalibrationAction::calActAddRectangle);
+    collect({MPunktXY(0, 0)});
+    constr().ConstructionElem = R::reRechteck;
+    Polylines paint;
+    ASSERT_TRUE(constr().CalcPreview(&points, paint, P(100, 50), A::actConstruct2));
+    const std::vector<MPunkt> &c = paint[0];
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_NEAR(c[0].x, 0, 1e-9);
+    EXPECT_NEAR(c[2].x, 100, 1e-9);
+    EXPECT_NEAR(c[2].y, 50, 1e-9);
+    // Corner 1 on the line towards the horizontal vanishing point through
+    // the first corner, seen from the vertical one through the cursor.
+    EXPECT_NEAR(c[1].x, 100 * 10000.0 / 9950, 1e-6);
+    EXPECT_NEAR(c[1].y, 0, 1e-6);
+    EXPECT_NEAR(c[3].x, 0, 1e-6);
+    EXPECT_NEAR(c[3].y, 50 * 10000.0 / 9900, 1e-6);
+    // The routine itself reports the calibration case as false.
+    std::vector<MPunkt> out(4);
+    EXPECT_FALSE(constr().TwoPointsToRectangle({MPunktXY(0, 0), MPunktXY(100, 50)}, out, MPointFlags {}));
+    calibration.SetCalibrationAction(vxCalibrationAction::calActNone);
+    EXPECT_TRUE(constr().TwoPointsToRectangle({MPunktXY(0, 0), MPunktXY(100, 50)}, out, MPointFlags {}));
+    EXPECT_NEAR(out[1].x, 100, 1e-9);
 }
 
 TEST_F(ConstructionObjectTest, RemembersTheSecondSideOfAThreePointRectangle)
