@@ -40,6 +40,7 @@ class twvxCalibrationClass;
 class twvxDynamicSettingsClass;
 class twZoomObject;
 class vx09Kartierungsverwaltung;
+class ColorCacheUnit;
 
 // Older names of the records.
 using twProjectProjectVars = twVelunorProjectProjectVars;
@@ -64,6 +65,8 @@ struct twVelunorProjectVars
     std::unique_ptr<twZoomObject> ZoomObj;
     // The mapping manager.
     std::unique_ptr<vx09Kartierungsverwaltung> vxKartierungsverwaltung;
+    // The colour cache of the transparent display.
+    std::unique_ptr<ColorCacheUnit> vxColorCache;
     QUuid LProjectGUID;
 };
 
@@ -109,6 +112,7 @@ public:
     {
         return ProjectVars.vxKartierungsverwaltung.get();
     }
+    ColorCacheUnit *ColorCache() const { return ProjectVars.vxColorCache.get(); }
     twActiveList *ActiveList() const { return ProjectVars.ProjectControlVars.LActiveList.get(); }
     twCollectedPointList *CollectedPointList() const
     {
@@ -162,6 +166,8 @@ public:
     // The mapping of the first room element, room by room, whose mapping
     // number is Index; an empty entry when none has it.
     MKartierungEintrag GetKartierung(int Index) const;
+    // The same into Value; false, Value unchanged, when none has it.
+    bool GetKartierung(int Index, MKartierungEintrag &Value) const;
     // Gives that element the mapping; nothing when none has the number.
     void SetKartierung(int Index, const MKartierungEintrag &Value);
     // Whether an element of a room uses the texture.
