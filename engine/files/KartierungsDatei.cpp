@@ -105,7 +105,10 @@ bool vx09Kartierungsverwaltung::readFile(const QString &Filename, Reader reader)
         return false;
     try {
         MXmlArchive xa;
-        if (QFileInfo(Filename).isFile() && xa.LoadDomNode0(xa.ReadStrFromFile(Filename), true))
+        // The bytes straight to the parser; a file that does not load so
+        // goes through the tolerant reader, which also recovers damage.
+        if (QFileInfo(Filename).isFile()
+            && (xa.load(Filename) || xa.LoadDomNode0(xa.ReadStrFromFile(Filename), true)))
             reader(xa);
         return true;
     } catch (const std::exception &) {

@@ -842,7 +842,10 @@ public:
         {
             std::string &text;
             explicit Writer(std::string &t) : text(t) { }
-            void write(const void *data, size_t size) override { text.append(static_cast<const char *>(data), size); }
+            void write(const void *data, size_t size) override
+            {
+                text.append(static_cast<const char *>(data), size);
+            }
         } writer(m_text);
         node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     }
