@@ -71,6 +71,7 @@ TEST(MappingManager, EmptySpecialMapping)
 #include "engine/view/ProjectManagement.h"
 #include "support/TestShots.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -303,12 +304,16 @@ TEST(MappingSamples, LineSampleAndComboBoxItem)
     }
     EXPECT_EQ(item.pixel(0, 0), qRgb(0, 0, 0)) << "1-pixel frame in the border colour";
     EXPECT_EQ(item.pixel(8, 8), qRgb(255, 0, 0));
-    // The text "Darstellung 1 [30]" starts 2 pixels right of the sample.
-    bool textDrawn = false;
-    for (int x = 18; x < 200 && !textDrawn; ++x)
-        for (int y = 0; y < 16 && !textDrawn; ++y)
-            textDrawn = item.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(textDrawn);
+    // The text "Darstellung 1 [30]" 2 pixels right of the sample.
+    QImage expected = blank(200, 16);
+    {
+        QPainter p(&expected);
+        p.setPen(QApplication::palette().color(QPalette::WindowText));
+        p.drawText(
+            QRect(18, 0, 182, 16), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Darstellung 1 [30]"));
+    }
+    EXPECT_EQ(item.copy(16, 0, 184, 16), expected.copy(16, 0, 184, 16));
+    EXPECT_NE(expected.copy(16, 0, 184, 16), blank(184, 16));
     for (int y = 0; y < 16; ++y) {
         EXPECT_EQ(item.pixel(16, y), qRgb(255, 255, 255));
         EXPECT_EQ(item.pixel(17, y), qRgb(255, 255, 255));

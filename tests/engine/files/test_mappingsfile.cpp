@@ -212,3 +212,15 @@ TEST(MappingsFile, LocalFileIsCopiedFromTheSystemCopyOnlyWhenMissing)
     EXPECT_FALSE(manager.Load_System_Mappings_xml());
     EXPECT_EQ(manager.Mapping[30].CommonData.Nr, 77);
 }
+
+TEST(MappingsFile, EngineStartReadsTheLocalFileAsTheReference)
+{
+    Folders folders;
+    vx09Kartierungsverwaltung manager;
+    manager.Init();
+    EXPECT_EQ(manager.initCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(folders.localFile()));
+    EXPECT_EQ(manager.Mapping[38].CommonData.Nr, 38);
+    EXPECT_EQ(manager.OrigMapping, manager.Mapping);
+    EXPECT_EQ(manager.Mapping[114].GDIDisplay, manager.Mapping[105].GDIDisplay) << "the post action ran";
+}
