@@ -13,12 +13,17 @@
 #include <QList>
 #include <QString>
 
+#include <QUuid>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <pugixml.hpp>
 
 class QObject;
+class twAttributObjekt;
+struct MHistoryPaket;
 class QPainter;
 class QImage;
 class QRect;
@@ -110,6 +115,16 @@ public:
     static int getObjectiveCorrectorCommandCard(CommonStructs::IEVect_vx10Command command);
 
     // ---- changes from the user interface ---------------------------------
+    // Gives the selected elements, and the elements of the current room that
+    // refer to one of them with its mapping number, the mapping iKart, in
+    // one undo step "Eigenschaften ändern"; clears the selection. Nothing
+    // without a selection.
+    void CardToChoice(int iKart);
+    // The mapping number stored with a combo box's current item (19 when
+    // none or no combo box), then CardToChoice.
+    void CardByControlToChoice(const QObject *Sender);
+    // Undoes (Invers) or redoes a step of CardToChoice.
+    void DoMappingChange(const MHistoryPaket &package, bool Invers);
     // Alpha := position for transparent mappings, 255 for the others.
     void MappingsAlphaChanged(int position);
     // The edit step has no dialog: it changes nothing and answers false.
@@ -172,7 +187,23 @@ private:
     template <typename Reader>
     bool readFile(const QString &Filename, Reader reader);
 
+    // What an element's mapping is: its number and its special mapping.
+    struct MappingState
+    {
+        int nr = -1;
+        std::optional<MKartierungEintrag> special;
+    };
+    struct MappingChange
+    {
+        QUuid guid;
+        MappingState before, after;
+    };
+    static MappingState stateOf(const twAttributObjekt &element);
+    void restore(twAttributObjekt &element, const MappingState &state);
+
     std::vector<int> LSpecialmappingNrs;
+    // The steps of CardToChoice, by the index their undo package carries.
+    std::vector<std::vector<MappingChange>> m_mappingChanges;
     int m_initCount = 0;
 };
 

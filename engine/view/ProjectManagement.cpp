@@ -33,11 +33,17 @@ twStructure *twVelunorProject::CurrentWorkspace() const
     return dynamic_cast<twStructure *>(ProjectVars.ProjectProjectVars.LCurrItem);
 }
 
-void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
-
-QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &, bool) const
+void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &package, bool Invers)
 {
-    return QString();
+    // A mapping applied to the selection is the mapping manager's step.
+    if (package.Operation == CommonStructs::vxAktion::actEditKartierung)
+        if (vx09Kartierungsverwaltung *manager = ProjectVars.vxKartierungsverwaltung.get())
+            manager->DoMappingChange(package, Invers);
+}
+
+QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &package, bool) const
+{
+    return package.Operation == CommonStructs::vxAktion::actEditKartierung ? package.Description : QString();
 }
 
 twProjectManagementClass::twProjectManagementClass() = default;

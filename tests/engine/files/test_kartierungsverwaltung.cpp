@@ -72,6 +72,7 @@ TEST(MappingManager, EmptySpecialMapping)
 #include "support/TestShots.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -343,4 +344,101 @@ TEST(MappingSamples, ToolFormButtons)
     const QImage first = manager.MappingAreaImage(1, 30);
     EXPECT_EQ(first.pixel(0, 0), qRgb(0, 0, 0)) << "the current area mapping is selected";
     EXPECT_EQ(manager.MappingAreaImage(2, 30).pixel(0, 0), qRgb(255, 255, 255));
+}
+
+#include "engine/model/ActiveList.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/model/UndoRedoObject.h"
+#include "engine/view/ZoomObject.h"
+
+namespace {
+
+class MappedElement : public twRoomelement
+{
+public:
+    explicit MappedElement(int mapping) { setKartierungNr(mapping); }
+    void referTo(const QUuid &guid) { SetreferencedElemGUID(guid); }
+};
+
+struct ProjectFixture
+{
+    ProjectFixture()
+    {
+        project = CreateProjectManagement();
+        project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(640, 480), MPunktXY(2000, 1500)));
+        EXPECT_TRUE(project->initialize());
+        room = project->CurrentWorkspace();
+    }
+    ~ProjectFixture() { FreeProjectManagement(); }
+    MappedElement *add(int mapping)
+    {
+        auto element = std::make_unique<MappedElement>(mapping);
+        MappedElement *raw = element.get();
+        room->Add(std::move(element));
+        return raw;
+    }
+    twProjectManagementClass *project = nullptr;
+    twStructure *room = nullptr;
+};
+
+} // namespace
+
+TEST(MappingManager, CardToChoiceIsOneUndoStepOverSelectionAndReferringElements)
+{
+    ProjectFixture f;
+    vx09Kartierungsverwaltung &manager = *f.project->Kartierungsverwaltung();
+    MappedElement *wall = f.add(31);
+    MappedElement *special = f.add(32);
+    MKartierungEintrag own = vx09Kartierungsverwaltung::emptySpecialMapping();
+    own.GDIDisplay.Fuellfarbe = 0x00FF00;
+    special->setzesonderKartierung(own);
+    const int specialNr = special->getKartierungNr();
+    ASSERT_GE(specialNr, 125);
+    MappedElement *follows = f.add(31); // refers to wall, same mapping
+    follows->referTo(wall->GUID());
+    MappedElement *othersMapping = f.add(40); // refers to wall, another mapping
+    othersMapping->referTo(wall->GUID());
+    MappedElement *untouched = f.add(31);
+
+    manager.CardToChoice(36); // nothing selected: nothing happens
+    EXPECT_EQ(wall->getKartierungNr(), 31);
+    EXPECT_EQ(f.project->GetCurrentUndoRedo()->getUndoCount(), 0);
+
+    f.project->ActiveList()->Add(wall);
+    f.project->ActiveList()->Add(special);
+    manager.CardToChoice(36);
+    for (MappedElement *changed : {wall, special, follows})
+        EXPECT_EQ(changed->getKartierungNr(), 36);
+    EXPECT_FALSE(special->hasSonderKartierung());
+    EXPECT_FALSE(manager.isSonderKartierungNr(specialNr)) << "the special number was released";
+    EXPECT_EQ(othersMapping->getKartierungNr(), 40);
+    EXPECT_EQ(untouched->getKartierungNr(), 31);
+    EXPECT_EQ(f.project->ActiveList()->Count(), 0) << "the selection is cleared";
+    EXPECT_TRUE(f.project->DynamicSettings()->ProjectChanged());
+
+    twUndoRedoObject *history = f.project->GetCurrentUndoRedo();
+    ASSERT_EQ(history->getUndoCount(), 1);
+    EXPECT_EQ(history->getUndoHint(), QStringLiteral("Eigenschaften ändern"));
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(wall->getKartierungNr(), 31);
+    EXPECT_EQ(follows->getKartierungNr(), 31);
+    ASSERT_TRUE(special->hasSonderKartierung());
+    EXPECT_EQ(special->getKartierungNr(), specialNr);
+    EXPECT_EQ(special->getsonderKartierung().GDIDisplay.Fuellfarbe, 0x00FF00);
+    EXPECT_TRUE(manager.isSonderKartierungNr(specialNr));
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(special->getKartierungNr(), 36);
+    EXPECT_EQ(follows->getKartierungNr(), 36);
+
+    // A combo box's current item carries the number; none gives 19.
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Darstellung 4"), 33);
+    f.project->ActiveList()->Add(untouched);
+    manager.CardByControlToChoice(&combo);
+    EXPECT_EQ(untouched->getKartierungNr(), 33);
+    f.project->ActiveList()->Add(untouched);
+    QObject noCombo;
+    manager.CardByControlToChoice(&noCombo);
+    EXPECT_EQ(untouched->getKartierungNr(), 19);
 }
