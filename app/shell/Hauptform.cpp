@@ -1,3 +1,4 @@
+#include "app/shell/UpdatesForm.h"
 #include "app/shell/Hauptform.h"
 
 #include "app/acquisition/FImageData.h"
@@ -271,6 +272,8 @@ void THauptform::hostForm(int index)
         create->init(sheet);
     } else if (auto *settings = qobject_cast<TEinstellungenFormular *>(form)) {
         settings->init(sheet);
+    } else if (auto *updates = qobject_cast<TUpdatesForm *>(form)) {
+        updates->init(sheet);
     } else {
         PlaceIntoPanel(form, sheet);
     }
