@@ -127,14 +127,19 @@ bool fetchVerified(const Announcement &announcement, const QString &target, bool
         QFile::remove(part);
         return false;
     }
-    const std::lock_guard lock(listMutex());
-    QMap<QString, Entry> entries = readList();
-    entries.insert(keyOf(target), Entry {result.bytes, expected});
-    if (!writeList(entries)) {
+    if (!record(target, result.bytes, expected)) {
         QFile::remove(target);
         return false;
     }
     return true;
+}
+
+bool record(const QString &file, qint64 size, const QString &sha256)
+{
+    const std::lock_guard lock(listMutex());
+    QMap<QString, Entry> entries = readList();
+    entries.insert(keyOf(file), Entry {size, sha256.toLower()});
+    return writeList(entries);
 }
 
 bool isVerified(const QString &file)

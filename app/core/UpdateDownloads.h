@@ -36,6 +36,9 @@ struct Progress
 bool fetchVerified(const Announcement &announcement, const QString &target, bool executable,
     const Progress &progress = {});
 
+// Lists a checked file (replacing an older entry); false when the list
+// cannot be written.
+bool record(const QString &file, qint64 size, const QString &sha256);
 // Whether the file is listed and still has its listed size and SHA-256.
 bool isVerified(const QString &file);
 // Deletes every file below folder that isVerified does not confirm, and

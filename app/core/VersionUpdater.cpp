@@ -57,9 +57,10 @@ double DateTimeToDays(const QDateTime &when)
 
 QDateTime DaysToDateTime(double days)
 {
-    const qint64 whole = qint64(std::floor(days));
-    const int msecs = int(std::llround((days - double(whole)) * 86400000.0));
-    return QDateTime(QDate(1899, 12, 30).addDays(whole), QTime(0, 0).addMSecs(std::min(msecs, 86399999)));
+    // To the whole second: the text form keeps no more.
+    const qint64 seconds = std::llround(days * 86400.0);
+    const qint64 whole = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
+    return QDateTime(QDate(1899, 12, 30).addDays(whole), QTime(0, 0).addSecs(int(seconds - whole * 86400)));
 }
 
 VersionUpdaterClass::VersionUpdaterClass()
@@ -245,9 +246,9 @@ bool VersionUpdaterClass::isUpdateAllowed()
     if (UpdateCycle == QLatin1String("always"))
         return true;
     if (UpdateCycle == QLatin1String("daily"))
-        return DateTimeToDays(now) - StrToFloatLenient(lastUpdate) >= 1.0;
+        return last.addDays(1) <= now;
     if (UpdateCycle == QLatin1String("weekly"))
-        return DateTimeToDays(now) - StrToFloatLenient(lastUpdate) >= 7.0;
+        return last.addDays(7) <= now;
     if (UpdateCycle == QLatin1String("monthly"))
         return last.addMonths(1) <= now;
     return true;
@@ -306,7 +307,7 @@ int VersionUpdaterClass::doUpdate(const QString &ManifestFile, const QString &Ar
     Q_UNUSED(ManifestFile);
     if (!haveRights())
         return 0;
-    lastUpdate = QLocale::c().toString(DateTimeToDays(ProjectNow()), 'f', 6);
+    lastUpdate = QLocale::c().toString(DateTimeToDays(ProjectNow()), 'f', 8);
     writeManifestFile();
     if (!haveRights())
         return 0;
