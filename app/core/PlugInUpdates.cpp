@@ -70,15 +70,24 @@ QString guidText(const QUuid &guid)
     return guid.toString(QUuid::WithBraces).toUpper();
 }
 
-// A file of the install folder (subfolders included) matching mask.
-QFileInfoList findCheckFiles(const QString &folder, const QString &mask)
+struct CheckFileState
 {
-    QFileInfoList found;
+    qint64 size;
+    QDateTime modified;
+};
+
+// Size and date of each file of the install folder (subfolders included)
+// matching mask, taken now.
+QList<CheckFileState> findCheckFiles(const QString &folder, const QString &mask)
+{
+    QList<CheckFileState> found;
     if (mask.isEmpty())
         return found;
     QDirIterator walk(folder, {mask}, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        found.append(QFileInfo(walk.next()));
+    while (walk.hasNext()) {
+        const QFileInfo info(walk.next());
+        found.append({info.size(), info.lastModified()});
+    }
     return found;
 }
 
@@ -190,13 +199,13 @@ bool PluginInfo::installNewVersion(const QString &Filename, double newVersion, c
     const QString folder = installdir();
     if (folder.isEmpty() || !QFileInfo(Filename).isFile() || !UpdateDownloads::isVerified(Filename))
         return false;
-    const QFileInfoList before = findCheckFiles(folder, CheckFile);
+    const QList<CheckFileState> before = findCheckFiles(folder, CheckFile);
     int exitCode = 0;
     if (!runner().run(Filename, {}, QFileInfo(Filename).absolutePath(), exitCode))
         return false;
-    const QFileInfoList after = findCheckFiles(folder, CheckFile);
-    const bool unchanged = before.size() == 1 && after.size() == 1 && before[0].size() == after[0].size()
-        && before[0].lastModified() == after[0].lastModified();
+    const QList<CheckFileState> after = findCheckFiles(folder, CheckFile);
+    const bool unchanged = before.size() == 1 && after.size() == 1 && before[0].size == after[0].size
+        && before[0].modified == after[0].modified;
     if (unchanged)
         return false;
     UpdateInfo->Version = newVersion;
