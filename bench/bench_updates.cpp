@@ -69,6 +69,12 @@ struct Served
         qputenv("QD_COMMON_APPDATA_DIR", local->path().toLocal8Bit());
         ok = true;
     }
+    // The served files are large: they go when the program ends.
+    ~Served()
+    {
+        if (!folder.isEmpty())
+            QDir(qEnvironmentVariable("QD_TEST_UPDATE_ROOT") + folder).removeRecursively();
+    }
     QString url(const QString &name) const { return QStringLiteral("ftp://%1%2/%3").arg(host, folder, name); }
     // curl's options on stdin, so the password is in no argument list.
     QByteArray curlConfig() const
