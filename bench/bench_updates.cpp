@@ -55,15 +55,17 @@ struct Served
         }
         bigSha = QString::fromLatin1(hash.result().toHex());
         for (int i = 0; i < kSmallCount; ++i) {
-            const QByteArray upd = QStringLiteral("<?xml version=\"1.0\"?><Update><version>1.%1</version>"
-                                                  "<ftpfile>/pl/u%1.run</ftpfile><filesize>%2</filesize></Update>")
-                                       .arg(i)
-                                       .arg(1000 + i)
-                                       .toUtf8();
+            const QByteArray upd
+                = QStringLiteral("<?xml version=\"1.0\"?><Update><version>1.%1</version>"
+                                 "<ftpfile>/pl/u%1.run</ftpfile><filesize>%2</filesize></Update>")
+                      .arg(i)
+                      .arg(1000 + i)
+                      .toUtf8();
             QFile small(root + folder + QStringLiteral("/p%1_DEU.upd").arg(i));
             small.open(QIODevice::WriteOnly);
             small.write(upd);
-            smallSha << QString::fromLatin1(QCryptographicHash::hash(upd, QCryptographicHash::Sha256).toHex());
+            smallSha << QString::fromLatin1(
+                QCryptographicHash::hash(upd, QCryptographicHash::Sha256).toHex());
         }
         local = std::make_unique<QTemporaryDir>();
         qputenv("QD_COMMON_APPDATA_DIR", local->path().toLocal8Bit());
@@ -111,7 +113,8 @@ void BM_BigOurs(benchmark::State &state)
     }
     const QString target = s.local->filePath(QStringLiteral("big.bin"));
     for (auto _ : state) {
-        UpdateDownloads::Announcement a {s.host, s.folder + QStringLiteral("/big.bin"), s.user, s.password, kBigSize, s.bigSha};
+        UpdateDownloads::Announcement a {
+            s.host, s.folder + QStringLiteral("/big.bin"), s.user, s.password, kBigSize, s.bigSha};
         if (!UpdateDownloads::fetchVerified(a, target, false))
             state.SkipWithError("download not kept");
     }
@@ -128,7 +131,8 @@ void BM_BigCurlSha256sum(benchmark::State &state)
     const QString target = s.local->filePath(QStringLiteral("big-curl.bin"));
     for (auto _ : state) {
         QByteArray out;
-        const bool ok = runShell(QStringLiteral("curl -K - -o '%1' '%2' && sha256sum '%1'").arg(target, s.url(QStringLiteral("big.bin"))),
+        const bool ok = runShell(QStringLiteral("curl -K - -o '%1' '%2' && sha256sum '%1'")
+                                     .arg(target, s.url(QStringLiteral("big.bin"))),
             s.curlConfig(), out);
         if (!ok || !out.startsWith(s.bigSha.toLatin1()))
             state.SkipWithError("curl download does not match");
@@ -147,7 +151,8 @@ void BM_SmallOurs(benchmark::State &state)
         int good = 0;
         QByteArray body;
         for (int i = 0; i < kSmallCount; ++i) {
-            const qdnet::TransferResult r = qdnet::ftpsFetch(s.host, s.folder + QStringLiteral("/p%1_DEU.upd").arg(i), s.user, s.password, body);
+            const qdnet::TransferResult r = qdnet::ftpsFetch(
+                s.host, s.folder + QStringLiteral("/p%1_DEU.upd").arg(i), s.user, s.password, body);
             good += r.ok && r.sha256 == s.smallSha[i];
         }
         if (good != kSmallCount)
@@ -167,10 +172,14 @@ void BM_SmallCurlSha256sum(benchmark::State &state)
     QDir().mkpath(dir);
     QString urls;
     for (int i = 0; i < kSmallCount; ++i)
-        urls += QStringLiteral(" -o '%1/p%2_DEU.upd' '%3'").arg(dir).arg(i).arg(s.url(QStringLiteral("p%1_DEU.upd").arg(i)));
+        urls += QStringLiteral(" -o '%1/p%2_DEU.upd' '%3'")
+                    .arg(dir)
+                    .arg(i)
+                    .arg(s.url(QStringLiteral("p%1_DEU.upd").arg(i)));
     for (auto _ : state) {
         QByteArray out;
-        const bool ok = runShell(QStringLiteral("curl -K - %1 && sha256sum '%2'/p*_DEU.upd").arg(urls, dir), s.curlConfig(), out);
+        const bool ok = runShell(
+            QStringLiteral("curl -K - %1 && sha256sum '%2'/p*_DEU.upd").arg(urls, dir), s.curlConfig(), out);
         int good = 0;
         for (int i = 0; i < kSmallCount; ++i)
             good += out.contains(s.smallSha[i].toLatin1());

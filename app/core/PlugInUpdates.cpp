@@ -97,7 +97,8 @@ QList<CheckFileState> findCheckFiles(const QString &folder, const QString &mask)
 
 QString PluginUpdateInfo::getFTPFile(const QString &plugInPath) const
 {
-    return plugInPath + u'/' + guid.toString(QUuid::WithBraces).toUpper() + u'_' + Language + QStringLiteral(".upd");
+    return plugInPath + u'/' + guid.toString(QUuid::WithBraces).toUpper() + u'_' + Language
+        + QStringLiteral(".upd");
 }
 
 QString PluginInfo::updateFileName(double version, const QString &extension) const
@@ -174,8 +175,8 @@ bool PluginInfo::newVersionAvailable() const
     return areUpdateInfoFTPDataavailable() && UpdateInfo->Version < UpdateInfo->UpdateInfoFTPData.Version;
 }
 
-bool PluginInfo::downloadFTPUpdateFile(QString &DownloadFile, std::atomic<qint64> *counter,
-    const std::function<bool()> &keepGoing)
+bool PluginInfo::downloadFTPUpdateFile(
+    QString &DownloadFile, std::atomic<qint64> *counter, const std::function<bool()> &keepGoing)
 {
     DownloadFile.clear();
     if (!areUpdateInfoFTPDataavailable() || !haveRights())
@@ -257,7 +258,9 @@ PluginInfoList PlugInManager::getAllAvailablePlugins() const
     qdnet::TransferOptions options;
     options.maxBytes = 16 << 20;
     const QString remote = updater->getAvailableManifestFilename(GetLanguageCode().toLower());
-    if (!qdnet::ftpsFetch(updater->FTPServer(), remote, updater->FTPUser(), updater->FTPPassword(), body, options).ok)
+    if (!qdnet::ftpsFetch(
+            updater->FTPServer(), remote, updater->FTPUser(), updater->FTPPassword(), body, options)
+             .ok)
         return list;
     // The manifest holds setup credentials: a private file, gone after use.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/$XXXXXX.manifest"));
@@ -283,9 +286,9 @@ bool PlugInManager::downloadPlugin(const PluginInfo &aPluginInfo, bool installAc
         || aPluginInfo.guid().isNull() || !haveRights())
         return false;
     DownloadFile = setupFilename(aPluginInfo);
-    UpdateDownloads::Announcement announcement {aPluginInfo.FTPServer, aPluginInfo.FTPFile, aPluginInfo.ftpUser,
-        aPluginInfo.ftpPassword, aPluginInfo.xSetupSize.trimmed().isEmpty() ? -1 : aPluginInfo.SetupSize(),
-        aPluginInfo.SetupSHA256};
+    UpdateDownloads::Announcement announcement {aPluginInfo.FTPServer, aPluginInfo.FTPFile,
+        aPluginInfo.ftpUser, aPluginInfo.ftpPassword,
+        aPluginInfo.xSetupSize.trimmed().isEmpty() ? -1 : aPluginInfo.SetupSize(), aPluginInfo.SetupSHA256};
     UpdateDownloads::Progress progress {counter ? counter : &FTPBytesRead, keepGoing};
     return UpdateDownloads::fetchVerified(announcement, DownloadFile, true, progress);
 }
@@ -327,7 +330,8 @@ bool PlugInManager::deinstallPlugin(const PluginInfo &aPluginInfo)
 
 void PlugInManager::instanceIsRunningError(const PluginInfo &aPluginInfo) const
 {
-    prompt().error(tr("Die Installation ist nicht möglich. Bitte beenden Sie ") + aPluginInfo.name + QStringLiteral(" !"));
+    prompt().error(tr("Die Installation ist nicht möglich. Bitte beenden Sie ") + aPluginInfo.name
+        + QStringLiteral(" !"));
 }
 
 bool PlugInManager::isNewVersionAvailableOnHDD() const
@@ -341,7 +345,8 @@ bool PlugInManager::isNewVersionAvailableOnHDD() const
 
 int PlugInManager::NrOfNewAvailableVersionOnHDD() const
 {
-    return int(filesIn(GetPlugInUpdatesFolder(false)).size() + filesIn(GetDownloadedSetupsFolder(false)).size());
+    return int(
+        filesIn(GetPlugInUpdatesFolder(false)).size() + filesIn(GetDownloadedSetupsFolder(false)).size());
 }
 
 QString PlugInManager::getNewestVersionFilenameOnHDD() const

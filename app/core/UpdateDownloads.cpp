@@ -97,8 +97,8 @@ QString listFile()
     return GetProgramDataFolder(true) + QStringLiteral("verifiedDownloads.xml");
 }
 
-bool fetchVerified(const Announcement &announcement, const QString &target, bool executable,
-    const Progress &progress)
+bool fetchVerified(
+    const Announcement &announcement, const QString &target, bool executable, const Progress &progress)
 {
     const QString expected = announcement.sha256.trimmed().toLower();
     if (announcement.size < 0 || expected.size() != 64 || target.isEmpty())
@@ -113,8 +113,8 @@ bool fetchVerified(const Announcement &announcement, const QString &target, bool
             progress.bytesRead->store(done);
         return !progress.keepGoing || progress.keepGoing();
     };
-    const qdnet::TransferResult result = qdnet::ftpsDownload(announcement.host, announcement.remotePath,
-        announcement.user, announcement.password, part, options);
+    const qdnet::TransferResult result = qdnet::ftpsDownload(
+        announcement.host, announcement.remotePath, announcement.user, announcement.password, part, options);
     if (!result.ok || result.bytes != announcement.size || result.sha256 != expected) {
         QFile::remove(part);
         return false;

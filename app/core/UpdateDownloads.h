@@ -33,8 +33,8 @@ struct Progress
 // Downloads, checks and keeps target (replaced); executable makes it a
 // program for its owner after the check. False, and nothing kept, on any
 // failure or mismatch.
-bool fetchVerified(const Announcement &announcement, const QString &target, bool executable,
-    const Progress &progress = {});
+bool fetchVerified(
+    const Announcement &announcement, const QString &target, bool executable, const Progress &progress = {});
 
 // Lists a checked file (replacing an older entry); false when the list
 // cannot be written.

@@ -118,7 +118,8 @@ bool getUpdateInfoFTPData(PluginInfo &info)
 {
     PluginUpdateInfo &update = *info.UpdateInfo;
     VersionUpdaterClass *updater = GetVersionUpdater();
-    if (update.UpdateInfoFTPDatavalid || !updater || updater->ProgramName.isEmpty() || update.Language.isEmpty())
+    if (update.UpdateInfoFTPDatavalid || !updater || updater->ProgramName.isEmpty()
+        || update.Language.isEmpty())
         return false;
     const QString remote = update.getFTPFile(updater->PlugInPath());
     if (remote.contains(QLatin1String("$NONE$")))
@@ -130,7 +131,9 @@ bool getUpdateInfoFTPData(PluginInfo &info)
     options.maxBytes = 1 << 20;
     const KvoThread *thread = qobject_cast<const KvoThread *>(QThread::currentThread());
     options.progress = [thread](qint64) { return !thread || thread->globalCondition(); };
-    if (!qdnet::ftpsFetch(updater->FTPServer(), remote, updater->FTPUser(), updater->FTPPassword(), body, options).ok)
+    if (!qdnet::ftpsFetch(
+            updater->FTPServer(), remote, updater->FTPUser(), updater->FTPPassword(), body, options)
+             .ok)
         return false;
     pugi::xml_document doc;
     if (!doc.load_buffer(body.constData(), size_t(body.size())))
@@ -138,7 +141,8 @@ bool getUpdateInfoFTPData(PluginInfo &info)
     const pugi::xml_node node = doc.select_node("//Update").node();
     if (!node)
         return false;
-    auto text = [&node](const char *name) { return QString::fromUtf8(node.child(name).child_value()).trimmed(); };
+    auto text
+        = [&node](const char *name) { return QString::fromUtf8(node.child(name).child_value()).trimmed(); };
     PluginUpdateInfoFTPData data;
     data.Version = StrToFloatLenient(text("version"));
     data.ftpHost = text("ftpserver");
@@ -156,8 +160,9 @@ bool getUpdateInfoFTPData(PluginInfo &info)
 
 // ------------------------------------------------------- updater query
 
-VersionUpdaterQueryClass::VersionUpdaterQueryClass(const QString &localVersionNr, const QString &FTPInfoFilename,
-    const QString &FTPServer, const QString &FTPUser, const QString &FTPPassword)
+VersionUpdaterQueryClass::VersionUpdaterQueryClass(const QString &localVersionNr,
+    const QString &FTPInfoFilename, const QString &FTPServer, const QString &FTPUser,
+    const QString &FTPPassword)
     : KvoThread(QStringLiteral("VersionUpdaterQueryClass")), localVersionNr(localVersionNr),
       FTPInfoFilename(FTPInfoFilename), FTPServer(FTPServer), FTPUser(FTPUser), FTPPassword(FTPPassword)
 {
@@ -168,7 +173,8 @@ bool VersionUpdaterQueryClass::isNewVersionAvailable()
     QByteArray body;
     qdnet::TransferOptions options;
     options.maxBytes = 1 << 20;
-    const qdnet::TransferResult got = qdnet::ftpsFetch(FTPServer, FTPInfoFilename, FTPUser, FTPPassword, body, options);
+    const qdnet::TransferResult got
+        = qdnet::ftpsFetch(FTPServer, FTPInfoFilename, FTPUser, FTPPassword, body, options);
     if (!got.ok)
         return false;
     MIniFile ini;
@@ -178,7 +184,8 @@ bool VersionUpdaterQueryClass::isNewVersionAvailable()
     return !NewVersion.isEmpty() && StrToFloatLenient(NewVersion) > StrToFloatLenient(localVersionNr);
 }
 
-bool VersionUpdaterQueryClass::arePlugInUpdatesAvailable(int &NewPlugInsAvailableCnt, int &PlugInsUpdatesAvailableCnt)
+bool VersionUpdaterQueryClass::arePlugInUpdatesAvailable(
+    int &NewPlugInsAvailableCnt, int &PlugInsUpdatesAvailableCnt)
 {
     NewPlugInsAvailableCnt = 0;
     PlugInsUpdatesAvailableCnt = 0;
@@ -226,8 +233,8 @@ UpdateCheckerClass::UpdateCheckerClass() : KvoThread(QStringLiteral("UpdateCheck
 QString UpdateCheckerClass::formatSize(qint64 size)
 {
     QString unit;
-    return FormatFileSizeUnits(QStringLiteral("Byte"), QStringLiteral("KB"), QStringLiteral("MB"),
-        QStringLiteral("GB"), size, unit);
+    return FormatFileSizeUnits(
+        QStringLiteral("Byte"), QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB"), size, unit);
 }
 
 UpdateCheckerState UpdateCheckerClass::state() const
@@ -275,8 +282,8 @@ void UpdateCheckerClass::checkftpDownload()
     if (!updater || !haveRights())
         return;
     updater->readManifestFile(QString());
-    VersionUpdaterQueryClass query(updater->localVersionNr, updater->getFTPInfoFilename(), updater->FTPServer(),
-        updater->FTPUser(), updater->FTPPassword());
+    VersionUpdaterQueryClass query(updater->localVersionNr, updater->getFTPInfoFilename(),
+        updater->FTPServer(), updater->FTPUser(), updater->FTPPassword());
     const bool available = query.isNewVersionAvailable();
     if (available) {
         setNewVersion(query.NewVersion);
@@ -419,7 +426,8 @@ void mUpdateSetupDownloaderList::add(UpdateSetupDownloader *downloader)
     connect(downloader, &UpdateSetupDownloader::OnFTPread, this, &mUpdateSetupDownloaderList::OnUpdateGUI,
         Qt::QueuedConnection);
     connect(downloader, &QObject::destroyed, this, [this](QObject *gone) {
-        m_items.removeIf([gone](const QPointer<UpdateSetupDownloader> &item) { return !item || item == gone; });
+        m_items.removeIf(
+            [gone](const QPointer<UpdateSetupDownloader> &item) { return !item || item == gone; });
         emit changed();
     });
     emit changed();

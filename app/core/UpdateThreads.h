@@ -89,10 +89,11 @@ struct UpdateCheckerState
 {
     QString xNeueUpdatesLabelCaption, xNeuePluginsLabelCaption, GroesseLCaption, VersionLCaption,
         VerfuegbarNVerfuegbarLCaption, UpdatesSize, NewVersion;
-    bool NewVersionAvailablePanelVisible = false, NewPlugInsAvailable = false, PlugInsUpdatesAvailable = false,
-         DownloadSBEnabled = false, DownloadPluginsSBEnabled = false, DownloadCoreSBEnabled = false,
-         GroesseLVisible = false, VersionLVisible = false, VerfuegbarNVerfuegbarLVisible = false,
-         NewVersionAvailable = false, ftpDownloaded = false, DownloadClicked = false;
+    bool NewVersionAvailablePanelVisible = false, NewPlugInsAvailable = false,
+         PlugInsUpdatesAvailable = false, DownloadSBEnabled = false, DownloadPluginsSBEnabled = false,
+         DownloadCoreSBEnabled = false, GroesseLVisible = false, VersionLVisible = false,
+         VerfuegbarNVerfuegbarLVisible = false, NewVersionAvailable = false, ftpDownloaded = false,
+         DownloadClicked = false;
     int NewPlugInsAvailableCnt = 0, PlugInsUpdatesAvailableCnt = 0;
     qint64 UpdatesSizeI = 0;
 };

@@ -17,12 +17,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryFile>
+#include <cmath>
 
 namespace {
 
@@ -52,7 +52,8 @@ constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
 double DateTimeToDays(const QDateTime &when)
 {
     const QDateTime local = when.toLocalTime();
-    return double(QDate(1899, 12, 30).daysTo(local.date())) + local.time().msecsSinceStartOfDay() / 86400000.0;
+    return double(QDate(1899, 12, 30).daysTo(local.date()))
+        + local.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 QDateTime DaysToDateTime(double days)
@@ -166,12 +167,30 @@ QString VersionUpdaterClass::field(QString &value)
     return value;
 }
 
-QString VersionUpdaterClass::FTPServer() { return field(xFTPServer); }
-QString VersionUpdaterClass::FTPUser() { return field(xFTPUser); }
-QString VersionUpdaterClass::FTPPassword() { return field(xFTPPassword); }
-QString VersionUpdaterClass::PlugInPath() { return field(xPlugInPath); }
-QString VersionUpdaterClass::CorePath() { return field(xCorePath); }
-QString VersionUpdaterClass::url_auth_update() { return field(xurl_auth_update); }
+QString VersionUpdaterClass::FTPServer()
+{
+    return field(xFTPServer);
+}
+QString VersionUpdaterClass::FTPUser()
+{
+    return field(xFTPUser);
+}
+QString VersionUpdaterClass::FTPPassword()
+{
+    return field(xFTPPassword);
+}
+QString VersionUpdaterClass::PlugInPath()
+{
+    return field(xPlugInPath);
+}
+QString VersionUpdaterClass::CorePath()
+{
+    return field(xCorePath);
+}
+QString VersionUpdaterClass::url_auth_update()
+{
+    return field(xurl_auth_update);
+}
 
 QString VersionUpdaterClass::getFTPInfoFilename()
 {
@@ -221,14 +240,17 @@ bool VersionUpdaterClass::evaluateUpdateServerPage(const QString &page)
 bool VersionUpdaterClass::isNewVersionAvailable()
 {
     ensureManifest();
-    VersionUpdaterQueryClass query(localVersionNr, getFTPInfoFilename(), FTPServer(), FTPUser(), FTPPassword());
+    VersionUpdaterQueryClass query(
+        localVersionNr, getFTPInfoFilename(), FTPServer(), FTPUser(), FTPPassword());
     return query.isNewVersionAvailable();
 }
 
-bool VersionUpdaterClass::arePlugInUpdatesAvailable(int &NewPlugInsAvailableCnt, int &PlugInsUpdatesAvailableCnt)
+bool VersionUpdaterClass::arePlugInUpdatesAvailable(
+    int &NewPlugInsAvailableCnt, int &PlugInsUpdatesAvailableCnt)
 {
     ensureManifest();
-    VersionUpdaterQueryClass query(localVersionNr, getFTPInfoFilename(), FTPServer(), FTPUser(), FTPPassword());
+    VersionUpdaterQueryClass query(
+        localVersionNr, getFTPInfoFilename(), FTPServer(), FTPUser(), FTPPassword());
     return query.arePlugInUpdatesAvailable(NewPlugInsAvailableCnt, PlugInsUpdatesAvailableCnt);
 }
 
@@ -259,7 +281,8 @@ QByteArray VersionUpdaterClass::argumentFileText(int ActionNr)
     using PluginXmlText::writeText;
     stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenForSave(u"VersionUpdater");
     xa.writeElemOpen(u"InputArguments");
-    writeText(xa, u"ProgramDataFolder", QDir::toNativeSeparators(QFileInfo(GetUserVersionFile()).absolutePath()) + u'/');
+    writeText(xa, u"ProgramDataFolder",
+        QDir::toNativeSeparators(QFileInfo(GetUserVersionFile()).absolutePath()) + u'/');
     writeText(xa, u"ProgramName", ProgramName);
     writeText(xa, u"localVersionNr", localVersionNr);
     writeText(xa, u"ProgramfilesFolder", GetQuiroProgramFolder(false));

@@ -66,9 +66,9 @@ public:
     void delDoneOrBrokenUpdates();
     void delTempInetPath();
 
-    QString ProgramName, localVersionNr, Language, Timeout, showFTPDialog, showFileUpdateDialog,
-        UpdateCycle, lastUpdate, automUpdateAllowed, IconPath, ProgramnameToShow, xurl_auth_update,
-        xPlugInPath, xCorePath, xFTPServer, xFTPUser, xFTPPassword;
+    QString ProgramName, localVersionNr, Language, Timeout, showFTPDialog, showFileUpdateDialog, UpdateCycle,
+        lastUpdate, automUpdateAllowed, IconPath, ProgramnameToShow, xurl_auth_update, xPlugInPath, xCorePath,
+        xFTPServer, xFTPUser, xFTPPassword;
     bool ManifestFileread = false;
 
     // The updater's answer to action 1 when it has started the download.

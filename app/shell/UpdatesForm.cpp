@@ -40,7 +40,8 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
 
 QString percentText(qint64 done, qint64 total)
 {
-    return QLocale().toString(100.0 * double(done) / double(total), 'f', 2) + TUpdatesForm::tr(" % abgeschlossen");
+    return QLocale().toString(100.0 * double(done) / double(total), 'f', 2)
+        + TUpdatesForm::tr(" % abgeschlossen");
 }
 
 // Waits up to ms for done, in steps of 250 ms that keep the window alive.
@@ -96,7 +97,8 @@ TUpdatesForm::TUpdatesForm(QWidget *parent) : QWidget(parent)
     NewVersionAvailablePanel->setObjectName(QStringLiteral("NewVersionAvailablePanel"));
     auto *grid = new QGridLayout(NewVersionAvailablePanel);
     grid->addWidget(new QLabel(tr("Update Rahmenprogramm:"), NewVersionAvailablePanel), 0, 0);
-    VerfuegbarNVerfuegbarL = label(QStringLiteral("VerfuegbarNVerfuegbarL"), QString(), NewVersionAvailablePanel);
+    VerfuegbarNVerfuegbarL
+        = label(QStringLiteral("VerfuegbarNVerfuegbarL"), QString(), NewVersionAvailablePanel);
     VersionL = label(QStringLiteral("VersionL"), QString(), NewVersionAvailablePanel);
     GroesseL = label(QStringLiteral("GroesseL"), QString(), NewVersionAvailablePanel);
     DownloadStatusL = label(QStringLiteral("DownloadStatusL"), tr("keine Aktion"), NewVersionAvailablePanel);
@@ -111,7 +113,8 @@ TUpdatesForm::TUpdatesForm(QWidget *parent) : QWidget(parent)
     grid->addWidget(new QLabel(tr("Update Plugins:"), NewVersionAvailablePanel), 2, 0);
     xNeuePluginsLabel = label(QStringLiteral("xNeuePluginsLabel"), QString(), NewVersionAvailablePanel);
     xNeueUpdatesLabel = label(QStringLiteral("xNeueUpdatesLabel"), QString(), NewVersionAvailablePanel);
-    PluginDownloadStatusL = label(QStringLiteral("PluginDownloadStatusL"), tr("keine Aktion"), NewVersionAvailablePanel);
+    PluginDownloadStatusL
+        = label(QStringLiteral("PluginDownloadStatusL"), tr("keine Aktion"), NewVersionAvailablePanel);
     grid->addWidget(xNeuePluginsLabel, 2, 1, 1, 3);
     grid->addWidget(xNeueUpdatesLabel, 3, 1, 1, 3);
     grid->addWidget(PluginDownloadStatusL, 4, 1, 1, 3);
@@ -143,7 +146,8 @@ TUpdatesForm::TUpdatesForm(QWidget *parent) : QWidget(parent)
     connect(DownloadPluginsSB, &QPushButton::clicked, this, &TUpdatesForm::DownloadPluginsSBClick);
 
     UpdateSetupDownloaderList = new mUpdateSetupDownloaderList(this);
-    connect(UpdateSetupDownloaderList, &mUpdateSetupDownloaderList::changed, this, &TUpdatesForm::listChanged);
+    connect(
+        UpdateSetupDownloaderList, &mUpdateSetupDownloaderList::changed, this, &TUpdatesForm::listChanged);
     connect(UpdateSetupDownloaderList, &mUpdateSetupDownloaderList::OnUpdateGUI, this,
         &TUpdatesForm::CheckDownloadStateTimerTimer);
 
@@ -164,10 +168,13 @@ TUpdatesForm::TUpdatesForm(QWidget *parent) : QWidget(parent)
         const bool ok = qdnet::httpsGet(url, body, options).ok;
         const QString text = ok ? QString::fromUtf8(body).trimmed() : QString();
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, text] {
-                if (self)
-                    self->pageArrived(text);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, text] {
+                    if (self)
+                        self->pageArrived(text);
+                },
+                Qt::QueuedConnection);
     });
     PageFetcher->start();
 }
@@ -222,14 +229,17 @@ void TUpdatesForm::startUpdaterQuery()
     UpdaterQuery = std::make_unique<VersionUpdaterQueryClass>(updater->localVersionNr,
         updater->getFTPInfoFilename(), updater->FTPServer(), updater->FTPUser(), updater->FTPPassword());
     VersionUpdaterQueryClass *query = UpdaterQuery.get();
-    connect(query, &VersionUpdaterQueryClass::OnQueryFinished, this, [this, query] {
-        if (query != UpdaterQuery.get())
-            return;
-        setNewVersion(query->NewVersion);
-        setUpdatesSize(query->UpdatesSize);
-        setNewVersionAvailable(query->BNewVersionAvailable);
-        emit queryFinished(query->VersionUpdaterQueryResult);
-    }, Qt::QueuedConnection);
+    connect(
+        query, &VersionUpdaterQueryClass::OnQueryFinished, this,
+        [this, query] {
+            if (query != UpdaterQuery.get())
+                return;
+            setNewVersion(query->NewVersion);
+            setUpdatesSize(query->UpdatesSize);
+            setNewVersionAvailable(query->BNewVersionAvailable);
+            emit queryFinished(query->VersionUpdaterQueryResult);
+        },
+        Qt::QueuedConnection);
     query->start();
 }
 
@@ -326,7 +336,8 @@ void TUpdatesForm::DownloadPluginsSBClick()
     for (const auto &info : available.items) {
         if (manager->isInstalledPlugin(*info) || manager->isSetupOnHDD(*info))
             continue;
-        UpdateSetupDownloaderList->add(new UpdateSetupDownloader(*info, mUpdateSetupDownloaderMode::downloadSetup));
+        UpdateSetupDownloaderList->add(
+            new UpdateSetupDownloader(*info, mUpdateSetupDownloaderMode::downloadSetup));
         PluginDownloadStatusL->setText(tr("Starte Download"));
     }
     const PluginInfoList installed = manager->getAllInstalledPlugIns(true);
@@ -345,7 +356,8 @@ void TUpdatesForm::DownloadPluginsSBClick()
 void TUpdatesForm::listChanged()
 {
     const int n = UpdateSetupDownloaderList->count();
-    UpdateListSizeL->setText(n == 0 ? tr("Alle Downloads abgeschlossen.") : tr("%1 Downloads verbleibend").arg(n));
+    UpdateListSizeL->setText(
+        n == 0 ? tr("Alle Downloads abgeschlossen.") : tr("%1 Downloads verbleibend").arg(n));
 }
 
 void TUpdatesForm::CheckDownloadStateTimerTimer()
@@ -376,10 +388,12 @@ void TUpdatesForm::CheckDownloadStateTimerTimer()
     if (received == 0)
         for (const QString &folder : {GetDownloadedSetupsFolder(false), GetPlugInUpdatesFolder(false)})
             for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-                if (!file.fileName().endsWith(QLatin1String(".done")) && !file.fileName().endsWith(QLatin1String(".part")))
+                if (!file.fileName().endsWith(QLatin1String(".done"))
+                    && !file.fileName().endsWith(QLatin1String(".part")))
                     received += file.size();
     if (expected > 0)
-        PluginDownloadStatusL->setText(received == expected ? tr("Download abgeschlossen.") : percentText(received, expected));
+        PluginDownloadStatusL->setText(
+            received == expected ? tr("Download abgeschlossen.") : percentText(received, expected));
     else
         PluginDownloadStatusL->setText(received == 0 ? QStringLiteral("?") : tr("Download abgeschlossen."));
     if (wasActive)

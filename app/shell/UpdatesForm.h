@@ -55,8 +55,8 @@ public:
     QWidget *ChiefPanel;
     QPushButton *DownloadSB, *DownloadCoreSB, *DownloadPluginsSB;
     QWidget *NewVersionAvailablePanel;
-    QLabel *VerfuegbarNVerfuegbarL, *VersionL, *GroesseL, *DownloadStatusL, *UpdateListSizeL, *xNeuePluginsLabel,
-        *xNeueUpdatesLabel, *PluginDownloadStatusL;
+    QLabel *VerfuegbarNVerfuegbarL, *VersionL, *GroesseL, *DownloadStatusL, *UpdateListSizeL,
+        *xNeuePluginsLabel, *xNeueUpdatesLabel, *PluginDownloadStatusL;
     QTimer *CheckWebbrowserTimer, *CheckDownloadStateTimer, *DownloadCheckTimer;
 
 signals:

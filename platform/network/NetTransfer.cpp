@@ -245,8 +245,8 @@ TransferResult httpsGet(const QString &url, QByteArray &body, const TransferOpti
         result.ok = true;
         result.sha256 = QString::fromLatin1(sink.hash.result().toHex());
     } else {
-        result.error = errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                      : QString::fromUtf8(curl_easy_strerror(code));
+        result.error
+            = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
         body.clear();
     }
     curl_easy_cleanup(curl);
@@ -255,19 +255,19 @@ TransferResult httpsGet(const QString &url, QByteArray &body, const TransferOpti
 
 void installAsFtpDownloader()
 {
-    SetFTPTransfer([](const QString &host, const QString &remoteFile, const QString &user,
-                       const QString &password, int timeoutMs, const DownloadProgress &progress,
-                       const QString &localFile) {
-        TransferOptions options;
-        options.connectTimeoutMs = timeoutMs;
-        options.readTimeoutMs = timeoutMs;
-        if (progress)
-            options.progress = [&progress](qint64 done) {
-                progress(done);
-                return true;
-            };
-        return ftpsDownload(host, remoteFile, user, password, localFile, options).ok;
-    });
+    SetFTPTransfer(
+        [](const QString &host, const QString &remoteFile, const QString &user, const QString &password,
+            int timeoutMs, const DownloadProgress &progress, const QString &localFile) {
+            TransferOptions options;
+            options.connectTimeoutMs = timeoutMs;
+            options.readTimeoutMs = timeoutMs;
+            if (progress)
+                options.progress = [&progress](qint64 done) {
+                    progress(done);
+                    return true;
+                };
+            return ftpsDownload(host, remoteFile, user, password, localFile, options).ok;
+        });
 }
 
 } // namespace qdnet

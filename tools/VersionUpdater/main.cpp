@@ -75,7 +75,8 @@ bool processAlive(qint64 pid)
     if (!info.load(args[3]))
         return kFailed;
     const QFileInfo target(file);
-    if (!target.isFile() || target.size() != info.value(QStringLiteral("UpdateInfo"), QStringLiteral("Size")).toLongLong()
+    if (!target.isFile()
+        || target.size() != info.value(QStringLiteral("UpdateInfo"), QStringLiteral("Size")).toLongLong()
         || sha256Of(file) != info.value(QStringLiteral("UpdateInfo"), QStringLiteral("SHA256")))
         return kFailed;
     QFile marker(target.path() + u'/' + target.completeBaseName() + QStringLiteral(".done"));

@@ -39,7 +39,8 @@ TEST_F(PluginUpdatesOnServer, DownloadsAreKeptOnlyWhenTheyMatchTheirAnnouncement
     // C's setup differs from its announcement: nothing kept, no part left.
     EXPECT_EQ(download(*available.at(2), mUpdateSetupDownloaderMode::downloadSetup), QString());
     EXPECT_FALSE(QFile::exists(GetDownloadedSetupsFolder(true) + kGuidC + QStringLiteral(".run")));
-    EXPECT_TRUE(QDir(GetDownloadedSetupsFolder(false)).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(GetDownloadedSetupsFolder(false)).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 
     PluginInfoList installed = manager->getAllInstalledPlugIns(true);
     ASSERT_EQ(installed.count(), 1);
@@ -67,7 +68,8 @@ TEST_F(PluginInstallation, EachKeptSetupRunsExactlyOnceAndItsDescriptionJoins)
             << "the marker comes first";
         // The setup delivers its description.
         writeFile(GetPlugInsFolder(true) + QStringLiteral("A/a.Plugin"),
-            QByteArray("<?xml version=\"1.0\"?>") + element(kGuidA, QStringLiteral("plugina"), path("a"), {}));
+            QByteArray("<?xml version=\"1.0\"?>")
+                + element(kGuidA, QStringLiteral("plugina"), path("a"), {}));
     };
     // Start-up: clean-up, installation, merge.
     GetVersionUpdater()->delDoneOrBrokenUpdates();
@@ -90,8 +92,8 @@ TEST_F(PluginInstallation, EachKeptSetupRunsExactlyOnceAndItsDescriptionJoins)
 
 TEST_F(PluginInstallation, AnUpdateCountsUnlessItsCheckFileStaysTheSame)
 {
-    writeFile(GetUserPluginManifest(), manifest({element(kGuidB, QStringLiteral("pluginb"), path("b"),
-                                           {{"size", "1"}}, kUpdatable)}));
+    writeFile(GetUserPluginManifest(),
+        manifest({element(kGuidB, QStringLiteral("pluginb"), path("b"), {{"size", "1"}}, kUpdatable)}));
     const QString program = writeFile(path(QStringLiteral("b/pluginb")), "old");
     const struct
     {

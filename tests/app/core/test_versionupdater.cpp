@@ -7,8 +7,9 @@
 
 namespace {
 
-const QString kPage = QStringLiteral("quiroupdateserver=127.0.0.1:2121;quiroupdateuser=u;quiroupdatepassword=p;"
-                                     "quiroupdatepluginpath=/pl;quiroupdatecorepath=/core;");
+const QString kPage
+    = QStringLiteral("quiroupdateserver=127.0.0.1:2121;quiroupdateuser=u;quiroupdatepassword=p;"
+                     "quiroupdatepluginpath=/pl;quiroupdatecorepath=/core;");
 
 QStringList keysOf(const QString &file)
 {
@@ -124,7 +125,8 @@ TEST_F(VersionUpdater, TheArgumentFileHoldsItsSixteenElementsWithoutCredentials)
         ASSERT_EQ(call.arguments.size(), 1);
         permissions = QFileInfo(call.arguments[0]).permissions();
         stXMLarchive::MXmlArchive::NodeList nodes;
-        PluginXmlText::selectInFile(call.arguments[0], QStringLiteral("//VersionUpdater/InputArguments"), nodes);
+        PluginXmlText::selectInFile(
+            call.arguments[0], QStringLiteral("//VersionUpdater/InputArguments"), nodes);
         ASSERT_EQ(nodes.size(), 1u);
         for (pugi::xml_node child : nodes.front().children()) {
             names << QString::fromUtf8(child.name());
@@ -133,10 +135,11 @@ TEST_F(VersionUpdater, TheArgumentFileHoldsItsSixteenElementsWithoutCredentials)
     };
     QString argumentFile;
     EXPECT_TRUE(GetVersionUpdater()->startDownload(argumentFile));
-    EXPECT_EQ(names, (QStringList {"ProgramDataFolder", "ProgramName", "localVersionNr", "ProgramfilesFolder",
-                         "ApplicationExeName", "Timeout", "showFTPDialog", "showFileUpdateDialog", "Language",
-                         "ProgramfilesFolderIconFile", "ProgramnameToShow", "FTPServer", "FTPUser", "FTPPassword",
-                         "VersionDat", "Action"}));
+    EXPECT_EQ(names,
+        (QStringList {"ProgramDataFolder", "ProgramName", "localVersionNr", "ProgramfilesFolder",
+            "ApplicationExeName", "Timeout", "showFTPDialog", "showFileUpdateDialog", "Language",
+            "ProgramfilesFolderIconFile", "ProgramnameToShow", "FTPServer", "FTPUser", "FTPPassword",
+            "VersionDat", "Action"}));
     ASSERT_EQ(values.size(), 16);
     EXPECT_EQ(values[11], QStringLiteral("127.0.0.1:2121//core"));
     EXPECT_EQ(values[12], QString());

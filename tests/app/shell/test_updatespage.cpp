@@ -84,7 +84,8 @@ TEST_F(UpdatesPage, StartDownloadFetchesEveryOfferedFileThatMatchesItsAnnounceme
     form.DownloadSB->click();
     EXPECT_FALSE(form.DownloadSB->isEnabled());
     ASSERT_FALSE(prompt_->asked.isEmpty());
-    EXPECT_TRUE(prompt_->asked.last().text.startsWith(QStringLiteral("Die Aktualisierungen werden im Hintergrund")));
+    EXPECT_TRUE(
+        prompt_->asked.last().text.startsWith(QStringLiteral("Die Aktualisierungen werden im Hintergrund")));
     // The program update went to the updater with action 1.
     ASSERT_EQ(runner->calls.size(), 1);
     EXPECT_EQ(runner->calls[0].program, GetUpdaterProgram());

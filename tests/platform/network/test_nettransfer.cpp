@@ -60,7 +60,8 @@ TEST(NetTransfer, FtpsDownloadWritesTheFileAndItsHash)
         lastProgress = done;
         return true;
     };
-    const TransferResult r = ftpsDownload(LocalServers::ftpHost(), remote, LocalServers::user(), LocalServers::password(), local, options);
+    const TransferResult r = ftpsDownload(
+        LocalServers::ftpHost(), remote, LocalServers::user(), LocalServers::password(), local, options);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.bytes, data.size());
     EXPECT_EQ(r.sha256, sha(data));
@@ -85,11 +86,14 @@ TEST(NetTransfer, FailuresLeaveNoFile)
         qint64 maxBytes;
     };
     const Case cases[] = {
-        {"missing file", host, servers.folder() + QStringLiteral("/none.bin"), LocalServers::user(), LocalServers::password(), 0},
+        {"missing file", host, servers.folder() + QStringLiteral("/none.bin"), LocalServers::user(),
+            LocalServers::password(), 0},
         {"wrong password", host, remote, LocalServers::user(), QStringLiteral("wrong"), 0},
-        {"dot segments", host, servers.folder() + QStringLiteral("/../x.bin"), LocalServers::user(), LocalServers::password(), 0},
+        {"dot segments", host, servers.folder() + QStringLiteral("/../x.bin"), LocalServers::user(),
+            LocalServers::password(), 0},
         {"longer than allowed", host, remote, LocalServers::user(), LocalServers::password(), 100},
-        {"host with user information", QStringLiteral("u:p@") + host, remote, LocalServers::user(), LocalServers::password(), 0},
+        {"host with user information", QStringLiteral("u:p@") + host, remote, LocalServers::user(),
+            LocalServers::password(), 0},
     };
     for (const Case &c : cases) {
         TransferOptions options;
@@ -108,7 +112,8 @@ TEST(NetTransfer, AbortStopsARunningTransfer)
     QByteArray body;
     TransferOptions options;
     options.progress = [](qint64 done) { return done == 0; };
-    const TransferResult r = ftpsFetch(LocalServers::ftpHost(), remote, LocalServers::user(), LocalServers::password(), body, options);
+    const TransferResult r = ftpsFetch(
+        LocalServers::ftpHost(), remote, LocalServers::user(), LocalServers::password(), body, options);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(body.isEmpty());
 }

@@ -6,8 +6,8 @@
 // B; its core folder offers version 2.5. The update-server page has been
 // evaluated, so the threads go to work at once.
 
-#include "UpdatesTest.h"
 #include "../../../platform/network/helpers/LocalServers.h"
+#include "UpdatesTest.h"
 
 #include <QThread>
 
@@ -17,8 +17,8 @@ inline const QString kGuidA = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000
 inline const QString kGuidB = QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000002}");
 inline const QString kGuidC = QStringLiteral("{CCCCCCCC-0000-0000-0000-000000000003}");
 
-inline QByteArray element(const QString &guid, const QString &exe, const QString &installdir, const QMap<QString, QString> &more,
-    const QString &updateInfo = {})
+inline QByteArray element(const QString &guid, const QString &exe, const QString &installdir,
+    const QMap<QString, QString> &more, const QString &updateInfo = {})
 {
     QString xml = QStringLiteral("<PlugInInfo><name><![CDATA[%1]]></name><guid><![CDATA[%1]]></guid>"
                                  "<exename><![CDATA[%2]]></exename><installdir><![CDATA[%3]]></installdir>")
@@ -36,9 +36,10 @@ inline QByteArray manifest(const QList<QByteArray> &elements)
     return xml + "</PlugIns>\n";
 }
 
-inline const QString kUpdatable = QStringLiteral("<PlugInUpdateInfo><Language><![CDATA[DEU]]></Language>"
-                                          "<UpdateAllowed><![CDATA[-1]]></UpdateAllowed><Version><![CDATA[1,00]]>"
-                                          "</Version></PlugInUpdateInfo>");
+inline const QString kUpdatable
+    = QStringLiteral("<PlugInUpdateInfo><Language><![CDATA[DEU]]></Language>"
+                     "<UpdateAllowed><![CDATA[-1]]></UpdateAllowed><Version><![CDATA[1,00]]>"
+                     "</Version></PlugInUpdateInfo>");
 
 } // namespace pluginupdates
 using namespace pluginupdates;
@@ -62,13 +63,16 @@ protected:
                 {"size", QString::number(announced.size())}, {"sha256", sha(announced)}};
         };
         servers->put(QStringLiteral("pl/allPluginsManifest.deu"),
-            manifest({element(kGuidA, QStringLiteral("plugina"), QString(), setupOf(setupPath, setupA), kUpdatable),
+            manifest({element(kGuidA, QStringLiteral("plugina"), QString(), setupOf(setupPath, setupA),
+                          kUpdatable),
                 element(kGuidB, QStringLiteral("pluginb"), QString(), {}, kUpdatable),
-                element(kGuidC, QStringLiteral("pluginc.run"), QString(), setupOf(setupCPath, "#!/bin/sh\n"), kUpdatable)}));
+                element(kGuidC, QStringLiteral("pluginc.run"), QString(), setupOf(setupCPath, "#!/bin/sh\n"),
+                    kUpdatable)}));
         servers->put(QStringLiteral("pl/") + kGuidB + QStringLiteral("_DEU.upd"),
-            QStringLiteral("<?xml version=\"1.0\"?><Update><version>1.5</version><ftpserver>%1</ftpserver>"
-                           "<ftpfile>%2</ftpfile><ftpuser>%3</ftpuser><ftppassword>%4</ftppassword>"
-                           "<filesize>%5</filesize><checkfile>pluginb</checkfile><sha256>%6</sha256></Update>")
+            QStringLiteral(
+                "<?xml version=\"1.0\"?><Update><version>1.5</version><ftpserver>%1</ftpserver>"
+                "<ftpfile>%2</ftpfile><ftpuser>%3</ftpuser><ftppassword>%4</ftppassword>"
+                "<filesize>%5</filesize><checkfile>pluginb</checkfile><sha256>%6</sha256></Update>")
                 .arg(host, updatePath, LocalServers::user(), LocalServers::password())
                 .arg(updateB.size())
                 .arg(sha(updateB))
@@ -76,7 +80,8 @@ protected:
         servers->put(QStringLiteral("core/QuiroDariz_DEU.FTPInfo"),
             "[UpdateInfo]\r\nVersion=2.5\r\nFileSizeBytes=1234\r\n");
         servers->put(QStringLiteral("page.txt"), page().toUtf8());
-        writeFile(GetUserPluginManifest(), manifest({element(kGuidB, QStringLiteral("pluginb"), path("b"), {}, kUpdatable)}));
+        writeFile(GetUserPluginManifest(),
+            manifest({element(kGuidB, QStringLiteral("pluginb"), path("b"), {}, kUpdatable)}));
         writeFile(path(QStringLiteral("b/pluginb")), "#!/bin/sh\n");
         if (evaluatePage)
             GetVersionUpdater()->evaluateUpdateServerPage(page());
@@ -118,4 +123,3 @@ protected:
     const QByteArray setupA = "#!/bin/sh\necho setup A\n";
     const QByteArray updateB = "#!/bin/sh\necho update B 1.5\n";
 };
-

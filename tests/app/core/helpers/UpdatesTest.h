@@ -47,20 +47,23 @@ protected:
     {
         QMap<QString, QString> all {{"ProgramName", "QuiroDariz"}, {"localVersionNr", "2.0"},
             {"Language", "DEU"}, {"Timeout", "30"}, {"showFTPDialog", "0"}, {"showFileUpdateDialog", "0"},
-            {"UpdateCycle", "always"}, {"lastUpdate", "0"}, {"automUpdateAllowed", "1"}, {"IconPath", "icon.png"},
-            {"ProgramnameToShow", "Quiro-Dariz"}, {"FTPServer", "old.example"}, {"FTPUser", "olduser"},
-            {"FTPPassword", "oldpw"}, {"PlugInPath", "/oldpl"}, {"CorePath", "/oldcore"}, {"UpdateUrl", ""}};
+            {"UpdateCycle", "always"}, {"lastUpdate", "0"}, {"automUpdateAllowed", "1"},
+            {"IconPath", "icon.png"}, {"ProgramnameToShow", "Quiro-Dariz"}, {"FTPServer", "old.example"},
+            {"FTPUser", "olduser"}, {"FTPPassword", "oldpw"}, {"PlugInPath", "/oldpl"},
+            {"CorePath", "/oldcore"}, {"UpdateUrl", ""}};
         for (auto it = values.begin(); it != values.end(); ++it)
             all[it.key()] = it.value();
         MIniFile ini;
         for (const char *key : kManifestKeys)
-            ini.setValue(QStringLiteral("UpdateInfo"), QString::fromLatin1(key), all.value(QString::fromLatin1(key)));
+            ini.setValue(
+                QStringLiteral("UpdateInfo"), QString::fromLatin1(key), all.value(QString::fromLatin1(key)));
         ASSERT_TRUE(ini.save(GetShippedVersionFile()));
     }
 
-    static constexpr const char *kManifestKeys[] = {"ProgramName", "localVersionNr", "Language", "Timeout",
-        "showFTPDialog", "showFileUpdateDialog", "UpdateCycle", "lastUpdate", "automUpdateAllowed", "IconPath",
-        "ProgramnameToShow", "FTPServer", "FTPUser", "FTPPassword", "PlugInPath", "CorePath", "UpdateUrl"};
+    static constexpr const char *kManifestKeys[]
+        = {"ProgramName", "localVersionNr", "Language", "Timeout", "showFTPDialog", "showFileUpdateDialog",
+            "UpdateCycle", "lastUpdate", "automUpdateAllowed", "IconPath", "ProgramnameToShow", "FTPServer",
+            "FTPUser", "FTPPassword", "PlugInPath", "CorePath", "UpdateUrl"};
 
     static QString sha(const QByteArray &data)
     {

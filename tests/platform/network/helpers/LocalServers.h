@@ -19,8 +19,10 @@ class LocalServers
 public:
     static bool available()
     {
-        return !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_ROOT") && !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_FTP_PORT")
-            && !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_HTTPS_PORT") && !qEnvironmentVariableIsEmpty("QD_NETWORK_CA_FILE");
+        return !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_ROOT")
+            && !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_FTP_PORT")
+            && !qEnvironmentVariableIsEmpty("QD_TEST_UPDATE_HTTPS_PORT")
+            && !qEnvironmentVariableIsEmpty("QD_NETWORK_CA_FILE");
     }
     static const char *skipReason() { return "QD_TEST_UPDATE_* are not set: no local update servers"; }
 
@@ -36,7 +38,10 @@ public:
     }
 
     // "127.0.0.1:<port>" of the FTPS server.
-    static QString ftpHost() { return QStringLiteral("127.0.0.1:") + qEnvironmentVariable("QD_TEST_UPDATE_FTP_PORT"); }
+    static QString ftpHost()
+    {
+        return QStringLiteral("127.0.0.1:") + qEnvironmentVariable("QD_TEST_UPDATE_FTP_PORT");
+    }
     static QString user() { return qEnvironmentVariable("QD_TEST_UPDATE_USER"); }
     static QString password() { return qEnvironmentVariable("QD_TEST_UPDATE_PASSWORD"); }
     // The test's folder on the servers, "/t...".
@@ -58,15 +63,16 @@ public:
     }
     QString servedPath(const QString &relative) const
     {
-        return qEnvironmentVariable("QD_TEST_UPDATE_ROOT") + u'/' + m_folder + (relative.isEmpty() ? QString() : u'/' + relative);
+        return qEnvironmentVariable("QD_TEST_UPDATE_ROOT") + u'/' + m_folder
+            + (relative.isEmpty() ? QString() : u'/' + relative);
     }
 
 private:
     QString m_folder;
 };
 
-#define REQUIRE_LOCAL_SERVERS()                                                                                        \
-    do {                                                                                                               \
-        if (!LocalServers::available())                                                                                \
-            GTEST_SKIP() << LocalServers::skipReason();                                                                \
+#define REQUIRE_LOCAL_SERVERS()                                                                              \
+    do {                                                                                                     \
+        if (!LocalServers::available())                                                                      \
+            GTEST_SKIP() << LocalServers::skipReason();                                                      \
     } while (0)
