@@ -119,3 +119,44 @@ TEST_F(PluginInstallation, AnUpdateCountsUnlessItsCheckFileStaysTheSame)
         writeFile(program, "old");
     }
 }
+
+TEST_F(PluginUpdatesOnServer, TheUpdaterKeepsTheProgramUpdateOnlyWhenItMatches)
+{
+    // Our updater beside the test program plays the outside updater.
+    const QString updater = QCoreApplication::applicationDirPath() + QStringLiteral("/VersionUpdater");
+    if (!QFileInfo(updater).isExecutable())
+        GTEST_SKIP() << "VersionUpdater is not built";
+    runner->onRun = [&](const MRecordingRunner::Call &call) {
+        MProcessRunner real;
+        int code = -1;
+        real.run(updater, call.arguments, call.workingFolder, code);
+        runner->exitCode = code;
+    };
+    const QByteArray core = "#!/bin/sh\necho core 2.5\n";
+    const struct
+    {
+        const char *what;
+        QByteArray served;
+        bool kept;
+    } cases[] = {{"changed on the server", "#!/bin/sh\necho other\n", false}, {"as announced", core, true}};
+    for (const auto &c : cases) {
+        servers->put(QStringLiteral("core/core.run"), c.served);
+        servers->put(QStringLiteral("core/QuiroDariz_DEU.FTPInfo"),
+            QStringLiteral(
+                "[UpdateInfo]\r\nVersion=2.5\r\nFileSizeBytes=%1\r\nFile=core.run\r\nSHA256=%2\r\n")
+                .arg(core.size())
+                .arg(sha(core))
+                .toUtf8());
+        QString argumentFile;
+        EXPECT_EQ(GetVersionUpdater()->startDownload(argumentFile), c.kept) << c.what;
+        const QString file = GetPlugInManager()->getNewestInstFilenameOnHDD();
+        if (c.kept) {
+            EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("ver25.run"));
+            EXPECT_EQ(read(file), core);
+            EXPECT_TRUE(QFileInfo(GetTempInetFolder(true) + QStringLiteral("ver25.info")).isFile());
+        } else {
+            EXPECT_TRUE(file.isEmpty()) << c.what;
+            EXPECT_TRUE(QDir(GetTempInetFolder(false)).isEmpty()) << c.what;
+        }
+    }
+}

@@ -95,8 +95,8 @@ TEST_F(ShellPathsTest, FinishedDownloadsGoAndTheOthersStay)
     write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup1.info");
     // A checked download stays; one that no check listed goes.
     const QString kept = write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup2.exe", "setup");
-    ASSERT_TRUE(UpdateDownloads::record(kept, 5,
-        QString::fromLatin1(QCryptographicHash::hash("setup", QCryptographicHash::Sha256).toHex())));
+    ASSERT_TRUE(UpdateDownloads::record(
+        kept, 5, QString::fromLatin1(QCryptographicHash::hash("setup", QCryptographicHash::Sha256).toHex())));
     write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup3.exe", "dropped");
     write("appdata/Tarnwick-software/Quiro/2013/PlugInUpdates/sub/p.done");
     write("appdata/Tarnwick-software/Quiro/2013/PlugInUpdates/sub/p.zip");
