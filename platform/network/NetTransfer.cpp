@@ -2,12 +2,12 @@
 
 #include "common/system/Utilities.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
 
 #include <mutex>
 
@@ -21,12 +21,33 @@ void globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// SHA-256 by OpenSSL, whose code uses the processor's hash instructions.
+class Sha256
+{
+public:
+    Sha256() : m_context(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr); }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256 &) = delete;
+    Sha256 &operator=(const Sha256 &) = delete;
+    void addData(QByteArrayView data) { EVP_DigestUpdate(m_context, data.data(), size_t(data.size())); }
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(m_context, digest, &size);
+        return QByteArray(reinterpret_cast<const char *>(digest), int(size));
+    }
+
+private:
+    EVP_MD_CTX *m_context;
+};
+
 // Where the received bytes go, with their running hash.
 struct Sink
 {
     QFile *file = nullptr;
     QByteArray *buffer = nullptr;
-    QCryptographicHash hash {QCryptographicHash::Sha256};
+    Sha256 hash;
     qint64 bytes = 0;
     qint64 maxBytes = 0;
     bool failed = false;
@@ -84,12 +105,35 @@ QByteArray encodedPath(const QString &remotePath)
     return path;
 }
 
+// One handle per thread, kept between transfers: its connection cache lets
+// a series of files from one server share a connection (libcurl reuses one
+// only for the same host, port and credentials).
+struct ThreadHandle
+{
+    CURL *curl = nullptr;
+    ~ThreadHandle()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+CURL *threadHandle()
+{
+    thread_local ThreadHandle handle;
+    if (handle.curl)
+        curl_easy_reset(handle.curl);
+    else
+        handle.curl = curl_easy_init();
+    return handle.curl;
+}
+
 // Common options; the handle answers nothing when it cannot be made.
 CURL *newHandle(const QByteArray &url, const char *protocol, const TransferOptions &options,
     ProgressContext &progress, Sink &sink, char *errorBuffer)
 {
     globalInit();
-    CURL *curl = curl_easy_init();
+    CURL *curl = threadHandle();
     if (!curl)
         return nullptr;
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -128,7 +172,8 @@ TransferResult perform(CURL *curl, Sink &sink, const char *errorBuffer)
     } else {
         result.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     }
-    curl_easy_cleanup(curl);
+    // The buffers given to the handle end with this call.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     return result;
 }
 
@@ -249,7 +294,7 @@ TransferResult httpsGet(const QString &url, QByteArray &body, const TransferOpti
             = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
         body.clear();
     }
-    curl_easy_cleanup(curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     return result;
 }
 
