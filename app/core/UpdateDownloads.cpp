@@ -42,7 +42,9 @@ QMap<QString, Entry> readList()
     const PluginXmlText::QuietParseErrors quiet;
     try {
         MXmlArchive::NodeList nodes;
-        PluginXmlText::selectInFile(listFile(), QStringLiteral("//verifiedDownloads/file"), nodes);
+        // The archive owns the document the nodes belong to.
+        const MXmlArchive xa
+            = PluginXmlText::selectInFile(listFile(), QStringLiteral("//verifiedDownloads/file"), nodes);
         for (pugi::xml_node node : nodes) {
             bool ok = false;
             Entry entry;

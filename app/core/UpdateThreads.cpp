@@ -56,6 +56,18 @@ KvoThread::~KvoThread()
     threadList().removeAll(this);
 }
 
+void KvoThread::run()
+{
+    if (!isInterruptionRequested())
+        work();
+}
+
+void KvoThread::stopAndWait()
+{
+    requestInterruption();
+    wait();
+}
+
 bool KvoThread::globalCondition() const
 {
     return !programEnding() && !isInterruptionRequested();
@@ -106,7 +118,12 @@ PluginInfoFTPQueryClass::PluginInfoFTPQueryClass(PluginInfo *info)
 {
 }
 
-void PluginInfoFTPQueryClass::run()
+PluginInfoFTPQueryClass::~PluginInfoFTPQueryClass()
+{
+    stopAndWait();
+}
+
+void PluginInfoFTPQueryClass::work()
 {
     if (beginWork() && aPluginInfo)
         getUpdateInfoFTPData(*aPluginInfo);
@@ -203,7 +220,12 @@ bool VersionUpdaterQueryClass::arePlugInUpdatesAvailable(
     return NewPlugInsAvailableCnt > 0 || PlugInsUpdatesAvailableCnt > 0;
 }
 
-void VersionUpdaterQueryClass::run()
+VersionUpdaterQueryClass::~VersionUpdaterQueryClass()
+{
+    stopAndWait();
+}
+
+void VersionUpdaterQueryClass::work()
 {
     if (beginWork()) {
         // The server data known now replace those of the manifest read
@@ -229,6 +251,11 @@ void VersionUpdaterQueryClass::run()
 // ------------------------------------------------------------ checker
 
 UpdateCheckerClass::UpdateCheckerClass() : KvoThread(QStringLiteral("UpdateCheckerClass")) { }
+
+UpdateCheckerClass::~UpdateCheckerClass()
+{
+    stopAndWait();
+}
 
 QString UpdateCheckerClass::formatSize(qint64 size)
 {
@@ -352,7 +379,7 @@ void UpdateCheckerClass::checkState()
     m_state.NewVersionAvailablePanelVisible = m_state.DownloadSBEnabled;
 }
 
-void UpdateCheckerClass::run()
+void UpdateCheckerClass::work()
 {
     if (!beginWork())
         return;
@@ -369,7 +396,10 @@ UpdateSetupDownloader::UpdateSetupDownloader(const PluginInfo &info, mUpdateSetu
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
-UpdateSetupDownloader::~UpdateSetupDownloader() = default;
+UpdateSetupDownloader::~UpdateSetupDownloader()
+{
+    stopAndWait();
+}
 
 qint64 UpdateSetupDownloader::ActSize() const
 {
@@ -390,7 +420,7 @@ QString UpdateSetupDownloader::downloadFile() const
     return m_downloadFile;
 }
 
-void UpdateSetupDownloader::run()
+void UpdateSetupDownloader::work()
 {
     if (beginWork() && PLInfo) {
         auto keepGoing = [this] {

@@ -37,6 +37,13 @@ public:
     static int threadCount();
 
 protected:
+    // The thread's work; runs once unless the thread was asked to stop
+    // before it began.
+    virtual void work() { }
+    void run() final;
+    // Each class calls this first in its destructor, so its work never
+    // outlives its fields.
+    void stopAndWait();
     // The common start of every run: false (end at once) without write
     // rights, when the thread may not go on, or when it has run before;
     // else waits, polling every 100 ms, until the update-server data are
@@ -53,10 +60,11 @@ class PluginInfoFTPQueryClass : public KvoThread
     Q_OBJECT
 public:
     explicit PluginInfoFTPQueryClass(PluginInfo *info);
+    ~PluginInfoFTPQueryClass() override;
     PluginInfo *aPluginInfo;
 
 protected:
-    void run() override;
+    void work() override;
 };
 
 // The ".upd" of a plug-in read into its update data; false on any fault.
@@ -68,6 +76,7 @@ class VersionUpdaterQueryClass : public KvoThread
 public:
     VersionUpdaterQueryClass(const QString &localVersionNr, const QString &FTPInfoFilename,
         const QString &FTPServer, const QString &FTPUser, const QString &FTPPassword);
+    ~VersionUpdaterQueryClass() override;
 
     bool isNewVersionAvailable();
     bool arePlugInUpdatesAvailable(int &NewPlugInsAvailableCnt, int &PlugInsUpdatesAvailableCnt);
@@ -81,7 +90,7 @@ signals:
     void OnQueryFinished();
 
 protected:
-    void run() override;
+    void work() override;
 };
 
 // Texts and states of the updates page as the checker computes them.
@@ -103,6 +112,7 @@ class UpdateCheckerClass : public KvoThread
     Q_OBJECT
 public:
     UpdateCheckerClass();
+    ~UpdateCheckerClass() override;
 
     // Recomputes the state; nothing once the download was clicked.
     void checkState();
@@ -122,7 +132,7 @@ signals:
     void OnFinished();
 
 protected:
-    void run() override;
+    void work() override;
 
 private:
     mutable QMutex m_mutex;
@@ -151,7 +161,7 @@ signals:
     void OnFTPread();
 
 protected:
-    void run() override;
+    void work() override;
 
 private:
     std::atomic<qint64> m_bytes {0};

@@ -125,7 +125,8 @@ TEST_F(VersionUpdater, TheArgumentFileHoldsItsSixteenElementsWithoutCredentials)
         ASSERT_EQ(call.arguments.size(), 1);
         permissions = QFileInfo(call.arguments[0]).permissions();
         stXMLarchive::MXmlArchive::NodeList nodes;
-        PluginXmlText::selectInFile(
+        // The archive owns the document the nodes belong to.
+        const stXMLarchive::MXmlArchive xa = PluginXmlText::selectInFile(
             call.arguments[0], QStringLiteral("//VersionUpdater/InputArguments"), nodes);
         ASSERT_EQ(nodes.size(), 1u);
         for (pugi::xml_node child : nodes.front().children()) {
