@@ -14,6 +14,7 @@ packages=(
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools
     qt6-translations-l10n
+    libcurl4-openssl-dev python3-pyftpdlib python3-openssl openssl curl
 )
 
 missing=()

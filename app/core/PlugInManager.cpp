@@ -71,11 +71,6 @@ PluginInfoList PlugInManager::getAllInstalledPlugIns(bool doRunUpdateQueryThread
     return list;
 }
 
-PluginInfoList PlugInManager::getAllAvailablePlugins() const
-{
-    return {};
-}
-
 bool PlugInManager::isInstalledPlugin(const PluginInfo &aPluginInfo) const
 {
     return getAllInstalledPlugIns(false).index(aPluginInfo.guid()) >= 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/PluginXml.h"
 #include "app/core/ShellPaths.h"
+#include "app/core/UpdateThreads.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/SystemUtilities.h"
 #include "common/system/Utilities.h"
@@ -46,7 +47,20 @@ PluginInfo::PluginInfo(bool doRunUpdateQueryThread)
 {
 }
 
-PluginInfo::~PluginInfo() = default;
+PluginInfo::~PluginInfo()
+{
+    // The fetch thread works on this description: it ends first.
+    PluginInfoFTPQuery.reset();
+}
+
+void PluginInfo::startUpdateQuery()
+{
+    if (!doRunUpdateQueryThread || PluginInfoFTPQuery)
+        return;
+    PluginInfoFTPQuery = std::make_unique<PluginInfoFTPQueryClass>(this);
+    getUpdateInfoFTPDataCalled = true;
+    PluginInfoFTPQuery->start();
+}
 
 void PluginInfo::setGuid(const QUuid &value)
 {
@@ -55,6 +69,13 @@ void PluginInfo::setGuid(const QUuid &value)
 }
 
 std::unique_ptr<PluginInfo> PluginInfo::load_from_XML(MXmlArchive &xa, bool doRunUpdateQueryThread)
+{
+    std::unique_ptr<PluginInfo> info = readElement(xa, doRunUpdateQueryThread);
+    info->startUpdateQuery();
+    return info;
+}
+
+std::unique_ptr<PluginInfo> PluginInfo::readElement(MXmlArchive &xa, bool doRunUpdateQueryThread)
 {
     auto info = std::make_unique<PluginInfo>(doRunUpdateQueryThread);
     info->name = xa.read_CDATA(u"name");
@@ -77,6 +98,7 @@ std::unique_ptr<PluginInfo> PluginInfo::load_from_XML(MXmlArchive &xa, bool doRu
     if (xa.isChildElem(u"preferredpositioninlist"))
         info->preferredPositionInList = xa.read_int(u"preferredpositioninlist");
     const pugi::xml_node node = xa.GetCurrNode();
+    info->SetupSHA256 = childText(node, "sha256").trimmed().toLower();
     if (const pugi::xml_node update = node.child("PlugInUpdateInfo")) {
         xa.SetCurrNode(update);
         info->UpdateInfo->load_from_XML(xa);
@@ -105,6 +127,8 @@ bool PluginInfo::save_to_XML(MXmlArchive &xa) const
     xa.write_CDATA(u"projectfile", ProjectFile);
     xa.write_CDATA(u"manual", Manual);
     xa.write_CDATA(u"size", xSetupSize);
+    if (!SetupSHA256.isEmpty())
+        writeText(xa, u"sha256", SetupSHA256);
     xa.write_bool(u"systemplugin", isSystemPlugin);
     if (preferredPositionInList != -1)
         xa.write_int(u"preferredpositioninlist", preferredPositionInList);
@@ -115,6 +139,16 @@ bool PluginInfo::save_to_XML(MXmlArchive &xa) const
 
 std::unique_ptr<PluginInfo> PluginInfo::copy() const
 {
+    return copyAs(doRunUpdateQueryThread);
+}
+
+std::unique_ptr<PluginInfo> PluginInfo::copyWithoutQuery() const
+{
+    return copyAs(false);
+}
+
+std::unique_ptr<PluginInfo> PluginInfo::copyAs(bool withQuery) const
+{
     MXmlArchive scratch = MXmlArchive::OpenForSave(u"PlugIns");
     save_to_XML(scratch);
     MXmlArchive::NodeList nodes;
@@ -122,11 +156,12 @@ std::unique_ptr<PluginInfo> PluginInfo::copy() const
     if (nodes.size() != 1)
         return nullptr;
     scratch.SetCurrNode(nodes.front());
-    std::unique_ptr<PluginInfo> result = load_from_XML(scratch, doRunUpdateQueryThread);
+    std::unique_ptr<PluginInfo> result = readElement(scratch, withQuery);
     // The text form has already resolved "[App_Path]"; keep the value as held.
     result->xinstalldir = xinstalldir;
-    result->UpdateInfoFTPDataDownloaded = UpdateInfoFTPDataDownloaded;
+    result->UpdateInfoFTPDataDownloaded = UpdateInfoFTPDataDownloaded.load();
     result->UpdateInfo = UpdateInfo->copy();
+    result->startUpdateQuery();
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ namespace stXMLarchive {
 class MXmlArchive;
 }
 class QObject;
+class PluginInfoFTPQueryClass;
 
 // The update data of a plug-in as the update server announces them.
 struct PluginUpdateInfoFTPData
@@ -30,6 +32,8 @@ struct PluginUpdateInfoFTPData
     QString ftpUser;
     QString ftpPassword;
     qint64 FileSize = 0;
+    // Hexadecimal SHA-256 of the update file; without it nothing is kept.
+    QString Sha256;
 };
 
 class PluginUpdateInfo
@@ -42,6 +46,8 @@ public:
     // Writes the element "PlugInUpdateInfo" at the archive's position.
     void save_to_XML(stXMLarchive::MXmlArchive &xa) const;
     std::unique_ptr<PluginUpdateInfo> copy() const { return std::make_unique<PluginUpdateInfo>(*this); }
+    // "<plug-in path>/<GUID>_<Language>.upd".
+    QString getFTPFile(const QString &plugInPath) const;
 
     QUuid guid;
     bool UpdateInfoFTPDatavalid = false;
@@ -60,9 +66,8 @@ public:
     PluginInfo(const PluginInfo &) = delete;
     PluginInfo &operator=(const PluginInfo &) = delete;
 
-    // Reads the element at the archive's current node ("PlugInInfo" open).
-    // The update query thread joins with the worker threads; until then a
-    // description only remembers that it wants one.
+    // Reads the element at the archive's current node ("PlugInInfo" open);
+    // with doRunUpdateQueryThread the fetch of its update data starts.
     static std::unique_ptr<PluginInfo> load_from_XML(
         stXMLarchive::MXmlArchive &xa, bool doRunUpdateQueryThread);
     // Writes the element "PlugInInfo" at the archive's position.
@@ -70,6 +75,8 @@ public:
     // Through the XML form, so a copy is what a reader of the file would get;
     // null when that form does not read back as one description.
     std::unique_ptr<PluginInfo> copy() const;
+    // The same copy that never fetches in the background.
+    std::unique_ptr<PluginInfo> copyWithoutQuery() const;
 
     QUuid guid() const { return LGUID; }
     void setGuid(const QUuid &value);
@@ -86,6 +93,23 @@ public:
     // A running process whose program file name is exeName.
     bool isInstanceRunning() const;
 
+    // Updates (PlugInUpdates.cpp). keepGoing answers false to abort.
+    bool downloadFTPUpdateFile(QString &DownloadFile, std::atomic<qint64> *counter = nullptr,
+        const std::function<bool()> &keepGoing = {});
+    bool areUpdateInfoFTPDataavailable() const;
+    double newestVersionAvailable() const;
+    double newestVersionOnHDD() const;
+    QString newestVersionOnHDDFilename() const;
+    bool isNewestUpdateFileonHDD() const;
+    // Waits for the background fetch (and the server data) first.
+    bool newVersionAvailable() const;
+    bool installNewVersion(const QString &Filename, double newVersion, const QString &CheckFile);
+    bool installNewestVersion();
+    QString UpdateResultCheckFile() const { return UpdateInfo->UpdateInfoFTPData.CheckFile; }
+    // "<PlugInUpdates>/<GUID>_<version>.<extension>", the version with two
+    // decimals and "#" as separator.
+    QString updateFileName(double version, const QString &extension) const;
+
     // Plug-in run (PluginExchange.cpp). DBProjectPath is the project
     // database path, ProjectConfigsPath the user's configuration folder.
     bool startPrg(const QString &DBProjectPath, const QString &ProjectConfigsPath, QString &Outputfile);
@@ -99,6 +123,7 @@ public:
 
     QUuid LGUID;
     QString xinstalldir;
+    std::unique_ptr<PluginInfoFTPQueryClass> PluginInfoFTPQuery;
     std::unique_ptr<PluginUpdateInfo> UpdateInfo;
     QString xSetupSize;
     QString ReturnFileFromStart;
@@ -112,16 +137,23 @@ public:
     QString FTPFile;
     QString ftpUser;
     QString ftpPassword;
+    // Hexadecimal SHA-256 of the setup ("sha256", when the file has one).
+    QString SetupSHA256;
     QString Manual;
     QString ProjectFile;
     bool doRunUpdateQueryThread = false;
     bool isSystemPlugin = false;
     bool getUpdateInfoFTPDataCalled = false;
-    bool UpdateInfoFTPDataDownloaded = false;
+    std::atomic<bool> UpdateInfoFTPDataDownloaded {false};
     bool doShowMessageDlg = false;
     int preferredPositionInList = -1;
-    qint64 FTPBytesRead = 0;
+    std::atomic<qint64> FTPBytesRead {0};
     std::function<void(PluginInfo *sender)> OnFTPread;
+
+private:
+    static std::unique_ptr<PluginInfo> readElement(stXMLarchive::MXmlArchive &xa, bool doRunUpdateQueryThread);
+    std::unique_ptr<PluginInfo> copyAs(bool withQuery) const;
+    void startUpdateQuery();
 };
 
 // Descriptions in file order; owns them.

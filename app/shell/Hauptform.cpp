@@ -1,3 +1,4 @@
+#include "app/shell/UpdatesForm.h"
 #include "app/shell/Hauptform.h"
 
 #include "app/acquisition/FImageData.h"
@@ -283,6 +284,8 @@ void THauptform::hostForm(int index)
         structure->init(sheet);
         const MProjectManagement *management = GetProjectManagement();
         structure->Execute(management ? management->actProject() : nullptr);
+    } else if (auto *updates = qobject_cast<TUpdatesForm *>(form)) {
+        updates->init(sheet);
     } else {
         PlaceIntoPanel(form, sheet);
     }

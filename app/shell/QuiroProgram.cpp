@@ -198,6 +198,9 @@ void MQuiroProgram::createForms()
     m_main->setPageForm(THauptform::Fotoserfassen, imageData);
     m_main->setPageForm(THauptform::BilderimProjekt, imageData);
     m_main->setPageForm(THauptform::Updates, updates);
+    m_main->DownloadsInProgress = [updates] { return updates->DownloadsInProgress(); };
+    QObject::connect(updates, &TUpdatesForm::queryFinished, m_main.get(), &THauptform::setVersionUpdaterQueryResult);
+    updates->startUpdaterQuery();
     m_main->setPageForm(THauptform::Handbuch, manual);
 }
 

@@ -3,6 +3,7 @@
 #include "common/enginehelpers/EngineNumbers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -301,18 +302,27 @@ void LogMessage(const QString &text)
     Q_UNUSED(text);
 }
 
+namespace {
+FTPTransfer &ftpTransfer()
+{
+    static FTPTransfer transfer;
+    return transfer;
+}
+} // namespace
+
+void SetFTPTransfer(FTPTransfer transfer)
+{
+    ftpTransfer() = std::move(transfer);
+}
+
 bool FTPDownloadFile(const QString &host, const QString &remoteFile, const QString &user,
                      const QString &password, int timeoutMs, const DownloadProgress &progress,
                      bool overwrite, const QString &localFile)
 {
-    Q_UNUSED(host);
-    Q_UNUSED(remoteFile);
-    Q_UNUSED(user);
-    Q_UNUSED(password);
-    Q_UNUSED(timeoutMs);
-    Q_UNUSED(progress);
-    Q_UNUSED(overwrite);
-    Q_UNUSED(localFile);
-    // No download is offered: the switch that would allow one is never set.
-    return false;
+    if (!ftpTransfer() || (!overwrite && QFileInfo::exists(localFile)))
+        return false;
+    if (!ftpTransfer()(host, remoteFile, user, password, timeoutMs, progress, localFile))
+        return false;
+    const QFileInfo arrived(localFile);
+    return arrived.isFile() && arrived.size() > 0;
 }

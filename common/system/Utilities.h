@@ -80,8 +80,16 @@ void LogMessage(const QString &text);
 // Progress of a download: bytes done so far.
 using DownloadProgress = std::function<void(qint64 bytesDone)>;
 
-// The download switch is never set, so this answers false at once: it
-// contacts no server and writes no file.
+// Downloads one file in binary mode: false at once when localFile exists and
+// overwrite is off, else true when the file then exists with a size above
+// zero. Transfers go through the transfer routine that the network layer
+// installs; until one is installed nothing is downloaded. There is no
+// process-wide switch: every call runs when asked.
 bool FTPDownloadFile(const QString &host, const QString &remoteFile, const QString &user,
                      const QString &password, int timeoutMs, const DownloadProgress &progress,
                      bool overwrite, const QString &localFile);
+
+using FTPTransfer = std::function<bool(const QString &host, const QString &remoteFile,
+                                       const QString &user, const QString &password, int timeoutMs,
+                                       const DownloadProgress &progress, const QString &localFile)>;
+void SetFTPTransfer(FTPTransfer transfer);

@@ -25,3 +25,17 @@ void FreeActionClass()
 {
     MEngineSingleton<twActionClass>::free();
 }
+
+std::vector<MKartierungEintrag> twActionClass::getFarbkarts() const
+{
+    const CommonStructs::TColor fills[] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x00FFFF, 0xFFFFFF, 0x808080};
+    std::vector<MKartierungEintrag> list;
+    for (CommonStructs::TColor fill : fills) {
+        MKartierungEintrag k;
+        k.CommonData.DisplayMode = MKartierungEintragDisplayMode::transparentView;
+        k.GDIDisplay.Fuellfarbe = fill;
+        k.TransparentDisplay.Alpha = 128;
+        list.push_back(k);
+    }
+    return list;
+}

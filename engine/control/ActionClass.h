@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "common/records/Enumerations.h"
+#include "engine/files/KartierungEintrag.h"
+
+#include <vector>
 
 class twBase;
 
@@ -50,6 +53,10 @@ public:
     virtual void ProjectStructureChanged() { }
     virtual void RoomSelected(int nr) { Q_UNUSED(nr); }
     virtual void createEmptyProject() { }
+
+    // The seven colour mappings of the transparent display: alpha 128,
+    // fills black, red, blue, green, yellow, white and grey.
+    virtual std::vector<MKartierungEintrag> getFarbkarts() const;
 
     // The command of the element that the migration of an older project
     // registers in a group right now.

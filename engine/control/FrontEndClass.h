@@ -53,6 +53,24 @@ public:
     // Renders the textured view again (render mode 2).
     virtual void RenderTextured() { }
 
+    // The current area, line, solar-roof and solar-module mapping numbers.
+    virtual int getAreaMappingNr() const { return 30; }
+    virtual int getLineMappingNr() const { return 40; }
+    virtual int getSolarDachNr() const { return 108; }
+    virtual int getSolarModulNr() const { return 111; }
+    // The active command button, null when none; its group and command.
+    virtual const QObject *GetActiveSender() const { return nullptr; }
+    virtual bool isFassadenCommand(const QObject *) const { return false; }
+    virtual bool isSolarCommand(const QObject *) const { return false; }
+    virtual bool isAssistentCommand(const QObject *) const { return false; }
+    virtual bool isObjectiveCorrectorCommand(const QObject *) const { return false; }
+    virtual CommonStructs::IEVect_vx10Command getCommand(const QObject *) const
+    {
+        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+    }
+    // The colour intensity of the view (0..255).
+    virtual int getFarbeIntensity() const { return 128; }
+
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,
     // else the picture point; makes it orthogonal outside actSelect while

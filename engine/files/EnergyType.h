@@ -2,12 +2,20 @@
 
 // Energy types of building envelope parts (a short name and a description)
 // in lists per kind of component. Elements store the index of their type.
-// So far what elements need to read older files.
+// Read and written in the XML form "energytype" (children "name" and
+// "description") inside a list element, the lists inside "energytypegroups".
 
 #include <QString>
+#include <QStringList>
+
+#include <pugixml.hpp>
 
 #include <memory>
 #include <vector>
+
+namespace vxstXMLarchive {
+class MXmlArchive;
+}
 
 class vmEnergyTypeClass
 {
@@ -16,6 +24,12 @@ public:
         : sName(lName), sDescription(lDescription)
     {
     }
+    // Name and description from the children "name" and "description"; a
+    // missing child leaves its field.
+    explicit vmEnergyTypeClass(pugi::xml_node aNode) { Load(aNode); }
+    void Load(pugi::xml_node aNode);
+    // An "energytype" element at the archive's current node.
+    void Save(vxstXMLarchive::MXmlArchive &xa) const;
     bool EqualByValues(const vmEnergyTypeClass &etype) const
     {
         return sName == etype.sName && sDescription == etype.sDescription;
@@ -43,6 +57,19 @@ public:
     // The type at i; the first for an index outside a list that has types;
     // a placeholder "noname"/"na" (kept with the list) on an empty list.
     const vmEnergyTypeClass &GetItem(int i);
+    bool contains(const QString &ename) const;
+    bool contains(const vmEnergyTypeClass &etype) const;
+    bool IsType(const QString &s) const { return contains(s); }
+    // Appends per type the name, with " - " and the description when there
+    // is one; addNamesTo the names alone.
+    void Assign(QStringList &sl) const;
+    void addNamesTo(QStringList &sl) const;
+
+    // The "energytype" children of the node "//" + strRoot, appended unless
+    // an equal type is there; nothing when the node is missing.
+    void Load(vxstXMLarchive::MXmlArchive &xa, const QString &strRoot);
+    // An element strRoot with one "energytype" per type.
+    void Save(vxstXMLarchive::MXmlArchive &xa, const QString &strRoot) const;
 
 private:
     std::vector<std::unique_ptr<vmEnergyTypeClass>> elements;
@@ -61,6 +88,11 @@ public:
     void Assign(const vmEnergyTypeGroupClass &etg);
     // The component lists: walls, windows, doors, roofs, shutter boxes.
     vmEnergyTypeListClass *ComponentList(int index);
+    // The five component lists from "energytypegroups/<kind>energytypegroup".
+    void Load(vxstXMLarchive::MXmlArchive &xa);
+    // The five list elements at the archive's current node (the caller has
+    // opened "energytypegroups").
+    void Save(vxstXMLarchive::MXmlArchive &xa) const;
 
     vmEnergyTypeListClass oWalls;
     vmEnergyTypeListClass oWindows;

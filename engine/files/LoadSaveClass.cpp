@@ -5,7 +5,9 @@
 #include "engine/control/EngineSingleton.h"
 #include "engine/files/Settings.h"
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 
 twvxLoadSaveClass *getLoadSaveClass()
 {
@@ -29,28 +31,43 @@ using vxstXMLarchive::MXmlArchive;
 
 const QString kDefaultFont = QStringLiteral("Arial");
 
-// The attribute as text, or nothing when it is missing or empty.
-std::optional<QString> attribute(pugi::xml_node node, const char *name)
+// The attribute's text straight from the tree, or nothing when it is
+// missing. A mapping table is read often (every project load), so the
+// common forms are converted without a detour through QString.
+std::optional<std::string_view> attribute(pugi::xml_node node, const char *name)
 {
-    QString value;
-    if (!MXmlArchiveBase::getAttributeValue(QLatin1String(name), node, value))
+    const pugi::xml_attribute a = node.attribute(name);
+    if (!a)
         return std::nullopt;
-    return value;
+    return std::string_view(a.value());
 }
 
 int readInt(pugi::xml_node node, const char *name, int fallback)
 {
-    const std::optional<QString> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(node, name);
+    if (!text)
+        return fallback;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec == std::errc() && end == text->data() + text->size() && !text->empty())
+        return value;
     bool ok = false;
-    const int value = text ? MXmlArchiveBase::TextToInt(*text, &ok) : 0;
+    value = MXmlArchiveBase::TextToInt(QString::fromUtf8(text->data(), qsizetype(text->size())), &ok);
     return ok ? value : fallback;
 }
 
 bool readBool(pugi::xml_node node, const char *name, bool fallback)
 {
-    const std::optional<QString> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(node, name);
+    if (!text)
+        return fallback;
+    if (*text == "True")
+        return true;
+    if (*text == "False")
+        return false;
     bool ok = false;
-    const bool value = text ? MXmlArchiveBase::TextToBool(*text, &ok) : false;
+    const bool value
+        = MXmlArchiveBase::TextToBool(QString::fromUtf8(text->data(), qsizetype(text->size())), &ok);
     return ok ? value : fallback;
 }
 
@@ -73,7 +90,9 @@ MKartierungEintrag twvxLoadSaveClass::loadaMappingFromXML(pugi::xml_node aNode, 
     c.RandAn = readBool(aNode, "map_border", true);
     c.Textdarstellung = readBool(aNode, "map_with_text", true);
     c.FontSize = readInt(aNode, "map_text_height", 20);
-    c.Fontname = attribute(aNode, "map_text_font").value_or(kDefaultFont);
+    const std::optional<std::string_view> font = attribute(aNode, "map_text_font");
+    c.Fontname
+        = font && !font->empty() ? QString::fromUtf8(font->data(), qsizetype(font->size())) : kDefaultFont;
     k.TransparentDisplay.Brightness = readInt(aNode, "map_brightness", 255);
     k.TransparentDisplay.Alpha = readInt(aNode, "map_alpha", 0);
     c.iswriteable = readBool(aNode, "map_writeable", true);

@@ -633,6 +633,11 @@ void twSettings::readDocument(MXmlArchive &xa)
         xa.SetCurrNode(info);
         temporaryInformationClass::Load(xa);
     }
+
+    // The energy types; a file without them reads as empty lists.
+    for (int i = 0; i < 5; ++i)
+        oEnergyTypeGroup.ComponentList(i)->Clear();
+    oEnergyTypeGroup.Load(xa);
 }
 
 void twSettings::postLoadAction()
@@ -713,6 +718,8 @@ public:
     {
         attribute(name, value ? QStringView(u"True") : QStringView(u"False"));
     }
+    // A finished element written under the open one.
+    virtual void fragment(pugi::xml_node node) = 0;
     template <typename T>
     void value(const char *name, const T &v)
     {
@@ -730,6 +737,7 @@ public:
     void attribute(const char *name, QStringView value) override { m_xa.WriteAttrib(name, value); }
     using DocumentSink::attribute;
     void close() override { m_xa.writeElemClose(); }
+    void fragment(pugi::xml_node node) override { m_xa.GetCurrNode().append_copy(node); }
 
 private:
     MXmlArchive &m_xa;
@@ -825,6 +833,22 @@ public:
         m_text += '"';
     }
     using DocumentSink::attribute;
+    void fragment(pugi::xml_node node) override
+    {
+        if (m_tagOpen)
+            m_text += '>';
+        m_tagOpen = false;
+        struct Writer : pugi::xml_writer
+        {
+            std::string &text;
+            explicit Writer(std::string &t) : text(t) { }
+            void write(const void *data, size_t size) override
+            {
+                text.append(static_cast<const char *>(data), size);
+            }
+        } writer(m_text);
+        node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    }
     void close() override
     {
         if (m_tagOpen) {
@@ -991,6 +1015,14 @@ static void writeDocument(const twSettings &s, DocumentSink &out, const QStringL
         out.attribute(numberedName(name, "tInf_", i), QStringView(info[i]));
     }
     out.close();
+
+    // The energy types, in their own XML form, after the elements above.
+    MXmlArchive energyTypes;
+    energyTypes.LoadDomNode(QStringLiteral("<energytypegroups/>"));
+    s.oEnergyTypeGroup.Save(energyTypes);
+    pugi::xml_node groups;
+    if (energyTypes.getNode(QStringLiteral("/energytypegroups"), groups))
+        out.fragment(groups);
 }
 
 void twSettings::Save_Settings(MXmlArchive &xa) const

@@ -67,6 +67,11 @@ public:
 
     KvoVectObject *GetKvoObj(int handle) { return static_cast<KvoVectObject *>(GetObj(handle)); }
 
+    // The colour cache's tables for tinting areas over the picture (not
+    // owned; set by the colour cache, null until then).
+    const cachedColorValuesArray *PcachedColors = nullptr;
+    const std::uint8_t *pRGBMiddleValueTable = nullptr;
+
     // Attribute setters: handle -1 writes the template and never repaints,
     // any other handle repaints once after the change.
     void SetObjRenderWithAlphaChannel(int handle, bool value);

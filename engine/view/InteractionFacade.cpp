@@ -1,5 +1,6 @@
 #include "common/system/Prompt.h"
 #include "engine/elements/ConstructionObject.h"
+#include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
@@ -426,10 +427,14 @@ int vxZeichenObjekt_InteractionClass::AnzahlKartierungen(int) const
     return m ? m->AnzahlKartierungen() : vx09Kartierungsverwaltung::kTableSize;
 }
 
-bool vxZeichenObjekt_InteractionClass::getDirectAccessNr(int, int, int, int, int &) const
+bool vxZeichenObjekt_InteractionClass::getDirectAccessNr(int, int R, int G, int B, int &Res) const
 {
-    // The project keeps no colour cache with direct-access numbers yet.
-    return false;
+    const twProjectManagementClass *project = getProjectManagement();
+    const ColorCacheUnit *cache = project ? project->ColorCache() : nullptr;
+    if (!cache)
+        return false;
+    Res = cache->getDirectAccessNr(R, G, B);
+    return true;
 }
 
 bool vxZeichenObjekt_InteractionClass::handle_reHBogen_like_reHLinie(int) const

@@ -4,6 +4,7 @@
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/elements/ConstructionObject.h"
+#include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/Base.h"
@@ -42,6 +43,7 @@ twProjectManagementClass::~twProjectManagementClass()
     v.thevxDynamicSettingsClass.reset();
     v.ZoomObj.reset();
     v.vxKartierungsverwaltung.reset();
+    v.vxColorCache.reset();
     v.thevxCalibrationClass.reset();
     twVelunorProjectControlVars &control = v.ProjectControlVars;
     control.LActiveList.reset();
@@ -144,6 +146,7 @@ bool twProjectManagementClass::initialize()
     v.thevxDynamicSettingsClass->SetProjectChanged(false);
     v.vxKartierungsverwaltung = std::make_unique<vx09Kartierungsverwaltung>();
     v.Constr = std::make_unique<twConstructionObject>();
+    v.vxColorCache = std::make_unique<ColorCacheUnit>();
 
     // The grey-mean table is built on first need, once per run.
     v.ProjectColorCacheVars.RGBMiddleValueTablebuilt = false;
@@ -176,6 +179,14 @@ MKartierungEintrag twProjectManagementClass::GetKartierung(int Index) const
 {
     const twAttributObjekt *element = elementWithMapping(Index);
     return element ? element->getKartierung() : MKartierungEintrag {};
+}
+
+bool twProjectManagementClass::GetKartierung(int Index, MKartierungEintrag &Value) const
+{
+    const twAttributObjekt *element = elementWithMapping(Index);
+    if (element)
+        Value = element->getKartierung();
+    return element != nullptr;
 }
 
 void twProjectManagementClass::SetKartierung(int Index, const MKartierungEintrag &Value)

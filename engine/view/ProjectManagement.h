@@ -43,6 +43,7 @@ public:
         return ProjectVars.vxKartierungsverwaltung.get();
     }
     twConstructionObject *Constr() const { return ProjectVars.Constr.get(); }
+    ColorCacheUnit *ColorCache() const { return ProjectVars.vxColorCache.get(); }
     twActiveList *ActiveList() const { return ProjectVars.ProjectControlVars.LActiveList.get(); }
     twCollectedPointList *CollectedPointList() const
     {
@@ -66,6 +67,8 @@ public:
     // The mapping of the first room element, room by room, whose mapping
     // number is Index; an empty entry when none has it.
     MKartierungEintrag GetKartierung(int Index) const;
+    // The same into Value; false, Value unchanged, when none has it.
+    bool GetKartierung(int Index, MKartierungEintrag &Value) const;
     // Gives that element the mapping; nothing when none has the number.
     void SetKartierung(int Index, const MKartierungEintrag &Value);
     // Whether an element of a room uses the texture.

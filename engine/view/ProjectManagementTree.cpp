@@ -5,6 +5,7 @@
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/elements/ConstructionObject.h"
+#include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Gebaeude.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"

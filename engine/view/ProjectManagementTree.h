@@ -35,6 +35,7 @@ class twvxCalibrationClass;
 class twvxDynamicSettingsClass;
 class twZoomObject;
 class vx09Kartierungsverwaltung;
+class ColorCacheUnit;
 class TGebaeude;
 
 // Older names of the records.
@@ -71,6 +72,8 @@ struct twVelunorProjectVars
     std::unique_ptr<vx09Kartierungsverwaltung> vxKartierungsverwaltung;
     // The construction previews.
     std::unique_ptr<twConstructionObject> Constr;
+    // The colour cache of the transparent display.
+    std::unique_ptr<ColorCacheUnit> vxColorCache;
     // The buildings; the active one is the last.
     std::vector<std::unique_ptr<TGebaeude>> BuildingsArr;
     QUuid LProjectGUID;

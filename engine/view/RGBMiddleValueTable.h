@@ -1,9 +1,9 @@
 #pragma once
 
-// The grey mean of every 24-bit colour, one byte read per colour: the entry
-// for red r, green g and blue b lies at r * 65536 + g * 256 + b and holds
-// trunc((r + g + b) / 3). The 16 MiB table is built once per process, on
-// first need, and shared by every project object of the run.
+// The grey level of every 24-bit colour, one byte read per colour: the entry
+// for red r, green g and blue b lies at r * 65536 + g * 256 + b and holds the
+// nearest integer to (r + g + b) / 3. The 16 MiB table is built once and
+// shared by every project object and drawing surface of the run.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +18,11 @@ public:
 
     // The table, built on the first call.
     static const tRGBMiddleValueTable &instance();
+    // How many tables were built in this run (one).
+    static int buildCount();
+
+    // Fills 16 MiB with the grey levels.
+    static void fill(std::uint8_t *values);
 
 private:
     tRGBMiddleValueTable();

@@ -1,6 +1,7 @@
 #include "app/core/Settings.h"
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
+#include "app/core/UpdateDownloads.h"
 #include "app/core/VersionUpdater.h"
 #include "app/shell/HandbuchForm.h"
 #include "helpers/ShellTreeTest.h"
@@ -9,6 +10,7 @@
 
 #include "common/system/Utilities.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
@@ -91,13 +93,18 @@ TEST_F(ShellPathsTest, FinishedDownloadsGoAndTheOthersStay)
     write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup1.done");
     write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup1.exe");
     write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup1.info");
-    write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup2.exe");
+    // A checked download stays; one that no check listed goes.
+    const QString kept = write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup2.exe", "setup");
+    ASSERT_TRUE(UpdateDownloads::record(
+        kept, 5, QString::fromLatin1(QCryptographicHash::hash("setup", QCryptographicHash::Sha256).toHex())));
+    write("appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup3.exe", "dropped");
     write("appdata/Tarnwick-software/Quiro/2013/PlugInUpdates/sub/p.done");
     write("appdata/Tarnwick-software/Quiro/2013/PlugInUpdates/sub/p.zip");
     write("appdata/Tarnwick-software/Quiro/2013/tempInetDir/partial.tmp");
     VersionUpdaterClass updater;
     updater.delDoneOrBrokenUpdates();
     QStringList left = snapshot().keys();
+    left.removeAll(QStringLiteral("appdata/Tarnwick-software/Quiro/2013/verifiedDownloads.xml"));
     EXPECT_EQ(left,
         (QStringList {"appdata/Tarnwick-software/Quiro/2013/downloadedSetups/setup2.exe",
             "appdata/Tarnwick-software/Quiro/2013/tempInetDir/partial.tmp"}));

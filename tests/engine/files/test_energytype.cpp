@@ -52,3 +52,102 @@ TEST(EnergyTypes, GroupCopiesAreDeepAndRemovalKeepsOrder)
     EXPECT_EQ(group.ComponentList(3), &group.oRoofs);
     EXPECT_EQ(group.ComponentList(5), nullptr);
 }
+
+#include "common/xml/VxXmlArchive.h"
+#include "engine/files/Settings.h"
+#include "support/QtTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using vxstXMLarchive::MXmlArchive;
+
+namespace {
+
+const char *const kGroupXml
+    = "<s><energytypegroups>"
+      "<wallenergytypegroup>"
+      "<energytype><name>AW1</name><description>Außenwand &amp; Putz</description></energytype>"
+      "<energytype><name>AW2</name></energytype>"
+      "</wallenergytypegroup>"
+      "<roofenergytypegroup><energytype><name>DA</name><description/></energytype>"
+      "</roofenergytypegroup>"
+      "</energytypegroups></s>";
+
+} // namespace
+
+TEST(EnergyTypes, XmlFormAndLoadingTwiceAddsNothing)
+{
+    MXmlArchive xa;
+    ASSERT_TRUE(xa.Set_xml(QString::fromUtf8(kGroupXml)));
+    vmEnergyTypeGroupClass group;
+    group.Load(xa);
+    group.Load(xa);
+    ASSERT_EQ(group.oWalls.Count(), 2);
+    EXPECT_EQ(group.oWalls.GetItem(0).sDescription, QString::fromUtf8("Außenwand & Putz"));
+    EXPECT_EQ(group.oWalls.GetItem(1).sDescription, QString()) << "a missing child leaves the field";
+    EXPECT_EQ(group.oRoofs.Count(), 1);
+    EXPECT_EQ(group.oWindows.Count(), 0);
+    EXPECT_TRUE(group.oWalls.contains(QStringLiteral("AW2")));
+    EXPECT_FALSE(group.oWalls.contains(QStringLiteral("DA")));
+
+    QStringList texts;
+    group.oWalls.Assign(texts);
+    EXPECT_EQ(texts, (QStringList {QString::fromUtf8("AW1 - Außenwand & Putz"), QStringLiteral("AW2")}));
+
+    MXmlArchive out;
+    out.LoadDomNode(QStringLiteral("<energytypegroups/>"));
+    group.Save(out);
+    const QString xml = out.Get_xml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<wallenergytypegroup><energytype><name>AW1</name>")))
+        << xml.toStdString();
+    EXPECT_LT(xml.indexOf(QStringLiteral("<windowenergytypegroup")),
+        xml.indexOf(QStringLiteral("<doorenergytypegroup")));
+    EXPECT_LT(xml.indexOf(QStringLiteral("<roofenergytypegroup")),
+        xml.indexOf(QStringLiteral("<shutterenergytypegroup")));
+    vmEnergyTypeGroupClass back;
+    back.Load(out);
+    EXPECT_EQ(back.oWalls.Count(), 2);
+    EXPECT_EQ(back.oRoofs.GetItem(0).sName, QStringLiteral("DA"));
+}
+
+TEST(EnergyTypes, KeptInTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const EnvGuard program {"QD_PROGRAM_DIR", dir.filePath("bin")};
+    const EnvGuard commonData {"QD_COMMON_APPDATA_DIR", dir.filePath("alle")};
+    const QString file = dir.filePath("settings.xml");
+    {
+        twSettings settings;
+        settings.oEnergyTypeGroup.oWalls.Add(QStringLiteral("AW1"), QString::fromUtf8("Außenwand <24>"));
+        settings.oEnergyTypeGroup.oShutters.Add(QStringLiteral("RK"), QString());
+        settings.Save(file);
+        // The archive form and the text form are the same document.
+        MXmlArchive xa;
+        settings.Save_Settings(xa);
+        MXmlArchive text;
+        ASSERT_TRUE(text.Set_xml(settings.ToString()));
+        EXPECT_EQ(text.Get_xml(), xa.Get_xml());
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    // After the settings' own elements.
+    EXPECT_GT(text.indexOf(QStringLiteral("<energytypegroups>")), text.indexOf(QStringLiteral("<tInf")));
+
+    twSettings back;
+    back.oEnergyTypeGroup.oWalls.Add(QStringLiteral("old"), QString());
+    ASSERT_TRUE(back.Load(file));
+    ASSERT_EQ(back.oEnergyTypeGroup.oWalls.Count(), 1);
+    EXPECT_EQ(back.oEnergyTypeGroup.oWalls.GetItem(0).sDescription, QString::fromUtf8("Außenwand <24>"));
+    EXPECT_EQ(back.oEnergyTypeGroup.oShutters.GetItem(0).sName, QStringLiteral("RK"));
+
+    // An older file without the element reads as empty lists.
+    QFile older(file);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    older.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quirosettings><common/></Quirosettings>");
+    older.close();
+    ASSERT_TRUE(back.Load(file));
+    EXPECT_EQ(back.oEnergyTypeGroup.oWalls.Count(), 0);
+    EXPECT_EQ(back.oEnergyTypeGroup.oShutters.Count(), 0);
+}

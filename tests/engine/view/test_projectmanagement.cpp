@@ -242,8 +242,8 @@ TEST_F(ProjectManagementTest, GreyMeanTableIsBuiltOnceForEveryEngineRun)
         ASSERT_TRUE(cache.RGBMiddleValueTablebuilt);
         ASSERT_NE(cache.RGBMiddleValueTable, nullptr);
         const tRGBMiddleValueTable &table = *cache.RGBMiddleValueTable;
-        EXPECT_EQ(table(255, 255, 254), 254);
-        EXPECT_EQ(table(1, 1, 0), 0);
+        EXPECT_EQ(table(255, 255, 254), 255);
+        EXPECT_EQ(table(1, 1, 0), 1);
         EXPECT_EQ(table(255, 255, 255), 255);
         EXPECT_EQ(table(10, 20, 31), 20);
         EXPECT_EQ(table.data()[1 * 65536 + 2 * 256 + 3], 2);
