@@ -135,7 +135,7 @@ void TAuswertungF::buildLeftPanel()
     bottom->setContentsMargins(0, 0, 0, 0);
     PCUserTexts = named<QTabWidget>(pLeftBottom, "PCUserTexts");
     PCUserTexts->setToolTip(tr("Texte per Drag & Drop auf das Formular ziehen"));
-    PCUserTexts->setUsesScrollButtons(false);
+    PCUserTexts->setUsesScrollButtons(true);
     PCUserTexts->setContextMenuPolicy(Qt::CustomContextMenu);
     bottom->addWidget(PCUserTexts, 1);
     ENewText = named<QLineEdit>(pLeftBottom, "ENewText");
@@ -203,6 +203,8 @@ void TAuswertungF::buildPageArea()
 {
     ScrollBox = named<QScrollArea>(SplitterLeft, "ScrollBox");
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page view scrolls itself; the box only holds it.
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setWidgetResizable(true);
     ScrollBox->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *pbPanel = named<QWidget>(ScrollBox, "pbPanel");
@@ -245,8 +247,8 @@ void TAuswertungF::buildPageArea()
     pageNo->addWidget(LPageCount);
     pPageNo->adjustSize();
     sbDeleteElement
-        = button(pPageUpDown, "sbDeleteElement", tr("Zurücksetzen"), tr("selektiertes Element zurücksetzen"));
-    sbDeletePage = button(pPageUpDown, "sbDeletePage", tr("Seite löschen"), tr("aktuelle Seite löschen"));
+        = button(pPageUpDown, "sbDeleteElement", tr("Reset"), tr("selektiertes Element zurücksetzen"));
+    sbDeletePage = button(pPageUpDown, "sbDeletePage", tr("Seite -"), tr("aktuelle Seite löschen"));
     sbSaveAndClose
         = button(pPageUpDown, "sbSaveAndClose", tr("Speichern und Schließen"), tr("Speichern und Schließen"));
     int x = 4;

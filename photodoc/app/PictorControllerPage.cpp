@@ -334,7 +334,24 @@ void MPictorController::SetActiveZoomState(MZoomState value)
     TImageEnVect *view = surface();
     if (!view || view->width() <= 0 || view->height() <= 0)
         return;
-    view->setZoom(view->FitZoom());
+    // The whole sheet: the page's band lies between the places of header
+    // and footer, shown or not.
+    QRect extent;
+    const TPageElement *band = m_doc && m_doc->Page() ? m_doc->Page()->getPage() : nullptr;
+    if (const int index = band ? view->LayerIndexOfGUID(band->ImgGuid()) : -1; index >= 0) {
+        const auto &layer = view->layer(index);
+        const int w = layer.ResizedWidth ? layer.ResizedWidth : layer.image.width();
+        const int h = layer.ResizedHeight ? layer.ResizedHeight : layer.image.height();
+        extent
+            = QRect(layer.PosX, layer.PosY - PageWrapper::kBandHeight, w, h + 2 * PageWrapper::kBandHeight);
+    }
+    if (extent.isEmpty())
+        return;
+    const double zoom = value == MZoomState::zsHeight ? 100.0 * view->height() / extent.height()
+                                                      : 100.0 * view->width() / extent.width();
+    view->setZoom(zoom);
+    const double shownWidth = view->width() * 100.0 / zoom;
+    view->setViewXY(extent.left() - std::max(0.0, (shownWidth - extent.width()) / 2), extent.top());
 }
 
 // ---- document -----------------------------------------------------------------------------
