@@ -158,6 +158,11 @@ void TAuswertungF::buildLeftPanel()
     textButtons->addStretch();
     bottom->addLayout(textButtons);
 
+    // The tree takes the room; the texts keep theirs.
+    SplitterUserTexts->setStretchFactor(0, 1);
+    SplitterUserTexts->setStretchFactor(1, 0);
+    SplitterUserTexts->setSizes({420, 300});
+
     auto *pExportPrint = named<QWidget>(pLeftBottom, "pExportPrint");
     auto *exportLayout = new QGridLayout(pExportPrint);
     exportLayout->setContentsMargins(0, 0, 0, 0);
