@@ -125,7 +125,7 @@ void MPictorController::PaintboxMouseDown(
                     = dynamic_cast<TPageElementImage *>(m_doc->getPageElement(lselectedLayerObjectID));
                 if (picture)
                     OpenTreePicture();
-                stop = true;
+                break; // the selection stays with the opened picture
             } else {
                 selectPressedLayer(object, button, found);
             }

@@ -418,6 +418,38 @@ TEST_F(PictorControllerTest, PressesSelectHighlightAndEditOnTheActivePage)
     c.CloseWithoutSaving();
 }
 
+TEST_F(PictorControllerTest, ADoubleClickOpensThePictureOfTheFirstClick)
+{
+    // Counts the openings of the tree's picture.
+    struct MOpening : MPictorController
+    {
+        using MPictorController::MPictorController;
+        void OpenTreePicture() override { ++opened; }
+        int opened = 0;
+    };
+    TAuswertungF::controllerFactory()
+        = [](TAuswertungF &window) { return std::make_unique<MOpening>(window); };
+    MPictorController &c = start();
+    TAuswertungF::controllerFactory() = {};
+    auto &opening = static_cast<MOpening &>(c);
+    form->show();
+    addPage(c);
+    const QUuid layer = picture(c).ImgGuid();
+    // Without a selected picture the double click opens nothing.
+    press(c, middleOfLayer(layer), Qt::LeftButton, true);
+    EXPECT_EQ(opening.opened, 0);
+    // The first click of a double click selects, its second press opens.
+    press(c, middleOfLayer(layer));
+    press(c, middleOfLayer(layer), Qt::LeftButton, true);
+    EXPECT_EQ(opening.opened, 1);
+    EXPECT_EQ(c.selectedLayerObjectID(), layer);
+    // Enter on a selected picture opens it as well.
+    c.editElement();
+    EXPECT_EQ(opening.opened, 2);
+    c.ForceClose = true;
+    c.CloseWithoutSaving();
+}
+
 TEST_F(PictorControllerTest, ClipboardKeysCopyCutAndPasteTexts)
 {
     MPictorController &c = start();
