@@ -9,6 +9,7 @@
 #include "photodoc/app/AuswertungF.h"
 #include "photodoc/app/FImportOrder.h"
 #include "photodoc/app/InfoForm.h"
+#include "photodoc/app/PictorController.h"
 #include "photodoc/app/PictorValues.h"
 #include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
 #include "photodoc/app/getIntSpinForm.h"
@@ -62,8 +63,12 @@ int MPictorProgram::run(const QStringList &arguments)
     // 2. Faults that reach the loop are asked about; Yes closes the main
     // window, so the loop ends and the end steps still write the result.
     CreateExceptionHandler([this] {
-        if (m_main)
-            m_main->close();
+        if (!m_main)
+            return;
+        // Ending after a fault asks nothing more.
+        if (MPictorController *controller = m_main->controller())
+            controller->ForceClose = true;
+        m_main->close();
     });
     // 3.
     if (!ReadPictorStartFile(arguments.value(1), true))

@@ -137,7 +137,8 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     // After the surface's own handling, which may end a text edited in place.
     Paintbox->OnMouseDown = [this](QMouseEvent *mouse) {
         const QPoint p = mouse->position().toPoint();
-        PaintboxMouseDown(Paintbox, mouse->button(), mouse->modifiers(), p.x(), p.y());
+        PaintboxMouseDown(Paintbox, mouse->button(), mouse->modifiers(), p.x(), p.y(),
+            mouse->type() == QEvent::MouseButtonDblClick);
     };
 
     LayerView = named<TLayerView>(this, "LayerView");
@@ -316,10 +317,10 @@ void TMainformStitcher::PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardM
 }
 
 void TMainformStitcher::PaintboxMouseDown(
-    QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+    QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, bool doubleClick)
 {
     if (TPageViewController *c = controller())
-        c->PaintboxMouseDown(sender, button, shift, x, y);
+        c->PaintboxMouseDown(sender, button, shift, x, y, doubleClick);
 }
 
 void TMainformStitcher::PaintboxDragOver(QObject *source, int x, int y, bool &accept)

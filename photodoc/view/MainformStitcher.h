@@ -110,8 +110,8 @@ public:
     void PaintboxDblClick(QObject *sender);
     void PaintboxDeactivateTextEdit(QObject *sender);
     void PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void PaintboxMouseDown(
-        QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PaintboxMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+        bool doubleClick = false);
     // The surface's own handling first, then the controller decides.
     void PaintboxDragOver(QObject *source, int x, int y, bool &accept);
     void PaintboxDragDrop(QObject *source, int x, int y);

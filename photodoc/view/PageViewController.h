@@ -22,6 +22,13 @@ public:
     virtual void PaintboxDeactivateTextEdit(QObject *) { }
     virtual void PaintboxKeyDown(QObject *, int &, Qt::KeyboardModifiers) { }
     virtual void PaintboxMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
+    // The press of a double click comes here; the default takes it as a press.
+    virtual void PaintboxMouseDown(
+        QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, bool doubleClick)
+    {
+        (void)doubleClick;
+        PaintboxMouseDown(sender, button, shift, x, y);
+    }
     virtual bool isdragOverAccept(int, int) { return false; }
     virtual void DragObjectEnter(const TDragInformation &) { }
     virtual void DragObjectLeave(const TDragInformation &) { }

@@ -4,6 +4,7 @@
 #include "app/core/ProjectModificationClass.h"
 #include "helpers/PictorFixture.h"
 #include "photodoc/app/AuswertungF.h"
+#include "photodoc/app/PictorController.h"
 #include "photodoc/app/PictorValues.h"
 #include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
 #include "support/QtTestSupport.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,7 @@ protected:
                 program.mainWindow()->close();
         });
         guard.start(20000);
+        const auto closer = PictorTest::CloseWhenReady(program);
         return program.run(arguments);
     }
 

@@ -7,6 +7,7 @@
 #include "support/RecordingRunner.h"
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
+#include "helpers/PictorFixture.h"
 #include "photodoc/app/PictorProgram.h"
 #include "photodoc/app/PictorValues.h"
 #include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
@@ -43,7 +44,10 @@ protected:
 
 TEST_F(LumoraPluginRun, TheBaseApplicationChecksInTheDocumentAndItsPictures)
 {
-    project_->storedProjectFile = QStringLiteral("<kvoPictodoProject/>");
+    project_->storedProjectFile
+        = QStringLiteral("<kvoPictodoProject activePage=\"0\" picEnumText=\"Abb. ##\" picEnumStartUp=\"1\" "
+                         "pageEnumText=\"Seite ##\" pageEnumStartUp=\"1\" placeHolderColorR=\"192\" "
+                         "placeHolderColorG=\"192\" placeHolderColorB=\"192\"><Pages/></kvoPictodoProject>");
     const QString a = write(QStringLiteral("checkout/a.jpg"), "a");
     const QString b = write(QStringLiteral("checkout/b.jpg"), "b");
     const QUuid aGuid = QUuid::createUuid();
@@ -59,6 +63,7 @@ TEST_F(LumoraPluginRun, TheBaseApplicationChecksInTheDocumentAndItsPictures)
             PictorResultValues().UsedImageFiles = {a, b, a};
             PictorResultValues().UsedImageGUIDs = {aGuid, bGuid, aGuid};
         };
+        const auto closer = PictorTest::CloseWhenReady(program);
         EXPECT_EQ(program.run(QStringList {call.program} + call.arguments), 0);
         databasePath = program.adapter()->getDB().ProjectPath();
         documentPath = PictorStartValues().ProjectFilename;
@@ -66,7 +71,8 @@ TEST_F(LumoraPluginRun, TheBaseApplicationChecksInTheDocumentAndItsPictures)
 
     QString output;
     ASSERT_TRUE(info.startPrg(path(QStringLiteral("db")), userConfigs(), output));
-    EXPECT_TRUE(prompt_->asked.isEmpty());
+    for (const auto &a : prompt_->asked)
+        ADD_FAILURE() << a.text.toStdString();
     EXPECT_FALSE(output.isEmpty());
     EXPECT_EQ(databasePath, path(QStringLiteral("db/")));
     EXPECT_TRUE(documentPath.endsWith(QStringLiteral("/Pictorum.xml")));
@@ -83,20 +89,27 @@ TEST_F(LumoraPluginRun, TheBaseApplicationChecksInTheDocumentAndItsPictures)
     }
 }
 
-TEST_F(LumoraPluginRun, ANewReportWithoutDocumentChecksInNothing)
+TEST_F(LumoraPluginRun, ANewReportIsCheckedInFromItsTemporaryFolder)
 {
-    // No project file in the project yet: the start file names none, and the
-    // result's empty path is passed over.
+    // No project file in the project yet: the start file names none; the new
+    // report is saved as "Pictorum.xml" in a new temporary folder, and that
+    // document comes back, without pictures.
+    QString documentPath;
     runner_->onRun = [&](const MRecordingRunner::Call &call) {
         MPictorProgram program;
+        const auto closer = PictorTest::CloseWhenReady(program);
         EXPECT_EQ(program.run(QStringList {call.program} + call.arguments), 0);
         EXPECT_EQ(PictorStartValues().ProjectFilename, QString());
         EXPECT_EQ(PictorStartValues().ProjectName, project_->texts.name);
+        documentPath = PictorResultValues().ProjectFile;
     };
     QString output;
     ASSERT_TRUE(info.startPrg(path(QStringLiteral("db")), userConfigs(), output));
     EXPECT_FALSE(output.isEmpty());
-    EXPECT_TRUE(project_->checkedIn.isEmpty());
+    EXPECT_TRUE(documentPath.endsWith(QStringLiteral("/Pictorum.xml")));
+    ASSERT_EQ(project_->checkedIn.size(), 1);
+    EXPECT_EQ(project_->checkedIn.first().file, documentPath);
+    EXPECT_TRUE(project_->checkedIn.first().attached.isEmpty());
     EXPECT_TRUE(prompt_->asked.isEmpty());
 }
 

@@ -6,11 +6,16 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "common/xml/XmlArchive.h"
 #include "common/xml/XmlFileText.h"
+#include "photodoc/app/AuswertungF.h"
+#include "photodoc/app/PictorController.h"
+#include "photodoc/app/PictorProgram.h"
 #include "project/db/DBSettings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QToolButton>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -58,6 +63,23 @@ inline QString WriteStartFile(const QString &file, const QString &name, const QS
     xa.writeElemClose();
     XmlFileText::writeLine(file, xa.ToString(), MTextEncoding::Utf8);
     return file;
+}
+
+// Clicks "Speichern und Schließen" once the program's first activation has
+// finished, as a user ends a run; keep the timer alive for the run.
+inline std::unique_ptr<QTimer> CloseWhenReady(MPictorProgram &program)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer *t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [&program, t] {
+        TAuswertungF *main = program.mainWindow();
+        if (main && main->controller() && main->controller()->initialized()) {
+            t->stop();
+            main->sbSaveAndClose->click();
+        }
+    });
+    t->start(20);
+    return timer;
 }
 
 } // namespace PictorTest

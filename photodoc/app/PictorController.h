@@ -1,0 +1,193 @@
+#pragma once
+
+// The one controller of the photo report: it owns the document, the page
+// renderer, the picture tree and the working lists of the program run. Its
+// first activation builds the whole working state; its close steps write
+// the user's files and the result values. The main window forwards every
+// control event to it; the window's handlers call virtual operations, so a
+// test can record them.
+
+#include "common/records/Records.h"
+#include "photodoc/layouts/LayoutList.h"
+#include "photodoc/model/FontType.h"
+#include "photodoc/view/PageViewController.h"
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <QUuid>
+
+#include <memory>
+
+class MProject;
+class QMimeData;
+class TAuswertungF;
+class TProjektBildstrukturForm;
+
+namespace photodoc {
+class PageWrapper;
+class TDocumentElement;
+class TPageElementGroup;
+} // namespace photodoc
+
+enum class MZoomState { zsWidth, zsHeight };
+
+class MPictorController : public photodoc::TPageViewController
+{
+public:
+    explicit MPictorController(TAuswertungF &form);
+    ~MPictorController() override;
+    MPictorController(const MPictorController &) = delete;
+    MPictorController &operator=(const MPictorController &) = delete;
+
+    // Lifecycle.
+    virtual void FormActivate();
+    // Whether the window may close; asks unless ForceClose.
+    virtual bool FormCloseQuery();
+    virtual void CloseWithSaving();
+    virtual void CloseWithoutSaving();
+
+    // Keys of the main window.
+    virtual void FormKeyDown(int &key, Qt::KeyboardModifiers shift);
+    virtual void FormKeyUp(int &key, Qt::KeyboardModifiers shift);
+
+    // Page view.
+    void PaintboxMouseDown(
+        QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    void PaintboxMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+        bool doubleClick) override;
+    void PaintboxDblClick(QObject *sender) override;
+    void PaintboxDeactivateTextEdit(QObject *sender) override;
+    void PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
+    virtual void someWhereMousDown();
+    virtual void someWhereClicked();
+    // The in-place editor: caret after the last character, nothing selected.
+    void TIEEditSelected();
+
+    // Document commands.
+    virtual void NewProject();
+    virtual void SaveDocument(const QString &fileName);
+    virtual void LoadDocument(const QString &fileName);
+    void SaveSettings();
+    void UpdateImageTree();
+    virtual void DeleteSelected();
+    void ResetGraphicalElement(int id, bool flag);
+    virtual void editElement();
+    virtual void copyFromSelection();
+    virtual void cutFromSelection();
+    virtual void pasteToSelection();
+    void SetAttachTexts(bool value);
+    bool AttachTexts() const { return lAttachTexts; }
+    virtual void updateHideFrames();
+    void updateFontStyles();
+    void UpdateDatabaseSizeLabel();
+    virtual void ShowInfoForm();
+    virtual void showManual();
+    virtual void showHomepage();
+    static QString GetFileVersionText();
+
+    // Pages (the least the window needs here).
+    virtual void SetActivePage(int page);
+    // The document's active page and page count; 0 without a document.
+    int ActivePage() const;
+    int PageCount() const;
+    void UpdatePageUpDown();
+    MZoomState ActiveZoomState() const { return lActiveZoomState; }
+    virtual void SetActiveZoomState(MZoomState value);
+
+    // User texts.
+    void LoadUserTexts();
+    void RebuildUserTextTabs();
+    void UpdateUserTextButtons();
+    virtual void SelectFirstVisibleUserText();
+    virtual void userTextPageChange();
+
+    // Opens the picture tree's current picture, as a double click there does.
+    virtual void OpenTreePicture();
+    // The project the picture tree shows; null when it did not open.
+    MProject *openedProject() const;
+
+    // Files dropped on the window (the drag-and-drop work fills it in).
+    virtual bool Drop(const QMimeData *data, QPoint point);
+
+    // Selection.
+    QUuid selectedLayerObjectID() const { return lselectedLayerObjectID; }
+    void setSelectedLayerObjectID(const QUuid &value) { lselectedLayerObjectID = value; }
+    int selectedGraphObjectID() const { return lselectedGraphObjectID; }
+    void setSelectedGraphObjectID(int value);
+    void clearSelection();
+
+    // The label's colour for a database of that size: red above 1.8 GB,
+    // yellow above 1.5 GB, else none (transparent).
+    static QColor databaseSizeColour(qint64 bytes);
+    // The font list's index after a refill from count names.
+    static int fontListIndex(int previous, int count);
+
+    // Layout files.
+    void PrepareLayoutFiles();
+    void RefillLayoutChoice();
+    void MergeUsedLayouts(const QString &documentFile);
+    void MergeFontTypes();
+    void SaveUserTexts();
+    void LoadWindowSettings();
+
+    // State, as the window and the other commands read it.
+    photodoc::TDocumentElement *Doc() const { return m_doc.get(); }
+    photodoc::PageWrapper *PWrapper() const { return m_wrapper.get(); }
+    TProjektBildstrukturForm *ProjektBildstruktur() const { return m_tree.get(); }
+    const QList<photodoc::TLayoutDesignerLayout> &layoutList() const { return m_layouts.layouts; }
+    const QList<QStringList> &userTextList() const { return m_userTexts; }
+    QList<QStringList> &userTextList() { return m_userTexts; }
+    QString DocumentFileName() const { return m_documentFileName; }
+    bool initialized() const { return m_initialized; }
+
+    bool ForceClose = false;
+    bool ControlDown = false;
+    bool skip_VK_DELETE = false;
+    bool skip_VK_PageDownUP = false;
+    bool DragEntered = false;
+    QPoint LastCBMousePos;
+    int PrintDPI = 300;
+    int ExportDPI = 300;
+    int loadedTreeSplitterPos = 0;
+    int loadedThumbWidth = 0;
+    QString initialPicEnumText;
+    QString initialPageEnumText;
+    QString dropText;
+    QStringList lLayoutThumbs;
+    QStringList bufferedFiles;
+    photodoc::MGuidStringPairList bufferedImagesSmall;
+    photodoc::MGuidStringPairList bufferedImagesFull;
+    // The maker's web site; empty: nothing opens.
+    QString HomepageAddress;
+
+protected:
+    TAuswertungF &form;
+
+private:
+    void initialize();
+    void OpenPictureTree();
+    void makeRenderer();
+    void selectPressedLayer(const TDragInformation &object, Qt::MouseButton button, bool &found);
+    bool selectPressedText(const TDragInformation &object, Qt::MouseButton button, bool &found);
+    int userTextTab() const;
+
+    bool inPaintboxMouseDown = false;
+    bool firstActivate = true;
+    bool m_initialized = false;
+    bool m_userTextsLoaded = false;
+    bool m_settingsRead = false;
+    bool lAttachTexts = true;
+    MZoomState lActiveZoomState = MZoomState::zsHeight;
+    QUuid lselectedLayerObjectID;
+    int lselectedGraphObjectID = -1;
+    QString m_documentFileName;
+
+    std::unique_ptr<photodoc::PageWrapper> m_wrapper;
+    std::unique_ptr<photodoc::TDocumentElement> m_doc;
+    std::unique_ptr<photodoc::TPageElementGroup> startPage;
+    std::unique_ptr<TProjektBildstrukturForm> m_tree;
+    photodoc::MLayoutListResult m_layouts;
+    QList<QStringList> m_userTexts;
+};
