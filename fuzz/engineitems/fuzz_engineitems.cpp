@@ -4,6 +4,8 @@
 // it was; what is saved loads back and saves to the same text; a copy
 // saves as the original does; old IDs resolve.
 
+#include "fuzz/FuzzSupport.h"
+
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/ElementRegistry.h"
@@ -18,22 +20,11 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 using vxstXMLarchive::MXmlArchive;
 
 namespace {
-
-// Names the failed condition, so a crash says which rule broke.
-#define check(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "check failed: %s\n", #condition);                                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (false)
 
 // Element kinds over the engine's own element chain, one for each rule the
 // container applies by kind.
@@ -74,7 +65,7 @@ void registerKind(const char *name)
 QString savedText(twStructure &workspace)
 {
     MXmlArchive out;
-    check(out.LoadDomNode(QStringLiteral("<project version=\"2013\"/>")));
+    FUZZ_CHECK(out.LoadDomNode(QStringLiteral("<project version=\"2013\"/>")));
     out.writeElemOpen(u"measurement");
     workspace.Save(out);
     out.writeElemClose();
@@ -85,7 +76,7 @@ QString savedText(twStructure &workspace)
 std::unique_ptr<twStructure> reloaded(const QString &text)
 {
     MXmlArchive again;
-    check(again.LoadDomNode(text)); // what the archive writes, it must read
+    FUZZ_CHECK(again.LoadDomNode(text)); // what the archive writes, it must read
     auto workspace = std::make_unique<twStructure>(QStringLiteral("workspace"), nullptr);
     workspace->Load(again);
     return workspace;
@@ -117,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QString path = dir.filePath(QStringLiteral("project.xml"));
     {
         QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     }
     MXmlArchive xml;
@@ -131,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The whole workspace.
     twStructure workspace(QStringLiteral("workspace"), nullptr);
     const bool complete = workspace.Load(xml);
-    check(xml.GetCurrNode() == root);
-    check(complete || !loading->LoadingResult);
+    FUZZ_CHECK(xml.GetCurrNode() == root);
+    FUZZ_CHECK(complete || !loading->LoadingResult);
     twStructure::ItemList plain;
     workspace.getPlainItemList(plain);
     MPunkt lo, hi;
@@ -148,9 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A room counts the groups that it does not save: the text settles after
     // one round.
     const QString second = savedText(*reloaded(first));
-    check(savedText(*reloaded(second)) == second);
-    const std::unique_ptr<twBase> copy = workspace.Duplicate();
-    check(savedText(*dynamic_cast<twStructure *>(copy.get())) == first);
+    FUZZ_CHECK_EQUAL(savedText(*reloaded(second)), second);
+    // A copy matches room elements by GUID, so it saves as the original
+    // where no two share one (a damaged "guid" reads as the null GUID).
+    QSet<QUuid> distinct;
+    for (const twAttributObjekt *item : std::as_const(plain))
+        distinct.insert(item->GUID());
+    if (distinct.size() == plain.size() && !distinct.contains(QUuid())) {
+        const std::unique_ptr<twBase> copy = workspace.Duplicate();
+        FUZZ_CHECK_EQUAL(savedText(*dynamic_cast<twStructure *>(copy.get())), first);
+    }
     loading->LoadVersion = QString::fromUtf8(root.attribute("version").value());
 
     // The room of each stretch view named in the file.
@@ -164,8 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             sp.GUID = QUuid::fromString(QString::fromUtf8(node.attribute("StrtchPrmGUID").value()));
             twStructure area(QStringLiteral("area"), nullptr);
             area.LoadRoom(xml, nullptr, sp);
-            check(area.Count() == (sp.GUID.isNull() ? 0 : 1));
-            check(xml.GetCurrNode() == holder);
+            FUZZ_CHECK(area.Count() == (sp.GUID.isNull() ? 0 : 1));
+            FUZZ_CHECK(xml.GetCurrNode() == holder);
         }
         // Each room's items, pasted: every one gets a GUID of its own.
         for (pugi::xml_node node = holder.first_child(); node; node = node.next_sibling()) {
@@ -175,12 +173,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             twStructure room(QStringLiteral("room"), nullptr);
             twStructure::ItemList loaded;
             twAttributObjekt *last = room.Load(xml, &loaded);
-            check(last == (loaded.isEmpty() ? nullptr : loaded.last()));
+            FUZZ_CHECK(last == (loaded.isEmpty() ? nullptr : loaded.last()));
             QSet<QUuid> guids;
             for (const twAttributObjekt *item : std::as_const(loaded))
                 guids.insert(item->GUID());
-            check(guids.size() == loaded.size() && !guids.contains(QUuid()));
-            check(xml.GetCurrNode() == node);
+            FUZZ_CHECK(guids.size() == loaded.size() && !guids.contains(QUuid()));
+            FUZZ_CHECK(xml.GetCurrNode() == node);
         }
     }
     return 0;
