@@ -1,21 +1,28 @@
 // Both XML archives on arbitrary file contents: the base application's read
 // through OpenFile and the engine's through ReadStrFromFile and LoadDomNode0,
-// each walked element by element with every attribute read. What is
-// well-formed must load, and what loads must save and load back to the same
-// document.
+// each walked element by element with every attribute read. The base
+// archive's verdict must be that of a conforming parser, Qt's stream reader,
+// on the same input, but for what the archive keeps on purpose (below); what
+// loads must save and load back to the same document.
 
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlArchive.h"
 #include "common/xml/XmlFileText.h"
-#include "common/xml/XmlWellFormed.h"
+#include "common/xml/XmlUtf8.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+QString g_reason; // the archive's last parse error
 
 void writeFile(const QString &path, const uint8_t *data, size_t size)
 {
@@ -78,11 +85,204 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
     }
 }
 
+// ---- the conforming verdict ---------------------------------------------------
+//
+// What the archive keeps on purpose, and Qt's reader does not:
+// - decoding: a byte-order mark, else strict UTF-8, else Windows-1252, damaged
+//   UTF-8 after a UTF-8 mark; the declared encoding is not followed; leading
+//   line breaks are dropped. Qt reads the bytes only where they are UTF-8 that
+//   it decodes alike, else the archive's text.
+// - character references to U+0001 .. U+001F, and those characters in CDATA
+//   sections, comments and processing instructions (earlier archives wrote
+//   them).
+// - entities and content models nested deeper than 256, and entity
+//   expansions past the archive's budget, are refused.
+// - names: XML 1.0's fifth edition allows more characters in names than Qt's
+//   reader does.
+
+bool qtAccepts(QXmlStreamReader &reader, QString *why)
+{
+    reader.setEntityExpansionLimit(1 << 22);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError() && why)
+        *why = reader.errorString();
+    return !reader.hasError();
+}
+
+bool isControl(char32_t c)
+{
+    return c >= 1 && c < 0x20 && c != 0x9 && c != 0xA && c != 0xD;
+}
+
+// Character references to the tolerated controls become references to a
+// blank: the same everywhere a reference is read, nothing elsewhere.
+QString withoutControlReferences(const QString &text)
+{
+    static const QRegularExpression reference(QStringLiteral("&#(x0*([0-9a-fA-F]{1,2})|0*([0-9]{1,2}));"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const uint value = m.capturedLength(2) ? m.captured(2).toUInt(nullptr, 16) : m.captured(3).toUInt();
+        if (!isControl(value))
+            continue;
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QLatin1String("&#32;");
+        last = m.capturedEnd();
+    }
+    if (last == 0)
+        return text;
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QByteArray withoutControlReferences(const QByteArray &bytes)
+{
+    return withoutControlReferences(QString::fromUtf8(bytes)).toUtf8();
+}
+
+// The controls inside CDATA sections, comments and processing instructions
+// as blanks, found by a plain scan of the markup.
+QString withoutToleratedControls(QString text)
+{
+    const auto blankUntil = [&text](qsizetype from, QLatin1StringView end) {
+        qsizetype to = text.indexOf(end, from);
+        if (to < 0)
+            to = text.size();
+        for (qsizetype i = from; i < to; ++i)
+            if (isControl(text[i].unicode()))
+                text[i] = u' ';
+        return to + end.size();
+    };
+    const auto skipMarkup = [&text](qsizetype i) {
+        QChar quote;
+        for (; i < text.size(); ++i) {
+            if (!quote.isNull()) {
+                if (text[i] == quote)
+                    quote = QChar();
+            } else if (text[i] == u'"' || text[i] == u'\'') {
+                quote = text[i];
+            } else if (text[i] == u'>' || text[i] == u'[') {
+                return i + 1;
+            }
+        }
+        return i;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != u'<') {
+            ++i;
+        } else if (QStringView(text).mid(i).startsWith(u"<!--")) {
+            i = blankUntil(i + 4, QLatin1StringView("-->"));
+        } else if (QStringView(text).mid(i).startsWith(u"<![CDATA[")) {
+            i = blankUntil(i + 9, QLatin1StringView("]]>"));
+        } else if (QStringView(text).mid(i).startsWith(u"<?")) {
+            i = blankUntil(i + 2, QLatin1StringView("?>"));
+        } else {
+            i = skipMarkup(i + 1);
+        }
+    }
+    return text;
+}
+
+// Characters outside ASCII that XML 1.0's fifth edition allows in names, as
+// ASCII name characters of the same kind (start or not); elsewhere they are
+// plain characters either way.
+QString withAsciiNames(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        if (c >= 0x80 && XmlUtf8::isNameStartChar(c))
+            out += u'a';
+        else if (c >= 0x80 && XmlUtf8::isNameChar(c))
+            out += u'0';
+        else
+            out += QStringView(text).mid(i, units);
+        i += units - 1;
+    }
+    return out;
+}
+
+// What Qt's reader is given: the bytes where the archive decodes them as Qt
+// does (valid UTF-8 declared as such or not at all), else the archive's text.
+struct QtInput
+{
+    bool bytes = false;
+    QByteArray data;
+    QString text;
+};
+
+QtInput qtInput(const QByteArray &raw, const QString &text)
+{
+    static const QRegularExpression declared(
+        QStringLiteral("^<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    QtInput input;
+    input.text = withoutControlReferences(text);
+    QByteArray body = raw.startsWith("\xEF\xBB\xBF") ? raw.mid(3) : raw;
+    qsizetype breaks = 0;
+    while (breaks < body.size() && (body[breaks] == '\r' || body[breaks] == '\n'))
+        ++breaks;
+    body.remove(0, breaks);
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = strict(body);
+    const QRegularExpressionMatch m = declared.match(text);
+    const bool utf8
+        = !m.hasMatch() || m.captured(1).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    if (!strict.hasError() && utf8 && decoded == text) {
+        input.bytes = true;
+        input.data = withoutControlReferences(body);
+    }
+    return input;
+}
+
+bool qtAccepts(const QtInput &input, QString *why)
+{
+    if (input.bytes) {
+        QXmlStreamReader reader(input.data);
+        return qtAccepts(reader, why);
+    }
+    QXmlStreamReader reader(input.text);
+    return qtAccepts(reader, why);
+}
+
+// The verdicts agree, but for what the archive keeps on purpose.
+void compareVerdicts(
+    bool archiveAccepts, const QString &archiveReason, const QByteArray &raw, const QString &text)
+{
+    const QtInput input = qtInput(raw, text);
+    QString qtReason;
+    const bool qt = qtAccepts(input, &qtReason);
+    if (archiveAccepts == qt)
+        return;
+    if (archiveAccepts) {
+        // Refused by Qt for a tolerated control or a name of the fifth edition.
+        QXmlStreamReader retry(withAsciiNames(withoutToleratedControls(input.text)));
+        if (qtAccepts(retry, nullptr))
+            return;
+    } else {
+        for (const char *limit :
+            {"entities nested too deeply", "content model nested too deeply", "entities expand too far"})
+            if (archiveReason.contains(QLatin1String(limit)))
+                return;
+    }
+    std::fprintf(stderr, "verdicts differ: archive %s (%s), Qt %s (%s)\n",
+        archiveAccepts ? "accepts" : "refuses", qPrintable(archiveReason), qt ? "accepts" : "refuses",
+        qPrintable(qtReason));
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    MXmlArchiveBase::setParseErrorHandler([](const QString &) {});
+    MXmlArchiveBase::setParseErrorHandler([](const QString &why) { g_reason = why; });
     return 0;
 }
 
@@ -94,9 +294,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(input, data, size);
 
     bool erg = false;
+    g_reason.clear();
     stXMLarchive::MXmlArchive archive = stXMLarchive::MXmlArchive::OpenFile(input, erg);
-    if (!erg && XmlWellFormed::check(XmlFileText::readForParser(input), nullptr))
-        std::abort(); // well-formed, but pugixml refused it
+    compareVerdicts(erg, g_reason,
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)),
+        XmlFileText::readForParser(input));
     if (erg) {
         const QString xml = archive.Get_xml();
         archive.saveFile(saved);
