@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -97,14 +98,62 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
 //   them).
 // - entities and content models nested deeper than 256, and entity
 //   expansions past the archive's budget, are refused.
-// - names: XML 1.0's fifth edition allows more characters in names than Qt's
-//   reader does.
+// - names: Qt's reader refuses some characters that XML 1.0's fifth edition
+//   allows in names, and colons where they cannot end a prefix (and takes
+//   almost any other character: the names it reports are checked here); it
+//   also refuses the versions 1.x other than "1.0", which the fifth edition
+//   reads as 1.0.
+
+bool isName(QStringView name)
+{
+    const QList<uint> characters = name.toUcs4();
+    if (characters.isEmpty() || !XmlUtf8::isNameStartChar(characters.front()))
+        return false;
+    return std::all_of(characters.begin(), characters.end(), [](uint c) { return XmlUtf8::isNameChar(c); });
+}
+
+// The names that the reader reports: Qt's reader takes almost any character
+// in a name, so they are checked by the rules of XML 1.0's fifth edition.
+bool namesAreNames(const QXmlStreamReader &reader)
+{
+    switch (reader.tokenType()) {
+    case QXmlStreamReader::StartElement:
+        if (!isName(reader.qualifiedName()))
+            return false;
+        for (const QXmlStreamAttribute &a : reader.attributes())
+            if (!isName(a.qualifiedName()))
+                return false;
+        return true;
+    case QXmlStreamReader::ProcessingInstruction:
+        return isName(reader.processingInstructionTarget());
+    case QXmlStreamReader::EntityReference:
+        return isName(reader.name());
+    case QXmlStreamReader::DTD:
+        for (const QXmlStreamEntityDeclaration &e : reader.entityDeclarations())
+            if (!isName(e.name()))
+                return false;
+        for (const QXmlStreamNotationDeclaration &n : reader.notationDeclarations())
+            if (!isName(n.name()))
+                return false;
+        return reader.dtdName().isEmpty() || isName(reader.dtdName());
+    default:
+        return true;
+    }
+}
 
 bool qtAccepts(QXmlStreamReader &reader, QString *why)
 {
+    // Prefixes are plain parts of names in XML 1.0.
+    reader.setNamespaceProcessing(false);
     reader.setEntityExpansionLimit(1 << 22);
-    while (!reader.atEnd())
+    while (!reader.atEnd()) {
         reader.readNext();
+        if (!reader.hasError() && !namesAreNames(reader)) {
+            if (why)
+                *why = QStringLiteral("a name that is none");
+            return false;
+        }
+    }
     if (reader.hasError() && why)
         *why = reader.errorString();
     return !reader.hasError();
@@ -186,8 +235,9 @@ QString withoutToleratedControls(QString text)
 }
 
 // Characters outside ASCII that XML 1.0's fifth edition allows in names, as
-// ASCII name characters of the same kind (start or not); elsewhere they are
-// plain characters either way.
+// ASCII name characters of the same kind (start or not), and colons as
+// letters (Qt's reader reads a colon as the end of a prefix, namespaces or
+// not); elsewhere they are plain characters either way.
 QString withAsciiNames(const QString &text)
 {
     QString out;
@@ -199,7 +249,7 @@ QString withAsciiNames(const QString &text)
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             units = 2;
         }
-        if (c >= 0x80 && XmlUtf8::isNameStartChar(c))
+        if (c == u':' || (c >= 0x80 && XmlUtf8::isNameStartChar(c)))
             out += u'a';
         else if (c >= 0x80 && XmlUtf8::isNameChar(c))
             out += u'0';
@@ -208,6 +258,18 @@ QString withAsciiNames(const QString &text)
         i += units - 1;
     }
     return out;
+}
+
+// A declared version 1.x as 1.0.
+QString asVersion10(const QString &text)
+{
+    static const QRegularExpression version(
+        QStringLiteral("^<\\?xml\\s+version\\s*=\\s*[\"'](1\\.[0-9]+)[\"']"));
+    const QRegularExpressionMatch m = version.match(text);
+    if (!m.hasMatch())
+        return text;
+    QString out = text;
+    return out.replace(m.capturedStart(1), m.capturedLength(1), QStringLiteral("1.0"));
 }
 
 // What Qt's reader is given: the bytes where the archive decodes them as Qt
@@ -262,8 +324,9 @@ void compareVerdicts(
     if (archiveAccepts == qt)
         return;
     if (archiveAccepts) {
-        // Refused by Qt for a tolerated control or a name of the fifth edition.
-        QXmlStreamReader retry(withAsciiNames(withoutToleratedControls(input.text)));
+        // Refused by Qt for a tolerated control, a name or a version of the
+        // fifth edition.
+        QXmlStreamReader retry(asVersion10(withAsciiNames(withoutToleratedControls(input.text))));
         if (qtAccepts(retry, nullptr))
             return;
     } else {
