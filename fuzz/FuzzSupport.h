@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +53,16 @@ inline QByteArray readFile(const QString &path)
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+// The base application's program folder, all users' data and the user's
+// documents in a private folder of the run.
+inline void usePrivateProgramFolders()
+{
+    static QTemporaryDir root;
+    qputenv("QD_PROGRAM_DIR", QFile::encodeName(root.filePath(QStringLiteral("program"))));
+    qputenv("QD_COMMON_APPDATA_DIR", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
+    qputenv("QD_DOCUMENTS_DIR", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
 }
 
 // With QD_FUZZ_KEEP set to a folder, what a target wrote is kept there under

@@ -5,6 +5,7 @@
 // description's values (without the setup login) and the project's texts.
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/plugininfo/PluginValues.h"
 
 #include "app/plugins/PluginInfo.h"
 #include "app/plugins/PluginProjectAccess.h"
@@ -59,15 +60,6 @@ public:
 
 RecordingAccess *g_access = nullptr;
 
-QStringList values(const PluginInfo &p)
-{
-    return {p.guid().toString(), p.name, p.SBName, p.Description, p.exeName, p.xinstalldir, p.FTPServer,
-        p.FTPFile, p.ftpUser, p.ftpPassword, p.UserInfoVersion, p.CompanyName, p.ProjectFile, p.Manual,
-        p.xSetupSize, QString::number(p.isSystemPlugin), QString::number(p.preferredPositionInList),
-        p.UpdateInfo->Language, QString::number(p.UpdateInfo->UpdateAllowed),
-        QString::number(p.UpdateInfo->Version, 'g', 17)};
-}
-
 // The result file of a run of a plug-in.
 void readResult(const QString &file)
 {
@@ -111,7 +103,7 @@ void writeStart(const QString &file)
         const std::unique_ptr<PluginInfo> back = PluginInfo::load_from_XML(read, false);
         info->ftpUser.clear();
         info->ftpPassword.clear();
-        FUZZ_CHECK(values(*back) == values(*info));
+        FUZZ_CHECK(pluginValues(*back) == pluginValues(*info));
     }
 }
 
@@ -119,10 +111,7 @@ void writeStart(const QString &file)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir root;
-    qputenv("QD_PROGRAM_DIR", QFile::encodeName(root.filePath(QStringLiteral("program"))));
-    qputenv("QD_COMMON_APPDATA_DIR", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
-    qputenv("QD_DOCUMENTS_DIR", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
+    fuzz_support::usePrivateProgramFolders();
     // Results in the seeds name these: a project file, a picture, a link, a
     // folder (a fixed place, so that the seeds can name them).
     const QDir files(QDir::temp().filePath(QStringLiteral("qd-fuzz-pluginexchange")));

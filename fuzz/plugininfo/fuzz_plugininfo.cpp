@@ -6,6 +6,7 @@
 // delivered files are deleted once handled.
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/plugininfo/PluginValues.h"
 
 #include "app/plugins/PluginInfo.h"
 #include "app/shell/PlugInManager.h"
@@ -24,20 +25,11 @@ namespace {
 const QByteArray kEmptyManifest = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<PlugIns></PlugIns>\r\n";
 
 // What a description holds, as texts.
-QStringList values(const PluginInfo &p)
-{
-    return {p.guid().toString(), p.name, p.SBName, p.Description, p.exeName, p.xinstalldir, p.FTPServer,
-        p.FTPFile, p.ftpUser, p.ftpPassword, p.UserInfoVersion, p.CompanyName, p.ProjectFile, p.Manual,
-        p.xSetupSize, QString::number(p.isSystemPlugin), QString::number(p.preferredPositionInList),
-        p.UpdateInfo->guid.toString(), p.UpdateInfo->Language, QString::number(p.UpdateInfo->UpdateAllowed),
-        QString::number(p.UpdateInfo->Version, 'g', 17)};
-}
-
 QList<QStringList> values(const PluginInfoList &list)
 {
     QList<QStringList> all;
     for (const auto &item : list.items)
-        all.append(values(*item));
+        all.append(pluginValues(*item));
     return all;
 }
 
@@ -46,7 +38,7 @@ void checkList(const PluginInfoList &list, const QString &scratch, const QString
     for (const auto &item : list.items) {
         const std::unique_ptr<PluginInfo> copy = item->copy();
         FUZZ_CHECK(copy);
-        FUZZ_CHECK(values(*copy) == values(*item));
+        FUZZ_CHECK(pluginValues(*copy) == pluginValues(*item));
     }
     list.saveToFile(scratch);
     const QByteArray saved = readFile(scratch);
@@ -63,10 +55,7 @@ void checkList(const PluginInfoList &list, const QString &scratch, const QString
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir root;
-    qputenv("QD_PROGRAM_DIR", QFile::encodeName(root.filePath(QStringLiteral("program"))));
-    qputenv("QD_COMMON_APPDATA_DIR", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
-    qputenv("QD_DOCUMENTS_DIR", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
+    fuzz_support::usePrivateProgramFolders();
     CreatePlugInManager();
     return 0;
 }

@@ -31,11 +31,7 @@ QStringList texts(const Settings &s)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // The program, all users' data and the documents in a private folder.
-    static QTemporaryDir root;
-    qputenv("QD_PROGRAM_DIR", QFile::encodeName(root.filePath(QStringLiteral("program"))));
-    qputenv("QD_COMMON_APPDATA_DIR", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
-    qputenv("QD_DOCUMENTS_DIR", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
+    fuzz_support::usePrivateProgramFolders();
     return 0;
 }
 
