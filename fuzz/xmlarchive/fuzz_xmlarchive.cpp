@@ -98,6 +98,8 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
 //   them).
 // - entities and content models nested deeper than 256, and entity
 //   expansions past the archive's budget, are refused.
+// - (a fault of Qt's reader) references to undeclared entities are taken
+//   where the internal subset refers to a parameter entity, as XML 1.0 says.
 // - names: Qt's reader refuses some characters that XML 1.0's fifth edition
 //   allows in names, and colons where they cannot end a prefix (and takes
 //   almost any other character: the names it reports are checked here); it
@@ -327,7 +329,15 @@ void compareVerdicts(
         // Refused by Qt for a tolerated control, a name or a version of the
         // fifth edition.
         QXmlStreamReader retry(asVersion10(withAsciiNames(withoutToleratedControls(input.text))));
-        if (qtAccepts(retry, nullptr))
+        if (qtAccepts(retry, &qtReason))
+            return;
+        // A document whose internal subset refers to a parameter entity
+        // need not declare its entities (a non-validating parser does not
+        // read what it cannot reach); Qt's reader asks for them.
+        static const QRegularExpression parameterReference(
+            QStringLiteral("<!DOCTYPE[^\\]]*\\[[^\\]]*%[^\\s%;\"']+;"));
+        if (qtReason.contains(QLatin1String("not declared"))
+            && parameterReference.match(input.text).hasMatch())
             return;
     } else {
         for (const char *limit :
