@@ -98,13 +98,15 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
 //   them).
 // - entities and content models nested deeper than 256, and entity
 //   expansions past the archive's budget, are refused.
-// - (a fault of Qt's reader) references to undeclared entities are taken
-//   where the internal subset refers to a parameter entity, as XML 1.0 says.
 // - names: Qt's reader refuses some characters that XML 1.0's fifth edition
 //   allows in names, and colons where they cannot end a prefix (and takes
 //   almost any other character: the names it reports are checked here); it
 //   also refuses the versions 1.x other than "1.0", which the fifth edition
 //   reads as 1.0.
+// Two faults of Qt's reader are passed over as well: it checks no names in
+// attribute-list and element declarations, and it asks for the declaration
+// of every entity referred to, which XML 1.0 does not where the internal
+// subset refers to a parameter entity.
 
 bool isName(QStringView name)
 {
@@ -316,6 +318,33 @@ bool qtAccepts(const QtInput &input, QString *why)
     return qtAccepts(reader, why);
 }
 
+// Whether the archive's error stands inside an attribute-list or element
+// declaration: Qt's reader does not check the names there (nor reports
+// them).
+bool inAttributeOrElementDeclaration(const QString &text, const QString &reason)
+{
+    static const QRegularExpression position(QStringLiteral("\\(Position (\\d+)\\)$"));
+    const QRegularExpressionMatch m = position.match(reason);
+    if (!m.hasMatch())
+        return false;
+    const qsizetype at = m.captured(1).toLongLong();
+    const qsizetype start = text.lastIndexOf(QLatin1String("<!"), std::min(at, text.size() - 1));
+    if (start < 0
+        || !(QStringView(text).mid(start).startsWith(u"<!ATTLIST")
+            || QStringView(text).mid(start).startsWith(u"<!ELEMENT")))
+        return false;
+    QChar quote;
+    for (qsizetype i = start; i < at; ++i) {
+        if (!quote.isNull())
+            quote = text[i] == quote ? QChar() : quote;
+        else if (text[i] == u'"' || text[i] == u'\'')
+            quote = text[i];
+        else if (text[i] == u'>')
+            return false;
+    }
+    return true;
+}
+
 // The verdicts agree, but for what the archive keeps on purpose.
 void compareVerdicts(
     bool archiveAccepts, const QString &archiveReason, const QByteArray &raw, const QString &text)
@@ -340,6 +369,8 @@ void compareVerdicts(
             && parameterReference.match(input.text).hasMatch())
             return;
     } else {
+        if (inAttributeOrElementDeclaration(text, archiveReason))
+            return;
         for (const char *limit :
             {"entities nested too deeply", "content model nested too deeply", "entities expand too far"})
             if (archiveReason.contains(QLatin1String(limit)))
