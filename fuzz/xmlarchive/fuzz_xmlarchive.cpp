@@ -103,10 +103,11 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
 //   almost any other character: the names it reports are checked here); it
 //   also refuses the versions 1.x other than "1.0", which the fifth edition
 //   reads as 1.0.
-// Two faults of Qt's reader are passed over as well: it checks no names in
-// attribute-list and element declarations, and it asks for the declaration
-// of every entity referred to, which XML 1.0 does not where the internal
-// subset refers to a parameter entity.
+// Three faults of Qt's reader are passed over as well: it checks no names in
+// attribute-list and element declarations, it takes a document type
+// declaration anywhere (in content too), and it asks for the declaration of
+// every entity referred to, which XML 1.0 does not where the internal subset
+// refers to a parameter entity.
 
 bool isName(QStringView name)
 {
@@ -318,16 +319,21 @@ bool qtAccepts(const QtInput &input, QString *why)
     return qtAccepts(reader, why);
 }
 
-// Whether the archive's error stands inside an attribute-list or element
-// declaration: Qt's reader does not check the names there (nor reports
-// them).
-bool inAttributeOrElementDeclaration(const QString &text, const QString &reason)
+// Where the archive's error stands (in UTF-16 units of its text), or -1.
+qsizetype errorPosition(const QString &reason)
 {
     static const QRegularExpression position(QStringLiteral("\\(Position (\\d+)\\)$"));
     const QRegularExpressionMatch m = position.match(reason);
-    if (!m.hasMatch())
+    return m.hasMatch() ? qsizetype(m.captured(1).toLongLong()) : -1;
+}
+
+// Whether the archive's error stands inside an attribute-list or element
+// declaration: Qt's reader does not check the names there (nor reports
+// them).
+bool inAttributeOrElementDeclaration(const QString &text, qsizetype at)
+{
+    if (at < 0 || text.isEmpty())
         return false;
-    const qsizetype at = m.captured(1).toLongLong();
     const qsizetype start = text.lastIndexOf(QLatin1String("<!"), std::min(at, text.size() - 1));
     if (start < 0
         || !(QStringView(text).mid(start).startsWith(u"<!ATTLIST")
@@ -369,7 +375,10 @@ void compareVerdicts(
             && parameterReference.match(input.text).hasMatch())
             return;
     } else {
-        if (inAttributeOrElementDeclaration(text, archiveReason))
+        // Qt's reader takes a document type declaration anywhere.
+        const qsizetype at = errorPosition(archiveReason);
+        if (inAttributeOrElementDeclaration(text, at)
+            || (at >= 0 && QStringView(text).mid(at).startsWith(u"<!DOCTYPE")))
             return;
         for (const char *limit :
             {"entities nested too deeply", "content model nested too deeply", "entities expand too far"})
