@@ -240,9 +240,9 @@ QString withoutToleratedControls(QString text)
 }
 
 // Characters outside ASCII that XML 1.0's fifth edition allows in names, as
-// ASCII name characters of the same kind (start or not), and colons as
-// letters (Qt's reader reads a colon as the end of a prefix, namespaces or
-// not); elsewhere they are plain characters either way.
+// ASCII names of the same kind (start or not) that keep them apart, and
+// colons as such names too (Qt's reader reads a colon as the end of a
+// prefix, namespaces or not); elsewhere they are plain text either way.
 QString withAsciiNames(const QString &text)
 {
     QString out;
@@ -255,9 +255,9 @@ QString withAsciiNames(const QString &text)
             units = 2;
         }
         if (c == u':' || (c >= 0x80 && XmlUtf8::isNameStartChar(c)))
-            out += u'a';
+            out += u'a' + QString::number(uint(c), 16) + u'z';
         else if (c >= 0x80 && XmlUtf8::isNameChar(c))
-            out += u'0';
+            out += u'0' + QString::number(uint(c), 16) + u'z';
         else
             out += QStringView(text).mid(i, units);
         i += units - 1;
