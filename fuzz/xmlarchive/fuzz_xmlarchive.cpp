@@ -49,11 +49,11 @@ void walk(stXMLarchive::MXmlArchive &archive)
             archive.SetCurrNode(archive.GetCurrNode(), position.next_sibling());
             continue;
         }
-        const QString name = QString::fromUtf8(position.name());
+        const QString name = XmlUtf8::toQString(position.name());
         if (!archive.readElemOpen(name))
             std::abort(); // the element at the position opens by its own name
         for (pugi::xml_attribute a = position.first_attribute(); a; a = a.next_attribute())
-            if (!archive.ReadAttrib(QString::fromUtf8(a.name()), value))
+            if (!archive.ReadAttrib(XmlUtf8::toQString(a.name()), value))
                 std::abort();
         archive.isChildElem(name);
         archive.read_CDATA(name);
@@ -73,7 +73,7 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
     for (pugi::xml_node node : nodes) {
         archive.SetCurrNode(node);
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-            const QString name = QString::fromUtf8(a.name());
+            const QString name = XmlUtf8::toQString(a.name());
             archive.readString(name, text);
             archive.readDouble(name, number);
             try {
@@ -89,10 +89,11 @@ void walk(vxstXMLarchive::MXmlArchive &archive)
 // ---- the conforming verdict ---------------------------------------------------
 //
 // What the archive keeps on purpose, and Qt's reader does not:
-// - decoding: a byte-order mark, else strict UTF-8, else Windows-1252, damaged
-//   UTF-8 after a UTF-8 mark; the declared encoding is not followed; leading
-//   line breaks are dropped. Qt reads the bytes only where they are UTF-8 that
-//   it decodes alike, else the archive's text.
+// - decoding: a byte-order mark (and one more after it or after leading line
+//   breaks), else strict UTF-8, else Windows-1252, damaged UTF-8 after a
+//   UTF-8 mark; the declared encoding is not followed; leading line breaks
+//   are dropped. Qt reads the bytes only where they are UTF-8 that it decodes
+//   alike, else the archive's text.
 // - character references to U+0001 .. U+001F, and those characters in CDATA
 //   sections, comments and processing instructions (earlier archives wrote
 //   them).
@@ -193,7 +194,7 @@ QString withoutControlReferences(const QString &text)
 
 QByteArray withoutControlReferences(const QByteArray &bytes)
 {
-    return withoutControlReferences(QString::fromUtf8(bytes)).toUtf8();
+    return withoutControlReferences(XmlUtf8::toQString(bytes.constData(), bytes.size())).toUtf8();
 }
 
 // The controls inside CDATA sections, comments and processing instructions
@@ -291,20 +292,29 @@ QtInput qtInput(const QByteArray &raw, const QString &text)
     static const QRegularExpression declared(
         QStringLiteral("^<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
     QtInput input;
+    // The archive's parser reads one U+FEFF at the start of its text as a
+    // mark. Qt's reader drops every U+FEFF at the start of a text: one
+    // more is a character, and no character may stand before the root.
     input.text = withoutControlReferences(text);
-    QByteArray body = raw.startsWith("\xEF\xBB\xBF") ? raw.mid(3) : raw;
+    if (input.text.startsWith(u'\uFEFF'))
+        input.text.remove(0, 1);
+    if (input.text.startsWith(u'\uFEFF'))
+        input.text[0] = u'x';
+    const bool marked = raw.startsWith("\xEF\xBB\xBF");
+    QByteArray body = marked ? raw.mid(3) : raw;
     qsizetype breaks = 0;
     while (breaks < body.size() && (body[breaks] == '\r' || body[breaks] == '\n'))
         ++breaks;
     body.remove(0, breaks);
-    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder strict(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = strict(body);
     const QRegularExpressionMatch m = declared.match(text);
     const bool utf8
         = !m.hasMatch() || m.captured(1).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
-    if (!strict.hasError() && utf8 && decoded == text) {
+    if (!strict.hasError() && utf8 && decoded == text && !text.startsWith(u'\uFEFF')) {
         input.bytes = true;
-        input.data = withoutControlReferences(body);
+        input.data = (marked ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + withoutControlReferences(body);
     }
     return input;
 }
