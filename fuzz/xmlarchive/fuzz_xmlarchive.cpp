@@ -379,8 +379,10 @@ void compareVerdicts(
         // A document whose internal subset refers to a parameter entity
         // need not declare its entities (a non-validating parser does not
         // read what it cannot reach); Qt's reader asks for them.
+        // (Inside the subset: before the first "]" that a ">" follows.)
         static const QRegularExpression parameterReference(
-            QStringLiteral("<!DOCTYPE[^\\]]*\\[[^\\]]*%[^\\s%;\"']+;"));
+            QStringLiteral("<!DOCTYPE[^\\[>]*\\[(?:(?!\\]\\s*>).)*%[^\\s%;\"']+;"),
+            QRegularExpression::DotMatchesEverythingOption);
         if (qtReason.contains(QLatin1String("not declared"))
             && parameterReference.match(input.text).hasMatch())
             return;
