@@ -300,6 +300,16 @@ QtInput qtInput(const QByteArray &raw, const QString &text)
         input.text.remove(0, 1);
     if (input.text.startsWith(u'\uFEFF'))
         input.text[0] = u'x';
+    // Qt's reader gets a text as UTF-8, where a lone surrogate becomes "?"
+    // (which can end a declaration): it is no character, nor is U+0001
+    // outside the places that the archive tolerates it in.
+    for (qsizetype i = 0; i < input.text.size(); ++i) {
+        const QChar c = input.text[i];
+        if (c.isHighSurrogate() && i + 1 < input.text.size() && input.text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            input.text[i] = QChar(1);
+    }
     const bool marked = raw.startsWith("\xEF\xBB\xBF");
     QByteArray body = marked ? raw.mid(3) : raw;
     qsizetype breaks = 0;
