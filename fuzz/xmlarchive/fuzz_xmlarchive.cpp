@@ -301,13 +301,14 @@ QtInput qtInput(const QByteArray &raw, const QString &text)
     if (input.text.startsWith(u'\uFEFF'))
         input.text[0] = u'x';
     // Qt's reader gets a text as UTF-8, where a lone surrogate becomes "?"
-    // (which can end a declaration): it is no character, nor is U+0001
-    // outside the places that the archive tolerates it in.
+    // (which can end a declaration), and it may take U+0000 for the end of
+    // its input: neither is a character, nor is U+0001 outside the places
+    // that the archive tolerates it in.
     for (qsizetype i = 0; i < input.text.size(); ++i) {
         const QChar c = input.text[i];
         if (c.isHighSurrogate() && i + 1 < input.text.size() && input.text[i + 1].isLowSurrogate())
             ++i;
-        else if (c.isSurrogate())
+        else if (c.isSurrogate() || c.isNull())
             input.text[i] = QChar(1);
     }
     const bool marked = raw.startsWith("\xEF\xBB\xBF");
@@ -325,6 +326,7 @@ QtInput qtInput(const QByteArray &raw, const QString &text)
     if (!strict.hasError() && utf8 && decoded == text && !text.startsWith(u'\uFEFF')) {
         input.bytes = true;
         input.data = (marked ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + withoutControlReferences(body);
+        input.data.replace('\0', '\x01');
     }
     return input;
 }
