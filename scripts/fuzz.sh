@@ -2,6 +2,8 @@
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in build-fuzz/
 # and runs each for the given number of seconds, starting from its corpus.
 #   scripts/fuzz.sh <seconds> [target...]     (default: every target)
+# Seconds 0 only builds. QD_FUZZ_NO_BUILD=1 runs what is built, so that
+# several runs can share one build at the same time.
 # Inputs are cut at QD_FUZZ_MAX_LEN bytes (64 KiB), so large seeds stay fast.
 # New inputs found go to build-fuzz/corpus/<target>/; crashes to
 # build-fuzz/crashes/<target>/. Copy a crash into fuzz/<target>/corpus/ once
@@ -12,21 +14,25 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh <seconds> [target...]}
 shift || true
 
-bash scripts/deps.sh
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -g -O1"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQD_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
     for dir in fuzz/*/; do
         [[ -f "$dir/CMakeLists.txt" ]] && targets+=("$(basename "$dir")")
     done
 fi
-cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+if [[ "${QD_FUZZ_NO_BUILD:-0}" != 1 ]]; then
+    bash scripts/deps.sh
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -g -O1"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQD_FUZZ=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    # The machine is shared: keep to the project's parallelism.
+    cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -- -j8 -l 20
+fi
+[[ "$seconds" == 0 ]] && exit 0
 
 export QT_QPA_PLATFORM=offscreen
 status=0

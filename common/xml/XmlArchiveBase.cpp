@@ -265,15 +265,15 @@ void MXmlArchiveBase::forgetHints()
 QString MXmlArchiveBase::TextContent(pugi::xml_node node)
 {
     if (isTextNode(node))
-        return QString::fromUtf8(node.value());
+        return XmlUtf8::toQString(node.value());
     const pugi::xml_node first = node.first_child();
     if (!first)
         return {};
     if (isTextNode(first) && !first.next_sibling())
-        return QString::fromUtf8(first.value());
+        return XmlUtf8::toQString(first.value());
     std::string joined;
     collectText(node, joined);
-    return QString::fromUtf8(joined.data(), qsizetype(joined.size()));
+    return XmlUtf8::toQString(joined.data(), qsizetype(joined.size()));
 }
 
 bool MXmlArchiveBase::HasNodeName(pugi::xml_node node, const char *name)
@@ -779,7 +779,7 @@ bool MXmlArchiveBase::getAttributeValue(QAnyStringView name, pugi::xml_node theN
     const pugi::xml_attribute attribute = theNode.attribute(n.c_str());
     if (!attribute)
         return false;
-    theValue = QString::fromUtf8(attribute.value());
+    theValue = XmlUtf8::toQString(attribute.value());
     return !theValue.isEmpty();
 }
 
@@ -788,7 +788,7 @@ bool MXmlArchiveBase::getAttributeValue_V2(QAnyStringView name, pugi::xml_node t
     const XmlUtf8::Text n(name);
     for (pugi::xml_attribute attribute = theNode.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         if (std::strcmp(attribute.name(), n.c_str()) == 0) {
-            theValue = QString::fromUtf8(attribute.value());
+            theValue = XmlUtf8::toQString(attribute.value());
             return !theValue.isEmpty();
         }
     }

@@ -3,6 +3,7 @@
 #include "common/xml/XmlError.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -284,9 +285,15 @@ void assign(QString &target, const char *s)
         }
     }
     if (i < len)
-        target = QString::fromUtf8(s, qsizetype(len));
+        target = toQString(s, qsizetype(len));
     else if (n != qsizetype(len))
         target.resize(n);
+}
+
+QString toQString(const char *s, qsizetype size)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(s, size < 0 ? qsizetype(std::strlen(s)) : size));
 }
 
 std::uint32_t nameHash(const char *s, size_t n)

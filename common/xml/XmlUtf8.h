@@ -69,6 +69,9 @@ bool nameEquals(const char *utf8, QAnyStringView name, bool blanksToUnderscore);
 
 // target := the UTF-8 text s, reusing target's buffer when it can.
 void assign(QString &target, const char *s);
+// The UTF-8 text of a document as it stands: unlike QString::fromUtf8, a
+// leading U+FEFF is kept (it is text there, not a byte-order mark).
+QString toQString(const char *s, qsizetype size = -1);
 
 // A cheap fingerprint of a name (length, first and last eight bytes); equal
 // fingerprints still need a real comparison.

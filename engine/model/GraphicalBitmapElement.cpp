@@ -14,6 +14,13 @@ twGraphicalBitmapElement::twGraphicalBitmapElement(vxZeichenObjekt_InteractionCl
 {
 }
 
+void twGraphicalBitmapElement::Assign(const temporaryInformationClass *Src)
+{
+    twQueryElement::Assign(Src);
+    if (const auto *src = dynamic_cast<const twGraphicalBitmapElement *>(Src))
+        actBitmapAlpha = src->actBitmapAlpha;
+}
+
 bool twGraphicalBitmapElement::Load(vxstXMLarchive::MXmlArchive &xml)
 {
     const bool result = twQueryElement::Load(xml);

@@ -20,7 +20,9 @@ public:
     using TIEBitmap = imageview::TIEBitmap;
 
     explicit twGraphicalBitmapElement(vxZeichenObjekt_InteractionClass *DrawObj = nullptr);
-    
+
+    // Copies the stored alpha too; the bitmaps are not copied.
+    void Assign(const temporaryInformationClass *Src) override;
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;
     void Save(vxstXMLarchive::MXmlArchive &xml) override;
     TIEBitmap *getBitmapEx() const override { return actBitmap.get(); }

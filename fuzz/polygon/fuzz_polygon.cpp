@@ -48,7 +48,7 @@ std::vector<Polygon> readPolygons(const uint8_t *data, size_t size, bool doubles
         const size_t corners = data[pos++] % 64;
         Polygon polygon;
         for (size_t k = 0; k < corners && pos + 2 * coordinate <= size; ++k, pos += 2 * coordinate) {
-            Point p{};
+            Point p {};
             if (doubles) {
                 std::memcpy(&p.a, data + pos, 8);
                 std::memcpy(&p.b, data + pos + 8, 8);
@@ -95,7 +95,7 @@ double clipperArea(const std::vector<Polygon> &polygons, int operation)
         clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
     else
         clipper.Execute(static_cast<ClipperLib::ClipType>(operation), solution, ClipperLib::pftNonZero,
-                        ClipperLib::pftNonZero);
+            ClipperLib::pftNonZero);
     double area = 0;
     for (const ClipperLib::Path &path : solution)
         area += ClipperLib::Area(path);
@@ -162,7 +162,7 @@ double tolerance(const std::vector<Polygon> &polygons)
     for (const Polygon &polygon : polygons)
         for (size_t i = 0; i < polygon.size(); ++i)
             perimeter += std::hypot(polygon[(i + 1) % polygon.size()].a - polygon[i].a,
-                                    polygon[(i + 1) % polygon.size()].b - polygon[i].b);
+                polygon[(i + 1) % polygon.size()].b - polygon[i].b);
     return 0.003 * perimeter + 1e-6;
 }
 
@@ -184,7 +184,7 @@ constexpr double kNormal[3] = {0.0, -0.8, 0.6}; // e1 x e2; e1, e2 orthonormal
 MPunkt inSpace(const Point &p)
 {
     return MPunktXYZ(kOrigin[0] + p.a * kE1[0] + p.b * kE2[0], kOrigin[1] + p.a * kE1[1] + p.b * kE2[1],
-                     kOrigin[2] + p.a * kE1[2] + p.b * kE2[2]);
+        kOrigin[2] + p.a * kE1[2] + p.b * kE2[2]);
 }
 
 // Sum of the triangles' areas; each must face the unit normal. A sliver
@@ -194,8 +194,8 @@ double triangleArea(const std::vector<MPunkt> &corners, const MPunkt &normal)
 {
     double area = 0;
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-        const MPunkt n = MPunktCross(MPunktSubtract(corners[i + 1], corners[i]),
-                                     MPunktSubtract(corners[i + 2], corners[i]));
+        const MPunkt n = MPunktCross(
+            MPunktSubtract(corners[i + 1], corners[i]), MPunktSubtract(corners[i + 2], corners[i]));
         const double perimeter = twMathObject::GetDistance3d(corners[i], corners[i + 1])
             + twMathObject::GetDistance3d(corners[i + 1], corners[i + 2])
             + twMathObject::GetDistance3d(corners[i + 2], corners[i]);
@@ -223,7 +223,7 @@ int libraryJob(const std::vector<Polygon> &polygons, bool space, int operation)
     const std::vector<double> nz(lengths.size(), kNormal[2]);
     const int count = static_cast<int>(lengths.size());
     const int started = space ? PolygonLibrary::init3D(x.data(), y.data(), z.data(), nx.data(), ny.data(),
-                                                       nz.data(), lengths.data(), count, 1000.0)
+                            nz.data(), lengths.data(), count, 1000.0)
                               : PolygonLibrary::init2D(x.data(), y.data(), lengths.data(), count, 1000.0);
     if (started != 0)
         return started;
@@ -231,10 +231,11 @@ int libraryJob(const std::vector<Polygon> &polygons, bool space, int operation)
     int vertices = 0;
     int contours = 0;
     if (operation < 0)
-        (space ? PolygonLibrary::triangulate3D : PolygonLibrary::triangulate2D)(&triangles, &vertices, &contours);
+        (space ? PolygonLibrary::triangulate3D : PolygonLibrary::triangulate2D)(
+            &triangles, &vertices, &contours);
     else
-        (space ? PolygonLibrary::boolean3D : PolygonLibrary::boolean2D)(operation, &triangles, &vertices,
-                                                                        &contours);
+        (space ? PolygonLibrary::boolean3D : PolygonLibrary::boolean2D)(
+            operation, &triangles, &vertices, &contours);
     check(triangles >= 0);
     std::vector<double> tx(3 * static_cast<size_t>(triangles)), ty(tx.size()), tz(tx.size(), 0.0);
     if (space)
@@ -248,8 +249,8 @@ int libraryJob(const std::vector<Polygon> &polygons, bool space, int operation)
     std::vector<MPunkt> corners;
     for (size_t i = 0; i < tx.size(); ++i)
         corners.push_back(MPunktXYZ(tx[i], ty[i], tz[i]));
-    const double area = triangleArea(corners, space ? MPunktXYZ(kNormal[0], kNormal[1], kNormal[2])
-                                                    : MPunktXYZ(0, 0, 1));
+    const double area
+        = triangleArea(corners, space ? MPunktXYZ(kNormal[0], kNormal[1], kNormal[2]) : MPunktXYZ(0, 0, 1));
     checkArea(area, polygons, operation);
     return 0;
 }
@@ -331,7 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (polygons.empty())
         return 0;
     static constexpr int operations[] = {PolygonLibrary::kDifference, PolygonLibrary::kUnion,
-                                         PolygonLibrary::kIntersection, PolygonLibrary::kXor};
+        PolygonLibrary::kIntersection, PolygonLibrary::kXor};
     const int operation = operations[(flags >> 4) & 3];
     switch (flags & 3) {
     case 0:

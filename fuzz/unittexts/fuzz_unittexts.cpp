@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         writeValue(value);
     }
     const size_t offset = size >= 9 ? 9 : 1;
-    readTexts(QString::fromUtf8(reinterpret_cast<const char *>(data + offset), static_cast<qsizetype>(size - offset)));
+    readTexts(QString::fromUtf8(
+        reinterpret_cast<const char *>(data + offset), static_cast<qsizetype>(size - offset)));
     return 0;
 }

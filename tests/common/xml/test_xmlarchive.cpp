@@ -479,6 +479,30 @@ TEST(XmlArchiveValues, ElementTextAndNodeValues)
     EXPECT_TRUE(reader.Get_xml().contains(QStringLiteral("<a>12</a>")));
 }
 
+// A text may begin with U+FEFF (a zero-width no-break space): every reader
+// keeps it, beside characters of every UTF-8 length.
+TEST(XmlArchiveValues, TextsKeepALeadingZeroWidthNoBreakSpace)
+{
+    const QString values[] = {QStringLiteral("\uFEFFx"), QStringLiteral("\uFEFFä😀")};
+    for (const QString &value : values) {
+        MXmlArchive archive = MXmlArchive::OpenForSave(u"r");
+        archive.WriteAttrib(u"a", value);
+        archive.write_CDATA(u"c", value);
+        archive.writeElemOpen(u"t");
+        archive.writeElemText(value);
+        archive.writeElemClose();
+        MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
+        ASSERT_TRUE(reader.readElemOpen(u"r"));
+        QString text;
+        EXPECT_TRUE(reader.ReadAttrib(u"a", text));
+        EXPECT_EQ(text, value);
+        EXPECT_TRUE(MXmlArchive::getAttributeValue(u"a", reader.GetCurrNode(), text));
+        EXPECT_EQ(text, value);
+        EXPECT_EQ(reader.read_CDATA(u"c"), value);
+        EXPECT_EQ(reader.read_CDATA(u"t"), value);
+    }
+}
+
 TEST(XmlArchiveDocument, DeclarationAndProcessingInstructions)
 {
     MXmlArchive archive = MXmlArchive::OpenForSave(u"root");

@@ -73,6 +73,11 @@ TEST_F(BitmapTest, AlphaIsStoredInTheElementXmlAndTexturesFollowTheMapping)
     TestKind<twGraphicalTextureElement> loaded;
     LoadElement(loaded, xml, QStringLiteral("e"));
     EXPECT_EQ(loaded.getBitmapExAlpha(), 77);
+    // A copy (clipboard, undo) saves what the original saves.
+    TestKind<twGraphicalTextureElement> copy;
+    copy.Assign(&element);
+    EXPECT_EQ(copy.getBitmapExAlpha(), 77);
+    EXPECT_EQ(SavedElement(copy, QStringLiteral("e")), xml);
 
     element.setKartierungNr(3);
     engine.mapping(3).TextureDisplay.TextureIDREF = -1;
