@@ -5,6 +5,7 @@
 // or a download delivered.
 
 #include "common/xml/XmlArchive.h"
+#include "common/xml/XmlUtf8.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ inline QString childText(pugi::xml_node parent, const char *name)
     QString text;
     for (pugi::xml_node part : parent.child(name).children())
         if (part.type() == pugi::node_cdata || part.type() == pugi::node_pcdata)
-            text += QString::fromUtf8(part.value());
+            text += XmlUtf8::toQString(part.value());
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/ShellGlobal.h"
 #include "app/core/ShellPaths.h"
 #include "common/xml/XmlArchive.h"
+#include "common/xml/XmlUtf8.h"
 #include "project/tree/StructureDef.h"
 
 #include <QFileInfo>
@@ -67,7 +68,7 @@ QString textOf(pugi::xml_node node)
     for (pugi::xml_node part : node.children())
         if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
             text += part.value();
-    return QString::fromUtf8(text);
+    return XmlUtf8::toQString(text.constData(), text.size());
 }
 
 QString readText(const MXmlArchive &xml, QStringView name)

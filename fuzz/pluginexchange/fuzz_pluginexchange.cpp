@@ -7,9 +7,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/plugininfo/PluginValues.h"
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
 #include "app/plugins/PluginProjectAccess.h"
-#include "app/plugins/PluginXml.h"
+#include "app/core/PluginXml.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/xml/XmlArchive.h"
 #include "tests/support/ScriptedPrompt.h"

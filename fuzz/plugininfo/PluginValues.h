@@ -3,7 +3,7 @@
 // Everything a plug-in description holds, as texts, for comparing
 // descriptions read by different ways.
 
-#include "app/plugins/PluginInfo.h"
+#include "app/core/PluginInfo.h"
 
 #include <QStringList>
 

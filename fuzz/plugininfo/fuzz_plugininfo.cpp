@@ -8,9 +8,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/plugininfo/PluginValues.h"
 
-#include "app/plugins/PluginInfo.h"
-#include "app/shell/PlugInManager.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/PluginInfo.h"
+#include "app/core/PlugInManager.h"
+#include "app/core/ShellPaths.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

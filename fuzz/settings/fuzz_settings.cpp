@@ -5,8 +5,8 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "app/shell/Settings.h"
-#include "app/shell/ShellPaths.h"
+#include "app/core/Settings.h"
+#include "app/core/ShellPaths.h"
 
 #include <QTemporaryDir>
 

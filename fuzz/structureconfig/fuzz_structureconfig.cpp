@@ -5,7 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "app/shell/ProjectModificationClass.h"
+#include "app/core/ProjectModificationClass.h"
 #include "common/xml/XmlArchive.h"
 #include "project/tree/Structure.h"
 

@@ -93,8 +93,10 @@ TEST_F(PluginInstallation, EachKeptSetupRunsExactlyOnceAndItsDescriptionJoins)
 TEST_F(PluginInstallation, AnUpdateCountsUnlessItsCheckFileStaysTheSame)
 {
     writeFile(GetUserPluginManifest(),
-        manifest({element(kGuidB, QStringLiteral("pluginb"), path("b"), {{"size", "1"}}, kUpdatable)}));
-    const QString program = writeFile(path(QStringLiteral("b/pluginb")), "old");
+        manifest({element(kGuidB, QStringLiteral("qdupdateprogb"), path("b"), {{"size", "1"}}, kUpdatable)}));
+    // A running process whose name holds the program's counts as a running
+    // instance, so the name is one that no other test program holds.
+    const QString program = writeFile(path(QStringLiteral("b/qdupdateprogb")), "old");
     const struct
     {
         const char *what;
@@ -102,8 +104,8 @@ TEST_F(PluginInstallation, AnUpdateCountsUnlessItsCheckFileStaysTheSame)
         const char *checkFile;
         bool installed;
     } cases[] = {
-        {"check file changed", true, "pluginb", true},
-        {"check file unchanged", false, "pluginb", false},
+        {"check file changed", true, "qdupdateprogb", true},
+        {"check file unchanged", false, "qdupdateprogb", false},
         {"check file not found", false, "nothere", true},
     };
     for (const auto &c : cases) {

@@ -40,7 +40,8 @@ TEST_F(SettingsTest, EveryFieldComesBackFromTheFile)
         s.lCameraPath = QStringLiteral("/camera");
         s.lHDDPath = QStringLiteral("/hdd");
         s.lCardSlotPath = QStringLiteral("/card");
-        s.lIndividualPath = QStringLiteral("/free");
+        // A leading U+FEFF is text inside the file, not a byte-order mark.
+        s.lIndividualPath = QChar(0xFEFF) + QStringLiteral("/free");
         s.lUSBPath = QStringLiteral("/usb");
         s.lDropBoxPath = QStringLiteral("/dropbox/");
         s.lTastenTonAn = true;
@@ -63,7 +64,7 @@ TEST_F(SettingsTest, EveryFieldComesBackFromTheFile)
     EXPECT_EQ(loaded.lCameraPath, QStringLiteral("/camera"));
     EXPECT_EQ(loaded.lHDDPath, QStringLiteral("/hdd"));
     EXPECT_EQ(loaded.lCardSlotPath, QStringLiteral("/card"));
-    EXPECT_EQ(loaded.lIndividualPath, QStringLiteral("/free"));
+    EXPECT_EQ(loaded.lIndividualPath, QChar(0xFEFF) + QStringLiteral("/free"));
     EXPECT_EQ(loaded.lUSBPath, QStringLiteral("/usb"));
     EXPECT_EQ(loaded.lDropBoxPath, QStringLiteral("/dropbox/"));
     EXPECT_TRUE(loaded.lTastenTonAn);
