@@ -64,7 +64,8 @@ MStructure *MQuillformStores::projectRoot()
 MStructure *MQuillformStores::selectedNode()
 {
     if (m_adapter.ProjektBildstruktur)
-        return m_adapter.ProjektBildstruktur->getSelectedStructureNode();
+        if (MStructure *node = m_adapter.ProjektBildstruktur->getSelectedStructureNode())
+            return node;
     return m_selected;
 }
 
