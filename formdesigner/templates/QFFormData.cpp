@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFileInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -40,6 +41,23 @@ struct MSheetEntry
 {
     QString name;
     QList<QStringList> rows;
+};
+
+// Reads the local design set once for the scope of a check or export.
+class DesignBlocks
+{
+public:
+    DesignBlocks(std::optional<QList<QStringList>> &blocks, twQFDesignSet &set) : m_blocks(blocks)
+    {
+        if (QFileInfo::exists(set.localFile()))
+            m_blocks = twQFDesignSet::splitBlocks(twQFDesignSet::readLines(set.localFile()));
+    }
+    ~DesignBlocks() { m_blocks.reset(); }
+    DesignBlocks(const DesignBlocks &) = delete;
+    DesignBlocks &operator=(const DesignBlocks &) = delete;
+
+private:
+    std::optional<QList<QStringList>> &m_blocks;
 };
 
 constexpr TColor White = 0xFFFFFF;
@@ -166,7 +184,12 @@ std::unique_ptr<twGridControl> twQFVorlage::temporaryGrid(MStructure *node)
     grid->lStructureElemMainType = mainType;
     grid->lStructureElemType = typeNameOf(node);
     grid->lStructureRef = node;
-    LoadDesign(*grid, QString(), false, false);
+    if (lBlocks) {
+        for (const QStringList &block : *lBlocks)
+            lDesignSet->LoadDesign(*grid, block, false, false);
+    } else {
+        LoadDesign(*grid, QString(), false, false);
+    }
     LoadData(*grid);
     return grid;
 }
@@ -174,6 +197,7 @@ std::unique_ptr<twGridControl> twQFVorlage::temporaryGrid(MStructure *node)
 void twQFVorlage::CheckMustHaveProperties()
 {
     MStructure *root = lProject ? lProject->projectRoot() : nullptr;
+    const DesignBlocks blocks(lBlocks, *lDesignSet);
     for (MStructure *node : nodesBelow(root)) {
         if (node->HasProperty(CompleteGuid()))
             continue;
@@ -381,6 +405,7 @@ void twQFVorlage::exportExcelData(const MQFExportDef &def, MXmlArchive &xml)
 
 void twQFVorlage::toXML(const MQFExportDef &ExportType, MXmlArchive &xml)
 {
+    const DesignBlocks blocks(lBlocks, *lDesignSet);
     switch (ExportType.Typ) {
     case MQFExportType_::exportXMLFile: {
         MStructure *root = lProject ? lProject->projectRoot() : nullptr;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -188,6 +189,10 @@ private:
     void exportExcelData(const MQFExportDef &def, stXMLarchive::MXmlArchive &xml);
     void writeHeaderAttributes(stXMLarchive::MXmlArchive &xml);
     void progress(int done, int total);
+
+    // The local design set's blocks, read once for the temporary grids of
+    // one check or export; unset outside them.
+    std::optional<QList<QStringList>> lBlocks;
 
     QTabWidget *pc = nullptr;
     QList<MQFTabPage> lTabs;
