@@ -56,13 +56,15 @@ struct Fixture
     Fixture()
     {
         def = std::make_unique<MStructureDef>(QStringLiteral("Projekt"), QString(), nullptr,
-            ProjectStructureElemType::project, MStructureState::stateNormal, QStringList {QStringLiteral("< Standard >")});
+            ProjectStructureElemType::project, MStructureState::stateNormal,
+            QStringList {QStringLiteral("< Standard >")});
         def->AddChild(QStringLiteral("Raum"), ProjectStructureElemType::room, MStructureState::stateNormal,
             {QStringLiteral("< Standard >")});
         MStructureDef *roomDef = def->GetChildDef(0);
         root = std::make_unique<MStructure>(QStringLiteral("Haus"), QString(), nullptr, def.get());
         for (int r = 0; r < Rooms; ++r) {
-            MStructure *room = root->GetChildByIndex(root->AddChild(QStringLiteral("Raum %1").arg(r), roomDef));
+            MStructure *room
+                = root->GetChildByIndex(root->AddChild(QStringLiteral("Raum %1").arg(r), roomDef));
             room->CategoryID = 0;
             QStringList lines;
             for (int c = 0; c < Cells; ++c)
@@ -89,7 +91,8 @@ struct Fixture
                           .arg(c)
                           .arg(c)
                           .arg(c == 0 ? QStringLiteral("-1") : QStringLiteral("0"));
-        twQFDesignSet::writeText(dir.filePath(QStringLiteral("Designs.txt")), twQFDesignSet::joinLines(design));
+        twQFDesignSet::writeText(
+            dir.filePath(QStringLiteral("Designs.txt")), twQFDesignSet::joinLines(design));
         vorlage = std::make_unique<twQFVorlage>(dir.path(), QString());
         vorlage->setProjectAccess(&project);
         document = dir.filePath(QStringLiteral("export.xml"));
@@ -192,7 +195,10 @@ void BM_DirectLoop(benchmark::State &state)
         struct Writer : pugi::xml_writer
         {
             std::string *s;
-            void write(const void *data, size_t size) override { s->append(static_cast<const char *>(data), size); }
+            void write(const void *data, size_t size) override
+            {
+                s->append(static_cast<const char *>(data), size);
+            }
         } writer;
         writer.s = &out;
         doc.save(writer, "", pugi::format_raw);
@@ -245,7 +251,8 @@ void BM_XlsxwriterDirect(benchmark::State &state)
         for (std::size_t r = 0; r < rows.size(); ++r) {
             worksheet_set_row_pixels(ws, lxw_row_t(r + 3), 30, nullptr);
             for (std::size_t c = 0; c < rows[r].size(); ++c)
-                worksheet_write_string(ws, lxw_row_t(r + 3), lxw_col_t(c), rows[r][c].c_str(), r == 0 ? head : body);
+                worksheet_write_string(
+                    ws, lxw_row_t(r + 3), lxw_col_t(c), rows[r][c].c_str(), r == 0 ? head : body);
         }
         for (int c = 0; c <= Cells; ++c)
             worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), 80, nullptr);

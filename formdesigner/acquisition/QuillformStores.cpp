@@ -73,7 +73,8 @@ void MQuillformStores::selectNode(MStructure *node)
 {
     m_selected = node;
     if (m_adapter.ProjektBildstruktur && node)
-        m_adapter.ProjektBildstruktur->setSelectedNode(m_adapter.ProjektBildstruktur->getTreeNodebyGUID(node->Guid));
+        m_adapter.ProjektBildstruktur->setSelectedNode(
+            m_adapter.ProjektBildstruktur->getTreeNodebyGUID(node->Guid));
 }
 
 void MQuillformStores::writeProject(MStructure *root)

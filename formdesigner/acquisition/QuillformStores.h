@@ -13,7 +13,9 @@ class TProjektBildstrukturFormDataAquisitionQuillform;
 class MQuillformStores : public MDesignStore, public MCellFileAccess, public MQFProjectAccess
 {
 public:
-    explicit MQuillformStores(TProjektBildstrukturFormDataAquisitionQuillform &adapter) : m_adapter(adapter) { }
+    explicit MQuillformStores(TProjektBildstrukturFormDataAquisitionQuillform &adapter) : m_adapter(adapter)
+    {
+    }
 
     // MDesignStore.
     bool hasDefinitionsNode() override;

@@ -43,11 +43,11 @@ TFExport::TFExport(QWidget *parent) : QDialog(parent)
 
     auto *kinds = new QGroupBox(tr("Exportformat"), this);
     auto *kindGrid = new QGridLayout(kinds);
-    SBExcelLayout = kindButton(this,
-        "SBExcelLayout", tr("Export der Bearbeitungsblätter mit Formular-Steuerelementen in eine XLSX-Date"),
+    SBExcelLayout = kindButton(this, "SBExcelLayout",
+        tr("Export der Bearbeitungsblätter mit Formular-Steuerelementen in eine XLSX-Date"),
         QStyle::SP_FileDialogDetailedView);
-    SBExcelDaten = kindButton(
-        this, "SBExcelDaten", tr("Export der eingegebenen Daten in eine XLSX-Date"), QStyle::SP_FileDialogListView);
+    SBExcelDaten = kindButton(this, "SBExcelDaten", tr("Export der eingegebenen Daten in eine XLSX-Date"),
+        QStyle::SP_FileDialogListView);
     SBXML = kindButton(this, "SBXML", tr("Export der Daten in eine XML-Datei"), QStyle::SP_FileIcon);
     LExcelLayout = new QLabel(tr("Excel - Layout"), this);
     LExcelDaten = new QLabel(tr("Excel - Daten"), this);
@@ -123,7 +123,9 @@ void TFExport::updateControlStates()
         font.setBold(false);
         label->setFont(font);
     }
-    QLabel *chosen = SBExcelLayout->isChecked() ? LExcelLayout : SBExcelDaten->isChecked() ? LExcelDaten : LXML;
+    QLabel *chosen = SBExcelLayout->isChecked() ? LExcelLayout
+        : SBExcelDaten->isChecked()             ? LExcelDaten
+                                                : LXML;
     QFont bold = chosen->font();
     bold.setBold(true);
     chosen->setFont(bold);
@@ -141,9 +143,9 @@ void TFExport::updateControlStates()
 MQFExportDef TFExport::definition() const
 {
     MQFExportDef def;
-    def.Typ = SBExcelLayout->isChecked()      ? MQFExportType_::exportExcelWithControls
-        : SBExcelDaten->isChecked()           ? MQFExportType_::exportExcelData
-                                              : MQFExportType_::exportXMLFile;
+    def.Typ = SBExcelLayout->isChecked() ? MQFExportType_::exportExcelWithControls
+        : SBExcelDaten->isChecked()      ? MQFExportType_::exportExcelData
+                                         : MQFExportType_::exportXMLFile;
     def.CompleteProject = RBGesamtesPrj->isChecked();
     def.InOneSheet = RBEinTabellenblatt->isChecked();
     switch (CBSeparierung->currentIndex()) {
@@ -188,7 +190,8 @@ bool TFExport::startExport()
     if (def.CompleteProject) {
         if (ProjectName && !ProjectName().isEmpty())
             request.fileName = ProjectName() + suffix;
-    } else if (twGridControl *grid = Vorlage->GetActiveGridControl(); grid && grid->lStructureRef && NodeTreeText) {
+    } else if (twGridControl *grid = Vorlage->GetActiveGridControl();
+               grid && grid->lStructureRef && NodeTreeText) {
         const QString text = NodeTreeText(grid->lStructureRef);
         if (!text.isEmpty())
             request.fileName = text + suffix;

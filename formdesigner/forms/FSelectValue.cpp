@@ -27,7 +27,8 @@ TFSelectValue::TFSelectValue(QWidget *parent) : QDialog(parent)
     layout->addWidget(buttons);
 }
 
-bool TFSelectValue::Execute(const QString &Title, const QString &ACaption, int &SelectedIndex, const QStringList *Items)
+bool TFSelectValue::Execute(
+    const QString &Title, const QString &ACaption, int &SelectedIndex, const QStringList *Items)
 {
     CBItems->clear();
     if (Items)

@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -259,8 +259,8 @@ void twQFVorlage::exportExcelWithControls(const MQFExportDef &def, MXmlArchive &
     const MQFFont text = GetFontText();
     const MQFFont headline = GetFontHeadline();
     MXMLExportHelper::addFont(text.Name, text.Size, text.Color, text.Bold, text.Italic, text.Underline, xml);
-    MXMLExportHelper::addFont(
-        headline.Name, headline.Size, headline.Color, headline.Bold, headline.Italic, headline.Underline, xml);
+    MXMLExportHelper::addFont(headline.Name, headline.Size, headline.Color, headline.Bold, headline.Italic,
+        headline.Underline, xml);
     MXMLExportHelper::addFont(text.Name, text.Size, 0xFF0000, false, false, true, xml);
     xml.writeElemClose();
 }
@@ -273,29 +273,31 @@ void twQFVorlage::exportExcelData(const MQFExportDef &def, MXmlArchive &xml)
     const int total = root ? int(nodesBelow(root).size()) : 0;
     // Adds the nodes of a definition kind and user type below start (start
     // itself included when takeStart).
-    const auto collect = [&](const MStructureDef &definition, int userType, const QList<MStructure *> &nodes) {
-        bool first = true;
-        for (MStructure *node : nodes) {
-            const MStructureDef *nd = node->Definition;
-            if (!nd || !nd->Visible() || nd->Type_ == ProjectStructureElemType::project
-                || nd->Type_ != definition.Type_)
-                continue;
-            if (std::max(node->CategoryID, 0) != userType)
-                continue;
-            const auto grid = temporaryGrid(node);
-            if (!grid)
-                continue;
-            if (first) {
-                const QString typeName = userType < definition.UserTypes.size()
-                    ? definition.UserTypes.at(userType).name
-                    : twGridControl::standardTypeText();
-                entries.append({definition.Title + QStringLiteral(" - ") + typeName, {}});
-            }
-            grid->DoExport(MQFExportType_::exportExcelData, entries.last().rows, first, node, lExportSettings);
-            first = false;
-            progress(++done, total);
-        }
-    };
+    const auto collect
+        = [&](const MStructureDef &definition, int userType, const QList<MStructure *> &nodes) {
+              bool first = true;
+              for (MStructure *node : nodes) {
+                  const MStructureDef *nd = node->Definition;
+                  if (!nd || !nd->Visible() || nd->Type_ == ProjectStructureElemType::project
+                      || nd->Type_ != definition.Type_)
+                      continue;
+                  if (std::max(node->CategoryID, 0) != userType)
+                      continue;
+                  const auto grid = temporaryGrid(node);
+                  if (!grid)
+                      continue;
+                  if (first) {
+                      const QString typeName = userType < definition.UserTypes.size()
+                          ? definition.UserTypes.at(userType).name
+                          : twGridControl::standardTypeText();
+                      entries.append({definition.Title + QStringLiteral(" - ") + typeName, {}});
+                  }
+                  grid->DoExport(
+                      MQFExportType_::exportExcelData, entries.last().rows, first, node, lExportSettings);
+                  first = false;
+                  progress(++done, total);
+              }
+          };
     if (def.CompleteProject && root) {
         const QList<MStructure *> nodes = nodesBelow(root);
         QList<const MStructureDef *> definitions;
@@ -313,7 +315,7 @@ void twQFVorlage::exportExcelData(const MQFExportDef &def, MXmlArchive &xml)
     } else if (twGridControl *active = GetActiveGridControl(); active && active->lStructureRef) {
         MStructure *node = active->lStructureRef;
         if (node->Definition) {
-            QList<MStructure *> nodes{node};
+            QList<MStructure *> nodes {node};
             nodes.append(node->getAllChildrenRecursive());
             collect(*node->Definition, std::max(node->CategoryID, 0), nodes);
         }

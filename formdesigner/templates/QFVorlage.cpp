@@ -90,9 +90,9 @@ QString twQFVorlage::tabNameOf(const MStructure *node)
 
 QString twQFVorlage::mainTypeText(ProjectStructureElemType kind)
 {
-    static const char *const texts[] = {"Liegenschaft", "Grundstück", "Flurstück", "Gebäudekomplex", "Gebäude",
-        "Gebäudeteil", "Geschossebene", "Geschosszone", "Raumgruppe", "Raum", "Raumzone", "Freianlagen",
-        "Befestigung", "Bepflanzung", "bauliche Anlage", "Einfriedung"};
+    static const char *const texts[] = {"Liegenschaft", "Grundstück", "Flurstück", "Gebäudekomplex",
+        "Gebäude", "Gebäudeteil", "Geschossebene", "Geschosszone", "Raumgruppe", "Raum", "Raumzone",
+        "Freianlagen", "Befestigung", "Bepflanzung", "bauliche Anlage", "Einfriedung"};
     const int k = static_cast<int>(kind);
     if (k < 1 || k > 16)
         return {};
@@ -172,8 +172,8 @@ void twQFVorlage::updateTabAndSetVisible(MStructure *node)
     }
     const std::size_t gridsBefore = GridControls.size();
     const int tabsBefore = int(lTabs.size());
-    addTabPage(tabNameOf(node), node->Parent ? tabNameOf(node->Parent) : QString(), mainTypeText(node->Type_()),
-        typeNameOf(node), node);
+    addTabPage(tabNameOf(node), node->Parent ? tabNameOf(node->Parent) : QString(),
+        mainTypeText(node->Type_()), typeNameOf(node), node);
     if (GridControls.size() > gridsBefore) {
         twGridControl &grid = *GridControls.back();
         lActiveGrid = int(GridControls.size()) - 1;
@@ -400,17 +400,16 @@ void twQFVorlage::addEdit(const QString &Text, int LineCount, bool MustHave, boo
     grid->selectLastAddedCell();
 }
 
-void twQFVorlage::addFlow(const QString &Name, const QStringList &Texts, bool Radio, bool MustHave, bool Enabled,
-    bool HasEdit, bool AddInSameRow)
+void twQFVorlage::addFlow(const QString &Name, const QStringList &Texts, bool Radio, bool MustHave,
+    bool Enabled, bool HasEdit, bool AddInSameRow)
 {
     const bool same = AddInSameRow && canAddToRow();
-    addGuarded(
-        [&](twGridControl &g) {
-            if (Radio)
-                g.addGridElementRadiobuttonFlow(Name, Texts, HasEdit, MustHave, Enabled, same);
-            else
-                g.addGridElementCheckboxFlow(Name, Texts, HasEdit, MustHave, Enabled, same);
-        });
+    addGuarded([&](twGridControl &g) {
+        if (Radio)
+            g.addGridElementRadiobuttonFlow(Name, Texts, HasEdit, MustHave, Enabled, same);
+        else
+            g.addGridElementCheckboxFlow(Name, Texts, HasEdit, MustHave, Enabled, same);
+    });
 }
 
 void twQFVorlage::addEmptyLine(int Height, bool AddInSameRow)
@@ -450,9 +449,8 @@ void twQFVorlage::deleteAll()
     // A fresh grid takes the emptied one's place, in the same scroll box.
     QScrollArea *box = nullptr;
     if (grid->view())
-        box = qobject_cast<QScrollArea *>(grid->view()->parentWidget()
-                ? grid->view()->parentWidget()->parentWidget()
-                : nullptr);
+        box = qobject_cast<QScrollArea *>(
+            grid->view()->parentWidget() ? grid->view()->parentWidget()->parentWidget() : nullptr);
     const int index = lActiveGrid;
     const QString name = grid->lName;
     const QString parentName = grid->lParentName;

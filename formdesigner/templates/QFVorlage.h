@@ -15,8 +15,8 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MStructure;
@@ -131,8 +131,10 @@ public:
     void addFlow(const QString &Name, const QStringList &Texts, bool Radio, bool MustHave, bool Enabled,
         bool HasEdit, bool AddInSameRow);
     void addEmptyLine(int Height, bool AddInSameRow);
-    void addComboBox(const QString &Name, const QStringList &Texts, bool MustHave, bool Enabled, bool AddInSameRow);
-    void addMultimedia(const QString &Name, MMultimediaType type, bool MustHave, bool Enabled, bool AddInSameRow);
+    void addComboBox(
+        const QString &Name, const QStringList &Texts, bool MustHave, bool Enabled, bool AddInSameRow);
+    void addMultimedia(
+        const QString &Name, MMultimediaType type, bool MustHave, bool Enabled, bool AddInSameRow);
     void deleteSelected();
     void deleteAll();
     void moveLine(int step);

@@ -73,7 +73,9 @@ std::vector<Font> readFonts(const pugi::xml_node &doc)
 class Formats
 {
 public:
-    Formats(lxw_workbook *workbook, std::vector<Font> fonts) : m_workbook(workbook), m_fonts(std::move(fonts)) { }
+    Formats(lxw_workbook *workbook, std::vector<Font> fonts) : m_workbook(workbook), m_fonts(std::move(fonts))
+    {
+    }
 
     lxw_format *get(long fontRef, long background, bool wrap)
     {
@@ -121,8 +123,8 @@ std::vector<std::string> controlLines(const pugi::xml_node &cell)
         lines.push_back(childText(label, "Text"));
     for (const char *list : {"Checkboxes", "Radiobuttons"})
         for (const pugi::xml_node &box : cell.child(list).children())
-            lines.push_back(
-                std::string(childText(box, "Checked") == "true" ? "[x] " : "[ ] ") + childText(box, "Caption"));
+            lines.push_back(std::string(childText(box, "Checked") == "true" ? "[x] " : "[ ] ")
+                + childText(box, "Caption"));
     for (const pugi::xml_node &combo : cell.child("Comboboxes").children("MComboboxValue")) {
         const long selected = childLong(combo, "SelectedIndex", -1);
         long i = 0;
@@ -206,7 +208,8 @@ bool writeSheet(lxw_workbook *workbook, Formats &formats, const pugi::xml_node &
     long r = 0;
     for (const pugi::xml_node &h : sheet.child("RowHeights").children("int")) {
         const long pixels = toLong(h.text().get(), 20);
-        worksheet_set_row_pixels(ws, static_cast<lxw_row_t>(r), static_cast<uint32_t>(std::max(1L, pixels)), nullptr);
+        worksheet_set_row_pixels(
+            ws, static_cast<lxw_row_t>(r), static_cast<uint32_t>(std::max(1L, pixels)), nullptr);
         ++r;
     }
     // Cells stand row by row, colCount to a row; rows come from the cells.

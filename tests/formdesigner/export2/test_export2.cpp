@@ -88,8 +88,8 @@ TEST_F(Export2Test, WorkbookHoldsTextsMergesFontsFillsAndLinks)
 
     const auto strings = select(parts.at("xl/sharedStrings.xml"), "//*[local-name()='t']");
     // Layout cells: the label, the marked boxes, the chosen entry, the text.
-    for (const char *text : {"Raumdaten", "Mängel\n[x] Riss\n[ ] Feuchte", "Bodenbelag\nFliesen", "Länge\n4,5",
-             "Raum - Büro", "Küche", "Foto 1"})
+    for (const char *text : {"Raumdaten", "Mängel\n[x] Riss\n[ ] Feuchte", "Bodenbelag\nFliesen",
+             "Länge\n4,5", "Raum - Büro", "Küche", "Foto 1"})
         EXPECT_TRUE(contains(strings, text)) << text;
     EXPECT_FALSE(contains(strings, "Parkett"));
 
@@ -106,8 +106,8 @@ TEST_F(Export2Test, WorkbookHoldsTextsMergesFontsFillsAndLinks)
     EXPECT_EQ(select(sheet2, "//*[local-name()='mergeCell']/@ref"), std::vector<std::string>({"A1:C1"}));
     EXPECT_EQ(select(sheet2, "//*[local-name()='hyperlink']/@ref"), std::vector<std::string>({"C3"}));
     ASSERT_TRUE(parts.count("xl/worksheets/_rels/sheet2.xml.rels"));
-    EXPECT_TRUE(contains(select(parts.at("xl/worksheets/_rels/sheet2.xml.rels"),
-                             "//*[local-name()='Relationship']/@Target"),
+    EXPECT_TRUE(contains(
+        select(parts.at("xl/worksheets/_rels/sheet2.xml.rels"), "//*[local-name()='Relationship']/@Target"),
         "Haus%20files\\foto1.jpg")); // the workbook's own separator
 
     const std::string &styles = parts.at("xl/styles.xml");
@@ -118,7 +118,8 @@ TEST_F(Export2Test, WorkbookHoldsTextsMergesFontsFillsAndLinks)
     EXPECT_FALSE(select(styles, "//*[local-name()='font']/*[local-name()='u']").empty());
     // Windows $00FFFF is yellow; $FF0000 (the link font) is blue.
     EXPECT_TRUE(contains(select(styles, "//*[local-name()='fgColor']/@rgb"), "FFFFFF00"));
-    EXPECT_TRUE(contains(select(styles, "//*[local-name()='font']/*[local-name()='color']/@rgb"), "FF0000FF"));
+    EXPECT_TRUE(
+        contains(select(styles, "//*[local-name()='font']/*[local-name()='color']/@rgb"), "FF0000FF"));
 }
 
 TEST_F(Export2Test, BadInputLeavesNoWorkbook)
@@ -152,8 +153,10 @@ TEST_F(Export2Test, LongAndForbiddenSheetNamesAreMadeValidAndUnique)
     QFile f(document);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<ExportDocument><Sheets>"
-            "<MSheet><Name>Geb\xC3\xA4ude [A]: Nord/S\xC3\xBC" "d mit sehr langem Namen</Name><ColCount>1</ColCount></MSheet>"
-            "<MSheet><Name>Geb\xC3\xA4ude [A]: Nord/S\xC3\xBC" "d mit sehr langem Namen</Name><ColCount>1</ColCount></MSheet>"
+            "<MSheet><Name>Geb\xC3\xA4ude [A]: Nord/S\xC3\xBC"
+            "d mit sehr langem Namen</Name><ColCount>1</ColCount></MSheet>"
+            "<MSheet><Name>Geb\xC3\xA4ude [A]: Nord/S\xC3\xBC"
+            "d mit sehr langem Namen</Name><ColCount>1</ColCount></MSheet>"
             "<MSheet><Name></Name></MSheet>"
             "</Sheets></ExportDocument>");
     f.close();

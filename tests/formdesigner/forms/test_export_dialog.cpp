@@ -59,7 +59,8 @@ TEST_F(ExportDialog, ControlStatesFollowKindAndScope)
         (dialog.*c.kind)->click();
         (c.whole ? dialog.RBGesamtesPrj : dialog.RBAktiveStruktur)->click();
         (c.separate ? dialog.RBEinzeltabellen : dialog.RBEinTabellenblatt)->click();
-        const QString row = (dialog.*c.kind)->objectName() + (c.whole ? u'+' : u'-') + (c.separate ? u's' : u'1');
+        const QString row
+            = (dialog.*c.kind)->objectName() + (c.whole ? u'+' : u'-') + (c.separate ? u's' : u'1');
         EXPECT_EQ(dialog.RBGesamtesPrj->isEnabled(), c.wholeEnabled) << qPrintable(row);
         EXPECT_EQ(dialog.RBGesamtesPrj->isChecked(), c.wholeChecked) << qPrintable(row);
         EXPECT_EQ(dialog.RBAktiveStruktur->isChecked(), !c.wholeChecked) << qPrintable(row);
@@ -67,8 +68,8 @@ TEST_F(ExportDialog, ControlStatesFollowKindAndScope)
         EXPECT_EQ(dialog.RBEinTabellenblatt->isEnabled(), c.structureEnabled) << qPrintable(row);
         EXPECT_EQ(dialog.CBSeparierung->isEnabled(), c.separationEnabled) << qPrintable(row);
         EXPECT_TRUE(((dialog.*c.kind) == dialog.SBExcelLayout ? dialog.LExcelLayout
-                        : (dialog.*c.kind) == dialog.SBExcelDaten ? dialog.LExcelDaten
-                                                                   : dialog.LXML)
+                : (dialog.*c.kind) == dialog.SBExcelDaten     ? dialog.LExcelDaten
+                                                              : dialog.LXML)
                         ->font()
                         .bold())
             << qPrintable(row);
@@ -139,7 +140,8 @@ TEST_F(ExportDialog, FileInUseStopsBeforeAnythingIsWritten)
     prompt->texts = {target};
     dialog.SBExcelDaten->click();
     EXPECT_FALSE(dialog.startExport());
-    EXPECT_EQ(prompt->messages(), QStringList({QStringLiteral("Auf die gewählte Datei kann nicht zugegriffen werden.")}));
+    EXPECT_EQ(prompt->messages(),
+        QStringList({QStringLiteral("Auf die gewählte Datei kann nicht zugegriffen werden.")}));
     EXPECT_TRUE(runner->calls.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("Belegt files"))));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -175,7 +177,8 @@ TEST_F(ExportDialog, TargetNameFollowsTheScope)
     dialog.startExport();
     setPrompt(std::move(previous));
     EXPECT_EQ(proposed,
-        QStringList({QStringLiteral("Haus Müller.xlsx"), QStringLiteral("Küche.xlsx"), QStringLiteral("Küche.xml")}));
+        QStringList(
+            {QStringLiteral("Haus Müller.xlsx"), QStringLiteral("Küche.xlsx"), QStringLiteral("Küche.xml")}));
 }
 
 TEST_F(ExportDialog, Picture)
@@ -196,12 +199,14 @@ TEST(SelectValue, ReturnsTheChosenPositionOrNone)
         int result;
         int expected;
         bool ok;
-    } cases[] = {{1, QDialog::Accepted, 1, true}, {5, QDialog::Accepted, -1, true}, {-3, QDialog::Accepted, -1, true},
-        {0, QDialog::Rejected, 0, false}};
+    } cases[] = {{1, QDialog::Accepted, 1, true}, {5, QDialog::Accepted, -1, true},
+        {-3, QDialog::Accepted, -1, true}, {0, QDialog::Rejected, 0, false}};
     for (const auto &c : cases) {
         prompt->dialogResults = {c.result};
         int index = c.preset;
-        EXPECT_EQ(select.Execute(QStringLiteral("Typ"), QStringLiteral("Layout übernehmen von"), index, &items), c.ok)
+        EXPECT_EQ(
+            select.Execute(QStringLiteral("Typ"), QStringLiteral("Layout übernehmen von"), index, &items),
+            c.ok)
             << c.preset;
         EXPECT_EQ(index, c.expected) << c.preset;
     }

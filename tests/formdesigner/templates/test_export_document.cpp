@@ -51,7 +51,8 @@ TEST_F(ExportDocument, XmlNestsNodesByTheirTags)
         QStringList({QStringLiteral("Küche"), QStringLiteral("Bad")}));
     EXPECT_EQ(xmlTexts(whole, "/ExportDocument/building/floor/room[1]/acquisition_data[value='4,5']/name"),
         QStringList({QStringLiteral("Länge")}));
-    EXPECT_EQ(xmlTexts(whole, "/ExportDocument/building/acquisition_data/name").value(1), QStringLiteral("Bauart"));
+    EXPECT_EQ(
+        xmlTexts(whole, "/ExportDocument/building/acquisition_data/name").value(1), QStringLiteral("Bauart"));
     EXPECT_TRUE(whole.ToString().contains(QStringLiteral("<![CDATA[Küche]]>")));
     EXPECT_TRUE(vorlage->GridControls.size() == 2u); // the temporary grids are gone
 
@@ -64,7 +65,8 @@ TEST_F(ExportDocument, LayoutSheetsHaveTwelveCellsARowAndThreeFonts)
 {
     const MXmlArchive xml = exportOf(MQFExportType_::exportExcelWithControls, true);
     EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Editor"), QStringList({QStringLiteral("A. Bauer")}));
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/CreationDate"), QStringList({QStringLiteral("06.05.2024 07:08:09")}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/CreationDate"), QStringList({QStringLiteral("06.05.2024 07:08:09")}));
     // Only nodes whose layout has cells: the buildings and the rooms.
     const QStringList names = xmlTexts(xml, "/ExportDocument/Sheets/MSheet/Name");
     EXPECT_TRUE(names.contains(QStringLiteral("Haus A (< Standard >)")));
@@ -74,13 +76,17 @@ TEST_F(ExportDocument, LayoutSheetsHaveTwelveCellsARowAndThreeFonts)
     const int cells = int(xmlTexts(xml, "/ExportDocument/Sheets/MSheet[1]/Cells/CellData/MergedCols").size());
     EXPECT_GT(cells, 0);
     EXPECT_EQ(cells % 12, 0);
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Sheets/MSheet[1]/ColCount"), QStringList({QStringLiteral("12")}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/Sheets/MSheet[1]/ColCount"), QStringList({QStringLiteral("12")}));
     EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Fonts/MFont/Name").size(), 3);
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Fonts/MFont[3]/Underlined"), QStringList({QStringLiteral("true")}));
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Fonts/MFont[3]/Color"), QStringList({QString::number(0xFF0000)}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/Fonts/MFont[3]/Underlined"), QStringList({QStringLiteral("true")}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/Fonts/MFont[3]/Color"), QStringList({QString::number(0xFF0000)}));
 
     const MXmlArchive active = exportOf(MQFExportType_::exportExcelWithControls, false);
-    EXPECT_EQ(xmlTexts(active, "/ExportDocument/Sheets/MSheet/Name"), QStringList({QStringLiteral("Küche (< Standard >)")}));
+    EXPECT_EQ(xmlTexts(active, "/ExportDocument/Sheets/MSheet/Name"),
+        QStringList({QStringLiteral("Küche (< Standard >)")}));
 }
 
 TEST_F(ExportDocument, DataTablesOnOneSheetStartWithTheProjectTitle)
@@ -88,7 +94,8 @@ TEST_F(ExportDocument, DataTablesOnOneSheetStartWithTheProjectTitle)
     QList<double> fractions;
     vorlage->OnProgress = [&](const QString &, double f) { fractions.append(f); };
     const MXmlArchive xml = exportOf(MQFExportType_::exportExcelData, true, true);
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Sheets/MSheet/Name"), QStringList({QStringLiteral("Haus Müller")}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/Sheets/MSheet/Name"), QStringList({QStringLiteral("Haus Müller")}));
     const QStringList texts = xmlTexts(xml, "/ExportDocument/Sheets/MSheet/Cells/CellData/Value/Text");
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts.at(0), QStringLiteral("Projekt: Haus Müller"));
@@ -111,7 +118,8 @@ TEST_F(ExportDocument, DataTablesOnOneSheetStartWithTheProjectTitle)
     const int rows = int(merged.size()) / cols;
     // The count the converter must not rely on: one more than the rows
     // after the title and its empty row.
-    EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Sheets/MSheet/RowCount"), QStringList({QString::number(rows - 1)}));
+    EXPECT_EQ(
+        xmlTexts(xml, "/ExportDocument/Sheets/MSheet/RowCount"), QStringList({QString::number(rows - 1)}));
     EXPECT_EQ(xmlTexts(xml, "/ExportDocument/Sheets/MSheet/RowHeights/int").size(), rows - 1);
     // Row 2 is the first table's name, row 3 its header in yellow, row 4 white.
     EXPECT_EQ(merged.at(2 * cols), QString::number(cols));
@@ -132,8 +140,9 @@ TEST_F(ExportDocument, DataTablesOnSeparateSheetsHaveNoTitleRow)
     ASSERT_GE(at, 0);
     EXPECT_EQ(names.value(at + 1), QStringLiteral("Raum - Büro"));
     EXPECT_FALSE(names.contains(QStringLiteral("Haus Müller")));
-    const QStringList first = xmlTexts(
-        xml, qPrintable(QStringLiteral("/ExportDocument/Sheets/MSheet[%1]/Cells/CellData/Value/Text").arg(at + 1)));
+    const QStringList first = xmlTexts(xml,
+        qPrintable(
+            QStringLiteral("/ExportDocument/Sheets/MSheet[%1]/Cells/CellData/Value/Text").arg(at + 1)));
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.at(0), QStringLiteral("Raum - < Standard >"));
     EXPECT_FALSE(first.contains(QStringLiteral("Projekt: Haus Müller")));

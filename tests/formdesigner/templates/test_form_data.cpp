@@ -40,8 +40,9 @@ protected:
     }
     int complete(const MStructure *node) const
     {
-        return node->HasProperty(twQFVorlage::CompleteGuid()) ? node->getProperty(twQFVorlage::CompleteGuid()).ivalue
-                                                               : -1;
+        return node->HasProperty(twQFVorlage::CompleteGuid())
+            ? node->getProperty(twQFVorlage::CompleteGuid()).ivalue
+            : -1;
     }
 };
 
@@ -80,7 +81,8 @@ TEST_F(FormData, FullSaveStoresPropertiesDatabaseAndFlatFile)
     EXPECT_EQ(QFResultValues().FormDataFile, vorlage->lLastDataFile);
     const QByteArray bytes = bytesOf(vorlage->lLastDataFile);
     EXPECT_TRUE(bytes.contains("4,5|\r\n"));
-    EXPECT_TRUE(bytes.contains("Gr\xF6\xDF" "e \xDF")); // Windows-1252, not UTF-8
+    EXPECT_TRUE(bytes.contains("Gr\xF6\xDF"
+                               "e \xDF")); // Windows-1252, not UTF-8
     const QString first = vorlage->lLastDataFile;
 
     // Every full save writes a new file.
@@ -122,7 +124,6 @@ TEST_F(FormData, TabsOnlyTouchesNeitherDatabaseNorFlatFileNorLastNode)
     EXPECT_TRUE(vorlage->lLastDataFile.isEmpty());
     EXPECT_TRUE(QFResultValues().FormDataFile.isEmpty());
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("tmp"))).isEmpty());
-
 }
 
 TEST_F(FormData, NoLastNodeSelectsNothing)

@@ -42,9 +42,9 @@ TEST_F(TemplateManager, NodeNamesFollowTheUserType)
     {
         ProjectStructureElemType kind;
         const char *text;
-    } kinds[] = {{ProjectStructureElemType::project, ""}, {ProjectStructureElemType::real_estate, "Liegenschaft"},
-        {ProjectStructureElemType::room, "Raum"}, {ProjectStructureElemType::enclosure, "Einfriedung"},
-        {ProjectStructureElemType::usertype, ""}};
+    } kinds[] = {{ProjectStructureElemType::project, ""},
+        {ProjectStructureElemType::real_estate, "Liegenschaft"}, {ProjectStructureElemType::room, "Raum"},
+        {ProjectStructureElemType::enclosure, "Einfriedung"}, {ProjectStructureElemType::usertype, ""}};
     for (const auto &k : kinds)
         EXPECT_EQ(twQFVorlage::mainTypeText(k.kind), QString::fromUtf8(k.text)) << k.text;
     EXPECT_EQ(twQFVorlage::getTypeByIndex(0), ProjectStructureElemType::real_estate);
@@ -165,7 +165,8 @@ TEST_F(TemplateManager, ImportFromOtherTypeAsksOnlyOverCells)
     const int left = target->cellCount();
     prompt->buttons = {QMessageBox::Cancel};
     vorlage->ImportDesignFromOtherType(QStringLiteral("Büro"));
-    EXPECT_EQ(prompt->messages(), QStringList({QStringLiteral("Vorhandene Daten im aktuellen Blatt werden gelöscht.")}));
+    EXPECT_EQ(prompt->messages(),
+        QStringList({QStringLiteral("Vorhandene Daten im aktuellen Blatt werden gelöscht.")}));
     EXPECT_EQ(target->cellCount(), left);
     prompt->buttons = {QMessageBox::Ok};
     vorlage->ImportDesignFromOtherType(QStringLiteral("Büro"));
@@ -181,7 +182,8 @@ TEST_F(TemplateManager, EditingCommandsGoToTheActiveGrid)
     twGridControl *grid = vorlage->GetActiveGridControl();
     vorlage->addHeadline(QStringLiteral("Kopf"), false);
     vorlage->addEdit(QStringLiteral("Notiz"), 1, true, true, true);
-    vorlage->addComboBox(QStringLiteral("Art"), {QStringLiteral("a"), QStringLiteral("b")}, false, true, false);
+    vorlage->addComboBox(
+        QStringLiteral("Art"), {QStringLiteral("a"), QStringLiteral("b")}, false, true, false);
     EXPECT_EQ(grid->cellCount(), 3);
     EXPECT_EQ(grid->getElemCount(0), 2); // the edit joined the headline's row
     vorlage->deleteSelected();
