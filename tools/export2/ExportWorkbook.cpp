@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -114,29 +115,79 @@ private:
     std::map<std::tuple<long, long, bool>, lxw_format *> m_cache;
 };
 
-// The controls of a layout cell as text lines: the label, each box or
-// button with its mark, a list's chosen entry, an edit's text.
-std::vector<std::string> controlLines(const pugi::xml_node &cell)
+// What one cell element holds, gathered in a single pass over its children
+// (documents have thousands of cells; repeated lookups by name add up).
+struct CellFields
 {
-    std::vector<std::string> lines;
-    for (const pugi::xml_node &label : cell.child("Labels").children("MLabelItem"))
-        lines.push_back(childText(label, "Text"));
-    for (const char *list : {"Checkboxes", "Radiobuttons"})
-        for (const pugi::xml_node &box : cell.child(list).children())
-            lines.push_back(std::string(childText(box, "Checked") == "true" ? "[x] " : "[ ] ")
-                + childText(box, "Caption"));
-    for (const pugi::xml_node &combo : cell.child("Comboboxes").children("MComboboxValue")) {
-        const long selected = childLong(combo, "SelectedIndex", -1);
-        long i = 0;
-        for (const pugi::xml_node &item : combo.child("Items").children("string")) {
-            if (i++ == selected)
-                lines.push_back(item.text().get());
+    long background = -1;
+    long mergedRows = 1;
+    long mergedCols = 1;
+    pugi::xml_node value;
+    pugi::xml_node labels, checkboxes, radiobuttons, comboboxes, edits;
+    std::string valueType, text, formula;
+    long fontRef = 0;
+
+    explicit CellFields(const pugi::xml_node &cell)
+    {
+        for (const pugi::xml_node &child : cell.children()) {
+            const char *name = child.name();
+            if (!std::strcmp(name, "Background"))
+                background = toLong(child.child_value(), -1);
+            else if (!std::strcmp(name, "MergedRows"))
+                mergedRows = std::max(1L, toLong(child.child_value(), 1));
+            else if (!std::strcmp(name, "MergedCols"))
+                mergedCols = std::max(1L, toLong(child.child_value(), 1));
+            else if (!std::strcmp(name, "Value"))
+                value = child;
+            else if (!child.first_child())
+                continue; // an empty list
+            else if (!std::strcmp(name, "Labels"))
+                labels = child;
+            else if (!std::strcmp(name, "Checkboxes"))
+                checkboxes = child;
+            else if (!std::strcmp(name, "Radiobuttons"))
+                radiobuttons = child;
+            else if (!std::strcmp(name, "Comboboxes"))
+                comboboxes = child;
+            else if (!std::strcmp(name, "Edits"))
+                edits = child;
+        }
+        for (const pugi::xml_node &field : value.children()) {
+            const char *name = field.name();
+            if (!std::strcmp(name, "ValueType"))
+                valueType = field.text().get();
+            else if (!std::strcmp(name, "Text"))
+                text = field.text().get();
+            else if (!std::strcmp(name, "Formula"))
+                formula = field.text().get();
+            else if (!std::strcmp(name, "FontRef"))
+                fontRef = toLong(field.text().get(), 0);
         }
     }
-    for (const pugi::xml_node &edit : cell.child("Edits").children("MEditItem"))
-        lines.push_back(childText(edit, "Text"));
-    return lines;
-}
+
+    // The controls as text lines: the label, each box or button with its
+    // mark, a list's chosen entry, an edit's text.
+    std::vector<std::string> controlLines() const
+    {
+        std::vector<std::string> lines;
+        for (const pugi::xml_node &label : labels.children("MLabelItem"))
+            lines.push_back(childText(label, "Text"));
+        for (const pugi::xml_node &list : {checkboxes, radiobuttons})
+            for (const pugi::xml_node &box : list.children())
+                lines.push_back(std::string(childText(box, "Checked") == "true" ? "[x] " : "[ ] ")
+                    + childText(box, "Caption"));
+        for (const pugi::xml_node &combo : comboboxes.children("MComboboxValue")) {
+            const long selected = childLong(combo, "SelectedIndex", -1);
+            long i = 0;
+            for (const pugi::xml_node &item : combo.child("Items").children("string"))
+                if (i++ == selected)
+                    lines.push_back(item.text().get());
+        }
+        for (const pugi::xml_node &edit : edits.children("MEditItem"))
+            lines.push_back(childText(edit, "Text"));
+        return lines;
+    }
+};
 
 std::string join(const std::vector<std::string> &lines)
 {
@@ -218,17 +269,17 @@ bool writeSheet(lxw_workbook *workbook, Formats &formats, const pugi::xml_node &
         const auto row = static_cast<lxw_row_t>(index / colCount);
         const auto col = static_cast<lxw_col_t>(index % colCount);
         ++index;
-        const long background = childLong(cell, "Background", -1);
-        const long mergedRows = std::max(1L, childLong(cell, "MergedRows", 1));
-        const long mergedCols = std::max(1L, childLong(cell, "MergedCols", 1));
-        const pugi::xml_node value = cell.child("Value");
-        const std::vector<std::string> controls = controlLines(cell);
-        const std::string valueType = childText(value, "ValueType");
+        const CellFields f(cell);
+        const long background = f.background;
+        const long mergedRows = f.mergedRows;
+        const long mergedCols = f.mergedCols;
+        const std::string &valueType = f.valueType;
         std::vector<std::string> lines;
-        if (value && valueType != "HREF")
-            lines.push_back(childText(value, "Text"));
+        if (f.value && valueType != "HREF")
+            lines.push_back(f.text);
+        const std::vector<std::string> controls = f.controlLines();
         lines.insert(lines.end(), controls.begin(), controls.end());
-        const long fontRef = value ? childLong(value, "FontRef", 0) : 0;
+        const long fontRef = f.fontRef;
         lxw_format *format = formats.get(fontRef, background, lines.size() > 1);
         if (mergedRows > 1 || mergedCols > 1) {
             const auto lastRow = static_cast<lxw_row_t>(row + mergedRows - 1);
@@ -237,8 +288,8 @@ bool writeSheet(lxw_workbook *workbook, Formats &formats, const pugi::xml_node &
                 worksheet_merge_range(ws, row, col, lastRow, lastCol, "", format);
         }
         if (valueType == "HREF") {
-            const std::string target = linkTarget(childText(value, "Formula"));
-            const std::string caption = childText(value, "Text");
+            const std::string target = linkTarget(f.formula);
+            const std::string &caption = f.text;
             if (worksheet_write_url_opt(ws, row, col, target.c_str(), format,
                     caption.empty() ? nullptr : caption.c_str(), nullptr)
                 != LXW_NO_ERROR)
