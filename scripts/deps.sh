@@ -11,6 +11,7 @@ packages=(
     libpugixml-dev libexiv2-dev libpolyclipping-dev libcgal-dev libgmp-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     libsqlite3-dev libpq-dev
+    libxlsxwriter-dev libarchive-dev
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools
     qt6-translations-l10n

@@ -9,14 +9,19 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
+class QTabWidget;
 class TProjektBildstrukturFormDataAquisitionQuillform;
+class twQFVorlage;
 
 class TFMain : public QDialog
 {
     Q_OBJECT
 public:
     explicit TFMain(QWidget *parent = nullptr);
+    ~TFMain() override;
 
     // Prepares the window in the mode (designing or filling in), runs it
     // and answers whether data or designs were saved on the way out. The
@@ -29,4 +34,7 @@ public:
     // The picture-structure view is placed here; it stays hidden in both
     // modes, its tree serving as the selection model.
     QWidget *TreeParentPanel = nullptr;
+    // The page control of the node grids and the one template manager.
+    QTabWidget *PageControl = nullptr;
+    std::unique_ptr<twQFVorlage> QFVorlage;
 };

@@ -7,6 +7,11 @@
 #include "app/core/ProjectModificationClass.h"
 #include "common/plugin/ModuleExchange.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
+#include "formdesigner/acquisition/QuillformStores.h"
+#include "formdesigner/cells/CellServices.h"
+#include "common/files/ProgramFolders.h"
+#include "formdesigner/startup/QFDataFolder.h"
+#include "formdesigner/templates/QFVorlage.h"
 #include "formdesigner/forms/DruckVorschauF.h"
 #include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FMain.h"
@@ -26,6 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -38,6 +44,7 @@ MQuillformProgram::MQuillformProgram()
     CreateQFSettings();
     auto adapter = std::make_unique<TProjektBildstrukturFormDataAquisitionQuillform>();
     m_adapter = adapter.get();
+    m_stores = std::make_unique<MQuillformStores>(*m_adapter);
     InstallDataAquisition(std::move(adapter));
 }
 
@@ -47,6 +54,8 @@ MQuillformProgram::~MQuillformProgram()
     const bool installed = GetDataAquisition() == m_adapter;
     if (installed)
         closeProject();
+    if (CellFileAccess() == m_stores.get())
+        SetCellFileAccess(nullptr);
     clearForms();
     m_main = nullptr;
     if (installed)
@@ -109,10 +118,40 @@ void MQuillformProgram::openProject()
     if (!start.DesignMode && m_adapter->getActProject())
         m_adapter->QFDefinitionssatzNode = management->getForcedProjectStructureNode(
             QCoreApplication::translate("MQuillformProgram", "QF-Definitionssatz"));
+    wireStores();
+}
+
+void MQuillformProgram::wireStores()
+{
+    twQFVorlage *vorlage = m_main->QFVorlage.get();
+    vorlage->setProjectAccess(m_stores.get());
+    vorlage->setDesignStore(m_stores.get());
+    vorlage->lProjectEditor = QFStartValues().ProjectEditor;
+    SetCellFileAccess(m_stores.get());
+    m_adapter->ActiveGridNode = [vorlage]() -> MStructure * {
+        const twGridControl *grid = vorlage->GetActiveGridControl();
+        return grid ? grid->lStructureRef : nullptr;
+    };
+    if (m_export) {
+        m_export->Vorlage = vorlage;
+        m_export->ProgramFolder = GetProgramFolderWithSlash();
+        m_export->DataFolder = GetQFDataFolder(false);
+        MQuillformStores *stores = m_stores.get();
+        m_export->ProjectName = [stores]() { return stores->projectName(); };
+        TProjektBildstrukturFormDataAquisitionQuillform *adapter = m_adapter;
+        m_export->NodeTreeText = [adapter](MStructure *node) {
+            if (!adapter->ProjektBildstruktur || !node)
+                return QString();
+            const QTreeWidgetItem *item = adapter->ProjektBildstruktur->getTreeNodebyGUID(node->Guid);
+            return item ? item->text(0) : QString();
+        };
+    }
 }
 
 void MQuillformProgram::closeProject()
 {
+    if (m_adapter)
+        m_adapter->ActiveGridNode = nullptr;
     m_adapter->OnProjektBildstrukturTreeItemClicked = nullptr;
     if (MProjectManagement *management = GetProjectManagement())
         management->setActProject(nullptr);
@@ -124,7 +163,7 @@ void MQuillformProgram::closeProject()
 void MQuillformProgram::createForms()
 {
     m_main = addForm<TFMain>();
-    addForm<TFExport>();
+    m_export = addForm<TFExport>();
     addForm<TFSelectValue>();
     // The main window covers the primary screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class MQuillformStores;
+class TFExport;
 class TFMain;
 class TProjektBildstrukturFormDataAquisitionQuillform;
 
@@ -45,7 +49,12 @@ private:
     void createForms();
     void openProject();
     void closeProject();
+    // Gives the template manager, the media cells and the export dialog the
+    // project side.
+    void wireStores();
 
     TProjektBildstrukturFormDataAquisitionQuillform *m_adapter = nullptr;
     TFMain *m_main = nullptr; // the first of the forms
+    TFExport *m_export = nullptr;
+    std::unique_ptr<MQuillformStores> m_stores;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+// The project side of the designer's design set, form data and media cells,
+// answered through the designer's adapter: the definitions node's design
+// text, the tree and its database write, and the media files.
+
+#include "formdesigner/cells/CellServices.h"
+#include "formdesigner/templates/DesignSet.h"
+#include "formdesigner/templates/QFVorlage.h"
+
+class TProjektBildstrukturFormDataAquisitionQuillform;
+
+class MQuillformStores : public MDesignStore, public MCellFileAccess, public MQFProjectAccess
+{
+public:
+    explicit MQuillformStores(TProjektBildstrukturFormDataAquisitionQuillform &adapter) : m_adapter(adapter)
+    {
+    }
+
+    // MDesignStore.
+    bool hasDefinitionsNode() override;
+    QString designText() override;
+    void setDesignText(const QString &text) override;
+    void saveProject() override;
+    bool AppendUserType(ProjectStructureElemType kind, const QString &name) override;
+
+    // MCellFileAccess.
+    bool CheckInFile(const QString &fileName, CommonStructs::MFileType type, const QString &caption,
+        QUuid &fileGuid) override;
+    QString CheckOutFile(const QUuid &fileGuid) override;
+    bool DeleteFile(const QUuid &fileGuid) override;
+
+    // MQFProjectAccess.
+    MStructure *projectRoot() override;
+    MStructure *selectedNode() override;
+    void selectNode(MStructure *node) override;
+    void writeProject(MStructure *root) override;
+    QString projectName() override;
+    QDateTime creationDate() override;
+
+private:
+    TProjektBildstrukturFormDataAquisitionQuillform &m_adapter;
+    // The selection when the adapter shows no tree.
+    MStructure *m_selected = nullptr;
+};
