@@ -14,6 +14,7 @@ packages=(
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools
     qt6-translations-l10n
+    qt6-multimedia-dev libgif-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 missing=()
