@@ -49,12 +49,15 @@ Palette Quantize(const QImage &rgb, int maxColours)
         for (int i = 0; i < maxColours && i < int(order.size()); ++i)
             p.colours.push_back(sample.value(order[size_t(i)].second));
     }
+    // Nearest colour per exact colour for small palettes, per 15-bit bucket
+    // otherwise (keeps photos and noise fast).
+    const bool exact = counts.size() <= maxColours;
     QHash<QRgb, GifByteType> nearest;
     p.indexes.reserve(size_t(rgb.width()) * size_t(rgb.height()));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = line[x] & 0xFFFFFF;
+            const QRgb c = exact ? line[x] & 0xFFFFFF : line[x] & 0xF8F8F8;
             auto found = nearest.constFind(c);
             if (found == nearest.cend()) {
                 int best = 0;
