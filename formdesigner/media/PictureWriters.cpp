@@ -18,8 +18,8 @@ struct Palette
     std::vector<GifByteType> indexes; // one per pixel
 };
 
-// Popularity palette over a 15-bit histogram; every pixel goes to the
-// nearest kept colour.
+// The exact colours when they fit, else a median-cut palette; every pixel
+// goes to the nearest palette colour.
 Palette Quantize(const QImage &rgb, int maxColours)
 {
     QHash<QRgb, int> counts;
@@ -33,21 +33,83 @@ Palette Quantize(const QImage &rgb, int maxColours)
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             p.colours.push_back(it.key());
     } else {
-        QHash<int, int> buckets;
-        QHash<int, QRgb> sample;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            const QRgb c = it.key();
-            const int key = ((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3);
-            if (!buckets.contains(key) || counts.value(sample.value(key)) < it.value())
-                sample[key] = c;
-            buckets[key] += it.value();
+        // Median cut over the distinct colours, weighted by their counts.
+        struct Entry
+        {
+            QRgb colour;
+            int count;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(size_t(counts.size()));
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            entries.push_back({it.key(), it.value()});
+        struct Box
+        {
+            size_t begin, end;
+        };
+        auto channel = [](QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); };
+        auto widest = [&](const Box &box, int &range) {
+            int best = 0;
+            range = -1;
+            for (int k = 0; k < 3; ++k) {
+                int lo = 255, hi = 0;
+                for (size_t i = box.begin; i < box.end; ++i) {
+                    lo = std::min(lo, channel(entries[i].colour, k));
+                    hi = std::max(hi, channel(entries[i].colour, k));
+                }
+                if (hi - lo > range) {
+                    range = hi - lo;
+                    best = k;
+                }
+            }
+            return best;
+        };
+        std::vector<Box> boxes{{0, entries.size()}};
+        while (int(boxes.size()) < maxColours) {
+            size_t pick = boxes.size();
+            int pickRange = 0, pickChannel = 0;
+            for (size_t b = 0; b < boxes.size(); ++b) {
+                if (boxes[b].end - boxes[b].begin < 2)
+                    continue;
+                int range = 0;
+                const int k = widest(boxes[b], range);
+                if (range > pickRange) {
+                    pickRange = range;
+                    pickChannel = k;
+                    pick = b;
+                }
+            }
+            if (pick == boxes.size())
+                break;
+            Box box = boxes[pick];
+            std::sort(entries.begin() + long(box.begin), entries.begin() + long(box.end),
+                      [&](const Entry &x, const Entry &y) {
+                          return channel(x.colour, pickChannel) < channel(y.colour, pickChannel);
+                      });
+            long total = 0;
+            for (size_t i = box.begin; i < box.end; ++i)
+                total += entries[i].count;
+            long run = 0;
+            size_t cut = box.begin + 1;
+            for (size_t i = box.begin; i < box.end - 1; ++i) {
+                run += entries[i].count;
+                cut = i + 1;
+                if (run * 2 >= total)
+                    break;
+            }
+            boxes[pick] = {box.begin, cut};
+            boxes.push_back({cut, box.end});
         }
-        std::vector<std::pair<int, int>> order; // count, key
-        for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
-            order.emplace_back(it.value(), it.key());
-        std::sort(order.begin(), order.end(), std::greater<>());
-        for (int i = 0; i < maxColours && i < int(order.size()); ++i)
-            p.colours.push_back(sample.value(order[size_t(i)].second));
+        for (const Box &box : boxes) {
+            double r = 0, g = 0, b = 0, n = 0;
+            for (size_t i = box.begin; i < box.end; ++i) {
+                r += qRed(entries[i].colour) * double(entries[i].count);
+                g += qGreen(entries[i].colour) * double(entries[i].count);
+                b += qBlue(entries[i].colour) * double(entries[i].count);
+                n += entries[i].count;
+            }
+            p.colours.push_back(qRgb(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5)));
+        }
     }
     // Nearest colour per exact colour for small palettes, per 15-bit bucket
     // otherwise (keeps photos and noise fast).
