@@ -256,8 +256,8 @@ void TBildVorschauForm::showPicture()
     }
     if (fitted_) {
         const QSize room = scroll_->viewport()->size();
-        const double s = std::min(1.0, std::min(double(room.width()) / picture_.width(),
-                                                double(room.height()) / picture_.height()));
+        const double s = std::min(double(room.width() - 2) / picture_.width(),
+                                  double(room.height() - 2) / picture_.height());
         zoom_ = s * 100.0;
     }
     const QSize size(qMax(1, int(picture_.width() * zoom_ / 100.0)),

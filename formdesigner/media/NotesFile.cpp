@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -366,4 +368,64 @@ QString GetImageFile(const QString &notesFile)
     const QString jpeg = QFileInfo(notesFile).path() + QLatin1Char('/') +
                          FileNameWithoutExt(notesFile) + QStringLiteral(".jpg");
     return WritePictureByExtension(sheet, jpeg) ? jpeg : QString();
+}
+
+namespace {
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+} // namespace
+
+bool EraseStrokesAt(MInkPage &page, QPointF at, double radius)
+{
+    const auto before = page.size();
+    page.removeIf([&](const MInkStroke &stroke) {
+        if (stroke.points.size() == 1)
+            return DistanceToSegment(at, stroke.points[0], stroke.points[0]) <= radius;
+        for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i)
+            if (DistanceToSegment(at, stroke.points[i], stroke.points[i + 1]) <= radius)
+                return true;
+        return false;
+    });
+    return page.size() != before;
+}
+
+bool ErasePointsAt(MInkPage &page, QPointF at, double radius)
+{
+    bool changed = false;
+    MInkPage kept;
+    for (const MInkStroke &stroke : page) {
+        MInkStroke piece = stroke;
+        piece.points.clear();
+        for (const QPointF &p : stroke.points) {
+            if (std::hypot(p.x() - at.x(), p.y() - at.y()) <= radius) {
+                changed = true;
+                if (!piece.points.isEmpty())
+                    kept.append(piece);
+                piece.points.clear();
+            } else {
+                piece.points.append(p);
+            }
+        }
+        if (!piece.points.isEmpty())
+            kept.append(piece);
+    }
+    page = kept;
+    return changed;
+}
+
+QRectF InkBounds(const MInkPage &page)
+{
+    QRectF bounds;
+    for (const MInkStroke &stroke : page) {
+        const double half = stroke.width / 2.0;
+        QRectF box = stroke.points.boundingRect().adjusted(-half, -half, half, half);
+        bounds = bounds.isNull() ? box : bounds.united(box);
+    }
+    return bounds;
 }

@@ -98,3 +98,10 @@ public:
 // One picture of the whole sketch: its only GIF, or a JPEG beside the notes
 // file of all GIFs side by side; empty when there is none.
 QString GetImageFile(const QString &notesFile);
+
+// Erasing: whole strokes that pass within radius of the point, or only the
+// points within radius (a stroke falls apart where points go).
+bool EraseStrokesAt(MInkPage &page, QPointF at, double radius);
+bool ErasePointsAt(MInkPage &page, QPointF at, double radius);
+// The strokes' bounding box in ink units (grown by half their widths).
+QRectF InkBounds(const MInkPage &page);

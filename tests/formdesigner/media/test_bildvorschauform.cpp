@@ -327,10 +327,10 @@ TEST_F(PhotoFormTest, DisabledCameraDisablesTheRecordButton)
 
 TEST_F(PhotoFormTest, DroppedFilesKeepPictureTypes)
 {
-    const QString png = picture(QStringLiteral("drop.PNG"), Corners());
+    const QString png = picture(QStringLiteral("drop.PNG"), Gradient());
     run({}, [&] {
         form.DropFiles({QStringLiteral("/x/notes.txt"), png});
-        EXPECT_EQ(form.picture().size(), QSize(3, 2));
+        EXPECT_EQ(form.picture().size(), QSize(64, 48));
         EXPECT_TRUE(SaveTestShot(form, QStringLiteral("photoform")));
     }, false);
 }
