@@ -234,7 +234,9 @@ TEST_F(PhotoFormTest, UnreadablePictureIsReported)
 TEST_F(PhotoFormTest, TimeStampEntriesShowTheirRow)
 {
     const std::pair<const char *, bool> cases[] = {{"::31.12.2026 20:00:00", true}, {"::", false}};
-    for (const auto &[name, stamp] : cases) {
+    for (const auto &entry : cases) {
+        const char *name = entry.first;
+        const bool stamp = entry.second;
         SCOPED_TRACE(name);
         run({QString(), QString::fromUtf8(name), false}, [&] {
             EXPECT_EQ(form.TopPanel->height(), stamp ? 83 : 53);
