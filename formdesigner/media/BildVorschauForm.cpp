@@ -31,10 +31,10 @@
 
 namespace {
 
-const char ExportFilter[] =
-    "Bitmaps (*.bmp)|*.bmp|JPEG-Datei (*.jpg)|*.jpg|GIF-Datei (*.gif)|*.gif|TIFF-Datei "
-    "(*.tiff)|*.tiff|PNG-Datei (*.png)|*.png|PCX-Datei (*.pcx)|*.pcx|TGA-Datei (*.tga)|*.tga|"
-    "PXM-Datei (*.pxm)|*.pxm";
+const char ExportFilter[]
+    = "Bitmaps (*.bmp)|*.bmp|JPEG-Datei (*.jpg)|*.jpg|GIF-Datei (*.gif)|*.gif|TIFF-Datei "
+      "(*.tiff)|*.tiff|PNG-Datei (*.png)|*.png|PCX-Datei (*.pcx)|*.pcx|TGA-Datei (*.tga)|*.tga|"
+      "PXM-Datei (*.pxm)|*.pxm";
 
 QImage ReadPicture(const QString &path)
 {
@@ -52,8 +52,8 @@ TBildVorschauForm::TBildVorschauForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("BildVorschauForm"));
     setWindowTitle(tr("Foto anlegen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(600, 552);
     setAcceptDrops(true);
     buildControls();
@@ -68,7 +68,7 @@ void TBildVorschauForm::buildControls()
 
     auto *tools = new QHBoxLayout;
     auto button = [this, tools](QStyle::StandardPixmap icon, const QString &hint,
-                                void (TBildVorschauForm::*handler)()) {
+                      void (TBildVorschauForm::*handler)()) {
         auto *b = new QToolButton(this);
         b->setIcon(style()->standardIcon(icon));
         b->setIconSize(QSize(22, 22));
@@ -81,10 +81,9 @@ void TBildVorschauForm::buildControls()
     button(QStyle::SP_DialogOpenButton, tr("Bilddatei öffnen"), &TBildVorschauForm::OpenSBClick);
     button(QStyle::SP_DialogSaveButton, tr("Bilddatei exportieren"), &TBildVorschauForm::SaveSBClick);
     tools->addSpacing(6);
-    RecordSB = button(QStyle::SP_ComputerIcon, tr("Bildaufnahme starten"),
-                      &TBildVorschauForm::RecordSBClick);
-    QToolButton *zeit = button(QStyle::SP_BrowserReload, tr("Zeitstempel einfügen"),
-                               &TBildVorschauForm::ZeitstempelSBClick);
+    RecordSB = button(QStyle::SP_ComputerIcon, tr("Bildaufnahme starten"), &TBildVorschauForm::RecordSBClick);
+    QToolButton *zeit = button(
+        QStyle::SP_BrowserReload, tr("Zeitstempel einfügen"), &TBildVorschauForm::ZeitstempelSBClick);
     zeit->hide();
     tools->addSpacing(6);
     button(QStyle::SP_TrashIcon, tr("Ausschneiden"), &TBildVorschauForm::CutToCBClick);
@@ -150,7 +149,7 @@ void TBildVorschauForm::buildControls()
     layout->addLayout(bottom);
 
     auto item = [this](QMenu *menu, const QString &text, void (TBildVorschauForm::*handler)(),
-                       const QKeySequence &keys = {}) {
+                    const QKeySequence &keys = {}) {
         QAction *a = menu->addAction(text, this, [this, handler] { (this->*handler)(); });
         a->setShortcut(keys);
         // The keys go through HotKey, where Alt and Ctrl are told apart.
@@ -221,11 +220,10 @@ bool TBildVorschauForm::Execute(const MMultimediaFile &record)
     if (!Abbruch) {
         MultimediaFile.Caption = SymNameEdit->text();
         if (Changed) {
-            const bool save =
-                NewFile || prompt().message(tr("Änderungen speichern?"), windowTitle(),
-                                            MPromptIcon::Question,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
-                                            this) == QMessageBox::Yes;
+            const bool save = NewFile
+                || prompt().message(tr("Änderungen speichern?"), windowTitle(), MPromptIcon::Question,
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this)
+                    == QMessageBox::Yes;
             if (save) {
                 SetNormalAttributes(MultimediaFile.Filename);
                 SavePictureAsJpeg(true);
@@ -256,14 +254,14 @@ void TBildVorschauForm::showPicture()
     }
     if (fitted_) {
         const QSize room = scroll_->viewport()->size();
-        const double s = std::min(double(room.width() - 2) / picture_.width(),
-                                  double(room.height() - 2) / picture_.height());
+        const double s = std::min(
+            double(room.width() - 2) / picture_.width(), double(room.height() - 2) / picture_.height());
         zoom_ = s * 100.0;
     }
-    const QSize size(qMax(1, int(picture_.width() * zoom_ / 100.0)),
-                     qMax(1, int(picture_.height() * zoom_ / 100.0)));
-    view_->setPixmap(QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation)));
+    const QSize size(
+        qMax(1, int(picture_.width() * zoom_ / 100.0)), qMax(1, int(picture_.height() * zoom_ / 100.0)));
+    view_->setPixmap(
+        QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     view_->resize(size.expandedTo(scroll_->viewport()->size()));
 }
 
@@ -284,8 +282,8 @@ void TBildVorschauForm::LoadPictureFile(const QString &path)
         FitPicture();
     } catch (const std::exception &) {
         prompt().message(ReplaceParams(tr("Die angeforderte Datei: %s1 konnte nicht geöffnet werden!"),
-                                       QLatin1Char('\n') + path + QLatin1Char('\n')),
-                         QString(), MPromptIcon::Error, QMessageBox::Ok, QMessageBox::Ok, this);
+                             QLatin1Char('\n') + path + QLatin1Char('\n')),
+            QString(), MPromptIcon::Error, QMessageBox::Ok, QMessageBox::Ok, this);
     }
 }
 
@@ -330,8 +328,8 @@ void TBildVorschauForm::OpenSBClick()
     QString name;
     if (QFileInfo::exists(MultimediaFile.Filename))
         name = QFileInfo(MultimediaFile.Filename).fileName();
-    if (!ExecuteOpenDialog(tr("Bilddateien (*.jpg;*.bmp)|*.jpg;*.bmp"), QString(),
-                           tr("Bilddatei öffnen"), this, name, QString()))
+    if (!ExecuteOpenDialog(tr("Bilddateien (*.jpg;*.bmp)|*.jpg;*.bmp"), QString(), tr("Bilddatei öffnen"),
+            this, name, QString()))
         return;
     LoadPictureFile(name);
     if (SymNameEdit->text().isEmpty())
@@ -341,8 +339,7 @@ void TBildVorschauForm::OpenSBClick()
 QString TBildVorschauForm::ExportExtension(int type)
 {
     static const char *const extensions[] = {"bmp", "jpg", "gif", "tiff", "png", "pcx", "tga", "pxm"};
-    return type >= 1 && type <= 8 ? QLatin1Char('.') + QLatin1String(extensions[type - 1])
-                                  : QString();
+    return type >= 1 && type <= 8 ? QLatin1Char('.') + QLatin1String(extensions[type - 1]) : QString();
 }
 
 void TBildVorschauForm::SaveSBClick()
@@ -363,20 +360,36 @@ void TBildVorschauForm::SaveSBClick()
         file += ext.isEmpty() ? request.defaultExtension : ext;
     bool ok = false;
     switch (request.typeIndex) {
-    case 1: ok = QImageWriter(file, "bmp").write(picture_); break;
+    case 1:
+        ok = QImageWriter(file, "bmp").write(picture_);
+        break;
     case 2: {
         QImageWriter writer(file, "jpeg");
         writer.setQuality(100);
         ok = writer.write(picture_);
         break;
     }
-    case 3: ok = WriteGif(picture_, file); break;
-    case 4: ok = QImageWriter(file, "tiff").write(picture_); break;
-    case 5: ok = QImageWriter(file, "png").write(picture_); break;
-    case 6: ok = WritePcx(picture_, file); break;
-    case 7: ok = WriteTga(picture_, file); break;
-    case 8: ok = WritePpm(picture_, file); break;
-    default: ok = WritePictureByExtension(picture_, file); break;
+    case 3:
+        ok = WriteGif(picture_, file);
+        break;
+    case 4:
+        ok = QImageWriter(file, "tiff").write(picture_);
+        break;
+    case 5:
+        ok = QImageWriter(file, "png").write(picture_);
+        break;
+    case 6:
+        ok = WritePcx(picture_, file);
+        break;
+    case 7:
+        ok = WriteTga(picture_, file);
+        break;
+    case 8:
+        ok = WritePpm(picture_, file);
+        break;
+    default:
+        ok = WritePictureByExtension(picture_, file);
+        break;
     }
     if (!ok)
         throw std::runtime_error(("cannot write " + file).toStdString());
@@ -487,8 +500,8 @@ void TBildVorschauForm::RecordSBClick()
     if (!QFileInfo(answer).isFile())
         return;
     ClearMultimediaFile(MultimediaFile);
-    MakeTemporaryMultimediaFile(MultimediaFile, QStringLiteral("Foto"),
-                                QLatin1Char('.') + QFileInfo(answer).suffix());
+    MakeTemporaryMultimediaFile(
+        MultimediaFile, QStringLiteral("Foto"), QLatin1Char('.') + QFileInfo(answer).suffix());
     QFile::remove(MultimediaFile.Filename);
     if (!QFile::rename(answer, MultimediaFile.Filename)) {
         QFile::copy(answer, MultimediaFile.Filename);
@@ -500,8 +513,8 @@ void TBildVorschauForm::RecordSBClick()
         FitPicture();
     } catch (const std::exception &) {
         prompt().message(ReplaceParams(tr("Die angeforderte Datei: %s1 konnte nicht geöffnet werden!"),
-                                       QLatin1Char('\n') + MultimediaFile.Filename + QLatin1Char('\n')),
-                         QString(), MPromptIcon::Error, QMessageBox::Ok, QMessageBox::Ok, this);
+                             QLatin1Char('\n') + MultimediaFile.Filename + QLatin1Char('\n')),
+            QString(), MPromptIcon::Error, QMessageBox::Ok, QMessageBox::Ok, this);
     }
 }
 
@@ -509,8 +522,8 @@ void TBildVorschauForm::DropFiles(const QStringList &files)
 {
     for (const QString &file : files) {
         const QString ext = QFileInfo(file).suffix().toLower();
-        if (ext == QLatin1String("bmp") || ext == QLatin1String("jpg") ||
-            ext == QLatin1String("png") || ext == QLatin1String("tif")) {
+        if (ext == QLatin1String("bmp") || ext == QLatin1String("jpg") || ext == QLatin1String("png")
+            || ext == QLatin1String("tif")) {
             LoadPictureFile(file);
             if (SymNameEdit->text().isEmpty())
                 SymNameEdit->setText(FileNameWithoutExt(file));
@@ -521,33 +534,60 @@ void TBildVorschauForm::DropFiles(const QStringList &files)
 
 bool TBildVorschauForm::HotKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held
+        = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool ctrl = held == Qt::ControlModifier;
     const bool alt = held == Qt::AltModifier;
     switch (key) {
-    case Qt::Key_Escape: AbbruchBtnClick(); return true;
+    case Qt::Key_Escape:
+        AbbruchBtnClick();
+        return true;
     case Qt::Key_C:
-        if (ctrl) { SetClipClick(); return true; }
-        if (alt) { AbbruchBtnClick(); return true; }
+        if (ctrl) {
+            SetClipClick();
+            return true;
+        }
+        if (alt) {
+            AbbruchBtnClick();
+            return true;
+        }
         break;
     case Qt::Key_O:
-        if (ctrl) { OpenSBClick(); return true; }
-        if (alt) { AbbruchBtnClick(); return true; }
+        if (ctrl) {
+            OpenSBClick();
+            return true;
+        }
+        if (alt) {
+            AbbruchBtnClick();
+            return true;
+        }
         break;
     case Qt::Key_S:
-        if (ctrl) { SaveSBClick(); return true; }
+        if (ctrl) {
+            SaveSBClick();
+            return true;
+        }
         break;
     case Qt::Key_V:
-        if (ctrl) { PasteFromCBClick(); return true; }
+        if (ctrl) {
+            PasteFromCBClick();
+            return true;
+        }
         break;
     case Qt::Key_X:
-        if (ctrl) { CutToCBClick(); return true; }
+        if (ctrl) {
+            CutToCBClick();
+            return true;
+        }
         break;
     case Qt::Key_Y:
-        if (alt) { SymNameEdit->setFocus(); return true; }
+        if (alt) {
+            SymNameEdit->setFocus();
+            return true;
+        }
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }

@@ -7,9 +7,7 @@
 #include <QCoreApplication>
 
 twCamClass::twCamClass(QWidget *owner, ModuleFactory factory)
-    : factory_(std::move(factory)), FOwner(owner)
-{
-}
+    : factory_(std::move(factory)), FOwner(owner) { }
 
 twCamClass::~twCamClass()
 {
@@ -34,10 +32,9 @@ void twCamClass::load()
     }
     if (!module_) {
         prompt().inform(QCoreApplication::translate(
-                            "twCamClass", "Das Aufnahmegerät \"Kamera\" kann nicht verwendet werden.") +
-                        QLatin1Char('\n') +
-                        QCoreApplication::translate("twCamClass",
-                                                    "Bitte überprüfen Sie die Installation."));
+                            "twCamClass", "Das Aufnahmegerät \"Kamera\" kann nicht verwendet werden.")
+            + QLatin1Char('\n')
+            + QCoreApplication::translate("twCamClass", "Bitte überprüfen Sie die Installation."));
         FEnabled = false;
     }
 }
@@ -57,13 +54,12 @@ QString twCamClass::Execute(int mode)
 {
     CamModulIsActive();
     FResult = GetSystemTempFolder();
-    if (!module_ || module_->StartModul(FOwner, FResult, mode, QStringLiteral("DEU"),
-                                        GetMultimediaFolder()) == -1) {
-        prompt().warn(QCoreApplication::translate("twCamClass",
-                                                  "Die \"USB-Kamera\" kann nicht initialisiert werden.") +
-                      QLatin1Char('\n') +
-                      QCoreApplication::translate("twCamClass",
-                                                  "Bitte überprüfen Sie die Installation."));
+    if (!module_
+        || module_->StartModul(FOwner, FResult, mode, QStringLiteral("DEU"), GetMultimediaFolder()) == -1) {
+        prompt().warn(
+            QCoreApplication::translate("twCamClass", "Die \"USB-Kamera\" kann nicht initialisiert werden.")
+            + QLatin1Char('\n')
+            + QCoreApplication::translate("twCamClass", "Bitte überprüfen Sie die Installation."));
         FEnabled = false;
         return {};
     }

@@ -18,8 +18,9 @@ public:
     virtual ~MCameraModule() = default;
     // -1 on failure; otherwise result holds a file path or a folder that
     // holds "twVideo.avi".
-    virtual int StartModul(QWidget *owner, QString &result, int mode, const QString &language,
-                           const QString &savePath) = 0;
+    virtual int StartModul(
+        QWidget *owner, QString &result, int mode, const QString &language, const QString &savePath)
+        = 0;
     virtual void EndModul() = 0;
     virtual bool ActiveModul() = 0;
     virtual void ActivateModul(bool flag) = 0;

@@ -75,22 +75,21 @@ void TFNotizen::buildControls()
     RemovePageSB = tool(style()->standardIcon(QStyle::SP_TrashIcon), tr("Seite entfernen"));
     PrintSB = tool(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("aktuelle Seite drucken"));
     tools->addSpacing(10);
-    const char *widths[3] = {QT_TR_NOOP("dünner Stift"), QT_TR_NOOP("mittlerer Stift"),
-                             QT_TR_NOOP("dicker Stift")};
+    const char *widths[3]
+        = {QT_TR_NOOP("dünner Stift"), QT_TR_NOOP("mittlerer Stift"), QT_TR_NOOP("dicker Stift")};
     for (int i = 0; i < 3; ++i) {
         QToolButton *b = tool(WidthGlyph(1 + 3 * i), tr(widths[i]));
         b->setCheckable(true);
         connect(b, &QToolButton::clicked, this, [this, i] { WidthClick(i); });
         WidthSB.append(b);
     }
-    const char *erasers[4] = {QT_TR_NOOP("Löschen - kleiner Bereich"),
-                              QT_TR_NOOP("Löschen - mittelgroßer Bereich"),
-                              QT_TR_NOOP("Löschen - großer Bereich"),
-                              QT_TR_NOOP("Löschen - Objekte")};
+    const char *erasers[4]
+        = {QT_TR_NOOP("Löschen - kleiner Bereich"), QT_TR_NOOP("Löschen - mittelgroßer Bereich"),
+            QT_TR_NOOP("Löschen - großer Bereich"), QT_TR_NOOP("Löschen - Objekte")};
     for (int i = 0; i < 4; ++i) {
-        QToolButton *b = tool(style()->standardIcon(i == 3 ? QStyle::SP_DialogDiscardButton
-                                                           : QStyle::SP_DialogResetButton),
-                              tr(erasers[i]));
+        QToolButton *b = tool(
+            style()->standardIcon(i == 3 ? QStyle::SP_DialogDiscardButton : QStyle::SP_DialogResetButton),
+            tr(erasers[i]));
         b->setCheckable(true);
         connect(b, &QToolButton::clicked, this, [this, i] { EraserClick(i); });
         EraserSB.append(b);
@@ -139,13 +138,14 @@ void TFNotizen::buildControls()
 
 void TFNotizen::prepare()
 {
-    const QString background =
-        QDir(GetProgramFolder()).absoluteFilePath(QStringLiteral("../data/images/note.bmp"));
+    const QString background
+        = QDir(GetProgramFolder()).absoluteFilePath(QStringLiteral("../data/images/note.bmp"));
     overlay_->background = QFileInfo::exists(background) ? QImage(background) : QImage();
     QPalette pal = overlay_->palette();
-    pal.setColor(QPalette::Base, overlay_->background.isNull()
-                                     ? QColor(Qt::white)
-                                     : overlay_->background.pixelColor(0, overlay_->background.height() - 1));
+    pal.setColor(QPalette::Base,
+        overlay_->background.isNull()
+            ? QColor(Qt::white)
+            : overlay_->background.pixelColor(0, overlay_->background.height() - 1));
     overlay_->setPalette(pal);
     try {
         pens_ = LoadNotePens(NotePensFile());
@@ -265,8 +265,7 @@ void PrintWithDialog(QWidget *owner, const TFNotizen::PaintPage &paint)
     if (prompt().execDialog(dialog) != QDialog::Accepted)
         return;
     QPainter painter(&printer);
-    paint(painter, printer.pageLayout().paintRectPixels(printer.resolution()),
-          printer.resolution());
+    paint(painter, printer.pageLayout().paintRectPixels(printer.resolution()), printer.resolution());
 }
 } // namespace
 
@@ -291,23 +290,22 @@ void TFNotizen::PaintPrintedPage(QPainter &painter, const QRect &page, int resol
     if (!overlay_->pagePicture.isNull()) {
         QSize size = overlay_->pagePicture.size();
         size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(QPoint((page.width() - size.width()) / 2,
-                                       (page.height() - size.height()) / 2),
-                                size),
-                          overlay_->pagePicture);
+        painter.drawImage(
+            QRect(QPoint((page.width() - size.width()) / 2, (page.height() - size.height()) / 2), size),
+            overlay_->pagePicture);
         return;
     }
     const QRectF box = InkBounds(overlay_->strokes).adjusted(-50, -50, 50, 50);
     if (overlay_->strokes.isEmpty() || box.isEmpty())
         return;
     const double toPixels = resolution / InkUnitsPerInch;
-    const double fit = std::min(page.width() / (box.width() * toPixels),
-                                page.height() / (box.height() * toPixels));
+    const double fit
+        = std::min(page.width() / (box.width() * toPixels), page.height() / (box.height() * toPixels));
     const double scale = fit * toPixels; // ink units to printer pixels
     painter.setRenderHint(QPainter::Antialiasing);
     for (const MInkStroke &stroke : overlay_->strokes) {
-        painter.setPen(QPen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPolygonF px;
         for (const QPointF &p : stroke.points)
             px.append((p - box.topLeft()) * scale);

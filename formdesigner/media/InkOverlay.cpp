@@ -40,8 +40,8 @@ void twInkOverlay::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const double scale = 1.0 / inkPerPixel();
     auto draw = [&](const MInkStroke &stroke) {
-        painter.setPen(QPen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPolygonF px;
         for (const QPointF &p : stroke.points)
             px.append(p * scale);
@@ -127,10 +127,17 @@ void twInkOverlay::mouseReleaseEvent(QMouseEvent *)
 void twInkOverlay::tabletEvent(QTabletEvent *event)
 {
     switch (event->type()) {
-    case QEvent::TabletPress: begin(event->position()); break;
-    case QEvent::TabletMove: extend(event->position()); break;
-    case QEvent::TabletRelease: finish(); break;
-    default: break;
+    case QEvent::TabletPress:
+        begin(event->position());
+        break;
+    case QEvent::TabletMove:
+        extend(event->position());
+        break;
+    case QEvent::TabletRelease:
+        finish();
+        break;
+    default:
+        break;
     }
     event->accept();
 }

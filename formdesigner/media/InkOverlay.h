@@ -20,11 +20,11 @@ public:
     MInkPage strokes;
     Mode mode = Mode::Ink;
     QColor colour = Qt::black;
-    int penWidth = 0;      // ink units
+    int penWidth = 0; // ink units
     int eraserWidth = 100; // ink units
     bool readOnly = false;
-    QImage background;   // drawn under the strokes (scaled to fit)
-    QImage pagePicture;  // a page that is not ours: shown instead of strokes
+    QImage background; // drawn under the strokes (scaled to fit)
+    QImage pagePicture; // a page that is not ours: shown instead of strokes
 
     double inkPerPixel() const;
     void clearStrokes();

@@ -34,9 +34,8 @@ namespace {
 
 TMCIForm::BackendFactory &backendFactory()
 {
-    static TMCIForm::BackendFactory factory = [] {
-        return std::unique_ptr<MMediaBackend>(std::make_unique<MQtMediaBackend>());
-    };
+    static TMCIForm::BackendFactory factory
+        = [] { return std::unique_ptr<MMediaBackend>(std::make_unique<MQtMediaBackend>()); };
     return factory;
 }
 
@@ -44,7 +43,7 @@ TMCIForm::BackendFactory &backendFactory()
 class VideoSurface : public QWidget
 {
 public:
-    explicit VideoSurface(QWidget *parent) : QWidget(parent) {}
+    explicit VideoSurface(QWidget *parent) : QWidget(parent) { }
     QImage frame;
 
 protected:
@@ -71,9 +70,9 @@ QToolButton *MakeButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 
 void TMCIForm::setBackendFactory(BackendFactory factory)
 {
-    backendFactory() = factory ? std::move(factory) : BackendFactory([] {
-        return std::unique_ptr<MMediaBackend>(std::make_unique<MQtMediaBackend>());
-    });
+    backendFactory() = factory
+        ? std::move(factory)
+        : BackendFactory([] { return std::unique_ptr<MMediaBackend>(std::make_unique<MQtMediaBackend>()); });
 }
 
 TMCIForm::TMCIForm(QWidget *parent) : QDialog(parent)
@@ -101,7 +100,7 @@ void TMCIForm::buildControls()
     popup_ = new QMenu(this);
 
     auto addPair = [](QMenu *menu, QMenu *popup, const QString &text, QList<QAction *> &items,
-                      std::function<void()> handler, bool checkable = false) {
+                       std::function<void()> handler, bool checkable = false) {
         for (QMenu *m : {menu, popup}) {
             if (!m)
                 continue;
@@ -117,16 +116,16 @@ void TMCIForm::buildControls()
     datei->addAction(tr("Beenden"), this, &QDialog::reject);
     QMenu *popupAnsicht = popup_->addMenu(tr("Ansicht"));
     QMenu *popupWiedergabe = popup_->addMenu(tr("Wiedergabe"));
-    addPair(ansicht, popupAnsicht, tr("Vollbild"), vollbildItems_, [this] { ToggleVollbild(); },
-            true);
-    addPair(ansicht, popupAnsicht, tr("Im Vordergrund"), topmostItems_,
-            [this] { ToggleTopmost(); }, true);
+    addPair(
+        ansicht, popupAnsicht, tr("Vollbild"), vollbildItems_, [this] { ToggleVollbild(); }, true);
+    addPair(
+        ansicht, popupAnsicht, tr("Im Vordergrund"), topmostItems_, [this] { ToggleTopmost(); }, true);
     RecordAction = wiedergabe->addAction(tr("Aufnahme"), this, [this] { RecordClick(); });
     addPair(wiedergabe, popupWiedergabe, tr("Start"), startItems_, [this] { PlayClick(); });
     addPair(wiedergabe, popupWiedergabe, tr("Pause"), pauseItems_, [this] { PauseClick(); });
     addPair(wiedergabe, popupWiedergabe, tr("Stop"), stopItems_, [this] { StopClick(); });
-    addPair(wiedergabe, popupWiedergabe, tr("Schleife"), loopItems_, [this] { ToggleLoop(); },
-            true);
+    addPair(
+        wiedergabe, popupWiedergabe, tr("Schleife"), loopItems_, [this] { ToggleLoop(); }, true);
     LoopAction = loopItems_.first();
     VollbildAction = vollbildItems_.first();
     TopmostAction = topmostItems_.first();
@@ -141,7 +140,7 @@ void TMCIForm::buildControls()
     ViewPanel->setMinimumSize(320, 240);
     ViewPanel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ViewPanel, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { popup_->popup(ViewPanel->mapToGlobal(p)); });
+        [this](const QPoint &p) { popup_->popup(ViewPanel->mapToGlobal(p)); });
     Image = new QLabel(ViewPanel);
     Image->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(96, 96));
     Image->setAlignment(Qt::AlignCenter);
@@ -251,7 +250,7 @@ bool TMCIForm::Execute(sMediaMode mode, MMultimediaFile &record)
         for (QAction *a : vollbildItems_)
             a->setEnabled(!audio);
         MakeTemporaryMultimediaFile(MultimediaFile, audio ? QStringLiteral("Audio") : QStringLiteral("Video"),
-                                    audio ? QStringLiteral(".wav") : QStringLiteral(".avi"));
+            audio ? QStringLiteral(".wav") : QStringLiteral(".avi"));
         setAcceptDrops(true);
 
         backend_ = backendFactory()();
@@ -263,8 +262,8 @@ bool TMCIForm::Execute(sMediaMode mode, MMultimediaFile &record)
             connect(Volume.get(), &mciCentral::notify, this, &TMCIForm::OnNotify);
         }
         if (!Player || Player->FBlocked || !Volume || Volume->FBlocked) {
-            prompt().error(tr("Das Multimediagerät konnte nicht erfolgreich initialisiert werden."),
-                           QString(), this);
+            prompt().error(
+                tr("Das Multimediagerät konnte nicht erfolgreich initialisiert werden."), QString(), this);
             const bool both = Player && Volume;
             releaseObjects();
             if (both)
@@ -310,9 +309,9 @@ bool TMCIForm::Execute(sMediaMode mode, MMultimediaFile &record)
         releaseObjects();
         return result;
     } catch (const std::exception &e) {
-        prompt().error(tr("Das Multimediagerät meldet einen Fehler!") + QLatin1Char('\n') +
-                           QString::fromLocal8Bit(e.what()),
-                       QString(), this);
+        prompt().error(tr("Das Multimediagerät meldet einen Fehler!") + QLatin1Char('\n')
+                + QString::fromLocal8Bit(e.what()),
+            QString(), this);
         releaseObjects();
         return false;
     }
@@ -322,12 +321,12 @@ void TMCIForm::UpdateButtons()
 {
     const bool blocked = !Player || Player->FBlocked;
     const bool canPlay = !blocked && Player->FOpened && !Player->FRecording && !Player->FPlaying;
-    const bool canStop = !blocked && (Player->FRecording || Player->FPlaying) &&
-                         !Player->FPaused && Player->FOpened;
+    const bool canStop
+        = !blocked && (Player->FRecording || Player->FPlaying) && !Player->FPaused && Player->FOpened;
     const bool canPause = !blocked && Player->FPlaying && !Player->FPaused && Player->FOpened;
     // A closed player with a file still plays (it opens first).
-    const bool playable = canPlay || (!blocked && !Player->FOpened && !Player->FRecording &&
-                                      !Player->filename().isEmpty());
+    const bool playable = canPlay
+        || (!blocked && !Player->FOpened && !Player->FRecording && QFileInfo(Player->filename()).isFile());
     PlaySB->setEnabled(playable);
     const bool canRecord = !blocked && !Player->FRecording && !Player->FPlaying;
     RecordSB->setEnabled(canRecord);
@@ -351,8 +350,8 @@ void TMCIForm::fitVideo()
     Image->setGeometry(ViewPanel->rect());
     VideoView->setVisible(video);
     if (video) {
-        videoRect_ = Player->Center(ViewPanel->width() - 4, ViewPanel->height() - 4,
-                                    VollbildAction->isChecked());
+        videoRect_
+            = Player->Center(ViewPanel->width() - 4, ViewPanel->height() - 4, VollbildAction->isChecked());
         VideoView->setGeometry(videoRect_);
     }
 }
@@ -392,8 +391,8 @@ void TMCIForm::StopClick()
         const QString caption = MultimediaFile.Caption;
         ClearMultimediaFile(MultimediaFile);
         MultimediaFile.Caption = caption;
-        MakeTemporaryMultimediaFile(MultimediaFile, QStringLiteral("Audio"),
-                                    QLatin1Char('.') + QFileInfo(recorded).suffix());
+        MakeTemporaryMultimediaFile(
+            MultimediaFile, QStringLiteral("Audio"), QLatin1Char('.') + QFileInfo(recorded).suffix());
         QFile::remove(MultimediaFile.Filename);
         if (!QFile::rename(recorded, MultimediaFile.Filename))
             MultimediaFile.Filename = recorded;
@@ -491,9 +490,8 @@ void TMCIForm::NewClick()
 {
     const bool audio = exeMode == sMediaMode::exeAudio;
     if (MultimediaFile.isTemp && QFileInfo::exists(MultimediaFile.Filename))
-        MultimediaFile.Filename =
-            MakeTempFileName(audio ? QStringLiteral("Audio") : QStringLiteral("Video"),
-                             audio ? QStringLiteral(".wav") : QStringLiteral(".avi"));
+        MultimediaFile.Filename = MakeTempFileName(audio ? QStringLiteral("Audio") : QStringLiteral("Video"),
+            audio ? QStringLiteral(".wav") : QStringLiteral(".avi"));
     if (Player) {
         if (Player->FPlaying)
             Player->Stop();
@@ -511,8 +509,8 @@ void TMCIForm::OkClick()
 
 void TMCIForm::TrackChanged(int value)
 {
-    if (!Player || Player->tracker().FBlocked || !Player->FOpened || value == AktuellePosition ||
-        (Player->FMode == mciMode::video && !Player->FPaused))
+    if (!Player || Player->tracker().FBlocked || !Player->FOpened || value == AktuellePosition
+        || (Player->FMode == mciMode::video && !Player->FPaused))
         return;
     Player->tracker().setPosition(value);
     if (!Player->FPaused)
@@ -604,8 +602,7 @@ void TMCIForm::OnNotify(int code, qint64 value)
         TrackLen->setText(MciTimeText(value));
         TrackTB->setMaximum(int(value));
         if (Player)
-            setWindowTitle(kindText() + QStringLiteral(" - ") +
-                           QFileInfo(Player->filename()).fileName());
+            setWindowTitle(kindText() + QStringLiteral(" - ") + QFileInfo(Player->filename()).fileName());
         break;
     case mciNotify::VolumeChanged: {
         const QSignalBlocker block(VolumeTB);

@@ -74,8 +74,8 @@ public:
     QLabel *TrackPos = nullptr;
     QLabel *TrackLen = nullptr;
     QLineEdit *SymNameEdit = nullptr;
-    QToolButton *OpenSB = nullptr, *NewSB = nullptr, *PlaySB = nullptr, *PauseSB = nullptr,
-                *StopSB = nullptr, *RecordSB = nullptr, *PlusSB = nullptr, *MinusSB = nullptr;
+    QToolButton *OpenSB = nullptr, *NewSB = nullptr, *PlaySB = nullptr, *PauseSB = nullptr, *StopSB = nullptr,
+                *RecordSB = nullptr, *PlusSB = nullptr, *MinusSB = nullptr;
     QAction *LoopAction = nullptr, *VollbildAction = nullptr, *TopmostAction = nullptr,
             *RecordAction = nullptr;
 
@@ -107,7 +107,6 @@ private:
     QLabel *Image = nullptr;
     QWidget *VideoView = nullptr;
     std::unique_ptr<QVideoSink> sink_;
-    QList<QAction *> startItems_, pauseItems_, stopItems_, loopItems_, vollbildItems_,
-        topmostItems_;
+    QList<QAction *> startItems_, pauseItems_, stopItems_, loopItems_, vollbildItems_, topmostItems_;
     QMenu *popup_ = nullptr;
 };

@@ -146,8 +146,7 @@ void mciPlayer::Close()
         FOpened = false;
         FPlaying = false;
         if (!backend_.close())
-            ReportError(tr("Das Schliessen des angeforderten Gerätes schlug fehl."),
-                        mciError::Player);
+            ReportError(tr("Das Schliessen des angeforderten Gerätes schlug fehl."), mciError::Player);
     }
 }
 
@@ -218,8 +217,8 @@ QRect mciPlayer::Center(int newWidth, int newHeight, bool stretch)
 
 QString mciPlayer::NewRecordingFile()
 {
-    const QString folder = FTempDirectory.isEmpty() ? GetSystemTempFolder()
-                                                    : QDir(FTempDirectory).absolutePath() + '/';
+    const QString folder
+        = FTempDirectory.isEmpty() ? GetSystemTempFolder() : QDir(FTempDirectory).absolutePath() + '/';
     QTemporaryFile made(folder + QStringLiteral("wavXXXXXX.tmp"));
     made.setAutoRemove(false);
     QString wav;

@@ -12,8 +12,7 @@
 
 #include <stdexcept>
 
-void InitMultimediaFile(MMultimediaFile &file, const QString &caption, const QString &filename,
-                        bool isTemp)
+void InitMultimediaFile(MMultimediaFile &file, const QString &caption, const QString &filename, bool isTemp)
 {
     file.Caption = caption;
     file.Filename = filename;
@@ -25,16 +24,14 @@ void ClearMultimediaFile(MMultimediaFile &file)
     InitMultimediaFile(file, QString(), QString(), true);
 }
 
-void MakeTemporaryMultimediaFile(MMultimediaFile &file, const QString &prefix,
-                                 const QString &extension)
+void MakeTemporaryMultimediaFile(MMultimediaFile &file, const QString &prefix, const QString &extension)
 {
     if (file.isTemp && !file.Filename.isEmpty())
         return;
     file.isTemp = true;
     if (!file.Filename.isEmpty() && IsExistingFile(file.Filename)) {
-        const QString target =
-            MakeTempFileName(FileNameWithoutExt(file.Filename),
-                             QLatin1Char('.') + QFileInfo(file.Filename).suffix());
+        const QString target = MakeTempFileName(
+            FileNameWithoutExt(file.Filename), QLatin1Char('.') + QFileInfo(file.Filename).suffix());
         QFile::remove(target);
         if (QFile::copy(file.Filename, target))
             file.Filename = target;
@@ -61,8 +58,7 @@ QString MakeTempFileNameIn(const QString &folder, const QString &prefix, const Q
     file.close();
     if (!extension.isEmpty()) {
         const QFileInfo info(made);
-        const QString ext = extension.startsWith(QLatin1Char('.')) ? extension
-                                                                   : QLatin1Char('.') + extension;
+        const QString ext = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
         return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + ext;
     }
     return made;
@@ -81,12 +77,12 @@ QString UniqueFileName(const QString &name)
     const QString folder = info.path() + QLatin1Char('/');
     const QString suffix = info.suffix();
     const QString base = suffix.isEmpty() && !info.fileName().endsWith(QLatin1Char('.'))
-                             ? info.fileName()
-                             : info.fileName().left(info.fileName().size() - suffix.size() - 1);
+        ? info.fileName()
+        : info.fileName().left(info.fileName().size() - suffix.size() - 1);
     const QString ext = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
     for (int n = 2;; ++n) {
-        const QString candidate =
-            folder + base + QLatin1Char('(') + QString::number(n) + QLatin1Char(')') + ext;
+        const QString candidate
+            = folder + base + QLatin1Char('(') + QString::number(n) + QLatin1Char(')') + ext;
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
@@ -114,8 +110,8 @@ QList<std::pair<QString, QString>> FilterPairs(const QString &filter)
     return pairs;
 }
 
-bool ExecuteOpenDialog(const QString &filter, const QString &defaultExt, const QString &title,
-                       QWidget *owner, QString &fileName, const QString &initialFolder)
+bool ExecuteOpenDialog(const QString &filter, const QString &defaultExt, const QString &title, QWidget *owner,
+    QString &fileName, const QString &initialFolder)
 {
     // Only complete pairs reach the dialog.
     QStringList kept;
@@ -152,13 +148,13 @@ QString CurrentDateTimeText()
 {
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), QLocale::LongFormat);
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(now.time(), QLocale::LongFormat);
 }
 
 void SetNormalAttributes(const QString &path)
 {
     if (QFileInfo::exists(path))
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner |
-                                        QFileDevice::WriteOwner);
+        QFile::setPermissions(
+            path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

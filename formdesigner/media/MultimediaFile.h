@@ -13,22 +13,20 @@ class QWidget;
 
 struct MMultimediaFile
 {
-    QString Caption;  // name shown for the item
+    QString Caption; // name shown for the item
     QString Filename; // full path
     bool isTemp = true; // a working copy in the temporary folder
 
     bool operator==(const MMultimediaFile &) const = default;
 };
 
-void InitMultimediaFile(MMultimediaFile &file, const QString &caption, const QString &filename,
-                        bool isTemp);
+void InitMultimediaFile(MMultimediaFile &file, const QString &caption, const QString &filename, bool isTemp);
 void ClearMultimediaFile(MMultimediaFile &file);
 
 // Turns the record into a working copy: an existing file is copied into the
 // temporary folder under its own name (numbered when taken); otherwise the
 // record gets a new temporary name from prefix and extension.
-void MakeTemporaryMultimediaFile(MMultimediaFile &file, const QString &prefix,
-                                 const QString &extension);
+void MakeTemporaryMultimediaFile(MMultimediaFile &file, const QString &prefix, const QString &extension);
 
 // A prefix of more than three characters gives temp/prefix+extension made
 // unique (no file created); a shorter one lets the system create a unique
@@ -50,8 +48,8 @@ QString GetMultimediaFolder();
 QList<std::pair<QString, QString>> FilterPairs(const QString &filter);
 
 // The open dialog through the prompt; true and fileName set when confirmed.
-bool ExecuteOpenDialog(const QString &filter, const QString &defaultExt, const QString &title,
-                       QWidget *owner, QString &fileName, const QString &initialFolder);
+bool ExecuteOpenDialog(const QString &filter, const QString &defaultExt, const QString &title, QWidget *owner,
+    QString &fileName, const QString &initialFolder);
 
 // At least three characters and beginning with "::".
 bool IsShellNamespacePath(const QString &text);

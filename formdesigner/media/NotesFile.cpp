@@ -38,7 +38,7 @@ void PutInteger(QByteArray &out, qint32 v)
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &d) : data(d) {}
+    explicit Reader(const QByteArray &d) : data(d) { }
     bool byte(quint8 &b)
     {
         if (pos >= data.size())
@@ -75,8 +75,8 @@ public:
             return true;
         }
         if (tag == 0x12) {
-            if (pos + 6 > data.size() || quint8(data[pos]) != 1 || data[pos + 1] || data[pos + 2] ||
-                data[pos + 3])
+            if (pos + 6 > data.size() || quint8(data[pos]) != 1 || data[pos + 1] || data[pos + 2]
+                || data[pos + 3])
                 return false;
             c = data[pos + 4];
             pos += 6;
@@ -149,8 +149,7 @@ QImage RenderInk(const MInkPage &page, QSize canvas, double pixelsPerInch)
     painter.setRenderHint(QPainter::Antialiasing);
     const double scale = pixelsPerInch / InkUnitsPerInch;
     for (const MInkStroke &stroke : page) {
-        QPen pen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
+        QPen pen(stroke.colour, qMax(1.0, stroke.width * scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         QPolygonF px;
         for (const QPointF &p : stroke.points)
@@ -215,8 +214,8 @@ QList<QByteArray> ReadNotesContainer(const QByteArray &data)
 QString GetImageFilename(const QString &notesFile, int nr)
 {
     const QFileInfo info(notesFile);
-    return info.path() + QLatin1Char('/') + FileNameWithoutExt(notesFile) + QLatin1Char('#') +
-           QString::number(nr + 1) + QStringLiteral(".gif");
+    return info.path() + QLatin1Char('/') + FileNameWithoutExt(notesFile) + QLatin1Char('#')
+        + QString::number(nr + 1) + QStringLiteral(".gif");
 }
 
 QColor ColourFromSystemValue(qint64 value)
@@ -226,8 +225,8 @@ QColor ColourFromSystemValue(qint64 value)
 
 MNotePens DefaultNotePens()
 {
-    static const qint64 colours[8] = {0x0000FF, 0x000000, 0x00FFFF, 0x808080,
-                                      0x85BB03, 0x800000, 0x24BFF8, 0xFF00FF};
+    static const qint64 colours[8]
+        = {0x0000FF, 0x000000, 0x00FFFF, 0x808080, 0x85BB03, 0x800000, 0x24BFF8, 0xFF00FF};
     MNotePens pens;
     for (int i = 0; i < 8; ++i)
         pens[size_t(i)] = {ColourFromSystemValue(colours[i]), 3 * i + 1};
@@ -292,9 +291,9 @@ bool MNotesDocument::save(const QSize &canvas) const
 
 QString MNotesDocument::caption() const
 {
-    return QCoreApplication::translate("TFNotizen", "Skizzen") + QStringLiteral(" (") +
-           QString::number(activePage + 1) + QLatin1Char('/') +
-           QString::number(qMax(pageCount(), activePage + 1)) + QLatin1Char(')');
+    return QCoreApplication::translate("TFNotizen", "Skizzen") + QStringLiteral(" (")
+        + QString::number(activePage + 1) + QLatin1Char('/')
+        + QString::number(qMax(pageCount(), activePage + 1)) + QLatin1Char(')');
 }
 
 void MNotesDocument::storePage(int index, const MInkPage &strokes, QSize canvas)
@@ -365,8 +364,8 @@ QString GetImageFile(const QString &notesFile)
     for (int i = 0; i < pictures.size(); ++i)
         painter.drawImage(i * widest, 0, pictures[i]);
     painter.end();
-    const QString jpeg = QFileInfo(notesFile).path() + QLatin1Char('/') +
-                         FileNameWithoutExt(notesFile) + QStringLiteral(".jpg");
+    const QString jpeg = QFileInfo(notesFile).path() + QLatin1Char('/') + FileNameWithoutExt(notesFile)
+        + QStringLiteral(".jpg");
     return WritePictureByExtension(sheet, jpeg) ? jpeg : QString();
 }
 

@@ -65,14 +65,17 @@ MNotePens DefaultNotePens();
 MNotePens LoadNotePens(const QString &path);
 QString NotePensFile(); // in the multimedia folder
 // pen.width x 40 - 40.
-inline int DrawingWidth(const MNotePen &pen) { return pen.width * 40 - 40; }
+inline int DrawingWidth(const MNotePen &pen)
+{
+    return pen.width * 40 - 40;
+}
 
 // The pages of an open notes file with their pictures.
 class MNotesDocument
 {
 public:
-    QString filename;       // the ".ink" file
-    QList<QByteArray> ink;  // per page; empty = empty page
+    QString filename; // the ".ink" file
+    QList<QByteArray> ink; // per page; empty = empty page
     int activePage = 0;
 
     // A missing or empty file: one empty page.

@@ -64,7 +64,7 @@ Palette Quantize(const QImage &rgb, int maxColours)
             }
             return best;
         };
-        std::vector<Box> boxes{{0, entries.size()}};
+        std::vector<Box> boxes {{0, entries.size()}};
         while (int(boxes.size()) < maxColours) {
             size_t pick = boxes.size();
             int pickRange = 0, pickChannel = 0;
@@ -83,9 +83,9 @@ Palette Quantize(const QImage &rgb, int maxColours)
                 break;
             Box box = boxes[pick];
             std::sort(entries.begin() + long(box.begin), entries.begin() + long(box.end),
-                      [&](const Entry &x, const Entry &y) {
-                          return channel(x.colour, pickChannel) < channel(y.colour, pickChannel);
-                      });
+                [&](const Entry &x, const Entry &y) {
+                    return channel(x.colour, pickChannel) < channel(y.colour, pickChannel);
+                });
             long total = 0;
             for (size_t i = box.begin; i < box.end; ++i)
                 total += entries[i].count;
@@ -126,8 +126,7 @@ Palette Quantize(const QImage &rgb, int maxColours)
                 long bestDistance = -1;
                 for (size_t i = 0; i < p.colours.size(); ++i) {
                     const QRgb q = p.colours[i];
-                    const long dr = qRed(c) - qRed(q), dg = qGreen(c) - qGreen(q),
-                               db = qBlue(c) - qBlue(q);
+                    const long dr = qRed(c) - qRed(q), dg = qGreen(c) - qGreen(q), db = qBlue(c) - qBlue(q);
                     const long d = dr * dr + dg * dg + db * db;
                     if (bestDistance < 0 || d < bestDistance) {
                         bestDistance = d;
@@ -157,11 +156,12 @@ bool WriteGifColours(const QImage &rgb, const QString &path, int maxColours)
         const QRgb c = i < int(p.colours.size()) ? p.colours[size_t(i)] : 0;
         map->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
-    bool ok = EGifPutScreenDesc(gif, rgb.width(), rgb.height(), bits, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, rgb.width(), rgb.height(), false, nullptr) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, rgb.width(), rgb.height(), bits, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, rgb.width(), rgb.height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < rgb.height(); ++y)
-        ok = EGifPutLine(gif, const_cast<GifByteType *>(&p.indexes[size_t(y) * size_t(rgb.width())]),
-                         rgb.width()) == GIF_OK;
+        ok = EGifPutLine(
+                 gif, const_cast<GifByteType *>(&p.indexes[size_t(y) * size_t(rgb.width())]), rgb.width())
+            == GIF_OK;
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) != GIF_OK)
         ok = false;
@@ -190,8 +190,7 @@ void PutLe16(QByteArray &out, int v)
 bool WriteAll(const QString &path, const QByteArray &data)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(data) == data.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }
 
 } // namespace
@@ -234,9 +233,9 @@ bool WritePcx(const QImage &image, const QString &path)
     const int bytesPerLine = (rgb.width() + 1) & ~1;
     QByteArray out;
     out.append(char(10)); // maker
-    out.append(char(5));  // version
-    out.append(char(1));  // run-length encoding
-    out.append(char(8));  // bits per plane
+    out.append(char(5)); // version
+    out.append(char(1)); // run-length encoding
+    out.append(char(8)); // bits per plane
     PutLe16(out, 0);
     PutLe16(out, 0);
     PutLe16(out, rgb.width() - 1);
@@ -275,8 +274,8 @@ bool WritePpm(const QImage &image, const QString &path)
     if (image.isNull())
         return false;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    QByteArray out = "P6\n" + QByteArray::number(rgb.width()) + ' ' +
-                     QByteArray::number(rgb.height()) + "\n255\n";
+    QByteArray out
+        = "P6\n" + QByteArray::number(rgb.width()) + ' ' + QByteArray::number(rgb.height()) + "\n255\n";
     for (int y = 0; y < rgb.height(); ++y)
         out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
     return WriteAll(path, out);
@@ -293,9 +292,8 @@ bool WritePictureByExtension(const QImage &image, const QString &path, int jpegQ
         return WritePcx(image, path);
     if (ext == QLatin1String("pxm") || ext == QLatin1String("ppm"))
         return WritePpm(image, path);
-    QImageWriter writer(path, ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")
-                                  ? QByteArray("jpeg")
-                                  : ext.toLatin1());
+    QImageWriter writer(path,
+        ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") ? QByteArray("jpeg") : ext.toLatin1());
     if (writer.format() == "jpeg")
         writer.setQuality(jpegQuality);
     return writer.write(image);

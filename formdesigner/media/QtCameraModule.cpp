@@ -44,8 +44,7 @@ protected:
         painter.fillRect(rect(), Qt::black);
         if (!frame_.isNull()) {
             const QImage scaled = frame_.scaled(size(), Qt::KeepAspectRatio);
-            painter.drawImage((width() - scaled.width()) / 2, (height() - scaled.height()) / 2,
-                              scaled);
+            painter.drawImage((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
         }
     }
 
@@ -56,8 +55,8 @@ private:
 class QtCameraModule : public MCameraModule
 {
 public:
-    int StartModul(QWidget *owner, QString &result, int mode, const QString &,
-                   const QString &savePath) override
+    int StartModul(
+        QWidget *owner, QString &result, int mode, const QString &, const QString &savePath) override
     {
         const QCameraDevice device = QMediaDevices::defaultVideoInput();
         if (device.isNull())
@@ -101,14 +100,12 @@ public:
                 }
             });
         } else {
-            QObject::connect(&capture, &QImageCapture::imageSaved, &window,
-                             [&](int, const QString &path) {
-                                 answer = path;
-                                 window.accept();
-                             });
-            QObject::connect(take, &QPushButton::clicked, &window, [&] {
-                capture.captureToFile(QDir(savePath).filePath(QStringLiteral("twFoto.jpg")));
+            QObject::connect(&capture, &QImageCapture::imageSaved, &window, [&](int, const QString &path) {
+                answer = path;
+                window.accept();
             });
+            QObject::connect(take, &QPushButton::clicked, &window,
+                [&] { capture.captureToFile(QDir(savePath).filePath(QStringLiteral("twFoto.jpg"))); });
         }
         camera.start();
         prompt().execDialog(window);
@@ -116,9 +113,9 @@ public:
         result = answer;
         return 0;
     }
-    void EndModul() override {}
+    void EndModul() override { }
     bool ActiveModul() override { return false; }
-    void ActivateModul(bool) override {}
+    void ActivateModul(bool) override { }
 };
 
 } // namespace

@@ -47,24 +47,27 @@ bool MQtMediaBackend::waitLoaded()
     limit.start(3000);
     if (player_->mediaStatus() == QMediaPlayer::LoadingMedia)
         loop.exec();
-    return player_->error() == QMediaPlayer::NoError &&
-           player_->mediaStatus() != QMediaPlayer::InvalidMedia;
+    return player_->error() == QMediaPlayer::NoError && player_->mediaStatus() != QMediaPlayer::InvalidMedia;
+}
+
+void MQtMediaBackend::ensurePlayer()
+{
+    if (player_)
+        return;
+    player_ = std::make_unique<QMediaPlayer>();
+    output_ = std::make_unique<QAudioOutput>();
+    player_->setAudioOutput(output_.get());
 }
 
 bool MQtMediaBackend::open(const QString &file)
 {
     error_.clear();
-    if (!player_) {
-        player_ = std::make_unique<QMediaPlayer>();
-        output_ = std::make_unique<QAudioOutput>();
-        player_->setAudioOutput(output_.get());
-    }
+    ensurePlayer();
     player_->setSource(QUrl::fromLocalFile(file));
     if (!waitLoaded()) {
         error_ = player_->errorString().isEmpty()
-                     ? QCoreApplication::translate("MQtMediaBackend",
-                                                   "Die Datei kann nicht abgespielt werden.")
-                     : player_->errorString();
+            ? QCoreApplication::translate("MQtMediaBackend", "Die Datei kann nicht abgespielt werden.")
+            : player_->errorString();
         return false;
     }
     return true;
@@ -136,11 +139,7 @@ QSize MQtMediaBackend::videoSize()
 
 void MQtMediaBackend::setVideoSink(QVideoSink *sink)
 {
-    if (!player_) {
-        player_ = std::make_unique<QMediaPlayer>();
-        output_ = std::make_unique<QAudioOutput>();
-        player_->setAudioOutput(output_.get());
-    }
+    ensurePlayer();
     player_->setVideoSink(sink);
 }
 
@@ -148,8 +147,7 @@ bool MQtMediaBackend::startRecording(const QString &file, qint64 maxMs)
 {
     error_.clear();
     if (QMediaDevices::defaultAudioInput().isNull()) {
-        error_ = QCoreApplication::translate("MQtMediaBackend",
-                                             "Es ist kein Aufnahmegerät vorhanden.");
+        error_ = QCoreApplication::translate("MQtMediaBackend", "Es ist kein Aufnahmegerät vorhanden.");
         return false;
     }
     if (!session_) {
@@ -162,8 +160,7 @@ bool MQtMediaBackend::startRecording(const QString &file, qint64 maxMs)
     QMediaFormat format(QMediaFormat::Wave);
     format.setAudioCodec(QMediaFormat::AudioCodec::Wave);
     if (!format.isSupported(QMediaFormat::Encode)) {
-        error_ = QCoreApplication::translate("MQtMediaBackend",
-                                             "WAV-Aufnahmen werden nicht unterstützt.");
+        error_ = QCoreApplication::translate("MQtMediaBackend", "WAV-Aufnahmen werden nicht unterstützt.");
         return false;
     }
     recorder_->setMediaFormat(format);
@@ -188,14 +185,14 @@ bool MQtMediaBackend::stopRecording()
 
 bool MQtMediaBackend::volume(int &level)
 {
-    level = output_ ? int(output_->volume() * 65535.0 + 0.5) : 65535;
+    ensurePlayer();
+    level = int(output_->volume() * 65535.0f + 0.5f);
     return true;
 }
 
 bool MQtMediaBackend::setVolume(int level)
 {
-    if (!output_)
-        return true;
+    ensurePlayer();
     output_->setVolume(float(level) / 65535.0f);
     return true;
 }

@@ -42,6 +42,7 @@ public:
     QString errorText() const override { return error_; }
 
 private:
+    void ensurePlayer();
     bool waitLoaded();
 
     QString error_;

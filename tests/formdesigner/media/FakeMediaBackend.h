@@ -15,7 +15,7 @@ public:
     bool output = true;
     qint64 lengthMs = 10000;
     qint64 positionMs = 0;
-    QSize nativeSize{320, 240};
+    QSize nativeSize {320, 240};
     int level = 40000;
     QSet<QString> failing; // names of operations that fail
     QStringList calls;
@@ -46,7 +46,7 @@ public:
         return !failing.contains("length");
     }
     QSize videoSize() override { return nativeSize; }
-    void setVideoSink(QVideoSink *) override {}
+    void setVideoSink(QVideoSink *) override { }
     bool startRecording(const QString &file, qint64 maxMs) override
     {
         recordingFile = file;

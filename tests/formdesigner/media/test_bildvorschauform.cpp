@@ -51,7 +51,7 @@ int MaxDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+                std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
 }
@@ -71,8 +71,8 @@ QImage ReadTga(const QString &path)
     qsizetype p = 18 + quint8(d[0]);
     for (int row = 0; row < h; ++row)
         for (int x = 0; x < w; ++x, p += 3)
-            image.setPixel(x, topDown ? row : h - 1 - row,
-                           qRgb(quint8(d[p + 2]), quint8(d[p + 1]), quint8(d[p])));
+            image.setPixel(
+                x, topDown ? row : h - 1 - row, qRgb(quint8(d[p + 2]), quint8(d[p + 1]), quint8(d[p])));
     return image;
 }
 
@@ -98,8 +98,8 @@ QImage ReadPcx(const QString &path)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const qsizetype row = qsizetype(y) * bpl * 3;
-            image.setPixel(x, y, qRgb(quint8(raw[row + x]), quint8(raw[row + bpl + x]),
-                                      quint8(raw[row + 2 * bpl + x])));
+            image.setPixel(
+                x, y, qRgb(quint8(raw[row + x]), quint8(raw[row + bpl + x]), quint8(raw[row + 2 * bpl + x])));
         }
     return image;
 }
@@ -109,10 +109,10 @@ class PhotoFormTest : public ::testing::Test
 protected:
     QTemporaryDir temp;
     QTemporaryDir pictures;
-    EnvGuard tmpdir{"TMPDIR", temp.path()};
+    EnvGuard tmpdir {"TMPDIR", temp.path()};
     ScriptedPromptGuard scripted;
-    std::unique_ptr<twCamClass> previousCam = SetCamClass(std::make_unique<twCamClass>(
-        nullptr, [] { return std::unique_ptr<MCameraModule>(); }));
+    std::unique_ptr<twCamClass> previousCam
+        = SetCamClass(std::make_unique<twCamClass>(nullptr, [] { return std::unique_ptr<MCameraModule>(); }));
     TBildVorschauForm form;
 
     void TearDown() override { SetCamClass(std::move(previousCam)); }
@@ -136,7 +136,7 @@ protected:
 
 TEST_F(PhotoFormTest, ANewPhotoTakenWithoutChangeKeepsAnUnwrittenTemporaryName)
 {
-    MMultimediaFile record{QStringLiteral("Haus"), QString(), true};
+    MMultimediaFile record {QStringLiteral("Haus"), QString(), true};
     record.isTemp = false;
     EXPECT_TRUE(run(record, [] {}));
     EXPECT_TRUE(form.NewFile);
@@ -148,7 +148,8 @@ TEST_F(PhotoFormTest, ANewPhotoTakenWithoutChangeKeepsAnUnwrittenTemporaryName)
 
 TEST_F(PhotoFormTest, RotatedPngTakenWithYesIsWrittenAsJpegBesideTheWorkingCopy)
 {
-    const MMultimediaFile record{QStringLiteral("Bild"), picture(QStringLiteral("picture.png"), Gradient()), false};
+    const MMultimediaFile record {
+        QStringLiteral("Bild"), picture(QStringLiteral("picture.png"), Gradient()), false};
     scripted->buttons = {QMessageBox::Yes};
     EXPECT_TRUE(run(record, [this] {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Foto picture.png"));
@@ -166,7 +167,7 @@ TEST_F(PhotoFormTest, RotatedPngTakenWithYesIsWrittenAsJpegBesideTheWorkingCopy)
 
 TEST_F(PhotoFormTest, AnsweringNoKeepsTheWorkingCopyAndStillTakes)
 {
-    const MMultimediaFile record{QString(), picture(QStringLiteral("keep.jpg"), Gradient()), false};
+    const MMultimediaFile record {QString(), picture(QStringLiteral("keep.jpg"), Gradient()), false};
     scripted->buttons = {QMessageBox::No};
     EXPECT_TRUE(run(record, [this] { form.mirrHorClick(); }));
     const QString copy = QDir(temp.path()).filePath(QStringLiteral("keep.jpg"));
@@ -178,42 +179,48 @@ TEST_F(PhotoFormTest, AnsweringNoKeepsTheWorkingCopyAndStillTakes)
 
 TEST_F(PhotoFormTest, RotateAndMirrorMoveTheCorners)
 {
-    const MMultimediaFile record{QString(), picture(QStringLiteral("c.png"), Corners()), false};
-    run(record, [this] {
-        form.rotLeftClick(); // counter-clockwise: the top-right corner goes to the top-left
-        ASSERT_EQ(form.picture().size(), QSize(2, 3));
-        EXPECT_EQ(form.picture().pixel(0, 0), qRgb(0, 255, 0));
-        EXPECT_EQ(form.picture().pixel(0, 2), qRgb(255, 0, 0));
-        form.rotRightClick();
-        EXPECT_EQ(form.picture().pixel(0, 0), qRgb(255, 0, 0));
-        form.mirrHorClick();
-        EXPECT_EQ(form.picture().pixel(2, 0), qRgb(255, 0, 0));
-        form.mirrVertClick();
-        EXPECT_EQ(form.picture().pixel(2, 1), qRgb(255, 0, 0));
-        EXPECT_TRUE(form.Changed);
-    }, false);
+    const MMultimediaFile record {QString(), picture(QStringLiteral("c.png"), Corners()), false};
+    run(
+        record,
+        [this] {
+            form.rotLeftClick(); // counter-clockwise: the top-right corner goes to the top-left
+            ASSERT_EQ(form.picture().size(), QSize(2, 3));
+            EXPECT_EQ(form.picture().pixel(0, 0), qRgb(0, 255, 0));
+            EXPECT_EQ(form.picture().pixel(0, 2), qRgb(255, 0, 0));
+            form.rotRightClick();
+            EXPECT_EQ(form.picture().pixel(0, 0), qRgb(255, 0, 0));
+            form.mirrHorClick();
+            EXPECT_EQ(form.picture().pixel(2, 0), qRgb(255, 0, 0));
+            form.mirrVertClick();
+            EXPECT_EQ(form.picture().pixel(2, 1), qRgb(255, 0, 0));
+            EXPECT_TRUE(form.Changed);
+        },
+        false);
 }
 
 TEST_F(PhotoFormTest, OpenAndPasteLoadThePicture)
 {
     const QString source = picture(QStringLiteral("garten.jpg"), Gradient());
     scripted->texts = {source};
-    run({}, [this] {
-        form.OpenSBClick();
-        EXPECT_EQ(form.picture().size(), QSize(64, 48));
-        EXPECT_EQ(form.SymNameEdit->text(), QStringLiteral("garten"));
-        EXPECT_EQ(form.MultimediaFile.Filename, QDir(temp.path()).filePath(QStringLiteral("garten.jpg")));
-        EXPECT_FALSE(form.MultimediaFile.Filename.isEmpty());
-        EXPECT_TRUE(form.Changed);
+    run(
+        {},
+        [this] {
+            form.OpenSBClick();
+            EXPECT_EQ(form.picture().size(), QSize(64, 48));
+            EXPECT_EQ(form.SymNameEdit->text(), QStringLiteral("garten"));
+            EXPECT_EQ(form.MultimediaFile.Filename, QDir(temp.path()).filePath(QStringLiteral("garten.jpg")));
+            EXPECT_FALSE(form.MultimediaFile.Filename.isEmpty());
+            EXPECT_TRUE(form.Changed);
 
-        form.NewSBClick();
-        EXPECT_TRUE(form.picture().isNull());
-        EXPECT_TRUE(form.SymNameEdit->text().isEmpty());
-        QApplication::clipboard()->setImage(Corners());
-        form.PasteFromCBClick();
-        EXPECT_EQ(form.picture().size(), QSize(3, 2));
-        EXPECT_FALSE(form.SymNameEdit->text().isEmpty()); // date and time
-    }, false);
+            form.NewSBClick();
+            EXPECT_TRUE(form.picture().isNull());
+            EXPECT_TRUE(form.SymNameEdit->text().isEmpty());
+            QApplication::clipboard()->setImage(Corners());
+            form.PasteFromCBClick();
+            EXPECT_EQ(form.picture().size(), QSize(3, 2));
+            EXPECT_FALSE(form.SymNameEdit->text().isEmpty()); // date and time
+        },
+        false);
     ASSERT_EQ(scripted->asked.size(), 2);
     EXPECT_EQ(scripted->asked[1].caption, QStringLiteral("Bilddateien (*.jpg;*.bmp)|*.jpg;*.bmp"));
 }
@@ -225,10 +232,11 @@ TEST_F(PhotoFormTest, UnreadablePictureIsReported)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no picture");
     f.close();
-    run({}, [&] { form.LoadPictureFile(broken); }, false);
+    run(
+        {}, [&] { form.LoadPictureFile(broken); }, false);
     EXPECT_EQ(scripted->messages(),
-              QStringList({QStringLiteral("Die angeforderte Datei: \n") + broken +
-                           QStringLiteral("\n konnte nicht geöffnet werden!")}));
+        QStringList({QStringLiteral("Die angeforderte Datei: \n") + broken
+            + QStringLiteral("\n konnte nicht geöffnet werden!")}));
 }
 
 TEST_F(PhotoFormTest, TimeStampEntriesShowTheirRow)
@@ -238,35 +246,43 @@ TEST_F(PhotoFormTest, TimeStampEntriesShowTheirRow)
         const char *name = entry.first;
         const bool stamp = entry.second;
         SCOPED_TRACE(name);
-        run({QString(), QString::fromUtf8(name), false}, [&] {
-            EXPECT_EQ(form.TopPanel->height(), stamp ? 83 : 53);
-            EXPECT_EQ(form.ZeitstempelE->isVisibleTo(&form), stamp);
-            if (stamp) {
-                EXPECT_EQ(form.ZeitstempelE->text(), QStringLiteral("31.12.2026 20:00:00"));
-                EXPECT_TRUE(SaveTestShot(form, QStringLiteral("photoform_timestamp")));
-            }
-        }, false);
+        run(
+            {QString(), QString::fromUtf8(name), false},
+            [&] {
+                EXPECT_EQ(form.TopPanel->height(), stamp ? 83 : 53);
+                EXPECT_EQ(form.ZeitstempelE->isVisibleTo(&form), stamp);
+                if (stamp) {
+                    EXPECT_EQ(form.ZeitstempelE->text(), QStringLiteral("31.12.2026 20:00:00"));
+                    EXPECT_TRUE(SaveTestShot(form, QStringLiteral("photoform_timestamp")));
+                }
+            },
+            false);
     }
-    run({}, [this] { form.ZeitstempelSBClick(); }, false);
+    run(
+        {}, [this] { form.ZeitstempelSBClick(); }, false);
     EXPECT_TRUE(IsShellNamespacePath(form.MultimediaFile.Filename));
     EXPECT_FALSE(form.Abbruch);
 }
 
 TEST_F(PhotoFormTest, KeysTellCtrlFromAlt)
 {
-    run({}, [this] {
-        EXPECT_TRUE(form.HotKey(Qt::Key_O, Qt::ControlModifier));
-        EXPECT_EQ(scripted->asked.last().kind, MScriptedPrompt::Asked::Kind::File);
-        EXPECT_FALSE(form.HotKey(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier));
-        EXPECT_FALSE(form.HotKey(Qt::Key_S, Qt::AltModifier));
-        EXPECT_FALSE(form.HotKey(Qt::Key_Y, Qt::ControlModifier));
-        EXPECT_TRUE(form.HotKey(Qt::Key_S, Qt::ControlModifier));
-        EXPECT_EQ(scripted->asked.last().text, QStringLiteral("Bilddatei exportieren"));
-        EXPECT_TRUE(form.HotKey(Qt::Key_O, Qt::AltModifier)); // cancels
-    }, false);
+    run(
+        {},
+        [this] {
+            EXPECT_TRUE(form.HotKey(Qt::Key_O, Qt::ControlModifier));
+            EXPECT_EQ(scripted->asked.last().kind, MScriptedPrompt::Asked::Kind::File);
+            EXPECT_FALSE(form.HotKey(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier));
+            EXPECT_FALSE(form.HotKey(Qt::Key_S, Qt::AltModifier));
+            EXPECT_FALSE(form.HotKey(Qt::Key_Y, Qt::ControlModifier));
+            EXPECT_TRUE(form.HotKey(Qt::Key_S, Qt::ControlModifier));
+            EXPECT_EQ(scripted->asked.last().text, QStringLiteral("Bilddatei exportieren"));
+            EXPECT_TRUE(form.HotKey(Qt::Key_O, Qt::AltModifier)); // cancels
+        },
+        false);
     EXPECT_TRUE(form.Abbruch);
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_FALSE(run({}, [this] { form.HotKey(Qt::Key_Escape, Qt::NoModifier); }, false));
+    EXPECT_FALSE(run(
+        {}, [this] { form.HotKey(Qt::Key_Escape, Qt::NoModifier); }, false));
 }
 
 // Answers the save dialog with a chosen file type.
@@ -283,7 +299,7 @@ struct TypeChooser : MScriptedPrompt
 TEST_F(PhotoFormTest, EightExportTypesReadBack)
 {
     const QImage original = Gradient();
-    const MMultimediaFile record{QString(), picture(QStringLiteral("src.png"), original), false};
+    const MMultimediaFile record {QString(), picture(QStringLiteral("src.png"), original), false};
     for (int type = 1; type <= 8; ++type) {
         SCOPED_TRACE(type);
         const QString target = QDir(pictures.path()).filePath(QStringLiteral("export%1").arg(type));
@@ -319,22 +335,28 @@ TEST_F(PhotoFormTest, DisabledCameraDisablesTheRecordButton)
 {
     GetCamClass()->CamModulIsActive(); // the missing module disables it
     scripted->asked.clear();
-    run({}, [this] {
-        EXPECT_FALSE(form.RecordSB->isEnabled());
-        EXPECT_FALSE(form.RecordMenu->isEnabled());
-        form.RecordSBClick(); // nothing
-    }, false);
+    run(
+        {},
+        [this] {
+            EXPECT_FALSE(form.RecordSB->isEnabled());
+            EXPECT_FALSE(form.RecordMenu->isEnabled());
+            form.RecordSBClick(); // nothing
+        },
+        false);
     EXPECT_TRUE(scripted->messages().isEmpty());
 }
 
 TEST_F(PhotoFormTest, DroppedFilesKeepPictureTypes)
 {
     const QString png = picture(QStringLiteral("drop.PNG"), Gradient());
-    run({}, [&] {
-        form.DropFiles({QStringLiteral("/x/notes.txt"), png});
-        EXPECT_EQ(form.picture().size(), QSize(64, 48));
-        EXPECT_TRUE(SaveTestShot(form, QStringLiteral("photoform")));
-    }, false);
+    run(
+        {},
+        [&] {
+            form.DropFiles({QStringLiteral("/x/notes.txt"), png});
+            EXPECT_EQ(form.picture().size(), QSize(64, 48));
+            EXPECT_TRUE(SaveTestShot(form, QStringLiteral("photoform")));
+        },
+        false);
 }
 
 } // namespace

@@ -5,14 +5,14 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void Mouse(QWidget *widget, QEvent::Type type, QPoint at)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, widget->mapToGlobal(at),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -42,8 +42,8 @@ class NotesFormTest : public ::testing::Test
 protected:
     QTemporaryDir temp;
     QTemporaryDir common;
-    EnvGuard tmpdir{"TMPDIR", temp.path()};
-    EnvGuard commonData{"QD_COMMON_APPDATA_DIR", common.path()};
+    EnvGuard tmpdir {"TMPDIR", temp.path()};
+    EnvGuard commonData {"QD_COMMON_APPDATA_DIR", common.path()};
     ScriptedPromptGuard scripted;
     TFNotizen form;
     QString notes = QDir(temp.path()).filePath(QStringLiteral("Skizzen.ink"));
@@ -128,49 +128,55 @@ TEST_F(NotesFormTest, RemovingTheMiddlePageMovesTheLastDown)
 
 TEST_F(NotesFormTest, PenAndEraserButtons)
 {
-    run({}, [this] {
-        const int widths[3] = {0, 120, 240};
-        for (int i = 0; i < 3; ++i) {
-            form.WidthClick(i);
-            EXPECT_EQ(form.overlay()->penWidth, widths[i]);
+    run(
+        {},
+        [this] {
+            const int widths[3] = {0, 120, 240};
+            for (int i = 0; i < 3; ++i) {
+                form.WidthClick(i);
+                EXPECT_EQ(form.overlay()->penWidth, widths[i]);
+                EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::Ink);
+            }
+            form.EraserClick(1);
+            EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::ErasePoints);
+            EXPECT_EQ(form.overlay()->eraserWidth, 250);
+            EXPECT_FALSE(form.ColourSB[0]->isChecked());
+            EXPECT_FALSE(form.WidthSB[2]->isChecked());
+            form.EraserClick(3);
+            EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::EraseStrokes);
+            form.ColourClick(4); // back to ink with the last width
             EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::Ink);
-        }
-        form.EraserClick(1);
-        EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::ErasePoints);
-        EXPECT_EQ(form.overlay()->eraserWidth, 250);
-        EXPECT_FALSE(form.ColourSB[0]->isChecked());
-        EXPECT_FALSE(form.WidthSB[2]->isChecked());
-        form.EraserClick(3);
-        EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::EraseStrokes);
-        form.ColourClick(4); // back to ink with the last width
-        EXPECT_EQ(form.overlay()->mode, twInkOverlay::Mode::Ink);
-        EXPECT_EQ(form.overlay()->colour, QColor(0x03, 0xBB, 0x85));
-        EXPECT_TRUE(form.WidthSB[2]->isChecked());
-        EXPECT_FALSE(form.EraserSB[3]->isChecked());
-    }, false);
+            EXPECT_EQ(form.overlay()->colour, QColor(0x03, 0xBB, 0x85));
+            EXPECT_TRUE(form.WidthSB[2]->isChecked());
+            EXPECT_FALSE(form.EraserSB[3]->isChecked());
+        },
+        false);
 }
 
 TEST_F(NotesFormTest, StrokesAreDrawnWithTheMouseAndErased)
 {
-    run({}, [this] {
-        twInkOverlay *ink = form.overlay();
-        ink->resize(300, 200);
-        Mouse(ink, QEvent::MouseButtonPress, QPoint(20, 20));
-        for (int x = 30; x <= 120; x += 10)
-            Mouse(ink, QEvent::MouseMove, QPoint(x, 20));
-        Mouse(ink, QEvent::MouseButtonRelease, QPoint(120, 20));
-        ASSERT_EQ(ink->strokes.size(), 1);
-        EXPECT_GE(ink->strokes[0].points.size(), 2);
-        EXPECT_EQ(ink->strokes[0].colour, form.pens()[0].colour);
+    run(
+        {},
+        [this] {
+            twInkOverlay *ink = form.overlay();
+            ink->resize(300, 200);
+            Mouse(ink, QEvent::MouseButtonPress, QPoint(20, 20));
+            for (int x = 30; x <= 120; x += 10)
+                Mouse(ink, QEvent::MouseMove, QPoint(x, 20));
+            Mouse(ink, QEvent::MouseButtonRelease, QPoint(120, 20));
+            ASSERT_EQ(ink->strokes.size(), 1);
+            EXPECT_GE(ink->strokes[0].points.size(), 2);
+            EXPECT_EQ(ink->strokes[0].colour, form.pens()[0].colour);
 
-        MInkPage page = ink->strokes;
-        const QPointF middle = page[0].points[page[0].points.size() / 2];
-        EXPECT_TRUE(ErasePointsAt(page, middle, 1.0));
-        EXPECT_EQ(page.size(), 2); // cut in two
-        EXPECT_TRUE(EraseStrokesAt(page, page[0].points[0], 1.0));
-        EXPECT_EQ(page.size(), 1);
-        EXPECT_FALSE(EraseStrokesAt(page, QPointF(-1e6, -1e6), 1.0));
-    }, false);
+            MInkPage page = ink->strokes;
+            const QPointF middle = page[0].points[page[0].points.size() / 2];
+            EXPECT_TRUE(ErasePointsAt(page, middle, 1.0));
+            EXPECT_EQ(page.size(), 2); // cut in two
+            EXPECT_TRUE(EraseStrokesAt(page, page[0].points[0], 1.0));
+            EXPECT_EQ(page.size(), 1);
+            EXPECT_FALSE(EraseStrokesAt(page, QPointF(-1e6, -1e6), 1.0));
+        },
+        false);
 }
 
 TEST_F(NotesFormTest, ForeignPagesAreReadOnly)
@@ -198,19 +204,22 @@ TEST_F(NotesFormTest, PrintFitsTheInkOnThePageAndAClickFillsTheName)
         QPainter painter(&sheet);
         paint(painter, sheet.rect(), 100);
     });
-    run({}, [this] {
-        MInkStroke line;
-        line.colour = Qt::black;
-        line.width = 100;
-        line.points = QPolygonF({QPointF(1000, 1000), QPointF(3000, 1000)});
-        form.overlay()->strokes = {line};
-        form.PrintClick();
-        form.BackgroundClick();
-        EXPECT_FALSE(form.NameEdit->text().isEmpty());
-        form.NameEdit->setText(QStringLiteral("Eigener Name"));
-        form.BackgroundClick();
-        EXPECT_EQ(form.NameEdit->text(), QStringLiteral("Eigener Name"));
-    }, false);
+    run(
+        {},
+        [this] {
+            MInkStroke line;
+            line.colour = Qt::black;
+            line.width = 100;
+            line.points = QPolygonF({QPointF(1000, 1000), QPointF(3000, 1000)});
+            form.overlay()->strokes = {line};
+            form.PrintClick();
+            form.BackgroundClick();
+            EXPECT_FALSE(form.NameEdit->text().isEmpty());
+            form.NameEdit->setText(QStringLiteral("Eigener Name"));
+            form.BackgroundClick();
+            EXPECT_EQ(form.NameEdit->text(), QStringLiteral("Eigener Name"));
+        },
+        false);
     TFNotizen::setPrintRunner(nullptr);
     // box 2200 x 200 ink units: scaled to the full width, the line runs
     // across the page near its top, and nothing lies below
@@ -222,11 +231,14 @@ TEST_F(NotesFormTest, PrintFitsTheInkOnThePageAndAClickFillsTheName)
 
 TEST_F(NotesFormTest, Picture)
 {
-    run({QStringLiteral("Grundriss"), QString(), false}, [this] {
-        form.show();
-        form.overlay()->strokes = Scribble(form.pens()[0].colour) + Scribble(form.pens()[5].colour, 1500);
-        EXPECT_TRUE(SaveTestShot(form, QStringLiteral("fnotizen")));
-    }, false);
+    run(
+        {QStringLiteral("Grundriss"), QString(), false},
+        [this] {
+            form.show();
+            form.overlay()->strokes = Scribble(form.pens()[0].colour) + Scribble(form.pens()[5].colour, 1500);
+            EXPECT_TRUE(SaveTestShot(form, QStringLiteral("fnotizen")));
+        },
+        false);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "formdesigner/media/MCIForm.h"
 
+#include "FakeMediaBackend.h"
 #include "formdesigner/media/CamClass.h"
 #include "support/QtTestSupport.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
-#include "FakeMediaBackend.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,11 +42,10 @@ struct CameraScript
 class ScriptedCamera : public MCameraModule
 {
 public:
-    explicit ScriptedCamera(const CameraScript &s) : script(s) {}
+    explicit ScriptedCamera(const CameraScript &s) : script(s) { }
     const CameraScript &script;
     int starts = 0;
-    int StartModul(QWidget *, QString &out, int mode, const QString &language,
-                   const QString &) override
+    int StartModul(QWidget *, QString &out, int mode, const QString &language, const QString &) override
     {
         ++starts;
         lastMode = mode;
@@ -55,9 +54,9 @@ public:
             out = script.result;
         return script.answer;
     }
-    void EndModul() override {}
+    void EndModul() override { }
     bool ActiveModul() override { return false; }
-    void ActivateModul(bool) override {}
+    void ActivateModul(bool) override { }
     int lastMode = 0;
     QString lastLanguage;
 };
@@ -67,7 +66,7 @@ class MCIFormTest : public ::testing::Test
 protected:
     QTemporaryDir temp;
     QTemporaryDir media;
-    EnvGuard tmpdir{"TMPDIR", temp.path()};
+    EnvGuard tmpdir {"TMPDIR", temp.path()};
     ScriptedPromptGuard scripted;
     FakeMediaBackend *backend = nullptr;
     bool output = true;
@@ -120,59 +119,62 @@ protected:
 TEST_F(MCIFormTest, WithoutSoundOutputExecuteFailsAndKeepsTheRecord)
 {
     output = false;
-    MMultimediaFile record{QStringLiteral("Ansage"), QStringLiteral("/nowhere/a.wav"), false};
+    MMultimediaFile record {QStringLiteral("Ansage"), QStringLiteral("/nowhere/a.wav"), false};
     const MMultimediaFile before = record;
     EXPECT_FALSE(form->Execute(sMediaMode::exeAudio, record));
     EXPECT_EQ(record, before);
     EXPECT_EQ(scripted->messages(),
-              QStringList({QStringLiteral("Das Multimediagerät konnte nicht erfolgreich initialisiert werden.")}));
+        QStringList({QStringLiteral("Das Multimediagerät konnte nicht erfolgreich initialisiert werden.")}));
     EXPECT_EQ(scripted->asked[0].icon, MPromptIcon::Error);
 }
 
 TEST_F(MCIFormTest, PlaysAnExistingFileAndFollowsItsPositions)
 {
-    MMultimediaFile record{QStringLiteral("Ansage"), wave(QStringLiteral("talk.wav")), false};
-    const bool taken = run(sMediaMode::exeAudio, record, [this] {
-        SCOPED_TRACE("while open");
-        // played at once, from a working copy
-        EXPECT_TRUE(form->player()->FPlaying);
-        EXPECT_EQ(form->player()->filename(), QDir(temp.path()).filePath(QStringLiteral("talk.wav")));
-        EXPECT_EQ(form->TrackLen->text(), QStringLiteral("00:10"));
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Audio - talk.wav"));
-        EXPECT_FALSE(form->PlaySB->isEnabled());
-        EXPECT_TRUE(form->StopSB->isEnabled());
-        EXPECT_TRUE(form->PauseSB->isEnabled());
+    MMultimediaFile record {QStringLiteral("Ansage"), wave(QStringLiteral("talk.wav")), false};
+    const bool taken = run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            SCOPED_TRACE("while open");
+            // played at once, from a working copy
+            EXPECT_TRUE(form->player()->FPlaying);
+            EXPECT_EQ(form->player()->filename(), QDir(temp.path()).filePath(QStringLiteral("talk.wav")));
+            EXPECT_EQ(form->TrackLen->text(), QStringLiteral("00:10"));
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Audio - talk.wav"));
+            EXPECT_FALSE(form->PlaySB->isEnabled());
+            EXPECT_TRUE(form->StopSB->isEnabled());
+            EXPECT_TRUE(form->PauseSB->isEnabled());
 
-        form->OnNotify(mciNotify::Position, 61000 % 10000 + 1000); // 2 s
-        EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:02"));
-        EXPECT_EQ(form->TrackTB->value(), 2000);
+            form->OnNotify(mciNotify::Position, 61000 % 10000 + 1000); // 2 s
+            EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:02"));
+            EXPECT_EQ(form->TrackTB->value(), 2000);
 
-        backend->positionMs = 2000;
-        form->PauseClick();
-        EXPECT_TRUE(form->PlaySB->isEnabled());
-        EXPECT_FALSE(form->PauseSB->isEnabled());
-        form->PlayClick(); // resumes
-        EXPECT_EQ(backend->positionMs, 2000);
-        EXPECT_TRUE(form->player()->FPlaying);
+            backend->positionMs = 2000;
+            form->PauseClick();
+            EXPECT_TRUE(form->PlaySB->isEnabled());
+            EXPECT_FALSE(form->PauseSB->isEnabled());
+            form->PlayClick(); // resumes
+            EXPECT_EQ(backend->positionMs, 2000);
+            EXPECT_TRUE(form->player()->FPlaying);
 
-        form->StopClick();
-        EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:00"));
-        EXPECT_EQ(form->TrackTB->value(), 0);
-        EXPECT_FALSE(form->player()->FPlaying);
+            form->StopClick();
+            EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:00"));
+            EXPECT_EQ(form->TrackTB->value(), 0);
+            EXPECT_FALSE(form->player()->FPlaying);
 
-        // the end: with loop it starts again, without it stops
-        form->PlayClick();
-        form->ToggleLoop();
-        EXPECT_TRUE(form->LoopAction->isChecked());
-        const qsizetype plays = backend->calls.count(QStringLiteral("play"));
-        form->OnNotify(mciNotify::Position, 10000);
-        EXPECT_EQ(backend->calls.count(QStringLiteral("play")), plays + 1);
-        EXPECT_TRUE(form->player()->FPlaying);
-        form->ToggleLoop();
-        form->OnNotify(mciNotify::Position, 10000);
-        EXPECT_FALSE(form->player()->FPlaying);
-        EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:00"));
-    }, true);
+            // the end: with loop it starts again, without it stops
+            form->PlayClick();
+            form->ToggleLoop();
+            EXPECT_TRUE(form->LoopAction->isChecked());
+            const qsizetype plays = backend->calls.count(QStringLiteral("play"));
+            form->OnNotify(mciNotify::Position, 10000);
+            EXPECT_EQ(backend->calls.count(QStringLiteral("play")), plays + 1);
+            EXPECT_TRUE(form->player()->FPlaying);
+            form->ToggleLoop();
+            form->OnNotify(mciNotify::Position, 10000);
+            EXPECT_FALSE(form->player()->FPlaying);
+            EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:00"));
+        },
+        true);
     EXPECT_TRUE(taken);
     EXPECT_EQ(record.Filename, QDir(temp.path()).filePath(QStringLiteral("talk.wav")));
     EXPECT_EQ(record.Caption, QStringLiteral("Ansage"));
@@ -182,41 +184,47 @@ TEST_F(MCIFormTest, PlaysAnExistingFileAndFollowsItsPositions)
 TEST_F(MCIFormTest, VolumeBarIsInverted)
 {
     MMultimediaFile record;
-    run(sMediaMode::exeAudio, record, [this] {
-        EXPECT_EQ(form->VolumeTB->value(), 65535 - 40000);
-        form->OnNotify(mciNotify::VolumeChanged, 65535);
-        EXPECT_EQ(form->VolumeTB->value(), 0);
-        form->MinusClick();
-        EXPECT_EQ(form->VolumeTB->value(), 13107);
-        EXPECT_EQ(backend->level, 65535 - 13107);
-        form->PlusClick();
-        form->PlusClick(); // not beyond the top
-        EXPECT_EQ(form->VolumeTB->value(), 0);
-        EXPECT_EQ(backend->level, 65535);
-    }, false);
+    run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            EXPECT_EQ(form->VolumeTB->value(), 65535 - 40000);
+            form->OnNotify(mciNotify::VolumeChanged, 65535);
+            EXPECT_EQ(form->VolumeTB->value(), 0);
+            form->MinusClick();
+            EXPECT_EQ(form->VolumeTB->value(), 13107);
+            EXPECT_EQ(backend->level, 65535 - 13107);
+            form->PlusClick();
+            form->PlusClick(); // not beyond the top
+            EXPECT_EQ(form->VolumeTB->value(), 0);
+            EXPECT_EQ(backend->level, 65535);
+        },
+        false);
 }
 
 TEST_F(MCIFormTest, RecordingStopsIntoAnAudioFileThatPlaysBack)
 {
     MMultimediaFile record;
-    const bool taken = run(sMediaMode::exeAudio, record, [this] {
-        EXPECT_TRUE(form->RecordSB->isEnabled());
-        const QString title = form->windowTitle();
-        EXPECT_EQ(title, QStringLiteral("Audio anlegen"));
-        form->RecordClick();
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Aufnahme läuft ..."));
-        EXPECT_FALSE(form->SymNameEdit->text().isEmpty()); // date and time
-        EXPECT_TRUE(form->StopSB->isEnabled());
-        EXPECT_FALSE(form->PlaySB->isEnabled());
-        EXPECT_FALSE(form->RecordSB->isEnabled());
-        form->StopClick();
-        const QString audio = QDir(temp.path()).filePath(QStringLiteral("Audio.wav"));
-        EXPECT_EQ(form->MultimediaFile.Filename, audio);
-        EXPECT_EQ(ReadFile(audio), backend->recordedBytes);
-        EXPECT_EQ(form->player()->filename(), audio);
-        EXPECT_TRUE(form->player()->FPlaying);
-        EXPECT_FALSE(QFileInfo::exists(QDir(temp.path()).filePath(QStringLiteral("twaudio.wav"))));
-    }, true);
+    const bool taken = run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            EXPECT_TRUE(form->RecordSB->isEnabled());
+            const QString title = form->windowTitle();
+            EXPECT_EQ(title, QStringLiteral("Audio anlegen"));
+            form->RecordClick();
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Aufnahme läuft ..."));
+            EXPECT_FALSE(form->SymNameEdit->text().isEmpty()); // date and time
+            EXPECT_TRUE(form->StopSB->isEnabled());
+            EXPECT_FALSE(form->PlaySB->isEnabled());
+            EXPECT_FALSE(form->RecordSB->isEnabled());
+            form->StopClick();
+            const QString audio = QDir(temp.path()).filePath(QStringLiteral("Audio.wav"));
+            EXPECT_EQ(form->MultimediaFile.Filename, audio);
+            EXPECT_EQ(ReadFile(audio), backend->recordedBytes);
+            EXPECT_EQ(form->player()->filename(), audio);
+            EXPECT_TRUE(form->player()->FPlaying);
+            EXPECT_FALSE(QFileInfo::exists(QDir(temp.path()).filePath(QStringLiteral("twaudio.wav"))));
+        },
+        true);
     EXPECT_TRUE(taken);
     EXPECT_EQ(record.Filename, QDir(temp.path()).filePath(QStringLiteral("Audio.wav")));
     EXPECT_FALSE(record.Caption.isEmpty());
@@ -228,30 +236,39 @@ TEST_F(MCIFormTest, DropsAreFilteredByExtensionAndOnlyTheFirstIsTaken)
     const QString first = wave(QStringLiteral("first.WAV"), "first");
     const QString second = wave(QStringLiteral("two.wav"), "second");
     const QString video = wave(QStringLiteral("clip.avi"), "video");
-    run(sMediaMode::exeAudio, record, [&] {
-        form->DropFiles({video, first, second});
-        EXPECT_EQ(form->player()->filename(), QDir(temp.path()).filePath(QStringLiteral("first.WAV")));
-        EXPECT_EQ(ReadFile(form->player()->filename()), QByteArray("first"));
-        EXPECT_TRUE(form->player()->FPlaying);
-    }, false);
+    run(
+        sMediaMode::exeAudio, record,
+        [&] {
+            form->DropFiles({video, first, second});
+            EXPECT_EQ(form->player()->filename(), QDir(temp.path()).filePath(QStringLiteral("first.WAV")));
+            EXPECT_EQ(ReadFile(form->player()->filename()), QByteArray("first"));
+            EXPECT_TRUE(form->player()->FPlaying);
+        },
+        false);
 
     MMultimediaFile videoRecord;
-    run(sMediaMode::exeVideo, videoRecord, [&] {
-        const QString before = form->player()->filename();
-        form->DropFiles({wave(QStringLiteral("song.mp3"))});
-        EXPECT_EQ(form->player()->filename(), before);
-        EXPECT_FALSE(form->player()->FPlaying);
-    }, false);
+    run(
+        sMediaMode::exeVideo, videoRecord,
+        [&] {
+            const QString before = form->player()->filename();
+            form->DropFiles({wave(QStringLiteral("song.mp3"))});
+            EXPECT_EQ(form->player()->filename(), before);
+            EXPECT_FALSE(form->player()->FPlaying);
+        },
+        false);
 }
 
 TEST_F(MCIFormTest, CancelRestoresTheRecord)
 {
-    MMultimediaFile record{QStringLiteral("Alt"), wave(QStringLiteral("old.wav")), false};
+    MMultimediaFile record {QStringLiteral("Alt"), wave(QStringLiteral("old.wav")), false};
     const MMultimediaFile before = record;
-    EXPECT_FALSE(run(sMediaMode::exeAudio, record, [this] {
-        form->SymNameEdit->setText(QStringLiteral("Neu"));
-        form->DropFiles({wave(QStringLiteral("new.wav"))});
-    }, false));
+    EXPECT_FALSE(run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            form->SymNameEdit->setText(QStringLiteral("Neu"));
+            form->DropFiles({wave(QStringLiteral("new.wav"))});
+        },
+        false));
     EXPECT_EQ(record, before);
 }
 
@@ -260,11 +277,15 @@ TEST_F(MCIFormTest, OpenUsesTheKindsFilter)
     MMultimediaFile record;
     const QString chosen = wave(QStringLiteral("picked.mp3"), "picked");
     scripted->texts = {chosen};
-    run(sMediaMode::exeAudio, record, [&] {
-        form->OpenClick();
-        EXPECT_EQ(ReadFile(form->player()->filename()), QByteArray("picked"));
-        EXPECT_EQ(form->MultimediaFile.Filename, QDir(temp.path()).filePath(QStringLiteral("picked.mp3")));
-    }, false);
+    run(
+        sMediaMode::exeAudio, record,
+        [&] {
+            form->OpenClick();
+            EXPECT_EQ(ReadFile(form->player()->filename()), QByteArray("picked"));
+            EXPECT_EQ(
+                form->MultimediaFile.Filename, QDir(temp.path()).filePath(QStringLiteral("picked.mp3")));
+        },
+        false);
     ASSERT_EQ(scripted->asked.size(), 2); // the form, then the file dialog
     EXPECT_EQ(scripted->asked[1].caption, QStringLiteral("Musik-Dateien (*.mp3;*.wav)|*.mp3;*.wav"));
 }
@@ -272,25 +293,29 @@ TEST_F(MCIFormTest, OpenUsesTheKindsFilter)
 TEST_F(MCIFormTest, CameraWithoutDeviceWarnsOnceThenRecordIsDisabled)
 {
     MMultimediaFile record;
-    run(sMediaMode::exeVideo, record, [this] {
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Video anlegen"));
-        EXPECT_TRUE(form->RecordSB->isEnabled());
-        form->RecordClick();
-        EXPECT_FALSE(form->RecordSB->isEnabled());
-        EXPECT_FALSE(form->RecordAction->isEnabled());
-        form->RecordClick(); // nothing more
-    }, false);
+    run(
+        sMediaMode::exeVideo, record,
+        [this] {
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Video anlegen"));
+            EXPECT_TRUE(form->RecordSB->isEnabled());
+            form->RecordClick();
+            EXPECT_FALSE(form->RecordSB->isEnabled());
+            EXPECT_FALSE(form->RecordAction->isEnabled());
+            form->RecordClick(); // nothing more
+        },
+        false);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->starts, 1);
     EXPECT_EQ(camera->lastMode, 2);
     EXPECT_EQ(camera->lastLanguage, QStringLiteral("DEU"));
     EXPECT_EQ(scripted->messages(),
-              QStringList({QStringLiteral("Die \"USB-Kamera\" kann nicht initialisiert werden.\n"
-                                          "Bitte überprüfen Sie die Installation.")}));
+        QStringList({QStringLiteral("Die \"USB-Kamera\" kann nicht initialisiert werden.\n"
+                                    "Bitte überprüfen Sie die Installation.")}));
     EXPECT_EQ(scripted->asked[1].icon, MPromptIcon::Warning);
 
     MMultimediaFile again;
-    run(sMediaMode::exeVideo, again, [this] { EXPECT_FALSE(form->RecordSB->isEnabled()); }, false);
+    run(
+        sMediaMode::exeVideo, again, [this] { EXPECT_FALSE(form->RecordSB->isEnabled()); }, false);
     EXPECT_EQ(scripted->messages().size(), 1);
 }
 
@@ -300,14 +325,17 @@ TEST_F(MCIFormTest, CameraFolderAnswerIsCompletedWithTwVideo)
     const QString folder = QDir(media.path()).filePath(QStringLiteral("cam"));
     WriteFile(folder + QStringLiteral("/twVideo.avi"), "avi");
     MMultimediaFile record;
-    const bool taken = run(sMediaMode::exeVideo, record, [&] {
-        cameraScript.answer = 0;
-        cameraScript.result = folder;
-        form->RecordClick();
-        EXPECT_EQ(form->player()->filename(), folder + QStringLiteral("/twVideo.avi"));
-        EXPECT_EQ(ReadFile(form->MultimediaFile.Filename), QByteArray("avi"));
-        EXPECT_FALSE(form->SymNameEdit->text().isEmpty());
-    }, true);
+    const bool taken = run(
+        sMediaMode::exeVideo, record,
+        [&] {
+            cameraScript.answer = 0;
+            cameraScript.result = folder;
+            form->RecordClick();
+            EXPECT_EQ(form->player()->filename(), folder + QStringLiteral("/twVideo.avi"));
+            EXPECT_EQ(ReadFile(form->MultimediaFile.Filename), QByteArray("avi"));
+            EXPECT_FALSE(form->SymNameEdit->text().isEmpty());
+        },
+        true);
     EXPECT_TRUE(taken);
     EXPECT_EQ(QFileInfo(record.Filename).fileName(), QStringLiteral("Video.avi"));
 }
@@ -319,17 +347,20 @@ TEST(MCIFormCamera, MissingModuleIsReportedAsNotUsable)
     EXPECT_FALSE(cam.CamModulIsActive());
     EXPECT_FALSE(cam.Enabled());
     EXPECT_EQ(scripted->messages(),
-              QStringList({QStringLiteral("Das Aufnahmegerät \"Kamera\" kann nicht verwendet werden.\n"
-                                          "Bitte überprüfen Sie die Installation.")}));
+        QStringList({QStringLiteral("Das Aufnahmegerät \"Kamera\" kann nicht verwendet werden.\n"
+                                    "Bitte überprüfen Sie die Installation.")}));
 }
 
 TEST_F(MCIFormTest, Picture)
 {
-    MMultimediaFile record{QStringLiteral("Ansage"), wave(QStringLiteral("talk.wav")), false};
-    run(sMediaMode::exeAudio, record, [this] {
-        form->OnNotify(mciNotify::Position, 4000);
-        EXPECT_TRUE(SaveTestShot(*form, QStringLiteral("mciform_audio")));
-    }, false);
+    MMultimediaFile record {QStringLiteral("Ansage"), wave(QStringLiteral("talk.wav")), false};
+    run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            form->OnNotify(mciNotify::Position, 4000);
+            EXPECT_TRUE(SaveTestShot(*form, QStringLiteral("mciform_audio")));
+        },
+        false);
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "formdesigner/media/MciPlayer.h"
 
+#include "FakeMediaBackend.h"
 #include "formdesigner/media/QtMediaBackend.h"
 #include "support/QtTestSupport.h"
-#include "FakeMediaBackend.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ class PlayerTest : public ::testing::Test
 {
 protected:
     QTemporaryDir temp;
-    EnvGuard tmpdir{"TMPDIR", temp.path()};
+    EnvGuard tmpdir {"TMPDIR", temp.path()};
     FakeMediaBackend backend;
-    mciPlayer player{backend};
+    mciPlayer player {backend};
     Recorder seen;
     void SetUp() override
     {
@@ -51,8 +51,12 @@ protected:
 TEST_F(PlayerTest, ModeFollowsTheLowerCasedExtension)
 {
     const std::pair<const char *, mciMode> cases[] = {
-        {"a.wav", mciMode::audio}, {"a.MP3", mciMode::audio}, {"a.avi", mciMode::video},
-        {"a.MPG", mciMode::video}, {"a.mov", mciMode::none},  {"noext", mciMode::none},
+        {"a.wav", mciMode::audio},
+        {"a.MP3", mciMode::audio},
+        {"a.avi", mciMode::video},
+        {"a.MPG", mciMode::video},
+        {"a.mov", mciMode::none},
+        {"noext", mciMode::none},
     };
     for (const auto &[name, mode] : cases) {
         seen.notes.clear();
@@ -205,8 +209,7 @@ TEST_F(PlayerTest, VolumePollerReportsChangesOnly)
     volume.poll();
     backend.level = 100;
     volume.poll();
-    EXPECT_EQ(heard.notes, QList<Note>({{mciNotify::VolumeChanged, 40000},
-                                        {mciNotify::VolumeChanged, 100}}));
+    EXPECT_EQ(heard.notes, QList<Note>({{mciNotify::VolumeChanged, 40000}, {mciNotify::VolumeChanged, 100}}));
     volume.setLevel(70000);
     EXPECT_EQ(backend.level, 65535);
     backend.failing = {"volume"};
@@ -217,8 +220,12 @@ TEST_F(PlayerTest, VolumePollerReportsChangesOnly)
 TEST(MciTime, MinutesAndSecondsWithTwoDigitsAtLeast)
 {
     const std::pair<qint64, const char *> cases[] = {
-        {0, "00:00"}, {999, "00:00"}, {9000, "00:09"}, {61000, "01:01"},
-        {500000, "08:20"}, {6000000, "100:00"},
+        {0, "00:00"},
+        {999, "00:00"},
+        {9000, "00:09"},
+        {61000, "01:01"},
+        {500000, "08:20"},
+        {6000000, "100:00"},
     };
     for (const auto &[ms, text] : cases)
         EXPECT_EQ(MciTimeText(ms), QString::fromLatin1(text)) << ms;

@@ -32,7 +32,7 @@ class MultimediaFileTest : public ::testing::Test
 protected:
     QTemporaryDir temp;
     QTemporaryDir other;
-    EnvGuard tmpdir{"TMPDIR", temp.path()};
+    EnvGuard tmpdir {"TMPDIR", temp.path()};
     QString inTemp(const QString &name) const { return QDir(temp.path()).filePath(name); }
 };
 
@@ -59,10 +59,9 @@ TEST_F(MultimediaFileTest, TemporaryNamesForRecordsWithoutFile)
             WriteFile(inTemp(QString::fromLatin1(c.existing)), "x");
         MMultimediaFile file;
         InitMultimediaFile(file, QStringLiteral("Caption"), QString(), false);
-        MakeTemporaryMultimediaFile(file, QString::fromLatin1(c.prefix),
-                                    QString::fromLatin1(c.extension));
+        MakeTemporaryMultimediaFile(file, QString::fromLatin1(c.prefix), QString::fromLatin1(c.extension));
         EXPECT_EQ(QFileInfo(file.Filename).absoluteFilePath(),
-                  QFileInfo(inTemp(QString::fromLatin1(c.expected))).absoluteFilePath());
+            QFileInfo(inTemp(QString::fromLatin1(c.expected))).absoluteFilePath());
         EXPECT_TRUE(file.isTemp);
         EXPECT_EQ(file.Caption, QStringLiteral("Caption"));
         // no file is made for a long prefix
@@ -80,8 +79,8 @@ TEST_F(MultimediaFileTest, ShortPrefixGetsASystemMadeNameWithTheExtensionReplace
     EXPECT_TRUE(info.fileName().startsWith(QLatin1Char('$')));
     EXPECT_EQ(info.suffix(), QStringLiteral("jpg"));
     // the created ".tmp" file stays, the returned name is not created
-    EXPECT_TRUE(QFileInfo::exists(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                                  QStringLiteral(".tmp")));
+    EXPECT_TRUE(QFileInfo::exists(
+        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".tmp")));
     EXPECT_FALSE(info.exists());
 
     const QString plain = MakeTempFileName(QStringLiteral("wav"), QString());
@@ -139,14 +138,17 @@ TEST(MultimediaFileNames, FileNameWithoutExt)
         {"", ""},
     };
     for (const auto &[path, expected] : cases)
-        EXPECT_EQ(FileNameWithoutExt(QString::fromLatin1(path)), QString::fromLatin1(expected))
-            << path;
+        EXPECT_EQ(FileNameWithoutExt(QString::fromLatin1(path)), QString::fromLatin1(expected)) << path;
 }
 
 TEST(MultimediaFileNames, ShellNamespacePaths)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"::", false}, {"::0", true}, {"::31.12.2026 20:00:00", true}, {":x:", false}, {"", false},
+        {"::", false},
+        {"::0", true},
+        {"::31.12.2026 20:00:00", true},
+        {":x:", false},
+        {"", false},
         {"a::b", false},
     };
     for (const auto &[text, expected] : cases)
@@ -178,14 +180,13 @@ TEST(MultimediaFileNames, OpenDialogKeepsTheNameWhenCancelled)
 {
     ScriptedPromptGuard scripted;
     QString name = QStringLiteral("old.wav");
-    EXPECT_FALSE(ExecuteOpenDialog(QStringLiteral("A|*.a|B"), QStringLiteral("wav"),
-                                   QStringLiteral("Titel"), nullptr, name, QString()));
+    EXPECT_FALSE(ExecuteOpenDialog(
+        QStringLiteral("A|*.a|B"), QStringLiteral("wav"), QStringLiteral("Titel"), nullptr, name, QString()));
     EXPECT_EQ(name, QStringLiteral("old.wav"));
     ASSERT_EQ(scripted->asked.size(), 1);
     EXPECT_EQ(scripted->asked[0].caption, QStringLiteral("A|*.a")); // the filter: one pair
     scripted->texts = {QStringLiteral("/x/new.wav")};
-    EXPECT_TRUE(ExecuteOpenDialog(QStringLiteral("A|*.a"), QString(), QString(), nullptr, name,
-                                  QString()));
+    EXPECT_TRUE(ExecuteOpenDialog(QStringLiteral("A|*.a"), QString(), QString(), nullptr, name, QString()));
     EXPECT_EQ(name, QStringLiteral("/x/new.wav"));
 }
 
@@ -194,8 +195,8 @@ TEST(MultimediaFileNames, MultimediaFolderBelowTheCommonDataFolder)
     QTemporaryDir common;
     EnvGuard guard("QD_COMMON_APPDATA_DIR", common.path());
     EXPECT_TRUE(GetMultimediaFolder().endsWith(QStringLiteral("/Tarnwick-software/Quiro/2013/Multimedia/")));
-    EXPECT_TRUE(GetMultimediaFolder().startsWith(QDir(common.path()).absolutePath()) ||
-                GetMultimediaFolder().startsWith(common.path()));
+    EXPECT_TRUE(GetMultimediaFolder().startsWith(QDir(common.path()).absolutePath())
+        || GetMultimediaFolder().startsWith(common.path()));
 }
 
 } // namespace

@@ -44,14 +44,14 @@ MInkPage Stroke(QColor colour, int width, std::initializer_list<QPointF> points)
 TEST(NotesContainer, OnePageAndAnEmptySecondPageByteForByte)
 {
     const QByteArray written = WriteNotesContainer({Bytes({0x41, 0x7F, 0x80, 0xFF}), QByteArray()});
-    const QByteArray expected = Bytes({0x01, 0x02, 0x02,           // list, 2 pages
-                                       0x02, 0x04,                 // page 1: 4 bytes
-                                       0x06, 0x01, 0x41,           // 'A'
-                                       0x06, 0x01, 0x7F,           // below 80
-                                       0x12, 0x01, 0, 0, 0, 0x80, 0x00, // from 80 up
-                                       0x12, 0x01, 0, 0, 0, 0xFF, 0x00, //
-                                       0x02, 0x00,                 // page 2: empty
-                                       0x00});
+    const QByteArray expected = Bytes({0x01, 0x02, 0x02, // list, 2 pages
+        0x02, 0x04, // page 1: 4 bytes
+        0x06, 0x01, 0x41, // 'A'
+        0x06, 0x01, 0x7F, // below 80
+        0x12, 0x01, 0, 0, 0, 0x80, 0x00, // from 80 up
+        0x12, 0x01, 0, 0, 0, 0xFF, 0x00, //
+        0x02, 0x00, // page 2: empty
+        0x00});
     EXPECT_EQ(written.toHex(' '), expected.toHex(' '));
     EXPECT_EQ(ReadNotesContainer(written), QList<QByteArray>({Bytes({0x41, 0x7F, 0x80, 0xFF}), {}}));
 }
@@ -234,10 +234,10 @@ TEST_F(NotePensTest, DefaultsAndDrawingWidths)
     const int widths[8] = {1, 4, 7, 10, 13, 16, 19, 22};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(pens[size_t(i)].width, widths[i]);
-    EXPECT_EQ(pens[0].colour, QColor(255, 0, 0));       // $0000FF
-    EXPECT_EQ(pens[2].colour, QColor(255, 255, 0));     // $00FFFF
+    EXPECT_EQ(pens[0].colour, QColor(255, 0, 0)); // $0000FF
+    EXPECT_EQ(pens[2].colour, QColor(255, 255, 0)); // $00FFFF
     EXPECT_EQ(pens[4].colour, QColor(0x03, 0xBB, 0x85)); // $85BB03
-    EXPECT_EQ(pens[5].colour, QColor(0, 0, 0x80));      // $800000
+    EXPECT_EQ(pens[5].colour, QColor(0, 0, 0x80)); // $800000
     EXPECT_EQ(DrawingWidth(pens[0]), 0);
     EXPECT_EQ(DrawingWidth(pens[1]), 120);
     EXPECT_EQ(DrawingWidth(pens[2]), 240);
