@@ -495,6 +495,9 @@ void TMCIForm::NewClick()
     if (Player) {
         if (Player->FPlaying)
             Player->Stop();
+        // The device still holds the old file; closed, play waits for a file
+        // that exists instead of failing on the new, empty name.
+        Player->Close();
         Player->setFilename(MultimediaFile.Filename);
     }
     SymNameEdit->clear();

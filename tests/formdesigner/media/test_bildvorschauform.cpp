@@ -346,6 +346,41 @@ TEST_F(PhotoFormTest, DisabledCameraDisablesTheRecordButton)
     EXPECT_TRUE(scripted->messages().isEmpty());
 }
 
+TEST_F(PhotoFormTest, CameraPhotoIsMovedIntoANewWorkingCopy)
+{
+    struct Photo : MCameraModule
+    {
+        QString file;
+        int StartModul(QWidget *, QString &result, int mode, const QString &, const QString &) override
+        {
+            EXPECT_EQ(mode, 1);
+            result = file;
+            return 0;
+        }
+        void EndModul() override { }
+        bool ActiveModul() override { return false; }
+        void ActivateModul(bool) override { }
+    };
+    const QString shot = picture(QStringLiteral("camera.png"), Gradient());
+    SetCamClass(std::make_unique<twCamClass>(nullptr, [shot] {
+        auto module = std::make_unique<Photo>();
+        module->file = shot;
+        return std::unique_ptr<MCameraModule>(std::move(module));
+    }));
+    EXPECT_TRUE(run({QString(), picture(QStringLiteral("old.png"), Corners()), false}, [this] {
+        EXPECT_TRUE(form.RecordSB->isEnabled());
+        form.RecordSBClick();
+        EXPECT_EQ(form.picture().size(), QSize(64, 48));
+        EXPECT_FALSE(form.SymNameEdit->text().isEmpty());
+        EXPECT_TRUE(form.RecordSB->isEnabled());
+    }));
+    EXPECT_FALSE(QFileInfo::exists(shot)); // moved, not copied
+    // the taken picture was changed and is new to the record's old file:
+    // asked, answered Yes by default, written as JPEG
+    EXPECT_EQ(form.MultimediaFile.Filename, QDir(temp.path()).filePath(QStringLiteral("Foto.jpg")));
+    EXPECT_EQ(QImageReader(form.MultimediaFile.Filename).format(), QByteArray("jpeg"));
+}
+
 TEST_F(PhotoFormTest, DroppedFilesKeepPictureTypes)
 {
     const QString png = picture(QStringLiteral("drop.PNG"), Gradient());

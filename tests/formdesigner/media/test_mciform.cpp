@@ -340,6 +340,86 @@ TEST_F(MCIFormTest, CameraFolderAnswerIsCompletedWithTwVideo)
     EXPECT_EQ(QFileInfo(record.Filename).fileName(), QStringLiteral("Video.avi"));
 }
 
+TEST_F(MCIFormTest, DeviceErrorsBlockTheFailingPart)
+{
+    MMultimediaFile record {QString(), wave(QStringLiteral("talk.wav")), false};
+    run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            backend->failing = {QStringLiteral("volume")};
+            form->volume()->poll();
+            EXPECT_FALSE(form->VolumeTB->isEnabled());
+            EXPECT_TRUE(form->volume()->FBlocked);
+
+            backend->failing = {QStringLiteral("position")};
+            form->player()->tracker().tick();
+            EXPECT_FALSE(form->TrackTB->isEnabled());
+            EXPECT_FALSE(form->TrackPos->isEnabled());
+            EXPECT_TRUE(form->player()->tracker().FBlocked);
+            EXPECT_FALSE(form->player()->FBlocked);
+
+            backend->failing = {QStringLiteral("stop")};
+            form->StopClick();
+            EXPECT_TRUE(form->player()->FBlocked);
+            EXPECT_FALSE(form->PlaySB->isEnabled());
+            EXPECT_FALSE(form->RecordSB->isEnabled());
+        },
+        false);
+    const QStringList shown = scripted->messages();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1], QStringLiteral("Die Medialänge konnte nicht ermittelt werden."));
+    EXPECT_EQ(shown[2], QStringLiteral("Das Gerät konnte nicht gestoppt werden."));
+}
+
+TEST_F(MCIFormTest, PositionBarSeeksExceptForARunningVideo)
+{
+    MMultimediaFile audio {QString(), wave(QStringLiteral("talk.wav")), false};
+    run(
+        sMediaMode::exeAudio, audio,
+        [this] {
+            form->TrackTB->setValue(7000); // the user drags
+            EXPECT_EQ(backend->positionMs, 7000);
+            EXPECT_TRUE(form->player()->FPlaying);
+            EXPECT_EQ(form->TrackPos->text(), QStringLiteral("00:07"));
+        },
+        false);
+
+    MMultimediaFile video {QString(), wave(QStringLiteral("clip.avi")), false};
+    run(
+        sMediaMode::exeVideo, video,
+        [this] {
+            backend->calls.clear();
+            form->TrackTB->setValue(3000);
+            EXPECT_FALSE(backend->calls.contains(QStringLiteral("seek 3000")));
+            backend->positionMs = 1000;
+            form->PauseClick();
+            form->TrackTB->setValue(5000);
+            EXPECT_TRUE(backend->calls.contains(QStringLiteral("seek 5000")));
+            EXPECT_TRUE(form->player()->FPaused); // stays paused
+        },
+        false);
+}
+
+TEST_F(MCIFormTest, NewGivesAFreshNameAndNothingToPlay)
+{
+    MMultimediaFile record;
+    run(
+        sMediaMode::exeAudio, record,
+        [this] {
+            form->RecordClick();
+            form->StopClick();
+            const QString recorded = form->MultimediaFile.Filename;
+            form->NewClick();
+            EXPECT_NE(form->MultimediaFile.Filename, recorded);
+            EXPECT_FALSE(QFileInfo::exists(form->MultimediaFile.Filename));
+            EXPECT_TRUE(form->SymNameEdit->text().isEmpty());
+            EXPECT_FALSE(form->player()->FPlaying);
+            EXPECT_FALSE(form->PlaySB->isEnabled());
+            EXPECT_TRUE(form->RecordSB->isEnabled());
+        },
+        false);
+}
+
 TEST(MCIFormCamera, MissingModuleIsReportedAsNotUsable)
 {
     ScriptedPromptGuard scripted;
