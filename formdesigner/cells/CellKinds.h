@@ -4,7 +4,7 @@
 // check-box flow, radio-button flow and media cell.
 
 #include "formdesigner/cells/CellElement.h"
-#include "formdesigner/cells/MultimediaFile.h"
+#include "formdesigner/media/MultimediaFile.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // opens the form of the media kind. Tests install fakes.
 
 #include "common/records/Enumerations.h"
-#include "formdesigner/cells/MultimediaFile.h"
+#include "formdesigner/media/MultimediaFile.h"
 
 #include <QString>
 #include <QUuid>
