@@ -10,6 +10,7 @@
 
 #include "common/records/Enumerations.h"
 
+class twAttributObjekt;
 class twBase;
 
 class twActionClass
@@ -50,6 +51,17 @@ public:
     virtual void ProjectStructureChanged() { }
     virtual void RoomSelected(int nr) { Q_UNUSED(nr); }
     virtual void createEmptyProject() { }
+    // An element's appearance changed without an edit of its own (its
+    // referencing element came back by undo or redo).
+    virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
+    // A new element of the kind with the mapping number in the current room,
+    // made the last added element; null when the kind cannot be made.
+    virtual twAttributObjekt *AddElement(CommonStructs::MRaumElemente kind, int mapping);
+    // The kind of a group that the user makes.
+    virtual CommonStructs::MRaumElemente getGroupItemType() const
+    {
+        return CommonStructs::MRaumElemente::reItemGroup;
+    }
 
     // The command of the element that the migration of an older project
     // registers in a group right now.

@@ -15,13 +15,6 @@ const QString kModelRoomGUID = QStringLiteral("ModelRoomGUID");
 
 } // namespace
 
-void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &, bool) { }
-
-QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &, bool) const
-{
-    return QString();
-}
-
 twProjectManagementGebaeudestruktur::~twProjectManagementGebaeudestruktur()
 {
     clearBuildingStructure();
