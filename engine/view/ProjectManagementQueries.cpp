@@ -326,8 +326,12 @@ bool twProjectManagementGetElementsbyAttributeClass::GroupRotated(int gID) const
 
 MKartierungEintrag twProjectManagementGetElementsbyAttributeClass::mappingOf(const twAttributObjekt &element) const
 {
-    if (element.hasSonderKartierung())
-        return element.getsonderKartierung();
+    return element.hasSonderKartierung() ? element.getsonderKartierung() : numberedMappingOf(element);
+}
+
+MKartierungEintrag twProjectManagementGetElementsbyAttributeClass::numberedMappingOf(
+    const twAttributObjekt &element) const
+{
     const vx09Kartierungsverwaltung *mappings = ProjectVars.vxKartierungsverwaltung.get();
     return mappings ? mappings->GetKartierung(element.getKartierungNr()) : MKartierungEintrag {};
 }
@@ -339,13 +343,14 @@ MElementList twProjectManagementGetElementsbyAttributeClass::texturedAreas(
     for (twAttributObjekt *e : elements) {
         if (!e)
             continue;
-        if (!active && e->hasSonderKartierung() && e->TextureIDREF() >= 0) {
+        if (!active && e->hasSonderKartierung() && mappingHasTexture(e->getsonderKartierung())) {
             list.append(e);
             continue;
         }
-        const MKartierungEintrag mapping = mappingOf(*e);
+        const MKartierungEintrag numbered = numberedMappingOf(*e);
+        const MKartierungEintrag mapping = active ? mappingOf(*e) : numbered;
         const bool solar = active ? e->ElementCategory() == MElementKategorie::KatSolar : isSolarModuleItem(*e);
-        if (!mappingHasTexture(mapping) && !solar && !isFarbKart(mapping) && e->TextureIDREF() == -1)
+        if (!mappingHasTexture(mapping) && !solar && !isFarbKart(numbered) && e->TextureIDREF() == -1)
             continue;
         if (isFlNormalArea(*e))
             list.append(e);

@@ -104,6 +104,8 @@ protected:
     MElementList currentElements() const;
     // The effective mapping: the special one, or the mapping manager's.
     MKartierungEintrag mappingOf(const twAttributObjekt &element) const;
+    // The mapping manager's entry for the element's mapping number.
+    MKartierungEintrag numberedMappingOf(const twAttributObjekt &element) const;
     // Of the elements, those that count as textured areas.
     MElementList texturedAreas(const QList<twAttributObjekt *> &elements, bool active) const;
 };

@@ -5,7 +5,7 @@
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/HistoryObject.h"
 #include "engine/view/ItemGroup.h"
-#include "helpers/ProjectFixture.h"
+#include "helpers/GroupFixture.h"
 
 using namespace CommonStructs;
 using namespace projecttest;
@@ -34,19 +34,9 @@ public:
     }
 };
 
-class ProjectUndoRedoTest : public ProjectFixture
+class ProjectUndoRedoTest : public GroupFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        twItemGroup::registerKind();
-    }
-    void TearDown() override
-    {
-        ProjectFixture::TearDown();
-        twItemGroup::unregisterKind();
-    }
     Polygon *polygon(const QString &name)
     {
         Polygon *p = add<Polygon>(MRaumElemente::reNeck, name);
@@ -55,15 +45,6 @@ protected:
     }
     twHistoryObject &history() { return project->ProjectUndoRedoVars.History; }
     twStructure *room() { return project->CurrentWorkspace(); }
-    twItemGroup *group(const QList<twAttributObjekt *> &members)
-    {
-        auto g = std::make_unique<twItemGroup>();
-        for (twAttributObjekt *m : members)
-            g->registerElem(m->GUID());
-        twItemGroup *raw = g.get();
-        project->Add(std::move(g), false);
-        return raw;
-    }
 };
 
 } // namespace
