@@ -115,7 +115,7 @@ void twHistoryObject::RepeatOperation(const QString &OP)
         if (!historyPackageTargetExists(p))
             continue;
         const QString description = p.ObjectGUID.isNull() ? project->HistoryPackageDescription(p, false)
-                                                           : twBase::HistoryPackageDescription(p, false);
+                                                          : twBase::HistoryPackageDescription(p, false);
         if (description == OP) {
             controller->DoOperation(p, false);
             return;

@@ -8,7 +8,8 @@
 
 using namespace CommonStructs;
 
-bool twProjectManagementClass::register2Group(const QUuid &GroupGUID, twAttributObjekt *elem, MRaumElemente MR)
+bool twProjectManagementClass::register2Group(
+    const QUuid &GroupGUID, twAttributObjekt *elem, MRaumElemente MR)
 {
     return elem && register2Group(GroupGUID, elem->GUID(), MR);
 }

@@ -2,8 +2,8 @@
 
 #include "common/enginehelpers/PointHelpers.h"
 #include "engine/control/ControlObjectX.h"
-#include "engine/files/MappingKinds.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/MappingKinds.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalTextureElement.h"
@@ -73,7 +73,8 @@ bool mappingHasTexture(const MKartierungEintrag &mapping)
 bool isFlNormalArea(const twAttributObjekt &element)
 {
     const MSurfaceTypeTyp typ = element.abzug().Typ;
-    return typ == MSurfaceTypeTyp::FlNormal || typ == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe;
+    return typ == MSurfaceTypeTyp::FlNormal
+        || typ == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe;
 }
 
 MElementList twProjectManagementGetElementsbyAttributeClass::currentElements() const
@@ -99,7 +100,8 @@ twAttributObjekt *twProjectManagementGetElementsbyAttributeClass::GetItemByName(
         [&](const twAttributObjekt &e) { return e.getName() == Name; });
 }
 
-MOptionalElementList twProjectManagementGetElementsbyAttributeClass::getAllItemsfromType(MRaumElemente Typ) const
+MOptionalElementList twProjectManagementGetElementsbyAttributeClass::getAllItemsfromType(
+    MRaumElemente Typ) const
 {
     MElementList list;
     for (twAttributObjekt *e : currentElements()) {
@@ -109,7 +111,8 @@ MOptionalElementList twProjectManagementGetElementsbyAttributeClass::getAllItems
     return orNothing(list);
 }
 
-MElementList twProjectManagementGetElementsbyAttributeClass::Getvx10CommandElements(IEVect_vx10Command cc) const
+MElementList twProjectManagementGetElementsbyAttributeClass::Getvx10CommandElements(
+    IEVect_vx10Command cc) const
 {
     MElementList list;
     for (twAttributObjekt *e : currentElements()) {
@@ -324,7 +327,8 @@ bool twProjectManagementGetElementsbyAttributeClass::GroupRotated(int gID) const
     }
 }
 
-MKartierungEintrag twProjectManagementGetElementsbyAttributeClass::mappingOf(const twAttributObjekt &element) const
+MKartierungEintrag twProjectManagementGetElementsbyAttributeClass::mappingOf(
+    const twAttributObjekt &element) const
 {
     return element.hasSonderKartierung() ? element.getsonderKartierung() : numberedMappingOf(element);
 }
@@ -349,7 +353,8 @@ MElementList twProjectManagementGetElementsbyAttributeClass::texturedAreas(
         }
         const MKartierungEintrag numbered = numberedMappingOf(*e);
         const MKartierungEintrag mapping = active ? mappingOf(*e) : numbered;
-        const bool solar = active ? e->ElementCategory() == MElementKategorie::KatSolar : isSolarModuleItem(*e);
+        const bool solar
+            = active ? e->ElementCategory() == MElementKategorie::KatSolar : isSolarModuleItem(*e);
         if (!mappingHasTexture(mapping) && !solar && !isFarbKart(numbered) && e->TextureIDREF() == -1)
             continue;
         if (isFlNormalArea(*e))
@@ -431,7 +436,8 @@ QList<twStructure *> twProjectManagementGetElementsbyAttributeClass::RoomList() 
     return {};
 }
 
-std::optional<QStringList> twProjectManagementGetElementsbyAttributeClass::ListOftwAttributObjektToTStringList(
+std::optional<QStringList>
+twProjectManagementGetElementsbyAttributeClass::ListOftwAttributObjektToTStringList(
     const MElementList &al) const
 {
     if (al.isEmpty())
@@ -444,7 +450,8 @@ std::optional<QStringList> twProjectManagementGetElementsbyAttributeClass::ListO
     return lines;
 }
 
-bool twProjectManagementGetElementsbyAttributeClass::MinMax(const MElementList &ElemList, MPunkt &MinP, MPunkt &MaxP)
+bool twProjectManagementGetElementsbyAttributeClass::MinMax(
+    const MElementList &ElemList, MPunkt &MinP, MPunkt &MaxP)
 {
     bool anyRoomElement = false;
     bool started = false;

@@ -102,7 +102,8 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveAddDeleteObjectforUndo(
     return commit(std::move(package));
 }
 
-MHistoryPaket *twProjectManagementUndoRedoClass::saveList(const QList<twAttributObjekt *> &theElementList, bool add)
+MHistoryPaket *twProjectManagementUndoRedoClass::saveList(
+    const QList<twAttributObjekt *> &theElementList, bool add)
 {
     if (theElementList.isEmpty() || !saveAllowed())
         return nullptr;
@@ -132,7 +133,8 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveList(const QList<twAttribut
     return commit(std::move(package));
 }
 
-MHistoryPaket *twProjectManagementUndoRedoClass::saveAddListForUndo(const QList<twAttributObjekt *> &theElementList)
+MHistoryPaket *twProjectManagementUndoRedoClass::saveAddListForUndo(
+    const QList<twAttributObjekt *> &theElementList)
 {
     return saveList(theElementList, true);
 }
@@ -158,8 +160,9 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveEditObjectforUndo(twAttribu
     return commit(std::move(package));
 }
 
-MHistoryPaket *twProjectManagementUndoRedoClass::saveEditObjectforUndo(const QList<twAttributObjekt *> &LastElementList,
-    const QStringList &PreString, const QStringList &PastString, const QString &Description)
+MHistoryPaket *twProjectManagementUndoRedoClass::saveEditObjectforUndo(
+    const QList<twAttributObjekt *> &LastElementList, const QStringList &PreString,
+    const QStringList &PastString, const QString &Description)
 {
     const qsizetype n = std::min({LastElementList.size(), PreString.size(), PastString.size()});
     bool changed = false;
@@ -219,9 +222,9 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveCurvatureforUndo(
     return commit(std::move(package));
 }
 
-MHistoryPaket *twProjectManagementUndoRedoClass::saveWallCutforUndo(twAttributObjekt *w1, twAttributObjekt *w2,
-    const QString &w1s, const QString &w2s, const MPunkt &Point, vxAktion firstAction, int NrOfNrInv, int NrOfNr,
-    int Variante)
+MHistoryPaket *twProjectManagementUndoRedoClass::saveWallCutforUndo(twAttributObjekt *w1,
+    twAttributObjekt *w2, const QString &w1s, const QString &w2s, const MPunkt &Point, vxAktion firstAction,
+    int NrOfNrInv, int NrOfNr, int Variante)
 {
     if (!w1 || !w2 || !saveAllowed())
         return nullptr;
@@ -459,7 +462,8 @@ void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &package,
             break;
         case vxAktion::actDelete: {
             twStructure *room = CurrentWorkspace();
-            auto *element = room ? dynamic_cast<twAttributObjekt *>(room->GetItemByGUID(entry<QUuid>(p, 0))) : nullptr;
+            auto *element
+                = room ? dynamic_cast<twAttributObjekt *>(room->GetItemByGUID(entry<QUuid>(p, 0))) : nullptr;
             if (element) {
                 notify(element);
                 DeleteElement(element);
@@ -537,7 +541,8 @@ void twProjectManagementUndoRedoClass::FreePackage(MHistoryPaket &package)
     package.InversParameter.clear();
 }
 
-QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &package, bool Invers) const
+QString twProjectManagementUndoRedoClass::HistoryPackageDescription(
+    const MHistoryPaket &package, bool Invers) const
 {
     const vxAktion operation = Invers ? package.InversOperation : package.Operation;
     QString text;

@@ -45,13 +45,13 @@ public:
         const QStringList &PreString, const QStringList &PastString, const QString &Description);
     MHistoryPaket *saveChangeGeometry(
         twAttributObjekt *theElement, const QString &PreString, const QString &PastString);
-    MHistoryPaket *saveChanged(twAttributObjekt *theElement, const QString &PreString, const QString &PastString,
-        CommonStructs::vxAktion op);
+    MHistoryPaket *saveChanged(twAttributObjekt *theElement, const QString &PreString,
+        const QString &PastString, CommonStructs::vxAktion op);
     MHistoryPaket *saveCurvatureforUndo(
         const QString &origFilename, const QString &newFilename, int NrOfNrInv, int NrOfNr);
     MHistoryPaket *saveWallCutforUndo(twAttributObjekt *w1, twAttributObjekt *w2, const QString &w1s,
-        const QString &w2s, const MPunkt &Point, CommonStructs::vxAktion firstAction, int NrOfNrInv, int NrOfNr,
-        int Variante);
+        const QString &w2s, const MPunkt &Point, CommonStructs::vxAktion firstAction, int NrOfNrInv,
+        int NrOfNr, int Variante);
 
     // ---- undo and redo on the current room's undo object -------------------
     bool Undo();
@@ -78,7 +78,8 @@ public:
     // The group operations of the levels above; false here.
     virtual bool register2Group(
         const QUuid &GroupGUID, twAttributObjekt *elem, CommonStructs::MRaumElemente MR);
-    virtual bool register2Group(const QUuid &GroupGUID, const QUuid &elemGUID, CommonStructs::MRaumElemente MR);
+    virtual bool register2Group(
+        const QUuid &GroupGUID, const QUuid &elemGUID, CommonStructs::MRaumElemente MR);
 
     RenderControlClass *RenderControl() const { return m_renderControl.get(); }
     void setRenderControl(std::unique_ptr<RenderControlClass> renderControl);

@@ -164,7 +164,8 @@ TEST_F(ItemGroupTest, TheBoxSpansTheMembersFound)
         MPunkt lo = MPunktXY(-7, -7), hi = lo;
         g.GetConstraints(lo, hi);
         EXPECT_TRUE(MPunktEquals(lo, c.lo) && MPunktEquals(hi, c.hi))
-            << c.name << ": " << lo.x << "," << lo.y << "," << lo.z << " .. " << hi.x << "," << hi.y << "," << hi.z;
+            << c.name << ": " << lo.x << "," << lo.y << "," << lo.z << " .. " << hi.x << "," << hi.y << ","
+            << hi.z;
     }
 }
 

@@ -30,7 +30,8 @@ protected:
         mappings()->SetKartierung(3, colour);
     }
     vx09Kartierungsverwaltung *mappings() { return project->Kartierungsverwaltung(); }
-    Polygon *polygon(const QString &name = QString(), IEVect_vx10Command cc = IEVect_vx10Command::vx10_Polygon);
+    Polygon *polygon(
+        const QString &name = QString(), IEVect_vx10Command cc = IEVect_vx10Command::vx10_Polygon);
     static MFlaechenstil surface(MSurfaceTypeTyp typ)
     {
         MFlaechenstil s;
@@ -78,20 +79,31 @@ TEST_F(ProjectQueriesTest, QueriesTellNothingFoundFromAList)
     twAttributObjekt *target = nullptr;
     const QList<Case> cases = {
         {"type", [&] { return project->getAllItemsfromType(MRaumElemente::reNeck); }},
-        {"command", [&] { return project->getallItemsWithConstructionCommand(IEVect_vx10Command::vx10_Spline, true); }},
+        {"command",
+            [&] {
+                return project->getallItemsWithConstructionCommand(IEVect_vx10Command::vx10_Spline, true);
+            }},
         {"command in rooms",
-            [&] { return project->getallItemsWithConstructionCommand(IEVect_vx10Command::vx10_Spline, false); }},
+            [&] {
+                return project->getallItemsWithConstructionCommand(IEVect_vx10Command::vx10_Spline, false);
+            }},
         {"temporary", [&] { return project->getElementsWithTemporaryInformation(QStringLiteral("mark")); }},
-        {"container temporary", [&] { return project->getallElemsWithTemporaryInformation(QStringLiteral("mark")); }},
+        {"container temporary",
+            [&] { return project->getallElemsWithTemporaryInformation(QStringLiteral("mark")); }},
         {"container temporaries",
-            [&] { return project->getallElemsWithTemporaryInformations(QStringList {QStringLiteral("mark")}); }},
+            [&] {
+                return project->getallElemsWithTemporaryInformations(QStringList {QStringLiteral("mark")});
+            }},
         {"temporaries key by key",
             [&] {
                 return project->getallElemsWithTemporaryInformation(
                     QStringList {QStringLiteral("mark"), QStringLiteral("mark")});
             }},
         {"referenced", [&] { return project->getReferencedElems(target); }},
-        {"referenced list", [&] { return project->getReferencedElems(MElementList {target, target}); }},
+        {"referenced list",
+            [&] {
+                return project->getReferencedElems(MElementList {target, target});
+            }},
         {"group id", [&] { return project->getAllItemsWithGroupID(7); }},
     };
     target = add<Point>(MRaumElemente::rePunkt, QStringLiteral("target"));
@@ -225,11 +237,13 @@ TEST_F(ProjectQueriesTest, TexturedElementsFollowMappingsCommandsAndSurfaces)
         {"colour mapping", 3, -1, false, IEVect_vx10Command::vx10_Polygon,
             MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe, true},
         {"own texture", 1, 5, false, IEVect_vx10Command::vx10_Polygon, MSurfaceTypeTyp::FlNormal, true},
-        {"solar module", 1, -1, false, IEVect_vx10Command::vx10_SoModuleSingle, MSurfaceTypeTyp::FlNormal, true},
-        {"own texture, deduction", 1, 5, false, IEVect_vx10Command::vx10_Polygon, MSurfaceTypeTyp::FlAbzug_global,
-            false},
+        {"solar module", 1, -1, false, IEVect_vx10Command::vx10_SoModuleSingle, MSurfaceTypeTyp::FlNormal,
+            true},
+        {"own texture, deduction", 1, 5, false, IEVect_vx10Command::vx10_Polygon,
+            MSurfaceTypeTyp::FlAbzug_global, false},
         // A special mapping with a texture counts whatever the surface.
-        {"special textured", 1, -1, true, IEVect_vx10Command::vx10_Polygon, MSurfaceTypeTyp::FlAbzug_global, true},
+        {"special textured", 1, -1, true, IEVect_vx10Command::vx10_Polygon, MSurfaceTypeTyp::FlAbzug_global,
+            true},
     };
     QList<Polygon *> made;
     for (const Case &c : cases) {

@@ -77,8 +77,8 @@ TEST_F(ProjectUndoRedoTest, EverySaveFormBuildsItsPackage)
     EXPECT_EQ(del->InversOperation, vxAktion::actAdd);
     EXPECT_EQ(at<QString>(del->InversParameter, 0), xmlA);
 
-    MHistoryPaket *edit = project->saveEditObjectforUndo(a, QStringLiteral("pre"), QStringLiteral("past"),
-        QStringLiteral("Name"));
+    MHistoryPaket *edit = project->saveEditObjectforUndo(
+        a, QStringLiteral("pre"), QStringLiteral("past"), QStringLiteral("Name"));
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->Operation, vxAktion::actEditElement);
     EXPECT_EQ(at<QString>(edit->Parameter, 0), QStringLiteral("past"));
@@ -87,8 +87,9 @@ TEST_F(ProjectUndoRedoTest, EverySaveFormBuildsItsPackage)
     EXPECT_EQ(edit->Description, QStringLiteral("Name"));
     EXPECT_EQ(edit->ObjectName, QStringLiteral(" A"));
 
-    MHistoryPaket *editList = project->saveEditObjectforUndo({a, b}, {QStringLiteral("a0"), QStringLiteral("b0")},
-        {QStringLiteral("a0"), QStringLiteral("b1")}, QStringLiteral("D"));
+    MHistoryPaket *editList
+        = project->saveEditObjectforUndo({a, b}, {QStringLiteral("a0"), QStringLiteral("b0")},
+            {QStringLiteral("a0"), QStringLiteral("b1")}, QStringLiteral("D"));
     ASSERT_TRUE(editList);
     EXPECT_EQ(editList->Operation, vxAktion::actEditElementList);
     ASSERT_EQ(editList->Parameter.size(), 4U);
@@ -146,7 +147,8 @@ TEST_F(ProjectUndoRedoTest, ListSavesRecordEachGroupFirstThenTheElements)
     twItemGroup *g = group({a, b});
     history().LAktStep = 5;
     for (bool addList : {true, false}) {
-        MHistoryPaket *p = addList ? project->saveAddListForUndo({a, b, c}) : project->saveDeleteListForUndo({a, b, c});
+        MHistoryPaket *p
+            = addList ? project->saveAddListForUndo({a, b, c}) : project->saveDeleteListForUndo({a, b, c});
         ASSERT_TRUE(p);
         EXPECT_EQ(p->Operation, addList ? vxAktion::actAddElementList : vxAktion::actDeleteElementList);
         EXPECT_EQ(p->InversOperation, addList ? vxAktion::actDeleteElementList : vxAktion::actAddElementList);
@@ -176,7 +178,8 @@ TEST_F(ProjectUndoRedoTest, NothingIsSavedWhenRecordingIsOff)
     auto saves = [&]() {
         int saved = 0;
         saved += project->saveAddDeleteObjectforUndo(a, vxAktion::actAdd, 0, 0) != nullptr;
-        saved += project->saveEditObjectforUndo(a, QStringLiteral("x"), QStringLiteral("y"), QString()) != nullptr;
+        saved += project->saveEditObjectforUndo(a, QStringLiteral("x"), QStringLiteral("y"), QString())
+            != nullptr;
         saved += project->saveAddListForUndo({a}) != nullptr;
         saved += project->saveChangeGeometry(a, QStringLiteral("x"), QStringLiteral("y")) != nullptr;
         saved += project->saveCurvatureforUndo(QStringLiteral("x"), QStringLiteral("y"), 0, 0) != nullptr;
@@ -193,8 +196,11 @@ TEST_F(ProjectUndoRedoTest, NothingIsSavedWhenRecordingIsOff)
     project->setCurrentUndoRedo(undoRedo);
     EXPECT_EQ(history().Count(), before);
     // Equal before and after texts.
-    EXPECT_EQ(project->saveEditObjectforUndo(a, QStringLiteral("same"), QStringLiteral("same"), QString()), nullptr);
-    EXPECT_EQ(project->saveEditObjectforUndo({a}, {QStringLiteral("s")}, {QStringLiteral("s")}, QString()), nullptr);
+    EXPECT_EQ(project->saveEditObjectforUndo(a, QStringLiteral("same"), QStringLiteral("same"), QString()),
+        nullptr);
+    EXPECT_EQ(project->saveEditObjectforUndo(QList<twAttributObjekt *> {a}, QStringList {QStringLiteral("s")},
+                  QStringList {QStringLiteral("s")}, QString()),
+        nullptr);
     // Help lines being merged: no add or delete package.
     project->ProjectUndoRedoVars.globalUndoRedoAllowed = false;
     EXPECT_EQ(project->saveAddDeleteObjectforUndo(a, vxAktion::actDelete, 0, 0), nullptr);
@@ -353,7 +359,8 @@ class StretchRedoTest : public ProjectUndoRedoTest
 protected:
     twProjectManagementClass *create() override
     {
-        return MEngineSingleton<twProjectManagementClass>::install(std::make_unique<StretchChangingProject>());
+        return MEngineSingleton<twProjectManagementClass>::install(
+            std::make_unique<StretchChangingProject>());
     }
 };
 
