@@ -43,3 +43,19 @@ bool twProjectManagementClass::unregisterFromGroup(twAttributObjekt *elem)
     }
     return result;
 }
+
+twItemGroup *twProjectManagementRoomControlClass::getGroupwhithGroupElement(
+    const QUuid &ElementGUID, twStructure *room) const
+{
+    Q_UNUSED(room);
+    const QList<twStructure *> rooms = RoomList();
+    if (rooms.isEmpty())
+        return twProjectManagementGetElementsbyAttributeClass::getGroupwhithGroupElement(
+            ElementGUID, nullptr);
+    for (twStructure *r : rooms) {
+        if (twItemGroup *group
+            = twProjectManagementGetElementsbyAttributeClass::getGroupwhithGroupElement(ElementGUID, r))
+            return group;
+    }
+    return nullptr;
+}

@@ -308,3 +308,13 @@ TEST_F(ProjectQueriesTest, MinMaxSpansThePointsOfTheRoomElements)
     EXPECT_EQ(hi.z, 7.0);
     EXPECT_TRUE(project->MinMax({empty}, lo, hi)); // a room element without points
 }
+
+TEST_F(ProjectQueriesTest, GroupsAreFoundInEveryRoom)
+{
+    makeRooms(2);
+    Polygon *a = polygon(QStringLiteral("a"));
+    twItemGroup *g = group({a});
+    project->ActualRoom(1);
+    EXPECT_EQ(project->getGroupwhithGroupElement(a->GUID(), nullptr), g);
+    EXPECT_EQ(project->getGroupwhithGroupElement(QUuid::createUuid(), nullptr), nullptr);
+}
