@@ -2,6 +2,8 @@
 // nothing is recorded, applying packages as undo and redo, and the history
 // store's step arithmetic.
 
+#include "engine/calibration/RenderControlClass.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/model/UndoRedoObject.h"
 #include "engine/view/HistoryObject.h"
 #include "engine/view/ItemGroup.h"
@@ -377,6 +379,60 @@ TEST_F(StretchRedoTest, TheStretchParametersSurviveARedo)
     project->ZoomObj()->setStretchParams(sp);
     ASSERT_TRUE(project->Redo());
     EXPECT_EQ(project->ZoomObj()->StretchParams().KalibName, QStringLiteral("mine"));
+}
+
+namespace {
+
+class CountingRenderControl : public RenderControlClass
+{
+public:
+    void RenderMode_View(twBase *element, bool flag) override
+    {
+        rendered.append(element);
+        RenderControlClass::RenderMode_View(element, flag);
+    }
+    QList<twBase *> rendered;
+};
+
+class OcclusionsAction : public ActionClass
+{
+public:
+    bool HasOcclusions() override { return true; }
+};
+
+} // namespace
+
+TEST_F(ProjectUndoRedoTest, TexturedElementsComeBackThroughTheRenderControl)
+{
+    auto counting = std::make_unique<CountingRenderControl>();
+    CountingRenderControl *renderControl = counting.get();
+    project->setRenderControl(std::move(counting));
+    auto *textured = add<Textured>(MRaumElemente::reBibElem, QStringLiteral("T"));
+    ASSERT_TRUE(textured);
+    textured->setTextureIDREF(3);
+    Polygon *plain = polygon(QStringLiteral("P"));
+    MKartierungEintrag untextured = project->Kartierungsverwaltung()->GetKartierung(plain->getKartierungNr());
+    untextured.TextureDisplay.TextureIDREF = -1;
+    project->Kartierungsverwaltung()->SetKartierung(plain->getKartierungNr(), untextured);
+    MHistoryPaket *t = project->saveAddDeleteObjectforUndo(textured, vxAktion::actDelete, 0, 0);
+    MHistoryPaket *p = project->saveAddDeleteObjectforUndo(plain, vxAktion::actDelete, 0, 0);
+    ASSERT_TRUE(t && p);
+    project->DoOperation(*t, false);
+    project->DoOperation(*p, false);
+    project->DoOperation(*t, true);
+    ASSERT_EQ(renderControl->rendered.size(), 1);
+    EXPECT_EQ(renderControl->rendered.first(), project->GetItemByName(QStringLiteral("T")));
+    project->DoOperation(*p, true);
+    EXPECT_EQ(renderControl->rendered.size(), 1); // a plain element is only redrawn
+    auto *back = dynamic_cast<Polygon *>(project->GetItemByName(QStringLiteral("P")));
+    ASSERT_TRUE(back);
+    EXPECT_GT(back->draws, 0);
+
+    // With occlusions in the project the whole view is rendered once at the end.
+    InstallActionClass(std::make_unique<OcclusionsAction>());
+    project->DoOperation(*p, false);
+    ASSERT_EQ(renderControl->rendered.size(), 2);
+    EXPECT_EQ(renderControl->rendered.last(), nullptr);
 }
 
 // ---- the history store -----------------------------------------------------------
