@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class twAttributObjekt;
 class twBase;
 
 class twActionClass
@@ -53,6 +54,17 @@ public:
     virtual void ProjectStructureChanged() { }
     virtual void RoomSelected(int nr) { Q_UNUSED(nr); }
     virtual void createEmptyProject() { }
+    // An element's appearance changed without an edit of its own (its
+    // referencing element came back by undo or redo).
+    virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
+    // A new element of the kind with the mapping number in the current room,
+    // made the last added element; null when the kind cannot be made.
+    virtual twAttributObjekt *AddElement(CommonStructs::MRaumElemente kind, int mapping);
+    // The kind of a group that the user makes.
+    virtual CommonStructs::MRaumElemente getGroupItemType() const
+    {
+        return CommonStructs::MRaumElemente::reItemGroup;
+    }
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.

@@ -10,9 +10,23 @@
 
 class twCollectedPointList;
 
+class twAttributObjekt;
+struct MHistoryPaket;
+
 class twControlObjectX
 {
 public:
+    virtual ~twControlObjectX() = default;
+
+    // ---- what the project object asks of the controller ----------------------
+    // Deletes the element from the current room; the flag asks for the
+    // selection to be cleared first.
+    virtual void DeleteElement(twAttributObjekt *element, bool flag);
+    // Deselects every element.
+    virtual void SetAllInactive();
+    // Applies a history package forwards or (Invers) backwards.
+    virtual void DoOperation(const MHistoryPaket &package, bool Invers);
+
     CommonStructs::vxAktion Aktion() const { return LAktion; }
     void setAktion(CommonStructs::vxAktion action) { LAktion = action; }
 

@@ -22,4 +22,8 @@ public:
     // container the root stands alone. Empty when an element cannot be
     // written, so that no partial text reaches the clipboard.
     static QString CopyClp(const QList<twAttributObjekt *> &Liste, const QString &Caption);
+    // The elements of a clipboard text added to the current container and
+    // listed in Liste (each with a new GUID); the last one, or null when the
+    // text holds none or there is no current container.
+    static twAttributObjekt *PasteClp(const QString &text, QList<twAttributObjekt *> &Liste);
 };

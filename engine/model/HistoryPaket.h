@@ -12,8 +12,10 @@
 #include <variant>
 #include <vector>
 
-// A parameter: a point, a number, a flag, a state record or an element point.
-using MHistoryParameter = std::variant<MPunkt, double, bool, CommonStructs::MStatusInfo, CommonStructs::MXPunkt>;
+// A parameter: a point, a number, a flag, a state record or an element point;
+// the project's own steps also keep texts (XML, names), GUIDs and integers.
+using MHistoryParameter = std::variant<MPunkt, double, bool, CommonStructs::MStatusInfo, CommonStructs::MXPunkt,
+    QString, QUuid, int>;
 
 struct MHistoryPaket
 {

@@ -95,6 +95,16 @@ public:
     // its evaluation. -1 for a room that cannot be made current.
     int ElementCount(int iRoom);
 
+    // ---- groups ------------------------------------------------------------
+    // The element joins the group with that GUID, which the action class
+    // makes (kind MR, or its group kind for reNone) when the project has
+    // none; false when there is no group or the element is a member already.
+    bool register2Group(
+        const QUuid &GroupGUID, twAttributObjekt *elem, CommonStructs::MRaumElemente MR) override;
+    bool register2Group(const QUuid &GroupGUID, const QUuid &elemGUID, CommonStructs::MRaumElemente MR) override;
+    // False for an element of no group; a group left empty is deleted.
+    bool unregisterFromGroup(twAttributObjekt *elem);
+
 private:
     // Tells the zoom object the project's calibration and folder.
     void linkZoomObject();

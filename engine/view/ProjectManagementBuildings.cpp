@@ -5,7 +5,6 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/control/ActionClass.h"
 #include "engine/files/Gebaeude.h"
-#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/view/ZoomObject.h"
 
 #include <utility>
@@ -15,19 +14,6 @@ namespace {
 const QString kModelRoomGUID = QStringLiteral("ModelRoomGUID");
 
 } // namespace
-
-void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &package, bool Invers)
-{
-    // A mapping applied to the selection is the mapping manager's step.
-    if (package.Operation == CommonStructs::vxAktion::actEditKartierung)
-        if (vx09Kartierungsverwaltung *manager = ProjectVars.vxKartierungsverwaltung.get())
-            manager->DoMappingChange(package, Invers);
-}
-
-QString twProjectManagementUndoRedoClass::HistoryPackageDescription(const MHistoryPaket &package, bool) const
-{
-    return package.Operation == CommonStructs::vxAktion::actEditKartierung ? package.Description : QString();
-}
 
 twProjectManagementGebaeudestruktur::~twProjectManagementGebaeudestruktur()
 {

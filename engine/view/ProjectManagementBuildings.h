@@ -6,20 +6,11 @@
 // the project settings as "BldngStrctre" (one "Gbde" per building, in list
 // order) and "PrjGUID" (the project's GUID).
 
-#include "engine/view/ProjectManagementRooms.h"
+#include "engine/view/ProjectManagementUndoRedo.h"
 
 namespace vxstXMLarchive {
 class MXmlArchive;
 }
-
-// The project's own undo level: steps that belong to no element (their
-// ObjectGUID is null).
-class twProjectManagementUndoRedoClass : public twProjectManagementRoomControlClass
-{
-public:
-    virtual void DoOperation(const MHistoryPaket &package, bool Invers);
-    virtual QString HistoryPackageDescription(const MHistoryPaket &package, bool Invers) const;
-};
 
 class twProjectManagementGebaeudestruktur : public twProjectManagementUndoRedoClass
 {

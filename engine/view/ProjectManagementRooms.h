@@ -85,6 +85,9 @@ public:
     void ShowRoomsAndElements(const QList<int> &hiddenRooms, const std::vector<twViewRecord> &hiddenElements);
     virtual void SetElementVisibility(const std::vector<twViewRecord> &L, bool bVisible);
     void SetElementVisibleByList(const QList<twBase *> &L);
+    // The first group with the member in the rooms in order; the current
+    // room when there are none.
+    twItemGroup *getGroupwhithGroupElement(const QUuid &ElementGUID, twStructure *room) const override;
 
 protected:
     twStructure *area() const { return getmxStructure(0, 0, 0); }

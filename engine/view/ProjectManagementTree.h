@@ -119,7 +119,10 @@ private:
     int m_tag;
 };
 
-class twProjectManagement : public twVelunorProject
+// The queries level sits between the fields and the tree level.
+#include "engine/view/ProjectManagementQueries.h" // IWYU pragma: export
+
+class twProjectManagement : public twProjectManagementGetElementsbyAttributeClass
 {
     Q_DECLARE_TR_FUNCTIONS(twProjectManagement)
 
@@ -195,7 +198,7 @@ public:
     virtual QString getName(CommonStructs::MRaumElemente rtype, CommonStructs::MElementKategorie category,
         CommonStructs::IEVect_vx10Command ConstructionCommand);
     // The rooms: the items of the current item's owner; empty at this level.
-    virtual QList<twStructure *> RoomList() const;
+    QList<twStructure *> RoomList() const override;
 
     // ---- templates -----------------------------------------------------------
     void AddTemplate(std::unique_ptr<twBase> element);

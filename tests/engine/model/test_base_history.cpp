@@ -94,13 +94,16 @@ TEST_F(HistoryTest, EachTransformationRecordsItsPackage)
     for (const Case &c : cases) {
         Logged element;
         const int before = history().Count();
+        const int step = history().LAktStep;
         c.act(element);
         ASSERT_EQ(history().Count(), before + 1) << c.what;
+        // The package carries the step it was recorded in; the store steps on.
+        EXPECT_EQ(history().LAktStep, step + 1) << c.what;
         MHistoryPaket *package = history().Item(before);
         EXPECT_EQ(element.lastHistoryPakt(), package) << c.what;
         EXPECT_EQ(package->Operation, c.operation) << c.what;
         EXPECT_EQ(package->InversOperation, c.operation) << c.what;
-        EXPECT_EQ(package->SchrittID, 7);
+        EXPECT_EQ(package->SchrittID, step);
         EXPECT_EQ(package->ObjectGUID, element.GUID());
         EXPECT_EQ(package->NumberOfNextRecords, 0);
         ASSERT_EQ(package->Parameter.size(), c.parameter.size()) << c.what;
