@@ -481,8 +481,8 @@ void vmUtilityClass::initModuleLists()
     l.CatalogueCollectors = std::make_unique<vmCollectorListClass>();
     l.CataloguePhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.CatalogueVendors = std::make_unique<vmVendorListClass>();
-    l.ModuleGroups = std::make_unique<vmElementListClass>();
-    l.Favorites = std::make_unique<vmElementListClass>();
+    l.ModuleGroups = std::make_unique<vmModuleGroupListClass>();
+    l.Favorites = std::make_unique<vmFavoriteListClass>();
     l.UndoList = std::make_unique<vmElementListClass>(O::Sharing);
     l.ProjectCollectors = std::make_unique<vmCollectorListClass>();
     l.ProjectPhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
@@ -511,7 +511,7 @@ void vmUtilityClass::initImportModuleLists()
     l.ImportCollectors = std::make_unique<vmCollectorListClass>();
     l.ImportPhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.ImportVendors = std::make_unique<vmVendorListClass>();
-    l.ImportFavorites = std::make_unique<vmElementListClass>();
+    l.ImportFavorites = std::make_unique<vmFavoriteListClass>();
 }
 
 void vmUtilityClass::deinitImportModuleLists()

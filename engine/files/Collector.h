@@ -11,6 +11,7 @@
 #include "common/records/Punkt.h"
 #include "common/records/Records.h"
 #include "engine/files/CatalogueElement.h"
+#include "engine/files/ModuleGroup.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -267,8 +268,8 @@ struct vmCatalogueLists
     std::unique_ptr<vmCollectorListClass> CatalogueCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> CataloguePhotovoltaics;
     std::unique_ptr<vmVendorListClass> CatalogueVendors;
-    std::unique_ptr<vmElementListClass> ModuleGroups;
-    std::unique_ptr<vmElementListClass> Favorites;
+    std::unique_ptr<vmModuleGroupListClass> ModuleGroups;
+    std::unique_ptr<vmFavoriteListClass> Favorites;
     std::unique_ptr<vmElementListClass> UndoList; // refers to catalogue modules
     std::unique_ptr<vmCollectorListClass> ProjectCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> ProjectPhotovoltaics;
@@ -276,6 +277,6 @@ struct vmCatalogueLists
     std::unique_ptr<vmCollectorListClass> ImportCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> ImportPhotovoltaics;
     std::unique_ptr<vmVendorListClass> ImportVendors;
-    std::unique_ptr<vmElementListClass> ImportFavorites;
+    std::unique_ptr<vmFavoriteListClass> ImportFavorites;
 };
 vmCatalogueLists &CatalogueLists();
