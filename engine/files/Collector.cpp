@@ -477,13 +477,12 @@ void vmUtilityClass::initModuleLists()
 {
     deinitModuleLists();
     vmCatalogueLists &l = CatalogueLists();
-    using O = vmElementListClass::Ownership;
     l.CatalogueCollectors = std::make_unique<vmCollectorListClass>();
     l.CataloguePhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.CatalogueVendors = std::make_unique<vmVendorListClass>();
     l.ModuleGroups = std::make_unique<vmModuleGroupListClass>();
     l.Favorites = std::make_unique<vmFavoriteListClass>();
-    l.UndoList = std::make_unique<vmElementListClass>(O::Sharing);
+    l.UndoList = std::make_unique<vmUndoListClass>();
     l.ProjectCollectors = std::make_unique<vmCollectorListClass>();
     l.ProjectPhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.ProjectVendors = std::make_unique<vmVendorListClass>();
