@@ -392,6 +392,11 @@ std::unique_ptr<vmModuleGroupClass> vmCatalogueFile::groupFromXml(const QString 
         node = doc.first_element_by_path("modulegroups/modulegroup");
     if (!node)
         return nullptr;
+    return groupFromNode(node, false);
+}
+
+std::unique_ptr<vmModuleGroupClass> vmCatalogueFile::groupFromNode(pugi::xml_node node, bool byPosition)
+{
     bool ok = false;
     const int id = QString::fromUtf8(node.attribute("ID").value()).toInt(&ok);
     const int type = QString::fromUtf8(node.attribute("type").value()).toInt();
@@ -415,9 +420,27 @@ std::unique_ptr<vmModuleGroupClass> vmCatalogueFile::groupFromXml(const QString 
     vmStandardModuleGroupClass::Matrix M;
     vmStandardModuleGroupClass::InitAssignment(M, std::abs(nx), std::abs(ny), -1);
     pugi::xml_node assignment = node.child("assignment");
+    // By position: the k-th child sets the k-th cell only when it bears
+    // that cell's name; the first missing child ends the cells.
+    pugi::xml_node cell = assignment.first_child();
     for (int r = 0; r < int(M.size()); ++r)
-        for (int c = 0; c < int(M[std::size_t(r)].size()); ++c)
-            readInt(assignment, cellName(r, c).toLatin1().constData(), M[std::size_t(r)][std::size_t(c)]);
+        for (int c = 0; c < int(M[std::size_t(r)].size()); ++c) {
+            const QByteArray name = cellName(r, c).toLatin1();
+            int &value = M[std::size_t(r)][std::size_t(c)];
+            if (!byPosition) {
+                readInt(assignment, name.constData(), value);
+                continue;
+            }
+            if (!cell)
+                continue;
+            if (name == cell.name()) {
+                bool isNumber = false;
+                const int number = text(cell).toInt(&isNumber);
+                if (isNumber)
+                    value = number;
+            }
+            cell = cell.next_sibling();
+        }
     return std::make_unique<vmStandardModuleGroupClass>(id, module, nx, ny, dx, dy, M);
 }
 

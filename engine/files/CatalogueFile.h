@@ -9,6 +9,10 @@
 
 #include <QStringList>
 
+#include <pugixml.hpp>
+
+#include <memory>
+
 class MXmlArchiveBase;
 class QTreeWidget;
 class vmVendorListClass;
@@ -16,6 +20,7 @@ class vmCollectorListClass;
 class vmPhotovoltaicListClass;
 class vmFavoriteListClass;
 class vmModuleGroupClass;
+class vmModuleGroupListClass;
 class vmStandardModuleGroupClass;
 class vmFreeModuleGroupClass;
 
@@ -60,5 +65,19 @@ QString groupString(const vmModuleGroupClass &group);
 // A group from its text (either form); null when the ID is missing or the
 // type is neither 1 nor 2.
 std::unique_ptr<vmModuleGroupClass> groupFromXml(const QString &xml);
+// A group from its element; byPosition matches the cells of the assignment
+// by their order (each only when it bears its cell's name), else by name.
+std::unique_ptr<vmModuleGroupClass> groupFromNode(pugi::xml_node node, bool byPosition);
+
+// The project forms, at the archive's position. The group list: answers the
+// number of groups written or the count read (the list is emptied first).
+int saveGroups(MXmlArchiveBase &xa, const vmModuleGroupListClass &groups);
+int loadGroups(MXmlArchiveBase &xa, vmModuleGroupListClass &groups);
+// The favourites' module types that the catalogue holds, with their vendors;
+// answers the number of modules written.
+int saveFavoriteModules(MXmlArchiveBase &xa, const vmFavoriteListClass &favorites);
+// Recreates the project lists from the stored module types and vendors and
+// merges them with the catalogue into the favourites.
+bool loadFavoriteModules(MXmlArchiveBase &xa, vmFavoriteListClass &favorites);
 
 } // namespace vmCatalogueFile

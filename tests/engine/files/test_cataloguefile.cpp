@@ -1,3 +1,4 @@
+#include "common/xml/VxXmlArchive.h"
 #include "engine/files/CatalogueFile.h"
 #include "engine/files/Collector.h"
 #include "engine/files/ModuleGroup.h"
@@ -278,4 +279,58 @@ TEST(CatalogueTimeStamps, LocalStampsAndTheirTexts)
         = QDate(1970, 1, 1).daysTo(now.date()) * 86400 + now.time().msecsSinceStartOfDay() / 1000;
     EXPECT_LE(std::abs(vmUtilityClass::UnixTime() - expected), 2);
     qunsetenv("TZ");
+}
+
+TEST_F(CatalogueFileTest, ProjectFormsRoundTripAndMergeWithTheCatalogue)
+{
+    vmUtilityClass::loadCollectorXml(true, kData + QStringLiteral("modules.xml"));
+    lists.ModuleGroups->Add(1, 4, 3, 2, 2, 3.25);
+    lists.ModuleGroups->Delete(1, 2, 1);
+    lists.ModuleGroups->Add(2, 9, 7.5);
+
+    vxstXMLarchive::MXmlArchive out;
+    ASSERT_TRUE(out.LoadDomNode(QStringLiteral("<project/>")));
+    EXPECT_EQ(vmCatalogueFile::saveGroups(out, *lists.ModuleGroups), 2);
+    EXPECT_EQ(vmCatalogueFile::saveFavoriteModules(out, *lists.Favorites), 2);
+    const QString xml = out.Get_xml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<dy>3.250</dy>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<m1_2>-1</m1_2>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<vendors count=\"1\">")));
+
+    // The catalogue's collector changes after the project was saved.
+    lists.CatalogueCollectors->ModuleByID(9)->iStamp = 99;
+    vxstXMLarchive::MXmlArchive in;
+    ASSERT_TRUE(in.Set_xml(xml));
+    ASSERT_TRUE(in.readElemOpen("project"));
+    EXPECT_EQ(vmCatalogueFile::loadGroups(in, *lists.ModuleGroups), 2);
+    EXPECT_TRUE(vmCatalogueFile::loadFavoriteModules(in, *lists.Favorites));
+
+    auto *grid = dynamic_cast<vmStandardModuleGroupClass *>(lists.ModuleGroups->ModuleGroup(1));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->Count(), 5);
+    EXPECT_FALSE(grid->isModule(2, 1));
+    EXPECT_DOUBLE_EQ(grid->dy, 3.25);
+    auto *area = dynamic_cast<vmFreeModuleGroupClass *>(lists.ModuleGroups->ModuleGroup(2));
+    ASSERT_TRUE(area);
+    EXPECT_DOUBLE_EQ(area->dA, 7.5);
+
+    // The unchanged type went into the favourites; the changed one stays the
+    // project's, with its vendor.
+    EXPECT_EQ(lists.ProjectPhotovoltaics->Count(), 0);
+    ASSERT_EQ(lists.ProjectCollectors->Count(), 1);
+    EXPECT_EQ(PlacedModuleType(9)->iStamp, 6);
+    EXPECT_EQ(lists.ProjectVendors->Vendor(3)->collectors.Count(), 1);
+    EXPECT_EQ(lists.Favorites->Count(), 2);
+    EXPECT_EQ(lists.Favorites->At(0)->iType, 1);
+
+    // Cells matched by position: a child out of place leaves its cell empty.
+    vxstXMLarchive::MXmlArchive odd;
+    ASSERT_TRUE(
+        odd.Set_xml(QStringLiteral("<p><modulegroups count=\"1\"><modulegroup ID=\"5\" type=\"1\"><nx>2</nx>"
+                                   "<ny>1</ny><assignment><m0_1>1</m0_1><m0_0>1</m0_0></assignment>"
+                                   "</modulegroup></modulegroups></p>")));
+    ASSERT_TRUE(odd.readElemOpen("p"));
+    EXPECT_EQ(vmCatalogueFile::loadGroups(odd, *lists.ModuleGroups), 1);
+    EXPECT_EQ(static_cast<vmStandardModuleGroupClass *>(lists.ModuleGroups->ModuleGroup(5))->M,
+        (vmStandardModuleGroupClass::Matrix {{-1, -1}}));
 }
