@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -524,16 +525,24 @@ void vmUtilityClass::loadCollectorXml(const QString &fileName, QTreeWidget *LV)
     l.ImportVendors->Reset();
     if (LV && LV->columnCount() < 3)
         LV->setColumnCount(3);
+    // The fields the match compares (name, picture, stored sizes, the
+    // catalogue module's vendor name), hashed once per catalogue list.
+    auto key = [](const vmModuleClass &m, const QString &vendorName) {
+        return QStringList {m.sName, m.sPicturePath, QString::number(m.StoredWidth(), 'g', 17),
+            QString::number(m.StoredHeight(), 'g', 17), QString::number(m.StoredDepth(), 'g', 17), vendorName}
+            .join(QChar(0));
+    };
     auto sift = [&](vmModuleListClass &imported, const vmModuleListClass *catalogue) {
+        QSet<QString> known;
+        for (int c = 0; catalogue && c < catalogue->Count(); ++c) {
+            const vmModuleClass &m = *catalogue->ModuleByIndex(c);
+            known.insert(key(m, m.getVendorName()));
+        }
         const int position = LV ? LV->topLevelItemCount() : 0;
         for (int i = imported.Count() - 1; i >= 0; --i) {
             vmModuleClass *module = imported.ModuleByIndex(i);
             const vmVendorClass *vendor = l.ImportVendors->Vendor(module->iVendor_IDREF);
-            bool known = false;
-            // The catalogue module's vendor name against the imported one's.
-            for (int c = 0; vendor && catalogue && c < catalogue->Count() && !known; ++c)
-                known = catalogue->ModuleByIndex(c)->EqualsByNameTypeVendor(*module, vendor);
-            if (known) {
+            if (vendor && known.contains(key(*module, vendor->sName))) {
                 imported.DeleteByIndex(i, true);
                 continue;
             }
