@@ -120,9 +120,15 @@ std::int64_t CatalogueUnixTime()
 
 QString DateTimeByUnixStamp(int iStamp)
 {
-    if (iStamp == -1)
+    // A negative stamp has no date.
+    if (iStamp < 0)
         return QString();
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(iStamp, QTimeZone::utc());
-    const QDateTime local(utc.date(), utc.time());
-    return QLocale().toString(local, QLocale::ShortFormat);
+    // The locale's short date and long time; the stamp is local wall-clock
+    // time already, so the time-zone name is left out.
+    const QLocale locale;
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    return locale.toString(utc.date(), QLocale::ShortFormat) + u' '
+        + locale.toString(utc.time(), timeFormat.trimmed());
 }

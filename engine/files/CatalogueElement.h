@@ -94,5 +94,5 @@ private:
 // Seconds since 1970-01-01 00:00:00 in local time, as the catalogue stamps
 // them.
 std::int64_t CatalogueUnixTime();
-// The stamp as local date and time text; empty for -1.
+// The stamp as local date and time text; empty for a negative stamp.
 QString DateTimeByUnixStamp(int iStamp);

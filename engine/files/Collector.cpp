@@ -7,7 +7,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 using CommonStructs::KZahlenTyp;
 using CommonStructs::TColor;
@@ -24,15 +24,23 @@ constexpr int kImageRole = Qt::UserRole + 2;
 
 int smallestFreeID(const std::vector<const vmElementListClass *> &lists)
 {
-    std::set<int> used;
+    // With n IDs the answer is at most n + 1: larger IDs cannot decide it.
+    std::size_t n = 0;
     for (const vmElementListClass *list : lists)
         if (list)
-            for (int i = 0; i < list->Count(); ++i)
-                used.insert(list->At(i)->iID);
-    int id = 1;
-    while (used.count(id))
+            n += std::size_t(list->Count());
+    std::vector<bool> used(n + 2, false);
+    for (const vmElementListClass *list : lists)
+        if (list)
+            for (int i = 0; i < list->Count(); ++i) {
+                const int id = list->At(i)->iID;
+                if (id > 0 && std::size_t(id) <= n + 1)
+                    used[std::size_t(id)] = true;
+            }
+    std::size_t id = 1;
+    while (used[id])
         ++id;
-    return id;
+    return int(id);
 }
 
 QString length(double cm)
@@ -477,13 +485,12 @@ void vmUtilityClass::initModuleLists()
 {
     deinitModuleLists();
     vmCatalogueLists &l = CatalogueLists();
-    using O = vmElementListClass::Ownership;
     l.CatalogueCollectors = std::make_unique<vmCollectorListClass>();
     l.CataloguePhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.CatalogueVendors = std::make_unique<vmVendorListClass>();
-    l.ModuleGroups = std::make_unique<vmElementListClass>();
-    l.Favorites = std::make_unique<vmElementListClass>();
-    l.UndoList = std::make_unique<vmElementListClass>(O::Sharing);
+    l.ModuleGroups = std::make_unique<vmModuleGroupListClass>();
+    l.Favorites = std::make_unique<vmFavoriteListClass>();
+    l.UndoList = std::make_unique<vmUndoListClass>();
     l.ProjectCollectors = std::make_unique<vmCollectorListClass>();
     l.ProjectPhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.ProjectVendors = std::make_unique<vmVendorListClass>();
@@ -511,7 +518,7 @@ void vmUtilityClass::initImportModuleLists()
     l.ImportCollectors = std::make_unique<vmCollectorListClass>();
     l.ImportPhotovoltaics = std::make_unique<vmPhotovoltaicListClass>();
     l.ImportVendors = std::make_unique<vmVendorListClass>();
-    l.ImportFavorites = std::make_unique<vmElementListClass>();
+    l.ImportFavorites = std::make_unique<vmFavoriteListClass>();
 }
 
 void vmUtilityClass::deinitImportModuleLists()

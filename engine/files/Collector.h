@@ -11,6 +11,8 @@
 #include "common/records/Punkt.h"
 #include "common/records/Records.h"
 #include "engine/files/CatalogueElement.h"
+#include "engine/files/CatalogueFile.h"
+#include "engine/files/ModuleGroup.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,6 +20,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class vmVendorClass;
+class MXmlArchiveBase;
 
 class vmModuleClass : public vmElementClass
 {
@@ -252,6 +255,23 @@ public:
     // collector) has; the same over the catalogue vendors.
     static int GetUniqueModuleID();
     static int GetUniqueVendorID();
+    static std::int64_t UnixTime() { return CatalogueUnixTime(); }
+    static QString DateTimeByUnixStamp(int iStamp) { return ::DateTimeByUnixStamp(iStamp); }
+
+    // The catalogue file (an empty name: "modules.xml" of the common data
+    // folder, else of the program folder). Errors go to a message box.
+    static void loadCollectorXml(bool bDeinit, const QString &fileName = QString());
+    static void loadCollectorXml(const MXmlArchiveBase &xa, vmVendorListClass &lVendorList,
+        vmCollectorListClass &lCollectorList, vmPhotovoltaicListClass &lPhotovoltaicList,
+        vmFavoriteListClass *lFavoriteList);
+    // Applies the undo list, removes the groups of the deleted module types
+    // and writes the file (always to the common data folder for an empty
+    // name); answers the removed groups' IDs.
+    static QStringList saveCollectorXml(const QString &fileName = QString());
+    // Reads another catalogue into the import lists and keeps there only
+    // the modules the catalogue lacks by name, type or vendor; each gets a
+    // row in LV when given.
+    static void loadCollectorXml(const QString &fileName, QTreeWidget *LV);
 
     // The tree node of a vendor and of a module (the data of each node is
     // the element it shows).
@@ -267,15 +287,15 @@ struct vmCatalogueLists
     std::unique_ptr<vmCollectorListClass> CatalogueCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> CataloguePhotovoltaics;
     std::unique_ptr<vmVendorListClass> CatalogueVendors;
-    std::unique_ptr<vmElementListClass> ModuleGroups;
-    std::unique_ptr<vmElementListClass> Favorites;
-    std::unique_ptr<vmElementListClass> UndoList; // refers to catalogue modules
+    std::unique_ptr<vmModuleGroupListClass> ModuleGroups;
+    std::unique_ptr<vmFavoriteListClass> Favorites;
+    std::unique_ptr<vmUndoListClass> UndoList;
     std::unique_ptr<vmCollectorListClass> ProjectCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> ProjectPhotovoltaics;
     std::unique_ptr<vmVendorListClass> ProjectVendors;
     std::unique_ptr<vmCollectorListClass> ImportCollectors;
     std::unique_ptr<vmPhotovoltaicListClass> ImportPhotovoltaics;
     std::unique_ptr<vmVendorListClass> ImportVendors;
-    std::unique_ptr<vmElementListClass> ImportFavorites;
+    std::unique_ptr<vmFavoriteListClass> ImportFavorites;
 };
 vmCatalogueLists &CatalogueLists();
