@@ -9,6 +9,7 @@
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
 #include "formdesigner/acquisition/QuillformStores.h"
 #include "formdesigner/cells/CellServices.h"
+#include "formdesigner/media/MediaForms.h"
 #include "common/files/ProgramFolders.h"
 #include "formdesigner/startup/QFDataFolder.h"
 #include "formdesigner/templates/QFVorlage.h"
@@ -56,6 +57,8 @@ MQuillformProgram::~MQuillformProgram()
         closeProject();
     if (CellFileAccess() == m_stores.get())
         SetCellFileAccess(nullptr);
+    if (m_mediaForms && CellMediaForms() == m_mediaForms.get())
+        SetCellMediaForms(nullptr);
     clearForms();
     m_main = nullptr;
     if (installed)
@@ -128,6 +131,9 @@ void MQuillformProgram::wireStores()
     vorlage->setDesignStore(m_stores.get());
     vorlage->lProjectEditor = QFStartValues().ProjectEditor;
     SetCellFileAccess(m_stores.get());
+    if (!m_mediaForms)
+        m_mediaForms = std::make_unique<MQuillformMediaForms>();
+    SetCellMediaForms(m_mediaForms.get());
     m_adapter->ActiveGridNode = [vorlage]() -> MStructure * {
         const twGridControl *grid = vorlage->GetActiveGridControl();
         return grid ? grid->lStructureRef : nullptr;

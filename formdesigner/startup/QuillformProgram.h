@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class MQuillformMediaForms;
 class MQuillformStores;
 class TFExport;
 class TFMain;
@@ -57,4 +58,5 @@ private:
     TFMain *m_main = nullptr; // the first of the forms
     TFExport *m_export = nullptr;
     std::unique_ptr<MQuillformStores> m_stores;
+    std::unique_ptr<MQuillformMediaForms> m_mediaForms;
 };

@@ -3,6 +3,7 @@
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
+#include "formdesigner/cells/CellServices.h"
 #include "formdesigner/forms/FMain.h"
 #include "formdesigner/startup/QFSettings.h"
 #include "formdesigner/startup/QFValues.h"
@@ -167,6 +168,8 @@ TEST_F(QuillformProgramRun, OpensTheProjectMakesItsDefinitionsNodeAndReportsTheF
     const QString formData = path(QStringLiteral("run/4711/QF-Designer.xml"));
     whileRunning = [&] {
         EXPECT_EQ(QFStartValues().ProjectEditor, QStringLiteral("A. Bauer"));
+        // The media cells open their forms through the program's media forms.
+        EXPECT_NE(CellMediaForms(), nullptr);
         QFResultValues().FormDataFile = formData;
     };
 
