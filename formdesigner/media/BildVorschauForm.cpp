@@ -626,11 +626,7 @@ void TBildVorschauForm::dragEnterEvent(QDragEnterEvent *event)
 
 void TBildVorschauForm::dropEvent(QDropEvent *event)
 {
-    QStringList files;
-    for (const QUrl &url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
-    DropFiles(files);
+    DropFiles(DroppedLocalFiles(event->mimeData()));
     event->acceptProposedAction();
 }
 

@@ -625,11 +625,7 @@ void TMCIForm::dragEnterEvent(QDragEnterEvent *event)
 
 void TMCIForm::dropEvent(QDropEvent *event)
 {
-    QStringList files;
-    for (const QUrl &url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
-    DropFiles(files);
+    DropFiles(DroppedLocalFiles(event->mimeData()));
     event->acceptProposedAction();
 }
 

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMimeData>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -157,4 +159,15 @@ void SetNormalAttributes(const QString &path)
     if (QFileInfo::exists(path))
         QFile::setPermissions(
             path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QStringList DroppedLocalFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
 }

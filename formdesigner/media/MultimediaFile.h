@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class QMimeData;
 class QWidget;
 
 enum class MMultimediaType { MT_Audio = 0, MT_Video = 1, MT_Image = 2, MT_Sketch = 3 };
@@ -68,3 +69,6 @@ QString CurrentDateTimeText();
 // Sets the file's permissions back to plain read and write for the owner
 // (what "normal attributes" means here).
 void SetNormalAttributes(const QString &path);
+
+// The local files among the URLs of a drop, in their order.
+QStringList DroppedLocalFiles(const QMimeData *data);
