@@ -47,6 +47,10 @@ bool hasCornerPointSelection(const twBase *element)
 twElementaryForm::twElementaryForm(vxZeichenObjekt_InteractionClass *DrawObj) : twRoomelement(DrawObj)
 {
     ElemType = MElementTypes::etBaseForm;
+    // A new element draws with the palette until it is given a colour.
+    CommonStructs::MParams own = DrawParams();
+    own.NutzeFarbpalette = true;
+    setDrawParams(own);
 }
 
 twElementaryForm::~twElementaryForm()
@@ -317,6 +321,7 @@ void twElementaryForm::UpdateLast(const PointArray &Punkte)
         points[i].Punkt = Punkte[i];
     }
     LPoints = std::move(points);
+    LoadedPointCount = PointCount();
     if (int(Elems.size()) < ElemCount)
         Elems.resize(std::size_t(ElemCount));
     sizePerPointArrays();
