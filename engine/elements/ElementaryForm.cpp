@@ -485,6 +485,16 @@ void twElementaryForm::Mirror(const MPunkt &MirrP1, const MPunkt &MirrP2, bool A
 void twElementaryForm::UpdateDrawObject(bool forceUpdate)
 {
     twRoomelement::UpdateDrawObject(forceUpdate);
+    // The base layers draw no edges: each entry goes to the facade here.
+    if (DrawObject()) {
+        const MStatus own = State().Status;
+        const MLinienStatus lineStatus = own == MStatus::MSTdisabled ? MLinienStatus::mlsDisabled
+            : own == MStatus::MSTactive                              ? MLinienStatus::mlsAktiv
+                                                                     : MLinienStatus::mlsInaktiv;
+        for (int e = 0; e < int(Elems.size()); ++e)
+            if (Elems[std::size_t(e)].Typ != MElementTyp::elemAll)
+                DrawAdd(e, lineStatus, true);
+    }
     if (KindTag() == MElementKindTag::ekCircleObject)
         return;
     if (int(KIndex.size()) < PointCount()) {

@@ -2,11 +2,9 @@
 
 #include "../model/helpers/ElementKinds.h"
 #include "../model/helpers/ElementXml.h"
+#include "helpers/Golden.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MElementTyp;
@@ -21,14 +19,6 @@ public:
     using twConstructionLineObject::LPoints;
     using twConstructionLineObject::twConstructionLineObject;
 };
-
-QString golden(const char *name)
-{
-    std::ifstream in(std::string(QD_TEST_DATA_DIR) + "/engine/elements/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return QString::fromStdString(text.str()).trimmed();
-}
 
 class ConstructionLineTest : public ::testing::Test
 {

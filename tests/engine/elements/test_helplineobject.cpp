@@ -171,3 +171,32 @@ TEST_F(HelpLineTest, CrossingHelpLinesMergeIntoOnePoint)
 }
 
 } // namespace
+
+#include "../view/helpers/DrawFixture.h"
+
+namespace {
+
+TEST(HelpLineShot, TwoHelpLinesAcrossThePictureWithTheirCrossingPoint)
+{
+    DrawFixture f;
+    twHelpLineObject across(&f.facade);
+    twHelpLineObject down(&f.facade);
+    across.setConstructionCommand(C::vx10_Konstruktionslinie);
+    down.setConstructionCommand(C::vx10_Konstruktionslinie);
+    across.UpdateLast({MPunktXY(0, 600), MPunktXY(2000, 600)});
+    down.UpdateLast({MPunktXY(800, 0), MPunktXY(800, 1500)});
+    across.UpdateDrawObject(true);
+    down.UpdateDrawObject(true);
+    twPointObject crossing(&f.facade);
+    crossing.setConstructionCommand(C::vx10_Programmsteuerung_Hilfslinienschnittpunkt);
+    crossing.setHelpLineCrossing(QStringLiteral("H1/H2"));
+    crossing.UpdateLast({MPunktXY(800, 600)});
+    EXPECT_NE(crossing.drawIndex(), -1);
+    // Both lines reach across the picture (world y is picture 799 - y).
+    const QImage shot = f.surface.renderView();
+    EXPECT_LT(shot.pixelColor(20, 199).lightness(), 128);
+    EXPECT_LT(shot.pixelColor(800, 780).lightness(), 128);
+    EXPECT_TRUE(SaveTestShot(f.surface, QStringLiteral("help_lines_crossing")));
+}
+
+} // namespace

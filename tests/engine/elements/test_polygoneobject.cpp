@@ -2,12 +2,11 @@
 
 #include "../model/helpers/ElementKinds.h"
 #include "../model/helpers/ElementXml.h"
+#include "helpers/Golden.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MElementTyp;
@@ -27,14 +26,6 @@ public:
             std::count_if(Elems.begin(), Elems.end(), [typ](const MXElement &e) { return e.Typ == typ; }));
     }
 };
-
-QString golden(const char *name)
-{
-    std::ifstream in(std::string(QD_TEST_DATA_DIR) + "/engine/elements/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return QString::fromStdString(text.str()).trimmed();
-}
 
 const MPunkt A = MPunktXY(0, 0);
 const MPunkt B = MPunktXY(100, 0);
