@@ -243,6 +243,7 @@ public:
     bool GetOrthogonalOn() const { return LDisplaySettings.OrthogonalOn; }
     // Tells the front end; a call made while one runs does nothing.
     void SetOrthogonalOn(bool Value);
+    int GetRenderMode() const { return LDisplaySettings.RenderMode; }
     void SetRenderMode(int Value) { LDisplaySettings.RenderMode = Value; }
     bool GetisAntialiazeRenderMode() const { return isAntialiazeRenderMode(); }
     bool isAntialiazeRenderMode() const

@@ -14,6 +14,16 @@ class twRoomelement : public twExportElement
 {
 public:
     using twExportElement::twExportElement;
+    using twExportElement::Utilize;
+
+    // The element's evaluation records appended to List; none here.
+    virtual void Utilize(QList<CommonStructs::MAusgabeobjekt> &List) { Q_UNUSED(List); }
+    // The status bar text; offset is subtracted from shown coordinates.
+    virtual QString getStatusInfoString(const MPunkt &offset)
+    {
+        Q_UNUSED(offset);
+        return {};
+    }
 
     // Kinds the container's saving and the dynamic settings treat apart.
     virtual bool isElementaryForm() const { return false; }
