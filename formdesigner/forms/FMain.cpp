@@ -364,7 +364,7 @@ bool TFMain::loadDesigns(const QString &fileName)
                 QString(), MPromptIcon::Error, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, this);
         if (answer == QMessageBox::Ok) {
             // Moved aside rather than deleted, so the user's layouts are kept.
-            const QString file = QDir(GetQFDataFolder(false)).filePath(QStringLiteral("Designs.txt"));
+            const QString file = QDir(QFVorlage->dataFolder()).filePath(QStringLiteral("Designs.txt"));
             QString aside = file + u'.'
                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
                 + QStringLiteral(".broken");

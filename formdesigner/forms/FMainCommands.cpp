@@ -292,7 +292,7 @@ void TFMain::DeleteAllLayouts()
         return;
     const MQFSettings *settings = GetQFSettings();
     if (!settings || settings->StoreBakFileForDeletedDesigns) {
-        const QString file = QDir(GetQFDataFolder(false)).filePath(QStringLiteral("Designs.txt"));
+        const QString file = QDir(QFVorlage->dataFolder()).filePath(QStringLiteral("Designs.txt"));
         // The short date can hold path separators.
         QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
         date.replace(u'/', u'-').replace(u'\\', u'-');

@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -242,6 +245,78 @@ TEST_F(MainWindow, LaserWithoutDeviceFailsIntoTheMessage)
     window.LaserCommand();
     EXPECT_EQ(laser->disconnected, 1);
     EXPECT_EQ(window.sbLaser->text(), QStringLiteral("Laser verbinden"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, DeletingAllLayoutsKeepsABackupAndReloads)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    const QDir folder(dataFolder());
+    // Cancel keeps the file; Yes moves it aside, twice under two names.
+    prompt->buttons = {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Yes};
+    main->DeleteAllLayouts();
+    EXPECT_TRUE(folder.exists(QStringLiteral("Designs.txt")));
+    main->DeleteAllLayouts();
+    EXPECT_FALSE(folder.exists(QStringLiteral("Designs.txt")));
+    main->SaveAndClose(); // writes the set again
+    EXPECT_TRUE(folder.exists(QStringLiteral("Designs.txt")));
+    EXPECT_TRUE(main->savedOnCloseFlag());
+    main->DeleteAllLayouts();
+    const QStringList baks = folder.entryList({QStringLiteral("Designs.txt.*.bak")}, QDir::Files);
+    EXPECT_EQ(baks.size(), 2) << baks.join(u' ').toStdString();
+    for (const QString &bak : baks)
+        EXPECT_FALSE(bak.contains(u'/')) << bak.toStdString();
+    // The window still shows the current type's grid.
+    ASSERT_NE(main->QFVorlage->GetActiveGridControl(), nullptr);
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+}
+
+TEST_F(MainWindow, ABrokenDesignSetIsMovedAsideNotDeleted)
+{
+    const QString file = QDir(dataFolder()).filePath(QStringLiteral("Designs.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Standard\n31.12.26\n19:00:00\nVerdana\nzehn\n");
+    f.close();
+    ScriptedPromptGuard prompt;
+    prompt->buttons = {QMessageBox::Ok};
+    EXPECT_FALSE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    ASSERT_EQ(prompt->messages().size(), 1);
+    EXPECT_TRUE(
+        prompt->messages().at(0).startsWith(QStringLiteral("Fehler beim Laden der Sachdatenkonfiguration.")));
+    EXPECT_FALSE(QFile::exists(file));
+    const QStringList aside
+        = QDir(dataFolder()).entryList({QStringLiteral("Designs.txt.*.broken")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 1);
+}
+
+TEST_F(MainWindow, EditingACellLocksTheToolsUntilApplied)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    main->AddCell(1, false); // a text input
+    main->show();
+    main->EditCell();
+    EXPECT_FALSE(main->cbMainType->isEnabled());
+    EXPECT_FALSE(main->bDeleteAll->isVisible());
+    EXPECT_TRUE(main->BOK->isVisible());
+    EXPECT_EQ(main->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(main->eName[1]->text(), QStringLiteral("Eingabefeld"));
+    SaveTestShot(*main, QStringLiteral("quillform_main_cell_edit"));
+    main->eName[1]->setText(QStringLiteral("Länge"));
+    main->ApplyCellEdit();
+    EXPECT_TRUE(main->cbMainType->isEnabled());
+    EXPECT_FALSE(main->BOK->isVisible());
+    QStringList texts;
+    QList<int> ints;
+    QList<bool> flags;
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->GetSelectedCellData(texts, ints, flags), 1);
+    EXPECT_EQ(texts.value(0), QStringLiteral("Länge"));
 }
 
 } // namespace
