@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -317,6 +318,34 @@ TEST_F(MainWindow, EditingACellLocksTheToolsUntilApplied)
     QList<bool> flags;
     EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->GetSelectedCellData(texts, ints, flags), 1);
     EXPECT_EQ(texts.value(0), QStringLiteral("Länge"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, ALaserValueGoesIntoTheActiveEdit)
+{
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    main->show();
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    bool found = false;
+    for (int y = 0; y < grid->lGrid.rowCount() && !found; ++y)
+        for (int x = 0; x < grid->lGrid.colCount() && !found; ++x) {
+            grid->selectCell(x, y);
+            const twCellElement *cell = grid->GetActiveCellElement();
+            found = cell && cell->Guid() == QuillformTest::LengthCell;
+        }
+    ASSERT_TRUE(found);
+    main->LaserFactory = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<FakeLaser>(); };
+    main->LaserCommand();
+    main->Save();
+    twCellElementEdit *length = editOf(*grid, QuillformTest::LengthCell);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->EditText(), QLocale().toString(3.25));
 }
 
 } // namespace
