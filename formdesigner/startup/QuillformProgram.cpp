@@ -130,6 +130,8 @@ void MQuillformProgram::wireStores()
     vorlage->setProjectAccess(m_stores.get());
     vorlage->setDesignStore(m_stores.get());
     vorlage->lProjectEditor = QFStartValues().ProjectEditor;
+    m_main->Project = m_stores.get();
+    m_main->ExportDialog = m_export;
     SetCellFileAccess(m_stores.get());
     if (!m_mediaForms)
         m_mediaForms = std::make_unique<MQuillformMediaForms>();

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -555,7 +556,7 @@ void twQFVorlage::sendValue2ActiveEdit(double value)
     QWidget *panel = grid->view()->panelOf(*cell);
     if (!panel)
         return;
-    const QString text = QString::number(value, 'g', 15);
+    const QString text = QLocale().toString(value, 'g', 15);
     if (auto *memo = panel->findChild<QPlainTextEdit *>())
         memo->setPlainText(text);
     else if (auto *edit = panel->findChild<QLineEdit *>())

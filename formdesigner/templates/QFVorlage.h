@@ -80,6 +80,7 @@ public:
     void setProjectAccess(MQFProjectAccess *access) { lProject = access; }
     void setDesignStore(MDesignStore *store);
     twQFDesignSet &designSet() { return *lDesignSet; }
+    const QString &dataFolder() const { return lDataFolder; }
 
     std::vector<std::unique_ptr<twGridControl>> GridControls;
     int lActiveGrid = 0;

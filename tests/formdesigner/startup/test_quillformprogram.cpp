@@ -177,7 +177,9 @@ TEST_F(QuillformProgramRun, OpensTheProjectMakesItsDefinitionsNodeAndReportsTheF
 
     const QStringList endSteps = {QStringLiteral("main window"), QStringLiteral("shut-down"), QStringLiteral("result")};
     EXPECT_EQ(steps, kWindows + endSteps);
-    EXPECT_TRUE(asked->asked.isEmpty());
+    // The main window runs modally through the prompt; nothing else is asked.
+    ASSERT_EQ(asked->asked.size(), 1);
+    EXPECT_EQ(asked->asked.at(0).text, QStringLiteral("TFMain"));
     ASSERT_TRUE(seen.ran);
     EXPECT_EQ(seen.databasePath, path(QStringLiteral("db/")));
     EXPECT_TRUE(seen.project);

@@ -1,0 +1,351 @@
+// The designer's main window over the fixture project: the designing
+// commands through the template manager, the filling-in navigation, the
+// close question, the input panels and the laser meter.
+
+#include "helpers/FormDataFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestShots.h"
+
+#include "formdesigner/forms/FMain.h"
+#include "formdesigner/grid/GridControl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using QuillformTest::FormDataProject;
+
+namespace {
+
+class FakeLaser : public MLaserDevice
+{
+public:
+    void Connect() override { }
+    void init(const QString &) override { }
+    void LaserExecute(int) override
+    {
+        ++executed;
+        OnLaserConnectionChanged(true);
+        OnLaserValueReceived(3.25);
+    }
+    void LaserReconnect() override { }
+    void LaserDisconnect() override
+    {
+        ++disconnected;
+        OnLaserConnectionChanged(false);
+    }
+    void setAutoConnect(bool) override { }
+    int executed = 0;
+    int disconnected = 0;
+};
+
+class MainWindow : public FormDataProject
+{
+protected:
+    void SetUp() override
+    {
+        FormDataProject::SetUp();
+        main = makeWindow();
+    }
+    // A window over the fixture's data folder and project.
+    std::unique_ptr<TFMain> makeWindow()
+    {
+        auto window = std::make_unique<TFMain>();
+        window->resize(1000, 700);
+        auto manager = std::make_unique<twQFVorlage>(dataFolder(), QString());
+        manager->setProjectAccess(stores.get());
+        manager->setDesignStore(stores.get());
+        window->setManager(std::move(manager));
+        window->Project = stores.get();
+        return window;
+    }
+    void TearDown() override
+    {
+        main.reset();
+        FormDataProject::TearDown();
+    }
+    std::unique_ptr<TFMain> main;
+};
+
+TEST_F(MainWindow, DesigningBuildsLayoutsThroughTheManager)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    EXPECT_TRUE(main->designerMode());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Sachdaten konfigurieren"));
+    ASSERT_EQ(main->cbMainType->count(), 16);
+    EXPECT_EQ(main->cbMainType->itemText(0), QStringLiteral("Liegenschaft"));
+    EXPECT_EQ(main->cbMainType->itemText(15), QStringLiteral("Einfriedung"));
+    EXPECT_EQ(main->cbMainType->currentText(), QStringLiteral("Raum"));
+    EXPECT_EQ(main->cbTypes->itemText(main->cbTypes->count() - 1), QStringLiteral("<neuen Typ anlegen...>"));
+    EXPECT_EQ(main->cbTypes->currentText(), QStringLiteral("Büro"));
+    EXPECT_TRUE(main->SBImport->isEnabled());
+    twGridControl *office = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(office->lStructureElemType, QStringLiteral("Büro"));
+    EXPECT_EQ(office->lStructureElemMainType, QStringLiteral("Raum"));
+
+    // The seven tools, in a new row each.
+    const int before = office->cellCount();
+    for (int kind = 0; kind < 7; ++kind)
+        main->AddCell(kind, false);
+    EXPECT_EQ(office->cellCount(), before + 7);
+    EXPECT_TRUE(prompt->asked.isEmpty());
+
+    // An empty entry list is refused with the message, nothing added.
+    main->reElements[4]->setPlainText(QString());
+    main->AddCell(4, false);
+    EXPECT_EQ(office->cellCount(), before + 7);
+    EXPECT_EQ(prompt->messages(),
+        QStringList({QStringLiteral("Fügen Sie mindestens ein Element in die Auflistung ein.")}));
+
+    // Page delete asks; Cancel keeps, OK clears.
+    prompt->asked.clear();
+    prompt->buttons = {QMessageBox::Cancel, QMessageBox::Ok};
+    main->DeleteAll();
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->cellCount(), before + 7);
+    main->DeleteAll();
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->cellCount(), 0);
+    main->show();
+    SaveTestShot(*main, QStringLiteral("quillform_main_designing"));
+}
+
+TEST_F(MainWindow, NewTypeQueryAddsOnlyNewNames)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    const int count = main->cbTypes->count();
+    const int office = main->cbTypes->currentIndex();
+    const QStringList names = {QString(), QStringLiteral("Büro")};
+    for (const QString &name : names) {
+        prompt->texts = {name};
+        main->cbTypes->setCurrentIndex(count - 1);
+        main->TypeChanged(count - 1);
+        EXPECT_EQ(main->cbTypes->count(), count) << name.toStdString();
+        EXPECT_EQ(main->cbTypes->currentIndex(), office) << name.toStdString();
+    }
+    prompt->texts = {QStringLiteral("Labor")};
+    main->cbTypes->setCurrentIndex(count - 1);
+    main->TypeChanged(count - 1);
+    ASSERT_EQ(main->cbTypes->count(), count + 1);
+    EXPECT_EQ(main->cbTypes->currentText(), QStringLiteral("Labor"));
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Labor"));
+}
+
+TEST_F(MainWindow, CloseQuestionAnswers)
+{
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        bool stays, saved;
+    } cases[] = {
+        {QMessageBox::Cancel, true, false}, {QMessageBox::No, false, false}, {QMessageBox::Yes, false, true}};
+    for (const auto &c : cases) {
+        const std::unique_ptr<TFMain> made = makeWindow();
+        TFMain &window = *made;
+        ScriptedPromptGuard prompt;
+        ASSERT_TRUE(window.Prepare(false, ProjectStructureElemType::unknown, QString()));
+        window.show();
+        prompt->buttons = {c.answer};
+        window.close();
+        EXPECT_EQ(prompt->messages(), QStringList({QStringLiteral("Aktuelle Daten speichern?")}));
+        EXPECT_EQ(window.isVisible(), c.stays) << int(c.answer);
+        EXPECT_EQ(window.savedOnCloseFlag(), c.saved) << int(c.answer);
+    }
+}
+
+TEST_F(MainWindow, FillingInMovesThroughTheLevels)
+{
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    EXPECT_FALSE(main->designerMode());
+    EXPECT_TRUE(main->windowTitle().startsWith(QStringLiteral("Sachdaten erfassen [")));
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("Haus A - EG - Küche]")))
+        << main->windowTitle().toStdString();
+    ASSERT_NE(main->QFVorlage->GetActiveGridControl(), nullptr);
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureRef, room1);
+    EXPECT_EQ(main->PageControl->count(), 2); // both rooms of the floor
+
+    main->StructureLevelDown(); // a room has no children
+    EXPECT_EQ(stores->selectedNode(), room1);
+    main->StructureLevelUp();
+    EXPECT_EQ(stores->selectedNode(), floor);
+    main->StructureLevelUp();
+    EXPECT_EQ(stores->selectedNode(), building);
+    main->StructureLevelUp(); // directly below the root: stays
+    EXPECT_EQ(stores->selectedNode(), building);
+    main->StructureLevelDown();
+    EXPECT_EQ(stores->selectedNode(), floor);
+    main->show();
+    SaveTestShot(*main, QStringLiteral("quillform_main_filling_in"));
+}
+
+TEST_F(MainWindow, KeepInViewScrollsOnlyOutsideTheMiddle)
+{
+    const struct
+    {
+        int y, p, h, expected;
+    } cases[] = {
+        {500, 400, 300, 400}, // inside: unchanged
+        {420, 400, 300, 320}, // just below the top (y < 1.1 p): scrolls
+        {700, 400, 300, 600}, // below 0.9 h
+        {100, 0, 300, 0}, // at the top, inside
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QFKeepInViewPos(c.y, c.p, c.h), c.expected) << c.y << ' ' << c.p << ' ' << c.h;
+}
+
+TEST_F(MainWindow, InputPanelsTakeAFifthAndGiveItBack)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    main->show();
+    QCoreApplication::processEvents();
+    const int full = main->pRight->height();
+    main->ShowInkWindow(true);
+    EXPECT_TRUE(main->pInkWindow->isVisible());
+    EXPECT_EQ(main->pInkWindow->height(), full / 5);
+    main->ShowKeyboard(true); // the ink window goes first
+    EXPECT_FALSE(main->pInkWindow->isVisible());
+    EXPECT_FALSE(main->ShowInkWindowAction->isChecked());
+    EXPECT_TRUE(main->pKeyboard->isVisible());
+    EXPECT_EQ(main->pRight->height() + main->pKeyboard->height(), full);
+    main->ShowKeyboard(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->pKeyboard->isVisible());
+    EXPECT_EQ(main->pRight->height(), full);
+}
+
+TEST_F(MainWindow, LaserWithoutDeviceFailsIntoTheMessage)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    main->LaserCommand();
+    EXPECT_EQ(prompt->messages(),
+        QStringList({QStringLiteral(
+            "Ein Kommunikationsfehler mit der Lasermessgeräte-Schnittstelle ist aufgetreten!")}));
+    EXPECT_FALSE(main->laserConnected());
+    EXPECT_EQ(main->sbLaser->text(), QStringLiteral("Laser verbinden"));
+
+    // A device that answers: connected, then disconnected on the next command.
+    auto made = std::make_unique<FakeLaser>();
+    FakeLaser *laser = made.get();
+    TFMain window;
+    window.LaserFactory = [&made]() -> std::unique_ptr<MLaserDevice> { return std::move(made); };
+    window.LaserCommand();
+    EXPECT_EQ(laser->executed, 1);
+    EXPECT_TRUE(window.laserConnected());
+    EXPECT_EQ(window.sbLaser->text(), QStringLiteral("Laser trennen"));
+    window.LaserCommand();
+    EXPECT_EQ(laser->disconnected, 1);
+    EXPECT_EQ(window.sbLaser->text(), QStringLiteral("Laser verbinden"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, DeletingAllLayoutsKeepsABackupAndReloads)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    const QDir folder(dataFolder());
+    // Cancel keeps the file; Yes moves it aside, twice under two names.
+    prompt->buttons = {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Yes};
+    main->DeleteAllLayouts();
+    EXPECT_TRUE(folder.exists(QStringLiteral("Designs.txt")));
+    main->DeleteAllLayouts();
+    EXPECT_FALSE(folder.exists(QStringLiteral("Designs.txt")));
+    main->SaveAndClose(); // writes the set again
+    EXPECT_TRUE(folder.exists(QStringLiteral("Designs.txt")));
+    EXPECT_TRUE(main->savedOnCloseFlag());
+    main->DeleteAllLayouts();
+    const QStringList baks = folder.entryList({QStringLiteral("Designs.txt.*.bak")}, QDir::Files);
+    EXPECT_EQ(baks.size(), 2) << baks.join(u' ').toStdString();
+    for (const QString &bak : baks)
+        EXPECT_FALSE(bak.contains(u'/')) << bak.toStdString();
+    // The window still shows the current type's grid.
+    ASSERT_NE(main->QFVorlage->GetActiveGridControl(), nullptr);
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+}
+
+TEST_F(MainWindow, ABrokenDesignSetIsMovedAsideNotDeleted)
+{
+    const QString file = QDir(dataFolder()).filePath(QStringLiteral("Designs.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Standard\n31.12.26\n19:00:00\nVerdana\nzehn\n");
+    f.close();
+    ScriptedPromptGuard prompt;
+    prompt->buttons = {QMessageBox::Ok};
+    EXPECT_FALSE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    ASSERT_EQ(prompt->messages().size(), 1);
+    EXPECT_TRUE(
+        prompt->messages().at(0).startsWith(QStringLiteral("Fehler beim Laden der Sachdatenkonfiguration.")));
+    EXPECT_FALSE(QFile::exists(file));
+    const QStringList aside
+        = QDir(dataFolder()).entryList({QStringLiteral("Designs.txt.*.broken")}, QDir::Files);
+    EXPECT_EQ(aside.size(), 1);
+}
+
+TEST_F(MainWindow, EditingACellLocksTheToolsUntilApplied)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    main->AddCell(1, false); // a text input
+    main->show();
+    main->EditCell();
+    EXPECT_FALSE(main->cbMainType->isEnabled());
+    EXPECT_FALSE(main->bDeleteAll->isVisible());
+    EXPECT_TRUE(main->BOK->isVisible());
+    EXPECT_EQ(main->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(main->eName[1]->text(), QStringLiteral("Eingabefeld"));
+    SaveTestShot(*main, QStringLiteral("quillform_main_cell_edit"));
+    main->eName[1]->setText(QStringLiteral("Länge"));
+    main->ApplyCellEdit();
+    EXPECT_TRUE(main->cbMainType->isEnabled());
+    EXPECT_FALSE(main->BOK->isVisible());
+    QStringList texts;
+    QList<int> ints;
+    QList<bool> flags;
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->GetSelectedCellData(texts, ints, flags), 1);
+    EXPECT_EQ(texts.value(0), QStringLiteral("Länge"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, ALaserValueGoesIntoTheActiveEdit)
+{
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    main->show();
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    bool found = false;
+    for (int y = 0; y < grid->lGrid.rowCount() && !found; ++y)
+        for (int x = 0; x < grid->lGrid.colCount() && !found; ++x) {
+            grid->selectCell(x, y);
+            const twCellElement *cell = grid->GetActiveCellElement();
+            found = cell && cell->Guid() == QuillformTest::LengthCell;
+        }
+    ASSERT_TRUE(found);
+    main->LaserFactory = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<FakeLaser>(); };
+    main->LaserCommand();
+    main->Save();
+    twCellElementEdit *length = editOf(*grid, QuillformTest::LengthCell);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->EditText(), QLocale().toString(3.25));
+}
+
+} // namespace
