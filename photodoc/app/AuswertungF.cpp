@@ -3,6 +3,7 @@
 #include "app/core/ExceptionClass.h"
 #include "common/system/Prompt.h"
 #include "photodoc/app/PictorController.h"
+#include "photodoc/model/DocumentElement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -186,8 +187,11 @@ void TAuswertungF::buildLeftPanel()
     pPicEnumConfig = named<QWidget>(PanelLeft, "pPicEnumConfig");
     auto *picEnum = new QHBoxLayout(pPicEnumConfig);
     LMDSE_PicEnumStartUp = named<QSpinBox>(pPicEnumConfig, "LMDSE_PicEnumStartUp");
+    LMDSE_PicEnumStartUp->setRange(1, 99999);
     rbNumberLeft = named<QRadioButton>(pPicEnumConfig, "rbNumberLeft");
+    rbNumberLeft->setText(tr("## links"));
     rbNumberRight = named<QRadioButton>(pPicEnumConfig, "rbNumberRight");
+    rbNumberRight->setText(tr("rechts ##"));
     ePicEnumText = named<QLineEdit>(pPicEnumConfig, "ePicEnumText");
     SpeedButton2 = button(pPicEnumConfig, "SpeedButton2", tr("Zuwei"), tr("anwenden"));
     for (QWidget *w : std::initializer_list<QWidget *> {
@@ -422,6 +426,26 @@ void TAuswertungF::connectControls()
     act(miPageWidth, zoomWidth);
     menuAct(pmLayout, "pmZoomHeight", zoomHeight);
     menuAct(pmLayout, "pmZoomWidth", zoomWidth);
+    on(sbAddPage, [c] { c->InsertPagesAfter(); });
+    on(sbDeletePage, [c] { c->DeletePage(); });
+    on(SpeedButton2, [c] { c->bApplyClick(); });
+    const auto extra = [this](const char *name, auto f) {
+        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, f);
+    };
+    extra("miInsertFirstPages", [this, c] {
+        if (c->Doc())
+            c->insertPagesAt(0, LMDSE_NewPagesCount->value());
+    });
+    extra("miJumpToPage", [c] { c->JumpToAPage(); });
+    extra("miStartPage", [c] { c->setStartPage(); });
+    extra("miStartImage", [this, c] {
+        c->setStartImageNo();
+        if (c->Doc())
+            LMDSE_PicEnumStartUp->setValue(c->Doc()->lPicEnumStartUp + 1);
+    });
+    connect(EPageNo, &QLineEdit::returnPressed, this, [c] { c->EPageNoKeyUp(Qt::Key_Return); });
+    connect(EPageNo, &QLineEdit::editingFinished, this, [c] { c->UpdatePageUpDown(); });
     on(sbHideFrames, [c] { c->updateHideFrames(); });
     act(miShowFrames, [this, c] {
         sbHideFrames->setChecked(!sbHideFrames->isChecked());

@@ -87,7 +87,23 @@ public:
     virtual void showHomepage();
     static QString GetFileVersionText();
 
-    // Pages (the least the window needs here).
+    // Pages.
+    // Inserts count pages of the chosen layout before page position.
+    virtual void insertPagesAt(int position, int count);
+    virtual void InsertPagesAfter();
+    // Asks, then deletes the active page.
+    virtual void DeletePage();
+    void DeleteActivePage();
+    virtual void JumpToAPage();
+    // The page-number edit: Enter shows the page it names.
+    void EPageNoKeyUp(int key);
+    // The edit's number kept within 1 .. page count, written back; minus 1.
+    // Throws std::invalid_argument when it is no whole number.
+    int ReadPageNumberEntry();
+    virtual void setStartPage();
+    virtual void setStartImageNo();
+    void UpdateNumberingPanel();
+    virtual void bApplyClick();
     virtual void SetActivePage(int page);
     // The document's active page and page count; 0 without a document.
     int ActivePage() const;
