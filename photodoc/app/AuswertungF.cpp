@@ -446,6 +446,23 @@ void TAuswertungF::connectControls()
     });
     connect(EPageNo, &QLineEdit::returnPressed, this, [c] { c->EPageNoKeyUp(Qt::Key_Return); });
     connect(EPageNo, &QLineEdit::editingFinished, this, [c] { c->UpdatePageUpDown(); });
+    on(SBAdd, [c] { c->AddUserText(); });
+    act(miAdd, [c] { c->AddUserText(); });
+    on(SBDelete, [c] { c->DeleteUserText(); });
+    act(miDelete, [c] { c->DeleteUserText(); });
+    on(sbMoveTextUp, [c] { c->MoveText(-1); });
+    act(miMoveTextUp, [c] { c->MoveText(-1); });
+    on(sbMoveTextDown, [c] { c->MoveText(1); });
+    act(miMoveTextDown, [c] { c->MoveText(1); });
+    on(sbSortAlpha, [c] { c->SortAlpha(); });
+    act(miSortAlpha, [c] { c->SortAlpha(); });
+    menuAct(pmUserTexts, "pmInsertTab", [c] { c->InsertPage(); });
+    menuAct(pmUserTexts, "pmDeleteTab", [c] { c->DelUserText(); });
+    menuAct(pmUserTexts, "pmRenameTab", [c] { c->RenamePage(); });
+    connect(ENewText, &QLineEdit::textChanged, this, [this] {
+        SBAdd->setEnabled(true);
+        miAdd->setEnabled(true);
+    });
     on(sbHideFrames, [c] { c->updateHideFrames(); });
     act(miShowFrames, [this, c] {
         sbHideFrames->setChecked(!sbHideFrames->isChecked());
@@ -524,9 +541,11 @@ bool TAuswertungF::eventFilter(QObject *watched, QEvent *event)
         layoutPageBar();
     else if (watched == ClientPanel && event->type() == QEvent::Resize && m_controller)
         m_controller->SetActiveZoomState(m_controller->ActiveZoomState());
-    else if (watched == PCUserTexts->tabBar() && event->type() == QEvent::MouseButtonRelease && m_controller)
+    else if (watched == PCUserTexts->tabBar() && event->type() == QEvent::MouseButtonRelease
+        && m_controller) {
         m_controller->SelectFirstVisibleUserText();
-    else if (watched == ScrollBox->viewport() && event->type() == QEvent::MouseMove && m_controller)
+        m_controller->UpdateUserTextPopup();
+    } else if (watched == ScrollBox->viewport() && event->type() == QEvent::MouseMove && m_controller)
         m_controller->LastCBMousePos = static_cast<QMouseEvent *>(event)->position().toPoint();
     return QMainWindow::eventFilter(watched, event);
 }

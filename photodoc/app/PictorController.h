@@ -7,6 +7,7 @@
 // control event to it; the window's handlers call virtual operations, so a
 // test can record them.
 
+#include "common/records/Enumerations.h"
 #include "common/records/Records.h"
 #include "photodoc/layouts/LayoutList.h"
 #include "photodoc/model/FontType.h"
@@ -118,6 +119,32 @@ public:
     void UpdateUserTextButtons();
     virtual void SelectFirstVisibleUserText();
     virtual void userTextPageChange();
+    virtual void AddUserText();
+    virtual void DeleteUserText();
+    // Moves the last selected text of the active tab by delta (-1 up, 1 down).
+    virtual void MoveText(int delta);
+    virtual void SortAlpha();
+    // Tabs: a new tab "neu" after the active one, delete and rename the active one.
+    virtual void InsertPage();
+    virtual void DelUserText();
+    virtual void RenamePage();
+    void OnUserTextSelectionChanged(int itemIdx);
+    void UpdateUserTextPopup();
+    void SelectUserText(int index);
+    // The EXIF tab from the highlighted picture of the page, or from a file.
+    void FillExifTexts();
+    void FillExifTextsFrom(const QString &fileName);
+    // What a drag of that item of that tab carries: the text (empty: the
+    // drop takes the selected entry) and its role.
+    struct MUserTextDrag
+    {
+        QString text;
+        CommonStructs::IEVect_vx10Command command = CommonStructs::IEVect_vx10Command::vx10_Text;
+    };
+    MUserTextDrag UserTextDrag(int tab, int item) const;
+    // Start of a drag from the active tab: dropText and the template's role.
+    void UserTextsStartDrag();
+    static constexpr int kExifTab = 5;
 
     // Opens the picture tree's current picture, as a double click there does.
     virtual void OpenTreePicture();
