@@ -438,6 +438,9 @@ void TAuswertungF::connectControls()
             c->insertPagesAt(0, LMDSE_NewPagesCount->value());
     });
     extra("miJumpToPage", [c] { c->JumpToAPage(); });
+    on(sbDeleteUserLayout, [c] { c->DeleteSelectedLayout(); });
+    extra("miRenameLayout", [c] { c->RenameCurrentLayout(); });
+    extra("miFactoryReset", [c] { c->Werkseinstellungen(); });
     extra("miStartPage", [c] { c->setStartPage(); });
     extra("miStartImage", [this, c] {
         c->setStartImageNo();

@@ -21,6 +21,11 @@
 
 #include <memory>
 
+#include <pugixml.hpp>
+
+namespace stXMLarchive {
+class MXmlArchive;
+}
 class MProject;
 class QMimeData;
 class TAuswertungF;
@@ -168,6 +173,17 @@ public:
     static int fontListIndex(int previous, int count);
 
     // Layout files.
+    // Appends the designed page as a new layout; the file's font types join
+    // fontTypes (kept by the renderer) and texts of a look-alike font type
+    // take the stored one's GUID.
+    void SaveLayoutToUserLayouts(photodoc::TPageElementGroup &group, QList<photodoc::TFontType *> &fontTypes);
+    virtual void DeleteSelectedLayout();
+    virtual void RenameCurrentLayout();
+    // The factory reset: delivered layouts and texts, re-applied to the pages.
+    virtual void Werkseinstellungen();
+    void ReapplyUserPageLayouts();
+    void ReapplyUserHeader();
+    void ReapplyUserFooter();
     void PrepareLayoutFiles();
     void RefillLayoutChoice();
     void MergeUsedLayouts(const QString &documentFile);
@@ -215,6 +231,12 @@ private:
     void selectPressedLayer(const TDragInformation &object, Qt::MouseButton button, bool &found);
     bool selectPressedText(const TDragInformation &object, Qt::MouseButton button, bool &found);
     int userTextTab() const;
+    void ApplyPageLayout(
+        photodoc::TPageElementGroup &page, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
+    void ReapplyHeaderFooter(bool header);
+    void ApplyHeaderFooterLayout(
+        photodoc::TPageElementGroup &group, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
+    void repaintPages();
 
     bool inPaintboxMouseDown = false;
     bool firstActivate = true;
