@@ -237,6 +237,8 @@ private:
     void ApplyHeaderFooterLayout(
         photodoc::TPageElementGroup &group, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
     void repaintPages();
+    // The GUID of the layout chosen in cbLayouts, braced; empty for none.
+    QString chosenLayoutGuid() const;
 
     bool inPaintboxMouseDown = false;
     bool firstActivate = true;

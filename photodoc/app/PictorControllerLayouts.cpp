@@ -56,7 +56,20 @@ void applyGeometry(stXMLarchive::MXmlArchive &xa, TGraphicalElement &element)
     element.setHeight(docxml::readFraction(xa, "Height"));
 }
 
+void saveUserLayouts(const pugi::xml_document &doc)
+{
+    doc.save_file(
+        QFile::encodeName(GetUserLayoutsFile()).constData(), "  ", pugi::format_default, pugi::encoding_utf8);
+}
+
 } // namespace
+
+QString MPictorController::chosenLayoutGuid() const
+{
+    const int index = form.cbLayouts->currentIndex();
+    return index >= 0 && index < m_layouts.layouts.size() ? guidText(m_layouts.layouts[index].Guid)
+                                                          : QString();
+}
 
 void MPictorController::repaintPages()
 {
@@ -170,12 +183,9 @@ void MPictorController::DeleteSelectedLayout()
             &form)
         != QMessageBox::Yes)
         return;
-    const int index = form.cbLayouts->currentIndex();
-    if (index < 0 || index >= m_layouts.layouts.size())
-        return;
-    const QString guid = guidText(m_layouts.layouts[index].Guid);
+    const QString guid = chosenLayoutGuid();
     pugi::xml_document doc;
-    if (!doc.load_file(QFile::encodeName(GetUserLayoutsFile()).constData()))
+    if (guid.isEmpty() || !doc.load_file(QFile::encodeName(GetUserLayoutsFile()).constData()))
         return;
     const QList<pugi::xml_node> pages = elementChildren(doc.child("kvoLayouts").child("Pages"));
     for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
@@ -184,20 +194,16 @@ void MPictorController::DeleteSelectedLayout()
             break;
         }
     }
-    doc.save_file(
-        QFile::encodeName(GetUserLayoutsFile()).constData(), "  ", pugi::format_default, pugi::encoding_utf8);
+    saveUserLayouts(doc);
     RefillLayoutChoice();
 }
 
 void MPictorController::RenameCurrentLayout()
 {
     RefillLayoutChoice();
-    const int index = form.cbLayouts->currentIndex();
-    if (index < 0 || index >= m_layouts.layouts.size())
-        return;
-    const QString guid = guidText(m_layouts.layouts[index].Guid);
+    const QString guid = chosenLayoutGuid();
     pugi::xml_document doc;
-    if (!doc.load_file(QFile::encodeName(GetUserLayoutsFile()).constData()))
+    if (guid.isEmpty() || !doc.load_file(QFile::encodeName(GetUserLayoutsFile()).constData()))
         return;
     for (pugi::xml_node page : elementChildren(doc.child("kvoLayouts").child("Pages"))) {
         if (!sameGuid(page, guid))
@@ -209,8 +215,7 @@ void MPictorController::RenameCurrentLayout()
                 attribute = page.append_attribute("LayoutName");
             attribute.set_value(name.toUtf8().constData());
         }
-        doc.save_file(QFile::encodeName(GetUserLayoutsFile()).constData(), "  ", pugi::format_default,
-            pugi::encoding_utf8);
+        saveUserLayouts(doc);
         RefillLayoutChoice();
         return;
     }

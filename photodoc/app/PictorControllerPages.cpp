@@ -100,10 +100,9 @@ void MPictorController::insertPagesAt(int position, int count)
     if (m_doc->PageCount() == 0 || position < 0)
         position = 0;
     position = std::min(position, m_doc->PageCount());
-    const int index = form.cbLayouts->currentIndex();
-    if (index < 0 || index >= m_layouts.layouts.size())
+    const QString guid = chosenLayoutGuid();
+    if (guid.isEmpty())
         return;
-    const QString guid = m_layouts.layouts[index].Guid.toString(QUuid::WithBraces).toUpper();
 
     FrontendClass *frontend = GetFrontendClass();
     const bool skipped = frontend->SkipRefreshLayerViewer;
