@@ -237,7 +237,7 @@ int MPictorController::ReadPageNumberEntry()
 
 void MPictorController::UpdatePageUpDown()
 {
-    const auto action = [this](QObject *owner, const char *name) {
+    const auto action = [](QObject *owner, const char *name) {
         return owner->findChild<QAction *>(QString::fromLatin1(name));
     };
     const auto enable = [](QAction *a, bool on) {
