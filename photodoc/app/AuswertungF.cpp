@@ -429,6 +429,10 @@ void TAuswertungF::connectControls()
     on(sbAddPage, [c] { c->InsertPagesAfter(); });
     on(sbDeletePage, [c] { c->DeletePage(); });
     on(SpeedButton2, [c] { c->bApplyClick(); });
+    on(CBQuerformat, [this, c] {
+        c->SwitchFormat(CBQuerformat->isChecked() ? photodoc::PageFormat::PF_Landscape
+                                                  : photodoc::PageFormat::PF_Portrait);
+    });
     const auto extra = [this](const char *name, auto f) {
         if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
             connect(a, &QAction::triggered, this, f);

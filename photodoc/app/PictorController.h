@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstdint>
 #include <memory>
 
 #include <pugixml.hpp>
@@ -35,6 +36,7 @@ namespace photodoc {
 class PageWrapper;
 class TDocumentElement;
 class TPageElementGroup;
+enum class PageFormat : std::uint8_t;
 } // namespace photodoc
 
 enum class MZoomState { zsWidth, zsHeight };
@@ -110,6 +112,8 @@ public:
     virtual void setStartImageNo();
     void UpdateNumberingPanel();
     virtual void bApplyClick();
+    // The format of the active page (the check box "Quer").
+    virtual void SwitchFormat(photodoc::PageFormat newFormat);
     virtual void SetActivePage(int page);
     // The document's active page and page count; 0 without a document.
     int ActivePage() const;

@@ -335,3 +335,9 @@ void MPictorController::bApplyClick()
     m_doc->updatePicEnumTexts();
     m_doc->updatePageEnumTexts();
 }
+
+void MPictorController::SwitchFormat(PageFormat newFormat)
+{
+    if (m_doc && m_doc->Page())
+        m_doc->setPageFormat(m_doc->Page(), newFormat);
+}

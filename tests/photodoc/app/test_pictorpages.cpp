@@ -3,6 +3,7 @@
 #include "common/files/ShellFolders.h"
 #include "photodoc/app/getIntSpinForm.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -359,4 +360,16 @@ TEST_F(PictorPagesTest, ZoomStatesCheckTheirMenuEntries)
     }
     menuEntry(*form->pmLayout, "pmZoomHeight")->trigger();
     EXPECT_EQ(c.ActiveZoomState(), MZoomState::zsHeight);
+}
+
+TEST_F(PictorPagesTest, TheFormatBoxTurnsTheActivePage)
+{
+    MPictorController &c = start();
+    addPage(c);
+    TPageElement *band = page(c).getPage();
+    form->CBQuerformat->setChecked(false);
+    form->CBQuerformat->click();
+    EXPECT_EQ(band->Format(), PageFormat::PF_Landscape);
+    form->CBQuerformat->click();
+    EXPECT_EQ(band->Format(), PageFormat::PF_Portrait);
 }
