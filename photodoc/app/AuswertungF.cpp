@@ -451,7 +451,17 @@ void TAuswertungF::connectControls()
         if (c->Doc())
             LMDSE_PicEnumStartUp->setValue(c->Doc()->lPicEnumStartUp + 1);
     });
-    connect(EPageNo, &QLineEdit::returnPressed, this, [c] { c->EPageNoKeyUp(Qt::Key_Return); });
+    // A page number that is no whole number goes to the global handler.
+    connect(EPageNo, &QLineEdit::returnPressed, this, [this, c] {
+        const auto enter = [c] {
+            c->EPageNoKeyUp(Qt::Key_Return);
+            return true;
+        };
+        if (MExceptionClass *handler = GetExceptionHandler())
+            handler->guard(this, enter);
+        else
+            enter();
+    });
     connect(EPageNo, &QLineEdit::editingFinished, this, [c] { c->UpdatePageUpDown(); });
     on(SBAdd, [c] { c->AddUserText(); });
     act(miAdd, [c] { c->AddUserText(); });

@@ -1,5 +1,6 @@
 #include "helpers/PictorControllerFixture.h"
 
+#include "app/core/ExceptionClass.h"
 #include "common/files/ShellFolders.h"
 #include "photodoc/app/getIntSpinForm.h"
 
@@ -205,6 +206,16 @@ TEST_F(PictorPagesTest, ThePageBoxClampsAndRejectsText)
     }
     form->EPageNo->setText(QStringLiteral("drei"));
     EXPECT_THROW(c.EPageNoKeyUp(Qt::Key_Return), std::invalid_argument);
+    // Through the window it reaches the global handler, whose Yes closes.
+    bool closed = false;
+    CreateExceptionHandler([&closed] { closed = true; });
+    asked->buttons = {QMessageBox::Yes};
+    emit form->EPageNo->returnPressed();
+    FreeExceptionHandler();
+    EXPECT_TRUE(closed);
+    ASSERT_FALSE(asked->messages().isEmpty());
+    EXPECT_TRUE(asked->messages().last().endsWith(QStringLiteral("Anwendung schließen?")));
+    EXPECT_EQ(c.ActivePage(), 0);
     // Other keys leave the page alone.
     form->EPageNo->setText(QStringLiteral("4"));
     c.EPageNoKeyUp(Qt::Key_4);
