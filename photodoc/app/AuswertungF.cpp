@@ -3,6 +3,7 @@
 #include "app/core/ExceptionClass.h"
 #include "common/system/Prompt.h"
 #include "photodoc/app/PictorController.h"
+#include "photodoc/model/DocumentElement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -186,8 +187,11 @@ void TAuswertungF::buildLeftPanel()
     pPicEnumConfig = named<QWidget>(PanelLeft, "pPicEnumConfig");
     auto *picEnum = new QHBoxLayout(pPicEnumConfig);
     LMDSE_PicEnumStartUp = named<QSpinBox>(pPicEnumConfig, "LMDSE_PicEnumStartUp");
+    LMDSE_PicEnumStartUp->setRange(1, 99999);
     rbNumberLeft = named<QRadioButton>(pPicEnumConfig, "rbNumberLeft");
+    rbNumberLeft->setText(tr("## links"));
     rbNumberRight = named<QRadioButton>(pPicEnumConfig, "rbNumberRight");
+    rbNumberRight->setText(tr("rechts ##"));
     ePicEnumText = named<QLineEdit>(pPicEnumConfig, "ePicEnumText");
     SpeedButton2 = button(pPicEnumConfig, "SpeedButton2", tr("Zuwei"), tr("anwenden"));
     for (QWidget *w : std::initializer_list<QWidget *> {
@@ -422,6 +426,60 @@ void TAuswertungF::connectControls()
     act(miPageWidth, zoomWidth);
     menuAct(pmLayout, "pmZoomHeight", zoomHeight);
     menuAct(pmLayout, "pmZoomWidth", zoomWidth);
+    on(sbAddPage, [c] { c->InsertPagesAfter(); });
+    on(sbDeletePage, [c] { c->DeletePage(); });
+    on(SpeedButton2, [c] { c->bApplyClick(); });
+    on(CBQuerformat, [this, c] {
+        c->SwitchFormat(CBQuerformat->isChecked() ? photodoc::PageFormat::PF_Landscape
+                                                  : photodoc::PageFormat::PF_Portrait);
+    });
+    const auto extra = [this](const char *name, auto f) {
+        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, f);
+    };
+    extra("miInsertFirstPages", [this, c] {
+        if (c->Doc())
+            c->insertPagesAt(0, LMDSE_NewPagesCount->value());
+    });
+    extra("miJumpToPage", [c] { c->JumpToAPage(); });
+    on(sbDeleteUserLayout, [c] { c->DeleteSelectedLayout(); });
+    extra("miRenameLayout", [c] { c->RenameCurrentLayout(); });
+    extra("miFactoryReset", [c] { c->Werkseinstellungen(); });
+    extra("miStartPage", [c] { c->setStartPage(); });
+    extra("miStartImage", [this, c] {
+        c->setStartImageNo();
+        if (c->Doc())
+            LMDSE_PicEnumStartUp->setValue(c->Doc()->lPicEnumStartUp + 1);
+    });
+    // A page number that is no whole number goes to the global handler.
+    connect(EPageNo, &QLineEdit::returnPressed, this, [this, c] {
+        const auto enter = [c] {
+            c->EPageNoKeyUp(Qt::Key_Return);
+            return true;
+        };
+        if (MExceptionClass *handler = GetExceptionHandler())
+            handler->guard(this, enter);
+        else
+            enter();
+    });
+    connect(EPageNo, &QLineEdit::editingFinished, this, [c] { c->UpdatePageUpDown(); });
+    on(SBAdd, [c] { c->AddUserText(); });
+    act(miAdd, [c] { c->AddUserText(); });
+    on(SBDelete, [c] { c->DeleteUserText(); });
+    act(miDelete, [c] { c->DeleteUserText(); });
+    on(sbMoveTextUp, [c] { c->MoveText(-1); });
+    act(miMoveTextUp, [c] { c->MoveText(-1); });
+    on(sbMoveTextDown, [c] { c->MoveText(1); });
+    act(miMoveTextDown, [c] { c->MoveText(1); });
+    on(sbSortAlpha, [c] { c->SortAlpha(); });
+    act(miSortAlpha, [c] { c->SortAlpha(); });
+    menuAct(pmUserTexts, "pmInsertTab", [c] { c->InsertPage(); });
+    menuAct(pmUserTexts, "pmDeleteTab", [c] { c->DelUserText(); });
+    menuAct(pmUserTexts, "pmRenameTab", [c] { c->RenamePage(); });
+    connect(ENewText, &QLineEdit::textChanged, this, [this] {
+        SBAdd->setEnabled(true);
+        miAdd->setEnabled(true);
+    });
     on(sbHideFrames, [c] { c->updateHideFrames(); });
     act(miShowFrames, [this, c] {
         sbHideFrames->setChecked(!sbHideFrames->isChecked());
@@ -500,9 +558,11 @@ bool TAuswertungF::eventFilter(QObject *watched, QEvent *event)
         layoutPageBar();
     else if (watched == ClientPanel && event->type() == QEvent::Resize && m_controller)
         m_controller->SetActiveZoomState(m_controller->ActiveZoomState());
-    else if (watched == PCUserTexts->tabBar() && event->type() == QEvent::MouseButtonRelease && m_controller)
+    else if (watched == PCUserTexts->tabBar() && event->type() == QEvent::MouseButtonRelease
+        && m_controller) {
         m_controller->SelectFirstVisibleUserText();
-    else if (watched == ScrollBox->viewport() && event->type() == QEvent::MouseMove && m_controller)
+        m_controller->UpdateUserTextPopup();
+    } else if (watched == ScrollBox->viewport() && event->type() == QEvent::MouseMove && m_controller)
         m_controller->LastCBMousePos = static_cast<QMouseEvent *>(event)->position().toPoint();
     return QMainWindow::eventFilter(watched, event);
 }

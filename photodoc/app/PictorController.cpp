@@ -485,17 +485,11 @@ void MPictorController::UpdateUserTextButtons()
     if (!list || list->count() == 0)
         return;
     int sel = -1;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = list->count() - 1; i >= 0; --i)
         if (list->item(i)->isSelected())
             sel = i;
-    const int n = list->count();
+    OnUserTextSelectionChanged(sel);
     const bool editable = userTextTab() != form.PCUserTexts->count() - 1;
-    form.SBDelete->setEnabled(sel >= 0 && editable);
-    form.miDelete->setEnabled(sel >= 0 && editable);
-    form.sbMoveTextDown->setEnabled(sel < n - 1 && n > 1 && editable);
-    form.miMoveTextDown->setEnabled(sel < n - 1 && n > 1 && editable);
-    form.sbMoveTextUp->setEnabled(sel > 0 && editable);
-    form.miMoveTextUp->setEnabled(sel > 0 && editable);
     for (QToolButton *b : {form.SBAdd, form.sbSortAlpha})
         b->setEnabled(editable);
     form.miAdd->setEnabled(editable);
@@ -512,5 +506,7 @@ void MPictorController::SelectFirstVisibleUserText()
 
 void MPictorController::userTextPageChange()
 {
+    if (userTextTab() == kExifTab)
+        FillExifTexts();
     UpdateUserTextButtons();
 }

@@ -7,6 +7,7 @@
 // control event to it; the window's handlers call virtual operations, so a
 // test can record them.
 
+#include "common/records/Enumerations.h"
 #include "common/records/Records.h"
 #include "photodoc/layouts/LayoutList.h"
 #include "photodoc/model/FontType.h"
@@ -18,8 +19,14 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstdint>
 #include <memory>
 
+#include <pugixml.hpp>
+
+namespace stXMLarchive {
+class MXmlArchive;
+}
 class MProject;
 class QMimeData;
 class TAuswertungF;
@@ -29,6 +36,7 @@ namespace photodoc {
 class PageWrapper;
 class TDocumentElement;
 class TPageElementGroup;
+enum class PageFormat : std::uint8_t;
 } // namespace photodoc
 
 enum class MZoomState { zsWidth, zsHeight };
@@ -87,7 +95,25 @@ public:
     virtual void showHomepage();
     static QString GetFileVersionText();
 
-    // Pages (the least the window needs here).
+    // Pages.
+    // Inserts count pages of the chosen layout before page position.
+    virtual void insertPagesAt(int position, int count);
+    virtual void InsertPagesAfter();
+    // Asks, then deletes the active page.
+    virtual void DeletePage();
+    void DeleteActivePage();
+    virtual void JumpToAPage();
+    // The page-number edit: Enter shows the page it names.
+    void EPageNoKeyUp(int key);
+    // The edit's number kept within 1 .. page count, written back; minus 1.
+    // Throws std::invalid_argument when it is no whole number.
+    int ReadPageNumberEntry();
+    virtual void setStartPage();
+    virtual void setStartImageNo();
+    void UpdateNumberingPanel();
+    virtual void bApplyClick();
+    // The format of the active page (the check box "Quer").
+    virtual void SwitchFormat(photodoc::PageFormat newFormat);
     virtual void SetActivePage(int page);
     // The document's active page and page count; 0 without a document.
     int ActivePage() const;
@@ -102,6 +128,32 @@ public:
     void UpdateUserTextButtons();
     virtual void SelectFirstVisibleUserText();
     virtual void userTextPageChange();
+    virtual void AddUserText();
+    virtual void DeleteUserText();
+    // Moves the last selected text of the active tab by delta (-1 up, 1 down).
+    virtual void MoveText(int delta);
+    virtual void SortAlpha();
+    // Tabs: a new tab "neu" after the active one, delete and rename the active one.
+    virtual void InsertPage();
+    virtual void DelUserText();
+    virtual void RenamePage();
+    void OnUserTextSelectionChanged(int itemIdx);
+    void UpdateUserTextPopup();
+    void SelectUserText(int index);
+    // The EXIF tab from the highlighted picture of the page, or from a file.
+    void FillExifTexts();
+    void FillExifTextsFrom(const QString &fileName);
+    // What a drag of that item of that tab carries: the text (empty: the
+    // drop takes the selected entry) and its role.
+    struct MUserTextDrag
+    {
+        QString text;
+        CommonStructs::IEVect_vx10Command command = CommonStructs::IEVect_vx10Command::vx10_Text;
+    };
+    MUserTextDrag UserTextDrag(int tab, int item) const;
+    // Start of a drag from the active tab: dropText and the template's role.
+    void UserTextsStartDrag();
+    static constexpr int kExifTab = 5;
 
     // Opens the picture tree's current picture, as a double click there does.
     virtual void OpenTreePicture();
@@ -125,6 +177,17 @@ public:
     static int fontListIndex(int previous, int count);
 
     // Layout files.
+    // Appends the designed page as a new layout; the file's font types join
+    // fontTypes (kept by the renderer) and texts of a look-alike font type
+    // take the stored one's GUID.
+    void SaveLayoutToUserLayouts(photodoc::TPageElementGroup &group, QList<photodoc::TFontType *> &fontTypes);
+    virtual void DeleteSelectedLayout();
+    virtual void RenameCurrentLayout();
+    // The factory reset: delivered layouts and texts, re-applied to the pages.
+    virtual void Werkseinstellungen();
+    void ReapplyUserPageLayouts();
+    void ReapplyUserHeader();
+    void ReapplyUserFooter();
     void PrepareLayoutFiles();
     void RefillLayoutChoice();
     void MergeUsedLayouts(const QString &documentFile);
@@ -172,6 +235,14 @@ private:
     void selectPressedLayer(const TDragInformation &object, Qt::MouseButton button, bool &found);
     bool selectPressedText(const TDragInformation &object, Qt::MouseButton button, bool &found);
     int userTextTab() const;
+    void ApplyPageLayout(
+        photodoc::TPageElementGroup &page, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
+    void ReapplyHeaderFooter(bool header);
+    void ApplyHeaderFooterLayout(
+        photodoc::TPageElementGroup &group, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
+    void repaintPages();
+    // The GUID of the layout chosen in cbLayouts, braced; empty for none.
+    QString chosenLayoutGuid() const;
 
     bool inPaintboxMouseDown = false;
     bool firstActivate = true;

@@ -294,38 +294,6 @@ void MPictorController::FormKeyUp(int &key, Qt::KeyboardModifiers)
 
 // ---- pages (the least the window needs) ------------------------------------------------
 
-int MPictorController::ActivePage() const
-{
-    return m_doc ? m_doc->ActivePage() : 0;
-}
-
-int MPictorController::PageCount() const
-{
-    return m_doc ? m_doc->PageCount() : 0;
-}
-
-void MPictorController::SetActivePage(int page)
-{
-    if (!m_doc || page < 0 || page >= m_doc->PageCount())
-        return;
-    clearSelection();
-    m_doc->SetActivePage(page);
-    UpdatePageUpDown();
-    SetActiveZoomState(lActiveZoomState);
-}
-
-void MPictorController::UpdatePageUpDown()
-{
-    const int count = PageCount();
-    form.EPageNo->setText(count ? QString::number(ActivePage() + 1) : QString());
-    form.LPageCount->setText(QStringLiteral("/ %1").arg(count));
-    form.sbFirstPage->setEnabled(count > 0 && ActivePage() > 0);
-    form.SBPageDown->setEnabled(count > 0 && ActivePage() > 0);
-    form.SBPageUp->setEnabled(ActivePage() < count - 1);
-    form.sbLastPage->setEnabled(ActivePage() < count - 1);
-    form.sbDeletePage->setEnabled(count > 0);
-}
-
 void MPictorController::SetActiveZoomState(MZoomState value)
 {
     lActiveZoomState = value;
