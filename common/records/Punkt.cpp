@@ -35,6 +35,11 @@ bool MPunktEquals(const MPunkt &a, const MPunkt &b)
     return equalScaled(a, b, 100000.0L);
 }
 
+std::array<long double, 3> MPunktEqualsKey(const MPunkt &p)
+{
+    return {truncScaled(p.x, 100000.0L), truncScaled(p.y, 100000.0L), truncScaled(p.z, 100000.0L)};
+}
+
 bool MPunktEqualsDigits(const MPunkt &a, const MPunkt &b, int digits)
 {
     std::int32_t factor = 1;

@@ -4,6 +4,7 @@
 // point: world coordinates in centimetres (y up) or picture pixels; with it
 // the point arithmetic, the comparison rules and a few checked increments.
 
+#include <array>
 #include <cstdint>
 
 struct MPunkt
@@ -20,6 +21,9 @@ inline constexpr MPunkt MPunktNull {};
 // Equal when each coordinate times 100000, formed in extended precision and
 // truncated towards zero, gives the same integer (truncation, not rounding).
 bool MPunktEquals(const MPunkt &a, const MPunkt &b);
+// The scaled, truncated coordinates that MPunktEquals compares: two points
+// are equal exactly when their keys are, so a set of keys finds equal points.
+std::array<long double, 3> MPunktEqualsKey(const MPunkt &p);
 // The same with the factor 10^digits, a 32-bit integer: digits <= 0 gives
 // the factor 1, digits >= 10 throws std::overflow_error.
 bool MPunktEqualsDigits(const MPunkt &a, const MPunkt &b, int digits);

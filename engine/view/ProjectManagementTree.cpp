@@ -657,22 +657,33 @@ void twProjectManagement::MergeHelpLines(bool Pointsvisible)
     const bool savedAllowed = allowed;
     allowed = false;
     QList<twRoomelement *> lines;
+    // The places of the workspace's point elements, looked up for every
+    // pair instead of a scan of the workspace.
+    std::set<std::array<long double, 3>> points;
     for (int i = 0; i < current->Count(); ++i) {
-        auto *line = dynamic_cast<twRoomelement *>(current->GetItem(i));
-        if (line && line->Schnittpunktliste())
-            lines.append(line);
+        auto *element = dynamic_cast<twRoomelement *>(current->GetItem(i));
+        if (!element)
+            continue;
+        if (element->Schnittpunktliste())
+            lines.append(element);
+        if (element->isPointObject() && element->PointCount() > 0) {
+            MXPunkt p;
+            element->GetPoint(0, p);
+            points.insert(MPunktEqualsKey(p.Punkt));
+        }
     }
     for (twRoomelement *h : std::as_const(lines)) {
         if (!h->doCalcMergedHelplines())
             continue;
         for (twRoomelement *g : std::as_const(lines))
-            mergeHelpLinePair(*h, *g, Pointsvisible);
+            mergeHelpLinePair(*h, *g, Pointsvisible, points);
         h->setDoCalcMergedHelplines(false);
     }
     allowed = savedAllowed;
 }
 
-void twProjectManagement::mergeHelpLinePair(twRoomelement &h, twRoomelement &g, bool Pointsvisible)
+void twProjectManagement::mergeHelpLinePair(
+    twRoomelement &h, twRoomelement &g, bool Pointsvisible, std::set<std::array<long double, 3>> &points)
 {
     if (!h.helpLineReady() || !g.helpLineReady() || h.PointCount() < 2 || g.PointCount() < 2)
         return;
@@ -684,16 +695,8 @@ void twProjectManagement::mergeHelpLinePair(twRoomelement &h, twRoomelement &g, 
     MPunkt crossing;
     if (!twMathObject::GeradenSchnittpunkt(h0.Punkt, h1.Punkt, g0.Punkt, g1.Punkt, crossing))
         return;
-    twStructure *current = CurrentWorkspace();
-    for (int i = 0; i < current->Count(); ++i) {
-        auto *point = dynamic_cast<twRoomelement *>(current->GetItem(i));
-        if (point && point->isPointObject() && point->PointCount() > 0) {
-            MXPunkt p;
-            point->GetPoint(0, p);
-            if (MPunktEquals(p.Punkt, crossing))
-                return;
-        }
-    }
+    if (points.count(MPunktEqualsKey(crossing)))
+        return;
     if (twZoomObject *zoom = ZoomObj()) {
         MPunkt onPicture = crossing;
         zoom->LastError = MFehler::errNone;
@@ -721,6 +724,11 @@ void twProjectManagement::mergeHelpLinePair(twRoomelement &h, twRoomelement &g, 
         g.Schnittpunktliste()->append(point);
     point->UpdateLast({crossing});
     point->setVisible(Pointsvisible);
+    if (point->PointCount() > 0) {
+        MXPunkt placed;
+        point->GetPoint(0, placed);
+        points.insert(MPunktEqualsKey(placed.Punkt));
+    }
 }
 
 // ---- drawing updates ------------------------------------------------------------------------

@@ -20,7 +20,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <array>
 #include <functional>
+#include <set>
 #include <memory>
 #include <optional>
 
@@ -257,7 +259,9 @@ private:
     // bitmap form only textured elements, redrawn without force.
     void redrawCurrentItem(int tag, bool forceUpdate, bool texturedOnly);
     // The crossing of two help lines, when one is to be made.
-    void mergeHelpLinePair(twRoomelement &h, twRoomelement &g, bool Pointsvisible);
+    // points: the keys of the point elements of the workspace (MPunktEqualsKey).
+    void mergeHelpLinePair(
+        twRoomelement &h, twRoomelement &g, bool Pointsvisible, std::set<std::array<long double, 3>> &points);
 
     twUndoRedoObject *m_currentUndoRedo = nullptr;
     // Elements being deleted: a reference cycle (a damaged file) ends here.

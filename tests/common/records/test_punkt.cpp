@@ -30,6 +30,8 @@ TEST(Punkt, EqualityTruncatesAtFiveDecimals)
     for (const auto &c : cases) {
         EXPECT_EQ(MPunktEquals(c.a, c.b), c.equal) << c.a.x << " " << c.a.y << " " << c.a.z;
         EXPECT_EQ(MPunktEquals(c.b, c.a), c.equal);
+        // A set of keys finds exactly the points that compare equal.
+        EXPECT_EQ(MPunktEqualsKey(c.a) == MPunktEqualsKey(c.b), c.equal);
     }
 }
 
