@@ -4,6 +4,7 @@
 #include "common/enginehelpers/PointTexts.h"
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
+#include "engine/calibration/RenderControlClass.h"
 #include "engine/control/ActionClass.h"
 #include "engine/elements/Parser.h"
 #include "engine/files/Settings.h"
@@ -11,7 +12,9 @@
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +69,12 @@ void twElementaryForm::deleteCornerCircles()
             facade->Delete(handle);
         handle = -1;
     }
+    deleteArrow();
+}
+
+void twElementaryForm::deleteArrow()
+{
+    vxZeichenObjekt_InteractionClass *facade = DrawObject();
     if (LArrowIndex != -1 && facade) {
         facade->Delete(LArrowIndex - 1);
         facade->Delete(LArrowIndex);
@@ -513,6 +522,124 @@ void twElementaryForm::UpdateDrawObject(bool forceUpdate)
             DrawCornerCircle(i);
         }
     }
+    if (hidden)
+        deleteArrow();
+    else
+        drawArrow();
+}
+
+// The arrow head on the middle of the selected edge shows the direction in
+// which typed chains run and SelectNextItem steps: along the edge, or back
+// when LArrowBack is set.
+void twElementaryForm::drawArrow()
+{
+    vxZeichenObjekt_InteractionClass *facade = DrawObject();
+    const MXElement *edge = nullptr;
+    if (State().ElementTyp != MElementTyp::elemAll)
+        for (const MXElement &e : Elems)
+            if (e.Typ == MElementTyp::elemLinie && e.State == MStatus::MSTactive && e.index.size() >= 2
+                && validPointIndex(e.index[0]) && validPointIndex(e.index[1])) {
+                edge = &e;
+                break;
+            }
+    if (!facade || !edge) {
+        deleteArrow();
+        return;
+    }
+    MPunkt from = LPoints[std::size_t(edge->index[0])].Punkt;
+    MPunkt to = LPoints[std::size_t(edge->index[1])].Punkt;
+    if (LArrowBack)
+        std::swap(from, to);
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double len = std::hypot(dx, dy);
+    if (len == 0) {
+        deleteArrow();
+        return;
+    }
+    // Head size in picture pixels, at most a third of the edge.
+    const double size = std::min(12.0, len / 3);
+    const double ux = dx / len;
+    const double uy = dy / len;
+    MPunkt tip = from;
+    tip.x = (from.x + to.x) / 2 + ux * size / 2;
+    tip.y = (from.y + to.y) / 2 + uy * size / 2;
+    CommonStructs::MLinie strokes[2];
+    for (int k = 0; k < 2; ++k) {
+        const double side = k == 0 ? 1 : -1;
+        CommonStructs::MLinie &l = strokes[k];
+        CommonStructs::MFlParams flPara;
+        MLinienStatus status = MLinienStatus::mlsAktiv;
+        GetDrawParams(l.Params, flPara, l.Steuerung, status);
+        l.p1 = tip;
+        l.p2 = tip;
+        l.p2.x = tip.x - ux * size - uy * size / 2 * side;
+        l.p2.y = tip.y - uy * size + ux * size / 2 * side;
+        l.MidPoint = tip;
+    }
+    if (LArrowIndex == -1) {
+        const int first = facade->Add(this, strokes[0]);
+        const int second = facade->Add(this, strokes[1]);
+        if (first == -1 || second != first + 1) {
+            // The pair must be consecutive to be found again.
+            if (first != -1)
+                facade->Delete(first);
+            if (second != -1)
+                facade->Delete(second);
+            return;
+        }
+        LArrowIndex = second;
+    } else {
+        facade->Change(this, LArrowIndex - 1, strokes[0], AppearanceChanged(), MLinienStatus::mlsAktiv);
+        facade->Change(this, LArrowIndex, strokes[1], AppearanceChanged(), MLinienStatus::mlsAktiv);
+    }
+}
+
+void twElementaryForm::checkOutLinevisibility()
+{
+    using C = IEVect_vx10Command;
+    const C command = getConstructionCommand();
+    const bool solarModule = command == C::vx10_SoModuleFree || command == C::vx10_SoModuleGroup
+        || command == C::vx10_SoModuleSingle || command == C::vx10_SoModuleOcclusion;
+    const RenderControlClass *render
+        = isProjectManagementCreated() ? getProjectManagement()->RenderControl() : nullptr;
+    if (!solarModule || !render || !render->isTexturRenderMode()) {
+        for (int i = 0; i < int(Elems.size()); ++i)
+            if (Elems[std::size_t(i)].Typ == MElementTyp::elemLinie)
+                twTransformableElement::checkOutLinevisibility(Elems, i);
+        return;
+    }
+    vxZeichenObjekt_InteractionClass *facade = DrawObject();
+    TImageEnVect *surface = facade ? facade->PaintBox() : nullptr;
+    for (MXElement &e : Elems) {
+        if (e.Typ != MElementTyp::elemLinie)
+            continue;
+        if (surface && e.DrawIndex != -1)
+            surface->SetObjVisible(facade->getPaintBoxID(e.DrawIndex), false);
+        e.processed = true;
+    }
+}
+
+MPunkt twElementaryForm::CalcPoint_for_Export(MPunkt p, bool Stretched)
+{
+    if (!isProjectManagementCreated())
+        return p;
+    const twProjectManagementClass *project = getProjectManagement();
+    twZoomObject *zoom = project->ZoomObj();
+    if (!zoom)
+        return p;
+    const MPunkt corner = zoom->currentStretchParams().p1;
+    if (Stretched) {
+        zoom->global2zoom(p);
+        p.y = zoom->BildMax().y - p.y - 1;
+        const double f = zoom->StretchFactorForExport;
+        p.x = (p.x - corner.x) * f;
+        p.y = (p.y - corner.y) * f;
+    } else if (project->StretchApplied()) {
+        p.x -= corner.x;
+        p.y -= corner.y;
+    }
+    return p;
 }
 
 void twElementaryForm::DrawCornerCircle(int i)

@@ -64,6 +64,17 @@ public:
     // Removes the corner circles and the arrow, then the base's reset.
     void ReInit();
 
+    // The solar module kinds hide their outline while the view renders
+    // textures; every other element takes the project's outline state.
+    virtual void checkOutLinevisibility();
+
+    // A point in the coordinates of an export: the stretched picture in
+    // export units, or the picture with the stretch corner as origin.
+    static MPunkt CalcPoint_for_Export(MPunkt p, bool Stretched);
+
+    // The two facade handles of the direction arrow, -1 when none is drawn.
+    int arrowHandle() const { return LArrowIndex; }
+
     // ---- typed values -------------------------------------------------------------
     CommonStructs::MWertekette getChain(int i) const;
     CommonStructs::MWinkel getAngle(int i) const;
@@ -94,6 +105,8 @@ protected:
     void MarkPointsOfActiveEdges();
     void UnmarkTemporaryPoints();
     void afterTransformation();
+    void drawArrow();
+    void deleteArrow();
 
     QStringList LAK;
     std::vector<CommonStructs::MWertekette> LChains;

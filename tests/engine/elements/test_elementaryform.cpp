@@ -2,6 +2,11 @@
 
 #include "../model/helpers/ElementKinds.h"
 #include "../model/helpers/ElementXml.h"
+#include "engine/calibration/RenderControlClass.h"
+#include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,7 @@ public:
     using twElementaryForm::ElemCount;
     using twElementaryForm::Elems;
     using twElementaryForm::LPoints;
+    using twElementaryForm::LState;
     using twElementaryForm::twElementaryForm;
 
     void build(const PointArray &points, int edges)
@@ -239,3 +245,132 @@ TEST_F(ElementaryFormTest, SaveWritesHeightsOnlyFor3DAndColourOnlyWithoutPalette
 }
 
 } // namespace
+
+// Elements drawn on a real surface, so that the drawn items can be read back.
+class ElementaryFormSurfaceTest : public ::testing::Test
+{
+protected:
+    ElementaryFormSurfaceTest()
+    {
+        surface.resize(400, 300);
+        surface.visibleElements = TImageEnVect::completeVisibleConstructionCommandSet();
+        facade.registerPaintbox(&surface);
+        vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
+    }
+    const CommonStructs::MLinie *line(int id) const
+    {
+        const MDrawItem *item = facade.GetActiveDrawObject()->item(id);
+        return item ? item->as<CommonStructs::MLinie>() : nullptr;
+    }
+
+    ElementEngine engine;
+    TImageEnVect surface;
+    vxZeichenObjekt_InteractionClass facade {vxZeichenObjekt_InteractionClass::EmptyTag {}};
+};
+
+TEST_F(ElementaryFormSurfaceTest, DirectionArrowSitsOnTheSelectedEdgeAndPointsItsWay)
+{
+    Form f(&facade);
+    f.build({MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 100)}, 3);
+    f.LState.Status = MStatus::MSTactive;
+    f.UpdateDrawObject(false);
+    EXPECT_EQ(f.arrowHandle(), -1) << "no edge selected, no arrow";
+
+    f.LState.ElementTyp = MElementTyp::elemLinie;
+    f.Elems[0].State = MStatus::MSTactive;
+    f.UpdateDrawObject(false);
+    const int handle = f.arrowHandle();
+    ASSERT_NE(handle, -1);
+    for (int id : {handle - 1, handle}) {
+        const CommonStructs::MLinie *l = line(id);
+        ASSERT_NE(l, nullptr);
+        // Both strokes leave the tip, beyond the middle of edge 0, backwards.
+        EXPECT_GT(l->p1.x, 50);
+        EXPECT_NEAR(l->p1.y, 0, 1e-9);
+        EXPECT_LT(l->p2.x, l->p1.x);
+    }
+    EXPECT_LT(line(handle - 1)->p2.y * line(handle)->p2.y, 0) << "one stroke on each side";
+
+    // Stepping on moves the same pair to edge 2 (points 2 to 0), reversed
+    // with LArrowBack.
+    f.setArrowBack(true);
+    f.SelectNextItem();
+    EXPECT_EQ(f.arrowHandle(), handle);
+    EXPECT_EQ(f.Elems[1].State, MStatus::MSTactive);
+    const CommonStructs::MLinie *l = line(handle);
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->p1.x, 100, 1e-9);
+    EXPECT_LT(l->p1.y, 50) << "points from point 2 back to point 1";
+
+    // Deselecting, hiding and destroying remove both strokes.
+    f.LState.Status = MStatus::MSTnone;
+    f.UpdateDrawObject(false);
+    EXPECT_EQ(f.arrowHandle(), -1);
+    EXPECT_EQ(line(handle), nullptr);
+    EXPECT_EQ(line(handle - 1), nullptr);
+}
+
+TEST_F(ElementaryFormSurfaceTest, SolarModulesHideTheirOutlineWhileRenderingTextures)
+{
+    using C = IEVect_vx10Command;
+    engine.project.setRenderControl(std::make_unique<RenderControlClass>());
+    struct Case
+    {
+        C command;
+        int renderMode;
+        bool hidden;
+    };
+    const Case cases[] = {{C::vx10_SoModuleFree, 1, true}, {C::vx10_SoModuleOcclusion, 1, true},
+        {C::vx10_SoModuleGroup, 0, false}, {C::vx10_Linie, 1, false}};
+    for (const Case &c : cases) {
+        engine.project.RenderControl()->SetRenderMode(c.renderMode);
+        Form f(&facade);
+        f.setConstructionCommand(c.command);
+        f.build({MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 100)}, 3);
+        f.Elems[1].State = MStatus::MSTactive;
+        f.UpdateDrawObject(false);
+        ASSERT_NE(f.Elems[0].DrawIndex, -1);
+        f.checkOutLinevisibility();
+        for (int e = 0; e < 3; ++e) {
+            const KvoVectObject *o
+                = surface.GetKvoObj(facade.getPaintBoxID(f.Elems[std::size_t(e)].DrawIndex));
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->kvoParams.Visible, !c.hidden) << int(c.command) << " edge " << e;
+            EXPECT_EQ(f.Elems[std::size_t(e)].processed, c.hidden) << int(c.command);
+        }
+        // Other elements take the project's outline state instead.
+        EXPECT_EQ(f.Elems[1].State, c.hidden ? MStatus::MSTactive : MStatus::MSTnone) << int(c.command);
+    }
+}
+
+TEST_F(ElementaryFormSurfaceTest, ExportPointsCountFromTheStretchCorner)
+{
+    twZoomObject &zoom = *engine.project.ZoomObj();
+    const MPunkt p = {120, 80, 7};
+    // No stretch applied: the point as it is.
+    MPunkt out = twElementaryForm::CalcPoint_for_Export(p, false);
+    EXPECT_EQ(out.x, 120);
+    EXPECT_EQ(out.y, 80);
+    EXPECT_EQ(out.z, 7);
+
+    // Stretched: picture coordinates, y turned over, scaled from the corner.
+    MStretchParams sp = zoom.StretchParams();
+    sp.p1 = MPunktXY(20, 30);
+    zoom.setStretchParams(sp);
+    zoom.StretchFactorForExport = 2.5;
+    MPunkt picture = p;
+    zoom.global2zoom(picture);
+    out = twElementaryForm::CalcPoint_for_Export(p, true);
+    EXPECT_NEAR(out.x, (picture.x - 20) * 2.5, 1e-9);
+    EXPECT_NEAR(out.y, (zoom.BildMax().y - picture.y - 1 - 30) * 2.5, 1e-9);
+    EXPECT_EQ(out.z, 7) << "heights stay";
+
+    // Not stretched, but the project has a stretch applied: only shifted.
+    sp.TransformMatrix[0][0] = sp.TransformMatrix[1][1] = sp.TransformMatrix[2][2] = 1;
+    zoom.setStretchParams(sp);
+    ASSERT_TRUE(engine.project.StretchApplied());
+    out = twElementaryForm::CalcPoint_for_Export(p, false);
+    EXPECT_EQ(out.x, 100);
+    EXPECT_EQ(out.y, 50);
+    EXPECT_EQ(out.z, 7);
+}

@@ -4,6 +4,7 @@
 #include "../model/helpers/ElementXml.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/VectorRecords.h"
+#include "helpers/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,7 @@ TEST_F(PointTest, StoredFormWithOwnColourAndWithoutPosition)
     own.Farbe = 255;
     point.setDrawParams(own);
     const QString saved = SavedElement(point, QStringLiteral("element"));
-    EXPECT_TRUE(saved.contains(QStringLiteral("p=\"12.5;-3;0;0\""))) << saved.toStdString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("color=\"255\""))) << saved.toStdString();
+    EXPECT_EQ(saved.trimmed(), golden("point.xml")) << saved.toStdString();
 
     twPointObject loaded(&draw);
     ASSERT_TRUE(LoadElement(loaded, saved, QStringLiteral("element")));
