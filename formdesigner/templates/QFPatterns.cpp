@@ -72,11 +72,11 @@ const char *const kFormatWords[] = {"", "string", "number", "enabled", "disabled
 QString kindWord(twQFTyp typ)
 {
     switch (typ) {
-    case qftypEingabe:
+    case twQFTyp::qftypEingabe:
         return QStringLiteral("input");
-    case qftypCheckbox:
+    case twQFTyp::qftypCheckbox:
         return QStringLiteral("options");
-    case qftypAuswahl:
+    case twQFTyp::qftypAuswahl:
         return QStringLiteral("list");
     default:
         return QString();
@@ -149,7 +149,7 @@ QString EncodeQFItem(const twQFItem &item)
                         .arg(item.ElemData.ValueType);
     } else {
         line += kindWord(item.Typ);
-        if (item.Typ == qftypAuswahl) {
+        if (item.Typ == twQFTyp::qftypAuswahl) {
             for (const QString &entry : item.Strings)
                 line += QLatin1Char('|') + entry;
         } else if (item.Format != qfformNone) {
@@ -172,7 +172,7 @@ twQFItem DecodeQFItem(const QString &line)
             item.Status = twQFStatus(i);
     const QString kind = take();
     if (item.Status == qfstatSystem) {
-        item.Typ = qftypNone;
+        item.Typ = twQFTyp::qftypNone;
         item.Format = qfformNone;
         for (int v = 1; v < kQFVarCount; ++v)
             if (kind == QLatin1String(kVars[v].placeholder))
@@ -186,16 +186,16 @@ twQFItem DecodeQFItem(const QString &line)
         }
         item.Bezeichner = QFVarCaption(item.Variable, item.ElemData);
     } else if (kind == QLatin1String("list")) {
-        item.Typ = qftypAuswahl;
+        item.Typ = twQFTyp::qftypAuswahl;
         // Entries run up to the last field, which holds the keep word.
         while (fields.size() > 1)
             item.Strings << take();
     } else {
         if (kind == QLatin1String("input"))
-            item.Typ = qftypEingabe;
+            item.Typ = twQFTyp::qftypEingabe;
         else if (kind == QLatin1String("options"))
-            item.Typ = qftypCheckbox;
-        if ((item.Typ == qftypEingabe || item.Typ == qftypCheckbox) && fields.size() > 1) {
+            item.Typ = twQFTyp::qftypCheckbox;
+        if ((item.Typ == twQFTyp::qftypEingabe || item.Typ == twQFTyp::qftypCheckbox) && fields.size() > 1) {
             const QString format = take();
             for (int f = 1; f < 5; ++f)
                 if (format == QLatin1String(kFormatWords[f]))
@@ -355,16 +355,16 @@ void twQFPatterns::FillGrid(MQFTable &grid, bool editor, int /*groupIndex*/, boo
             row.editable = false;
             if (editor)
                 row.value = QFVarCaption(item.Variable, item.ElemData);
-        } else if (item.Typ == qftypEingabe) {
+        } else if (item.Typ == twQFTyp::qftypEingabe) {
             row.numeric = item.Format == qfformNumber;
             if (editor)
                 row.value = item.Format == qfformString ? QStringLiteral("abc...")
                     : item.Format == qfformNumber       ? QStringLiteral("123...")
                                                         : QString();
-        } else if (item.Typ == qftypCheckbox) {
+        } else if (item.Typ == twQFTyp::qftypCheckbox) {
             row.hasCheckBox = true;
             row.checked = item.Format == qfformEnabled;
-        } else if (item.Typ == qftypAuswahl) {
+        } else if (item.Typ == twQFTyp::qftypAuswahl) {
             row.choices = item.Strings;
             if (editor)
                 row.value = item.Strings.join(QStringLiteral(" | "));
@@ -434,7 +434,7 @@ bool twQFPatterns::CheckIfComplete(const QList<twQFItem> &items, int n, const QS
         return true;
     if (value.isEmpty())
         return false;
-    if (item.Typ == qftypAuswahl && !item.Strings.isEmpty())
+    if (item.Typ == twQFTyp::qftypAuswahl && !item.Strings.isEmpty())
         return value != item.Strings.first();
     return true;
 }

@@ -6,6 +6,8 @@
 // order, followed by a free remark. Kept free of widgets: the value table is
 // a plain row model that a view shows.
 
+#include "formdesigner/cells/CellElement.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,17 +31,6 @@ enum twQFLevel {
     qfLevSymbol,
 };
 constexpr int kQFLevelCount = 13;
-
-enum twQFTyp {
-    qftypNone,
-    qftypEingabe,
-    qftypCheckbox,
-    qftypAuswahl,
-    qftypRadiobutton,
-    qftypMultimedia,
-    qftypUeberschrift,
-    qftypLeerzeile,
-};
 
 enum twQFStatus { qfstatErforderlich, qfstatOptional, qfstatSystem };
 
@@ -109,7 +100,7 @@ struct twQFVarElemData
 struct twQFItem
 {
     QString Bezeichner;
-    twQFTyp Typ = qftypNone;
+    twQFTyp Typ = twQFTyp::qftypNone;
     QString Gruppe;
     twQFStatus Status = qfstatErforderlich;
     twQFFormat Format = qfformNone;

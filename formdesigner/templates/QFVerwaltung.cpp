@@ -12,7 +12,7 @@ void twQFVerwaltung::InitQF(twQFLevel level, const QString &type, QStringList &m
         QString line;
         if (item.Status == qfstatSystem && lVariableText)
             line = lVariableText(item.Variable, item.ElemData);
-        if (item.Typ == qftypAuswahl && !item.Strings.isEmpty())
+        if (item.Typ == twQFTyp::qftypAuswahl && !item.Strings.isEmpty())
             line = item.Strings.first();
         memo << line;
     }
@@ -33,7 +33,7 @@ bool twQFVerwaltung::IsEmpty(
         const twQFItem &item = items[n];
         if (item.Status == qfstatSystem)
             continue;
-        const bool empty = item.Typ == qftypAuswahl && !item.Strings.isEmpty()
+        const bool empty = item.Typ == twQFTyp::qftypAuswahl && !item.Strings.isEmpty()
             ? memo[n] == item.Strings.first()
             : memo[n].isEmpty();
         if (!empty)

@@ -24,7 +24,7 @@ twQFItem makeItem(const QString &caption, twQFTyp typ, twQFStatus status, twQFFo
 
 twQFItem systemItem(twQFVar var, const QString &caption = QStringLiteral("beliebig"))
 {
-    twQFItem item = makeItem(caption, qftypEingabe, qfstatSystem, qfformNumber, false);
+    twQFItem item = makeItem(caption, twQFTyp::qftypEingabe, qfstatSystem, qfformNumber, false);
     item.Variable = var;
     return item;
 }
@@ -38,13 +38,13 @@ TEST(FormPatterns, ItemLinesEncodeAsStored)
         twQFItem item;
         QString line;
     } cases[] = {
-        {makeItem(QStringLiteral("Fläche"), qftypEingabe, qfstatErforderlich, qfformNumber, true),
+        {makeItem(QStringLiteral("Fläche"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformNumber, true),
             QStringLiteral("Fläche|required|input|number|keep_data")},
-        {makeItem(QStringLiteral("a|b"), qftypEingabe, qfstatOptional, qfformNone, false),
+        {makeItem(QStringLiteral("a|b"), twQFTyp::qftypEingabe, qfstatOptional, qfformNone, false),
             QStringLiteral("a/b|optional|input|not_keep_data")},
-        {makeItem(QStringLiteral("Lüftung"), qftypCheckbox, qfstatOptional, qfformEnabled, true),
+        {makeItem(QStringLiteral("Lüftung"), twQFTyp::qftypCheckbox, qfstatOptional, qfformEnabled, true),
             QStringLiteral("Lüftung|optional|options|enabled|keep_data")},
-        {makeItem(QStringLiteral("Boden"), qftypAuswahl, qfstatErforderlich, qfformNumber, false,
+        {makeItem(QStringLiteral("Boden"), twQFTyp::qftypAuswahl, qfstatErforderlich, qfformNumber, false,
              {QStringLiteral("-"), QStringLiteral("Holz"), QStringLiteral("Stein")}),
             QStringLiteral("Boden|required|list|-|Holz|Stein|not_keep_data")},
         {systemItem(qfvarFlaeche), QStringLiteral("beliebig|system|%area%|not_keep_data")},
@@ -58,13 +58,13 @@ TEST(FormPatterns, ItemLinesDecodeBack)
 {
     twQFItem area = DecodeQFItem(QStringLiteral("Fläche|required|input|number|keep_data"));
     EXPECT_EQ(area.Bezeichner, QStringLiteral("Fläche"));
-    EXPECT_EQ(area.Typ, qftypEingabe);
+    EXPECT_EQ(area.Typ, twQFTyp::qftypEingabe);
     EXPECT_EQ(area.Status, qfstatErforderlich);
     EXPECT_EQ(area.Format, qfformNumber);
     EXPECT_TRUE(area.KeepData);
 
     twQFItem list = DecodeQFItem(QStringLiteral("Boden|optional|list|-|Holz|not_keep_data"));
-    EXPECT_EQ(list.Typ, qftypAuswahl);
+    EXPECT_EQ(list.Typ, twQFTyp::qftypAuswahl);
     EXPECT_EQ(list.Strings, (QStringList {QStringLiteral("-"), QStringLiteral("Holz")}));
     EXPECT_FALSE(list.KeepData);
 
@@ -72,7 +72,7 @@ TEST(FormPatterns, ItemLinesDecodeBack)
     twQFItem sys = DecodeQFItem(QStringLiteral("Wrong|system|%area%|keep_data"));
     EXPECT_EQ(sys.Variable, qfvarFlaeche);
     EXPECT_EQ(sys.Bezeichner, QStringLiteral("Fläche"));
-    EXPECT_EQ(sys.Typ, qftypNone);
+    EXPECT_EQ(sys.Typ, twQFTyp::qftypNone);
     EXPECT_TRUE(sys.KeepData);
 
     twQFItem elem = DecodeQFItem(QStringLiteral("x|system|%element_data%|0|2|1||keep_data"));
@@ -120,9 +120,11 @@ protected:
         p.ActiveLevel = qfLevRaum;
         p.AddType(qfLevRaum, QStringLiteral("Büro"));
         p.ActiveType = QStringLiteral("Büro");
-        p.Add(QStringLiteral("Fläche"), qftypEingabe, qfstatErforderlich, qfformNumber, qfvarNone, true);
-        p.Add(QStringLiteral("Lüftung"), qftypCheckbox, qfstatOptional, qfformEnabled, qfvarNone, false);
-        p.Add(makeItem(QStringLiteral("Boden"), qftypAuswahl, qfstatErforderlich, qfformNone, false,
+        p.Add(QStringLiteral("Fläche"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformNumber, qfvarNone,
+            true);
+        p.Add(QStringLiteral("Lüftung"), twQFTyp::qftypCheckbox, qfstatOptional, qfformEnabled, qfvarNone,
+            false);
+        p.Add(makeItem(QStringLiteral("Boden"), twQFTyp::qftypAuswahl, qfstatErforderlich, qfformNone, false,
             {QStringLiteral("-"), QStringLiteral("Holz")}));
         p.Add(systemItem(qfvarRaumnummer));
         p.ApplyList();
@@ -141,7 +143,7 @@ TEST_F(RoomPattern, PatternsPerLevelAndType)
     EXPECT_EQ(p.PatternItemsCountAll(), 4);
 
     ScriptedPromptGuard asked;
-    twQFItem bad = makeItem(QStringLiteral("name"), qftypEingabe, qfstatOptional, qfformNone, false);
+    twQFItem bad = makeItem(QStringLiteral("name"), twQFTyp::qftypEingabe, qfstatOptional, qfformNone, false);
     EXPECT_FALSE(p.Insert(0, bad));
     EXPECT_EQ(asked->messages(), QStringList {QStringLiteral("Ungültiger Bezeichner!")});
     bad.Bezeichner = QStringLiteral("Nummer");

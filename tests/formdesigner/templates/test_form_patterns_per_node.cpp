@@ -12,14 +12,14 @@ protected:
     void SetUp() override
     {
         patterns.ActiveLevel = qfLevRaum;
-        patterns.Add(
-            QStringLiteral("Fläche"), qftypEingabe, qfstatErforderlich, qfformNumber, qfvarNone, false);
+        patterns.Add(QStringLiteral("Fläche"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformNumber,
+            qfvarNone, false);
         twQFItem list;
         list.Bezeichner = QStringLiteral("Boden");
-        list.Typ = qftypAuswahl;
+        list.Typ = twQFTyp::qftypAuswahl;
         list.Strings = QStringList {QStringLiteral("-"), QStringLiteral("Holz")};
         patterns.Add(list);
-        patterns.Add(QString(), qftypNone, qfstatSystem, qfformNone, qfvarRaumnummer, false);
+        patterns.Add(QString(), twQFTyp::qftypNone, qfstatSystem, qfformNone, qfvarRaumnummer, false);
         patterns.ApplyList();
     }
     twQFPatterns patterns;
