@@ -29,6 +29,7 @@ TQFDataF::TQFDataF(QWidget *parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto *close = new QPushButton(tr("Schließen"), this);
     close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
