@@ -9,6 +9,7 @@
 
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/templates/DesignSet.h"
+#include "formdesigner/templates/QFPatterns.h"
 
 #include <QDateTime>
 #include <QList>
@@ -80,6 +81,8 @@ public:
     void setProjectAccess(MQFProjectAccess *access) { lProject = access; }
     void setDesignStore(MDesignStore *store);
     twQFDesignSet &designSet() { return *lDesignSet; }
+    // The older list-based form model beside the grids.
+    twQFPatterns &patterns() { return lPatterns; }
     const QString &dataFolder() const { return lDataFolder; }
 
     std::vector<std::unique_ptr<twGridControl>> GridControls;
@@ -205,6 +208,7 @@ private:
     bool lHasFonts = false;
     MQFProjectAccess *lProject = nullptr;
     std::unique_ptr<twQFDesignSet> lDesignSet;
+    twQFPatterns lPatterns;
     QString lDataFolder;
     QString lProgramFolder;
 };
