@@ -486,7 +486,7 @@ void vxZeichenObjekt_InteractionClass::updateFangvxEinstellungen(int, int Fangwe
 
 void vxZeichenObjekt_InteractionClass::Aborting(int) const
 {
-    prompt().error(tr("Die Spezifikation dieses Bildes wird nicht unterstützt."));
+    prompt().error(tr("Das Format dieses Bildes wird nicht unterstützt."));
 }
 
 imageview::TIEBitmap &vxZeichenObjekt_InteractionClass::antialiaze(imageview::TIEBitmap &bitmap)

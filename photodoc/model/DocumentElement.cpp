@@ -340,13 +340,13 @@ TGraphicalElement *TDocumentElement::getObjectByID(int Id, bool TypeText) const
     return found;
 }
 
-int TDocumentElement::getPageNr(const QUuid &idx) const
+int TDocumentElement::pageNrOf(const std::function<bool(const TGraphicalElement &)> &match) const
 {
     const auto holds = [&](const TPageElementGroup *group) {
         if (!group)
             return false;
         for (const auto &element : group->elements()) {
-            if (isPicture(*element) && element->ImgGuid() == idx)
+            if (match(*element))
                 return true;
         }
         return false;
@@ -360,24 +360,15 @@ int TDocumentElement::getPageNr(const QUuid &idx) const
     return -1;
 }
 
+int TDocumentElement::getPageNr(const QUuid &idx) const
+{
+    return pageNrOf([&](const TGraphicalElement &element) { return isPicture(element) && element.ImgGuid() == idx; });
+}
+
 int TDocumentElement::getPageNr(int idx, bool isLayerId) const
 {
-    const auto holds = [&](const TPageElementGroup *group) {
-        if (!group)
-            return false;
-        for (const auto &element : group->elements()) {
-            if ((!isLayerId || !isPicture(*element)) && element->ID() == idx)
-                return true;
-        }
-        return false;
-    };
-    if (holds(lHeader.get()) || holds(lFooter.get()))
-        return lActivePage;
-    for (int i = 0; i < PageCount(); ++i) {
-        if (holds(Pages[std::size_t(i)].get()))
-            return i;
-    }
-    return -1;
+    return pageNrOf(
+        [&](const TGraphicalElement &element) { return (!isLayerId || !isPicture(element)) && element.ID() == idx; });
 }
 
 bool TDocumentElement::isPage(const QUuid &Id) const

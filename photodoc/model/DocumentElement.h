@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,9 @@ public:
     TColor lHighlightingColor = 0x008000;
 
 private:
+    // The page holding an element that matches; the active page for the
+    // header and footer, -1 for none.
+    int pageNrOf(const std::function<bool(const TGraphicalElement &)> &match) const;
     // Active page, header, footer: the groups the page-view look-ups search.
     std::vector<TPageElementGroup *> shownGroups() const;
     std::vector<TPageElementGroup *> allGroups() const;

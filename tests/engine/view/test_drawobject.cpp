@@ -423,7 +423,7 @@ TEST(DrawObject, BitmapLoadsOnceSetsZoomLimitsAndCatchWidth)
     f.facade.Add(&f.element, broken);
     ASSERT_EQ(prompt->asked.size(), 1u);
     EXPECT_EQ(
-        prompt->asked[0].text, QStringLiteral("Die Spezifikation dieses Bildes wird nicht unterstützt."));
+        prompt->asked[0].text, QStringLiteral("Das Format dieses Bildes wird nicht unterstützt."));
     EXPECT_EQ(f.catchSettings().WeltFangweite, 0) << "no preset when catching is off";
     EXPECT_TRUE(f.draw().LLastDisplayedImage.isEmpty());
 }
