@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -200,6 +201,14 @@ double RoundAwayFromZero(double value)
     if (std::fabs(r) < std::fabs(value))
         r += value < 0 ? -1.0 : 1.0;
     return r;
+}
+
+int RoundToInt(double value)
+{
+    const double r = std::nearbyint(value);
+    if (!(r >= double(std::numeric_limits<int>::min()) && r <= double(std::numeric_limits<int>::max())))
+        throw std::range_error("RoundToInt: value outside the integer range");
+    return int(r);
 }
 
 double ReduceAngle180(double degrees)

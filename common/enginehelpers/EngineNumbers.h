@@ -43,6 +43,10 @@ double FloatModPositive(double period, double value);
 // Rounded to the nearest (halves to even), then one further from zero when
 // that lies nearer to zero than the value: 2.3 -> 3, -0.2 -> -1, 2.0 -> 2.
 double RoundAwayFromZero(double value);
+// The one rounding of reals to integers of the calibration and the control:
+// to the nearest, halves to even; std::range_error for NaN and for a result
+// outside the 32-bit range.
+int RoundToInt(double value);
 // value - 180 above 180, else the value.
 double ReduceAngle180(double degrees);
 void SwapBool(bool &a, bool &b);

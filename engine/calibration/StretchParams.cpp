@@ -258,14 +258,11 @@ bool LoadStretchParams(MStretchParams &sp, MXmlArchive &xml)
     }
     LoadUniquePicture(sp.SourcePicture, xml, QStringLiteral("SourcePicture"));
     LoadUniquePicture(sp.ExportedPicture, xml, QStringLiteral("ExportedPicture"));
+    // Written only when not empty: a missing GUID is the empty one.
     if (readText(xml, QStringLiteral("BldgGUID"), text))
         sp.BuildingGUID = TextToGUID(text);
-    else
-        result = false;
     if (readText(xml, QStringLiteral("StrtchPrmGUID"), text))
         sp.GUID = TextToGUID(text);
-    else
-        result = false;
     for (int i = 0; i < 10; ++i) {
         if (readText(xml, pointName(i + 1), text))
             sp.*kPoints[i] = StrToMPunkt(text);

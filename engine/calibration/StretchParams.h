@@ -115,7 +115,8 @@ bool LoadUniquePicture(MUniquePicture &pic, vxstXMLarchive::MXmlArchive &xml, co
 // Writes the element "stretchparams" at the archive's position.
 void SaveStretchParams(const MStretchParams &sp, vxstXMLarchive::MXmlArchive &xml);
 // Reads the opened "stretchparams" element; false when a required value is
-// missing, every value that could be read being kept.
+// missing (the GUIDs are optional), every value that could be read being
+// kept.
 bool LoadStretchParams(MStretchParams &sp, vxstXMLarchive::MXmlArchive &xml);
 // The element "spdir" when the direction is defined.
 void SaveRichtung(const mRichtung &r, vxstXMLarchive::MXmlArchive &xml);

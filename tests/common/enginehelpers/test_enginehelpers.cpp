@@ -120,6 +120,16 @@ TEST(EngineHelpersNumbers, ChecksAndModulo)
     for (const auto &a : aways)
         EXPECT_DOUBLE_EQ(RoundAwayFromZero(a.value), a.result) << a.value;
 
+    struct Rounded {
+        double value;
+        int result;
+    } roundings[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-0.5, 0}, {2.4999, 2}, {-7.6, -8},
+        {2147483647.4, INT_MAX}, {-2147483648.0, INT_MIN}};
+    for (const auto &r : roundings)
+        EXPECT_EQ(RoundToInt(r.value), r.result) << r.value;
+    for (double bad : {2147483647.5, -2147483649.0, 1e300, std::nan(""), double(INFINITY)})
+        EXPECT_THROW(RoundToInt(bad), std::range_error) << bad;
+
     EXPECT_DOUBLE_EQ(ReduceAngle180(190), 10);
     EXPECT_DOUBLE_EQ(ReduceAngle180(180), 180);
     bool a = true;

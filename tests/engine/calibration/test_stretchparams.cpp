@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using vxstXMLarchive::MXmlArchive;
@@ -100,7 +102,7 @@ TEST(StretchParams, SaveAndLoadGiveBackEveryValue)
     EXPECT_EQ(read.Richtung.Neigung, 0);
 }
 
-TEST(StretchParams, NullGuidsAreNotWrittenAndMakeTheLoadFalse)
+TEST(StretchParams, NullGuidsAreNotWrittenAndReadBackEmpty)
 {
     MStretchParams sp = filled();
     sp.GUID = QUuid();
@@ -111,8 +113,11 @@ TEST(StretchParams, NullGuidsAreNotWrittenAndMakeTheLoadFalse)
     EXPECT_FALSE(xml.contains(QStringLiteral("StrtchPrmGUID")));
     EXPECT_FALSE(xml.contains(QStringLiteral("spdir")));
     MStretchParams read;
-    EXPECT_FALSE(loadFromProject(xml, read));
-    EXPECT_EQ(read.OHoehe, 250.5); // the rest is read all the same
+    read.GUID = read.BuildingGUID = QUuid::createUuid();
+    EXPECT_TRUE(loadFromProject(xml, read)) << "our own file is not a damaged one";
+    EXPECT_TRUE(read.GUID.isNull());
+    EXPECT_TRUE(read.BuildingGUID.isNull());
+    EXPECT_EQ(read.OHoehe, 250.5);
     EXPECT_EQ(read.Picturename.FilePath, sp.Picturename.FilePath);
     EXPECT_FALSE(read.Richtung.definiert);
 }
@@ -230,4 +235,95 @@ TEST(StretchParams, PointTextsAndLines)
     MakeLinie(MPunktNull, MPunktXYZ(2, 4, 6), line);
     expectSamePoint(line.MidPoint, MPunktXYZ(1, 2, 3));
     EXPECT_TRUE(line.boundingline);
+}
+
+// Every stored field with a value of its own, so that a field read into its
+// neighbour shows; the fields that are recomputed on load come back reset.
+TEST(StretchParams, EveryStoredFieldRoundTripsAndNothingElse)
+{
+    MStretchParams sp;
+    SetStretchPicturename(sp, QStringLiteral("/p/rectified.jpg"));
+    sp.SourcePicture = {QStringLiteral("/p/source.jpg"), QUuid::createUuid()};
+    sp.ExportedPicture = {QStringLiteral("/p/export.jpg"), QUuid::createUuid()};
+    MPunkt *points[] = {&sp.p1, &sp.p2, &sp.p3, &sp.P4, &sp.BreiteP1, &sp.BreiteP2, &sp.HoeheP1, &sp.HoeheP2,
+        &sp.DiaP1, &sp.DiaP2};
+    for (int i = 0; i < 10; ++i)
+        *points[i] = MPunktXYZ(i + 0.125, -(i + 1) * 0.0625, i * 1e9); // exact in 15 digits
+    sp.BuildingGUID = QUuid::createUuid();
+    sp.GUID = QUuid::createUuid();
+    sp.CalibrationMethod = 2;
+    sp.CalibrationByValueMethod = MCalibrationByValue::calByStitcher;
+    sp.OBreite = 512.25;
+    sp.OHoehe = 1e-5;
+    sp.OLaenge = 77.7;
+    sp.KalibName = QStringLiteral("Süd \"Wand\" <1>");
+    sp.bActive = true;
+    sp.Richtung = {true, -12.5, QStringLiteral("SSW"), 202.5};
+    // Not stored:
+    sp.bBaseAddiction = sp.bVisible = sp.bWorking = sp.IsFP1 = sp.IsFP2 = true;
+    sp.Offset = sp.Fluchtpunkt1 = sp.Fluchtpunkt2 = MPunktXY(3, 4);
+    sp.dAddictionOfBase = sp.dAddictionOfCameraToArea = sp.dAddictionOfAreaToBase = 45;
+    sp.TransformMatrix[0][0] = 2;
+
+    MStretchParams read;
+    ASSERT_TRUE(loadFromProject(savedInProject(sp), read));
+    for (auto [a, b] :
+        {std::pair {&sp.Picturename, &read.Picturename}, std::pair {&sp.SourcePicture, &read.SourcePicture},
+            std::pair {&sp.ExportedPicture, &read.ExportedPicture}}) {
+        EXPECT_EQ(b->FilePath, a->FilePath);
+        EXPECT_EQ(b->FileGUID, a->FileGUID);
+    }
+    MPunkt *readPoints[] = {&read.p1, &read.p2, &read.p3, &read.P4, &read.BreiteP1, &read.BreiteP2,
+        &read.HoeheP1, &read.HoeheP2, &read.DiaP1, &read.DiaP2};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i + 1);
+        expectSamePoint(*readPoints[i], *points[i]);
+    }
+    EXPECT_EQ(read.BuildingGUID, sp.BuildingGUID);
+    EXPECT_EQ(read.GUID, sp.GUID);
+    EXPECT_EQ(read.CalibrationMethod, 2);
+    EXPECT_EQ(read.CalibrationByValueMethod, MCalibrationByValue::calByStitcher);
+    EXPECT_EQ(read.OBreite, 512.25);
+    EXPECT_EQ(read.OHoehe, 1e-5);
+    EXPECT_EQ(read.OLaenge, 77.7);
+    EXPECT_EQ(read.KalibName, sp.KalibName);
+    EXPECT_TRUE(read.bActive);
+    EXPECT_TRUE(read.Richtung.definiert);
+    EXPECT_EQ(read.Richtung.Neigung, -12.5);
+    EXPECT_EQ(read.Richtung.Richtung, QStringLiteral("SSW"));
+    EXPECT_EQ(read.Richtung.RichtungDbl, 202.5);
+
+    EXPECT_FALSE(read.bBaseAddiction || read.bVisible || read.bWorking || read.IsFP1 || read.IsFP2);
+    expectSamePoint(read.Offset, MPunktNull);
+    expectSamePoint(read.Fluchtpunkt1, MPunktNull);
+    EXPECT_EQ(read.dAddictionOfCameraToArea, 0);
+    EXPECT_FALSE(HasTransformMatrix(read));
+    EXPECT_TRUE(read.deprecatedOriginalPoints.empty());
+}
+
+TEST(StretchParams, ClearingTheMatrixKeepsEverythingElse)
+{
+    MStretchParams sp = filled();
+    sp.IsFP1 = true;
+    sp.Fluchtpunkt1 = MPunktXY(-5, 9);
+    sp.dAddictionOfCameraToArea = 61.5;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            sp.TransformMatrix.fill({});
+            sp.TransformMatrix[std::size_t(r)][std::size_t(c)] = -1e-300;
+            EXPECT_TRUE(HasTransformMatrix(sp)) << r << c;
+        }
+    sp.TransformMatrix = {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+    const MStretchParams before = sp;
+    ClearTransformMatrix(sp);
+    EXPECT_FALSE(HasTransformMatrix(sp));
+    for (const auto &row : sp.TransformMatrix)
+        for (double v : row)
+            EXPECT_EQ(v, 0);
+    // The stored fields compared through the file, then those it leaves out.
+    EXPECT_EQ(savedInProject(sp), savedInProject(before));
+    EXPECT_TRUE(sp.IsFP1);
+    expectSamePoint(sp.Fluchtpunkt1, before.Fluchtpunkt1);
+    EXPECT_EQ(sp.dAddictionOfCameraToArea, 61.5);
+    EXPECT_EQ(sp.Picturename.FileGUID, before.Picturename.FileGUID);
 }
