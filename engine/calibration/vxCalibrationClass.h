@@ -6,6 +6,8 @@
 
 #include "common/records/Punkt.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 
@@ -49,14 +51,36 @@ enum class vxCalibrationAction : std::uint8_t {
 // direction (lensFP1) and of its horizontal direction (lensFP2).
 struct MPreCalibrationInformation
 {
+    // The calibration element's handles: corners at 0, 2, 4, 6 in ring
+    // order, the midpoints of the edges after them at 1, 3, 5, 7.
+    std::array<MPunkt, 8> preCalibrationPoints {};
     MPunkt lensFP1;
     MPunkt lensFP2;
     bool FP1Valid = false;
     bool FP2Valid = false;
+    // The rectangle spanned by the reference lines, in ring order.
+    MPunkt CalibrationLinep1;
+    MPunkt CalibrationLinep2;
+    MPunkt CalibrationLinep3;
+    MPunkt CalibrationLinep4;
 };
+
+// What the calculated perpendicular line was made from.
+enum class MCalculatedLine : std::uint8_t {
+    none,
+    horizontalGiven,
+    verticalGiven,
+};
+
+// Temporary-information markers of the calibration's elements.
+inline constexpr char kCalibrationGridMarker[] = "Calibration Grid";
+inline constexpr char kCalibrationRectangleMarker[] = "Calibration Rectangle";
+inline constexpr char kCalibrationMarker[] = "calibration";
 
 class twvxCalibrationClass
 {
+    Q_DECLARE_TR_FUNCTIONS(twvxCalibrationClass)
+
 public:
     virtual ~twvxCalibrationClass() = default;
 
@@ -69,6 +93,42 @@ public:
     // not usable.
     std::array<MPunkt, 4> CalibrationPoints {};
 
+    // The corner the Tab key zoomed to last (0 .. 3), -1 before the first.
+    int zoomPoint = -1;
+
     bool calibrating() const { return lCalibrationAction != vxCalibrationAction::calActNone; }
     void SetCalibrationAction(vxCalibrationAction action) { lCalibrationAction = action; }
+
+    // ---- corners and lines of the calibration (vxCalibrationLines.cpp) ----
+    // The four grid corners in ring order (mw, mh), (w - mw, mh),
+    // (w - mw, h - mh), (mw, h - mh): the margins a percentage of the
+    // picture, rounded, or a twentieth of it (none without margins).
+    static std::array<MPunkt, 4> CornersByPercentage(int w, int h, double percentOfPicture);
+    static std::array<MPunkt, 4> CornersByMargin(int w, int h, bool withMargins);
+    // Counter-clockwise, starting at the corner lowest in x and y (else
+    // highest in both), whichever corner and direction they came in.
+    static void SortCalibrationPoints(MPunkt &p1, MPunkt &p2, MPunkt &p3, MPunkt &p4);
+    // The corners where the first four help lines of the current workspace
+    // cross in turn; false, leaving them unchanged, with fewer lines.
+    bool getCalibrationPoints(MPunkt &p1, MPunkt &p2, MPunkt &p3, MPunkt &p4) const;
+    // One corner of getCalibrationPoints in canonical order.
+    bool getP1(MPunkt &p) const;
+    bool getP2(MPunkt &p) const;
+    bool getP3(MPunkt &p) const;
+    bool getP4(MPunkt &p) const;
+    // The length of the first horizontal, vertical or scale line.
+    bool getCalibrationdX(double &val) const;
+    bool getCalibrationdY(double &val) const;
+    bool getCalibrationdScale(double &val) const;
+    bool isCalibrated() const;
+    bool isCalibrationElementdrawn() const;
+    // After a single reference line (the project's last element): the line
+    // across the plane at right angles to it, towards the vanishing point
+    // where there is one; CalibrationLinep1 .. 4 take the rectangle.
+    MCalculatedLine AddCalculatedPerpendicularLine();
+    // Advances zoomPoint and answers the corner (1 .. 4) to zoom to.
+    int ZoomNextPoint();
+
+private:
+    bool sortedCorner(int index, MPunkt &p) const;
 };

@@ -1,0 +1,275 @@
+// The calibration's corners and lines: placing and ordering the four grid
+// corners, reading them back from the help lines, the reference lengths and
+// the perpendicular line calculated from a single reference line.
+
+#include "engine/calibration/vxCalibrationClass.h"
+
+#include "common/enginehelpers/EngineNumbers.h"
+#include "engine/elements/ConstructionLineObject.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/model/MathObject.h"
+#include "engine/view/ProjectManagement.h"
+
+#include <algorithm>
+#include <numbers>
+
+using CommonStructs::IEVect_vx10Command;
+using CommonStructs::MRaumElemente;
+
+namespace {
+
+twStructure *currentWorkspace()
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->CurrentWorkspace() : nullptr;
+}
+
+twAttributObjekt *firstWithCommand(IEVect_vx10Command cc)
+{
+    const twStructure *workspace = currentWorkspace();
+    if (!workspace)
+        return nullptr;
+    const twStructure::ItemList items = workspace->getAllElementsWithConstructionCommand(cc);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+bool lengthOfFirst(IEVect_vx10Command cc, double &val)
+{
+    twAttributObjekt *line = firstWithCommand(cc);
+    if (!line)
+        return false;
+    val = line->GetLength();
+    return true;
+}
+
+std::array<MPunkt, 4> corners(double w, double h, double mw, double mh)
+{
+    return {MPunktXY(mw, mh), MPunktXY(w - mw, mh), MPunktXY(w - mw, h - mh), MPunktXY(mw, h - mh)};
+}
+
+// value is one of the two smallest (or largest) of the four.
+bool amongTwo(double value, std::array<double, 4> all, bool largest)
+{
+    std::sort(all.begin(), all.end());
+    return largest ? (value == all[2] || value == all[3]) : (value == all[0] || value == all[1]);
+}
+
+bool firstIsCorner(const std::array<MPunkt *, 4> &p, bool largest)
+{
+    const std::array<double, 4> xs {p[0]->x, p[1]->x, p[2]->x, p[3]->x};
+    const std::array<double, 4> ys {p[0]->y, p[1]->y, p[2]->y, p[3]->y};
+    return amongTwo(p[0]->x, xs, largest) && amongTwo(p[0]->y, ys, largest);
+}
+
+void rotateUntilFirstIsCorner(const std::array<MPunkt *, 4> &p, bool largest)
+{
+    for (int i = 0; i < 4 && !firstIsCorner(p, largest); ++i) {
+        const MPunkt last = *p[3];
+        *p[3] = *p[2];
+        *p[2] = *p[1];
+        *p[1] = *p[0];
+        *p[0] = last;
+    }
+}
+
+// Where the line through e and towards (or along) the carrying direction
+// meets the edge a-b; e itself when they do not meet.
+MPunkt carried(const MPunkt &e, const MPunkt &towards, const MPunkt &a, const MPunkt &b)
+{
+    MPunkt s = e;
+    twMathObject::GeradenSchnittpunkt(e, towards, a, b, s, &e);
+    return s;
+}
+
+double distance(const MPunkt &a, const MPunkt &b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Of two points, the one nearer to c first.
+void nearerFirst(const MPunkt &c, MPunkt first, MPunkt second, MPunkt &nearer, MPunkt &farther)
+{
+    if (distance(c, second) < distance(c, first))
+        std::swap(first, second);
+    nearer = first;
+    farther = second;
+}
+
+} // namespace
+
+std::array<MPunkt, 4> twvxCalibrationClass::CornersByPercentage(int w, int h, double percentOfPicture)
+{
+    const double mw = RoundToInt(w * percentOfPicture / 100);
+    const double mh = RoundToInt(percentOfPicture * h / 100);
+    return corners(w, h, mw, mh);
+}
+
+std::array<MPunkt, 4> twvxCalibrationClass::CornersByMargin(int w, int h, bool withMargins)
+{
+    return withMargins ? corners(w, h, w / 20, h / 20) : corners(w, h, 0, 0);
+}
+
+void twvxCalibrationClass::SortCalibrationPoints(MPunkt &p1, MPunkt &p2, MPunkt &p3, MPunkt &p4)
+{
+    if (twMathObject::GetAngle(p2, p1, p3) < std::numbers::pi)
+        std::swap(p2, p4);
+    const std::array<MPunkt *, 4> p {&p1, &p2, &p3, &p4};
+    rotateUntilFirstIsCorner(p, false);
+    if (!firstIsCorner(p, false))
+        rotateUntilFirstIsCorner(p, true);
+}
+
+bool twvxCalibrationClass::getCalibrationPoints(MPunkt &p1, MPunkt &p2, MPunkt &p3, MPunkt &p4) const
+{
+    const twStructure *workspace = currentWorkspace();
+    if (!workspace)
+        return false;
+    const twStructure::ItemList lines
+        = workspace->getAllElementsWithConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_Helpline);
+    std::array<CommonStructs::MPunktArray, 4> ends;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= lines.size())
+            return false;
+        auto *line = dynamic_cast<twGraphicalElement *>(lines[i]);
+        if (!line)
+            return false;
+        ends[std::size_t(i)] = line->getPoints();
+        if (ends[std::size_t(i)].size() < 2)
+            return false;
+    }
+    auto crossing = [&ends](std::size_t a, std::size_t b) {
+        MPunkt s;
+        twMathObject::GeradenSchnittpunkt(ends[a][0], ends[a][1], ends[b][0], ends[b][1], s);
+        return s;
+    };
+    p1 = crossing(0, 1);
+    p2 = crossing(1, 2);
+    p3 = crossing(2, 3);
+    p4 = crossing(3, 0);
+    return true;
+}
+
+bool twvxCalibrationClass::sortedCorner(int index, MPunkt &p) const
+{
+    std::array<MPunkt, 4> c;
+    const bool ok = getCalibrationPoints(c[0], c[1], c[2], c[3]);
+    SortCalibrationPoints(c[0], c[1], c[2], c[3]);
+    p = c[std::size_t(index)];
+    return ok;
+}
+
+bool twvxCalibrationClass::getP1(MPunkt &p) const
+{
+    return sortedCorner(0, p);
+}
+
+bool twvxCalibrationClass::getP2(MPunkt &p) const
+{
+    return sortedCorner(1, p);
+}
+
+bool twvxCalibrationClass::getP3(MPunkt &p) const
+{
+    return sortedCorner(2, p);
+}
+
+bool twvxCalibrationClass::getP4(MPunkt &p) const
+{
+    return sortedCorner(3, p);
+}
+
+bool twvxCalibrationClass::getCalibrationdX(double &val) const
+{
+    return lengthOfFirst(IEVect_vx10Command::vx10_Kalibrierung_X, val);
+}
+
+bool twvxCalibrationClass::getCalibrationdY(double &val) const
+{
+    return lengthOfFirst(IEVect_vx10Command::vx10_Kalibrierung_Y, val);
+}
+
+bool twvxCalibrationClass::getCalibrationdScale(double &val) const
+{
+    return lengthOfFirst(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine, val);
+}
+
+bool twvxCalibrationClass::isCalibrated() const
+{
+    const bool lines = (firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_X)
+                           && firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_Y))
+        || firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine);
+    MPunkt p1, p2, p3, p4;
+    return lines && getCalibrationPoints(p1, p2, p3, p4);
+}
+
+bool twvxCalibrationClass::isCalibrationElementdrawn() const
+{
+    return firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine)
+        || firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_X)
+        || firstWithCommand(IEVect_vx10Command::vx10_Kalibrierung_Y);
+}
+
+MCalculatedLine twvxCalibrationClass::AddCalculatedPerpendicularLine()
+{
+    twProjectManagementClass *project = getProjectManagement();
+    auto *given = project ? dynamic_cast<twConstructionLineObject *>(project->getLastElement()) : nullptr;
+    if (!given)
+        return MCalculatedLine::none;
+    const IEVect_vx10Command cc = given->getConstructionCommand();
+    const bool horizontal = cc == IEVect_vx10Command::vx10_Kalibrierung_X;
+    if (!horizontal && cc != IEVect_vx10Command::vx10_Kalibrierung_Y)
+        return MCalculatedLine::none;
+    const CommonStructs::MPunktArray ends = given->getPoints();
+    if (ends.size() < 2)
+        return MCalculatedLine::none;
+
+    MPreCalibrationInformation &pre = PreCalibrationInformation;
+    const auto &h = pre.preCalibrationPoints;
+    const MPunkt C1 = h[0], C2 = h[2], C3 = h[4], C4 = h[6];
+    // The carrying line of an end point: towards the vanishing point of the
+    // other direction where there is one, else straight across.
+    auto towards = [&](const MPunkt &e) {
+        if (horizontal)
+            return pre.FP1Valid ? pre.lensFP1 : MPunktXY(e.x, e.y + 100);
+        return pre.FP2Valid ? pre.lensFP2 : MPunktXY(e.x + 100, e.y);
+    };
+    // Both end points carried onto the edge from-to, the one nearer to
+    // `from` first.
+    auto ontoEdge = [&](const MPunkt &from, const MPunkt &to, MPunkt &nearer, MPunkt &farther) {
+        const MPunkt a = carried(ends[0], towards(ends[0]), from, to);
+        const MPunkt b = carried(ends[1], towards(ends[1]), from, to);
+        nearerFirst(from, a, b, nearer, farther);
+    };
+    if (horizontal) {
+        ontoEdge(C1, C2, pre.CalibrationLinep1, pre.CalibrationLinep2);
+        ontoEdge(C4, C3, pre.CalibrationLinep4, pre.CalibrationLinep3);
+    } else {
+        ontoEdge(C1, C4, pre.CalibrationLinep1, pre.CalibrationLinep4);
+        ontoEdge(C2, C3, pre.CalibrationLinep2, pre.CalibrationLinep3);
+    }
+    const MPunkt newStart = horizontal ? pre.CalibrationLinep2 : pre.CalibrationLinep1;
+    const MPunkt newEnd = horizontal ? pre.CalibrationLinep3 : pre.CalibrationLinep2;
+    const QString name = horizontal ? tr("Kalibrierung (y)") : tr("Kalibrierung (x)");
+    const IEVect_vx10Command newCommand
+        = horizontal ? IEVect_vx10Command::vx10_Kalibrierung_Y : IEVect_vx10Command::vx10_Kalibrierung_X;
+
+    if (!project->Add(MRaumElemente::reLinie, MFlEigenschaften {}, 1, 1, name,
+            CommonStructs::MElementKategorie {}, 0, newCommand))
+        return MCalculatedLine::none;
+    twAttributObjekt *line = nullptr;
+    project->UpdateLast({newStart, newEnd}, line);
+    if (line) {
+        line->Setname(name);
+        line->setConstructionCommand(newCommand);
+        line->UpdateDrawObject(false);
+    }
+    given->SetAppearanceChanged(true);
+    given->UpdateDrawObject(false);
+    return horizontal ? MCalculatedLine::horizontalGiven : MCalculatedLine::verticalGiven;
+}
+
+int twvxCalibrationClass::ZoomNextPoint()
+{
+    zoomPoint = ModPositive(zoomPoint + 1, 4);
+    return zoomPoint + 1;
+}
