@@ -126,6 +126,15 @@ public:
     // across the plane at right angles to it, towards the vanishing point
     // where there is one; CalibrationLinep1 .. 4 take the rectangle.
     MCalculatedLine AddCalculatedPerpendicularLine();
+    // The four help lines p1-p2, p2-p3, p3-p4, p4-p1 (mapping Kart1) and the
+    // horizontal and vertical reference lines (mapping Kart2) in the current
+    // workspace, in front, in this order. Breite and Hoehe are not used.
+    void AddCalibrationLines(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3, const MPunkt &p4,
+        int Kart1, int Kart2, const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1, const MPunkt &yp2,
+        double Breite, double Hoehe);
+    // The scale line for typed width and height: along the lower edge of the
+    // grid, raised by a tenth of its right edge's height.
+    void AddCalibrationScaleLine();
     // Advances zoomPoint and answers the corner (1 .. 4) to zoom to.
     int ZoomNextPoint();
 

@@ -11,7 +11,9 @@
 #include "engine/view/ProjectManagement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MRaumElemente;
@@ -93,6 +95,25 @@ void nearerFirst(const MPunkt &c, MPunkt first, MPunkt second, MPunkt &nearer, M
         std::swap(first, second);
     nearer = first;
     farther = second;
+}
+
+// A line or help line a-b added to the current workspace with its name and
+// command; null when the project takes none.
+twAttributObjekt *addLine(twProjectManagementClass *project, MRaumElemente kind, int kart, int kart2,
+    const QString &name, CommonStructs::MElementKategorie category, IEVect_vx10Command cc, const MPunkt &a,
+    const MPunkt &b)
+{
+    if (!project->Add(kind, MFlEigenschaften {}, kart, kart2, name, category, 0, cc))
+        return nullptr;
+    twAttributObjekt *line = nullptr;
+    project->UpdateLast({a, b}, line);
+    if (line) {
+        line->Setname(name);
+        line->setConstructionCommand(cc);
+        line->clearTemporaryInformation();
+        line->UpdateDrawObject(false);
+    }
+    return line;
 }
 
 } // namespace
@@ -253,19 +274,56 @@ MCalculatedLine twvxCalibrationClass::AddCalculatedPerpendicularLine()
     const IEVect_vx10Command newCommand
         = horizontal ? IEVect_vx10Command::vx10_Kalibrierung_Y : IEVect_vx10Command::vx10_Kalibrierung_X;
 
-    if (!project->Add(MRaumElemente::reLinie, MFlEigenschaften {}, 1, 1, name,
-            CommonStructs::MElementKategorie {}, 0, newCommand))
+    if (!addLine(project, MRaumElemente::reLinie, 1, 1, name, CommonStructs::MElementKategorie {}, newCommand,
+            newStart, newEnd))
         return MCalculatedLine::none;
-    twAttributObjekt *line = nullptr;
-    project->UpdateLast({newStart, newEnd}, line);
-    if (line) {
-        line->Setname(name);
-        line->setConstructionCommand(newCommand);
-        line->UpdateDrawObject(false);
-    }
     given->SetAppearanceChanged(true);
     given->UpdateDrawObject(false);
     return horizontal ? MCalculatedLine::horizontalGiven : MCalculatedLine::verticalGiven;
+}
+
+void twvxCalibrationClass::AddCalibrationLines(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3,
+    const MPunkt &p4, int Kart1, int Kart2, const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1,
+    const MPunkt &yp2, double, double)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project)
+        return;
+    const CommonStructs::MElementKategorie category {};
+    std::vector<twAttributObjekt *> added;
+    const MPunkt ring[] = {p1, p2, p3, p4};
+    for (int i = 0; i < 4; ++i) {
+        added.push_back(addLine(project, MRaumElemente::reHLinie, Kart1, Kart1, tr("Kalib. Hilfslinie"),
+            category, IEVect_vx10Command::vx10_Kalibrierung_Helpline, ring[i], ring[(i + 1) % 4]));
+    }
+    added.push_back(addLine(project, MRaumElemente::reLinie, Kart2, Kart2, tr("Kalib. waagerecht"), category,
+        IEVect_vx10Command::vx10_Kalibrierung_X, xp1, xp2));
+    added.push_back(addLine(project, MRaumElemente::reLinie, Kart2, Kart2, tr("Kalib. senkrecht"), category,
+        IEVect_vx10Command::vx10_Kalibrierung_Y, yp1, yp2));
+    for (twAttributObjekt *line : added) {
+        if (auto *graphical = dynamic_cast<twGraphicalElement *>(line))
+            graphical->BringToFront();
+    }
+    project->MergeHelpLines(true);
+}
+
+void twvxCalibrationClass::AddCalibrationScaleLine()
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project)
+        return;
+    const auto &h = PreCalibrationInformation.preCalibrationPoints;
+    MPunkt q1 = h[0], q2 = h[2];
+    const double d = std::fabs(h[2].y - h[4].y) / 10;
+    q1.y += d;
+    q2.y += d;
+    twAttributObjekt *line = addLine(project, MRaumElemente::reLinie, 1, -1, tr("calibrationscale line"),
+        CommonStructs::MElementKategorie::KatFlaechen, IEVect_vx10Command::vx10_unbekannt, q1, q2);
+    if (!line)
+        return;
+    line->Setname(QString());
+    line->setConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine);
+    line->UpdateDrawObject(false);
 }
 
 int twvxCalibrationClass::ZoomNextPoint()

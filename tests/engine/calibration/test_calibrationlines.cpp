@@ -76,6 +76,12 @@ protected:
         return items.isEmpty() ? nullptr : items.last();
     }
 
+    // The calibration element's corners as its handles mirror them.
+    void setGridCorners(const Corners &C)
+    {
+        for (std::size_t i = 0; i < 4; ++i)
+            calibration.PreCalibrationInformation.preCalibrationPoints[2 * i] = C[i];
+    }
     // The rectangle spanned after calculating from the reference line a-b.
     Corners calculatedFrom(IEVect_vx10Command cc, const MPunkt &a, const MPunkt &b, MCalculatedLine expected)
     {
@@ -217,8 +223,7 @@ TEST_F(CalibrationLinesTest, CalculatedPerpendicularLine)
     // Corners C1 .. C4 of a trapezoid narrowing upwards.
     auto &pre = calibration.PreCalibrationInformation;
     const Corners C {MPunktXY(100, 100), MPunktXY(700, 100), MPunktXY(600, 500), MPunktXY(200, 500)};
-    for (std::size_t i = 0; i < 4; ++i)
-        pre.preCalibrationPoints[2 * i] = C[i];
+    setGridCorners(C);
 
     // Nothing to calculate from: no line, another line, a help line.
     EXPECT_EQ(calibration.AddCalculatedPerpendicularLine(), MCalculatedLine::none);
@@ -282,6 +287,78 @@ TEST_F(CalibrationLinesTest, CalculatedPerpendicularLine)
     EXPECT_NEAR(onLine(C[0], C[3], pre.CalibrationLinep1), 0, 1e-6);
     EXPECT_NEAR(onLine(C[1], C[2], pre.CalibrationLinep2), 0, 1e-6);
     EXPECT_LT(pre.CalibrationLinep2.y, 250) << "the lines spread away from the vanishing point";
+}
+
+TEST_F(CalibrationLinesTest, CalibrationLinesAreMarkedAndReadBack)
+{
+    const Corners q {MPunktXY(120, 90), MPunktXY(610, 70), MPunktXY(590, 440), MPunktXY(140, 420)};
+    calibration.AddCalibrationLines(q[0], q[1], q[2], q[3], 0, 1, MPunktXY(200, 150), MPunktXY(500, 150),
+        MPunktXY(200, 150), MPunktXY(210, 380), 0, 0);
+    const twStructure *workspace = project->CurrentWorkspace();
+    // The six lines in order, with the crossing points of the help lines
+    // that the project makes as they come.
+    QList<twAttributObjekt *> lines;
+    int crossings = 0;
+    for (int i = 0; i < workspace->Count(); ++i) {
+        twAttributObjekt *e = workspace->GetItem(i);
+        if (e->getConstructionCommand() == IEVect_vx10Command::vx10_Programmsteuerung_Hilfslinienschnittpunkt)
+            ++crossings;
+        else
+            lines.append(e);
+    }
+    EXPECT_EQ(crossings, 4);
+    ASSERT_EQ(lines.size(), 6);
+    const struct
+    {
+        MRaumElemente kind;
+        IEVect_vx10Command cc;
+        const char *name;
+        int mapping;
+        MPunkt a, b;
+    } expected[] = {
+        {MRaumElemente::reHLinie, IEVect_vx10Command::vx10_Kalibrierung_Helpline, "Kalib. Hilfslinie", 0,
+            q[0], q[1]},
+        {MRaumElemente::reHLinie, IEVect_vx10Command::vx10_Kalibrierung_Helpline, "Kalib. Hilfslinie", 0,
+            q[1], q[2]},
+        {MRaumElemente::reHLinie, IEVect_vx10Command::vx10_Kalibrierung_Helpline, "Kalib. Hilfslinie", 0,
+            q[2], q[3]},
+        {MRaumElemente::reHLinie, IEVect_vx10Command::vx10_Kalibrierung_Helpline, "Kalib. Hilfslinie", 0,
+            q[3], q[0]},
+        {MRaumElemente::reLinie, IEVect_vx10Command::vx10_Kalibrierung_X, "Kalib. waagerecht", 1,
+            MPunktXY(200, 150), MPunktXY(500, 150)},
+        {MRaumElemente::reLinie, IEVect_vx10Command::vx10_Kalibrierung_Y, "Kalib. senkrecht", 1,
+            MPunktXY(200, 150), MPunktXY(210, 380)},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        twAttributObjekt *e = lines[i];
+        const auto &x = expected[i];
+        EXPECT_EQ(e->getRaumelementeTyp(), x.kind);
+        EXPECT_EQ(e->getConstructionCommand(), x.cc);
+        EXPECT_EQ(e->getName(), QString::fromUtf8(x.name));
+        EXPECT_EQ(e->getKartierungNr(), x.mapping);
+        EXPECT_EQ(e->getKartierung2Nr(), x.mapping);
+        expectCorners({pointOf(e, 0), pointOf(e, 1), pointOf(e, 0), pointOf(e, 1)}, {x.a, x.b, x.a, x.b});
+    }
+    MPunkt c[4];
+    ASSERT_TRUE(calibration.getCalibrationPoints(c[0], c[1], c[2], c[3]));
+    expectCorners({c[0], c[1], c[2], c[3]}, {q[1], q[2], q[3], q[0]});
+    EXPECT_TRUE(calibration.isCalibrated());
+}
+
+TEST_F(CalibrationLinesTest, ScaleLineAlongTheLowerEdge)
+{
+    const Corners C {MPunktXY(100, 100), MPunktXY(700, 120), MPunktXY(650, 520), MPunktXY(150, 500)};
+    setGridCorners(C);
+    calibration.AddCalibrationScaleLine();
+    twAttributObjekt *line = lastWithCommand(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getRaumelementeTyp(), MRaumElemente::reLinie);
+    EXPECT_EQ(line->getKartierungNr(), 1);
+    // Raised by |120 - 520| / 10.
+    expectCorners({pointOf(line, 0), pointOf(line, 1), pointOf(line, 0), pointOf(line, 1)},
+        {MPunktXY(100, 140), MPunktXY(700, 160), MPunktXY(100, 140), MPunktXY(700, 160)});
+    EXPECT_TRUE(calibration.isCalibrationElementdrawn());
 }
 
 TEST(CalibrationCorners, ZoomNextPointCycles)
