@@ -135,6 +135,9 @@ public:
     // The scale line for typed width and height: along the lower edge of the
     // grid, raised by a tenth of its right edge's height.
     void AddCalibrationScaleLine();
+    // Invisible, fixed help-line points at the four grid corners, so that
+    // snapping catches the corners in the value phase.
+    void AddFixedCornerPoints();
     // Advances zoomPoint and answers the corner (1 .. 4) to zoom to.
     int ZoomNextPoint();
 

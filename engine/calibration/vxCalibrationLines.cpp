@@ -6,12 +6,15 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/elements/ConstructionLineObject.h"
+#include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -324,6 +327,26 @@ void twvxCalibrationClass::AddCalibrationScaleLine()
     line->Setname(QString());
     line->setConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine);
     line->UpdateDrawObject(false);
+}
+
+void twvxCalibrationClass::AddFixedCornerPoints()
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project)
+        return;
+    for (std::size_t i = 0; i < 8; i += 2) {
+        std::unique_ptr<twAttributObjekt> made
+            = twElementRegistry::instance().createAttributed(MRaumElemente::rePunkt, project->DrawObj());
+        auto *point = dynamic_cast<twRoomelement *>(made.get());
+        if (!point)
+            return;
+        point->setHelpLineCrossing(QStringLiteral("/"));
+        point->setFixed(true);
+        if (!project->Add(std::move(made), true))
+            return;
+        point->UpdateLast({PreCalibrationInformation.preCalibrationPoints[i]});
+        point->setVisible(false);
+    }
 }
 
 int twvxCalibrationClass::ZoomNextPoint()

@@ -7,6 +7,7 @@
 #include "../model/helpers/ProjectFixture.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/elements/MeasuredKinds.h"
+#include "engine/elements/PointObject.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalElement.h"
 
@@ -359,6 +360,28 @@ TEST_F(CalibrationLinesTest, ScaleLineAlongTheLowerEdge)
     expectCorners({pointOf(line, 0), pointOf(line, 1), pointOf(line, 0), pointOf(line, 1)},
         {MPunktXY(100, 140), MPunktXY(700, 160), MPunktXY(100, 140), MPunktXY(700, 160)});
     EXPECT_TRUE(calibration.isCalibrationElementdrawn());
+}
+
+TEST_F(CalibrationLinesTest, FixedInvisiblePointsAtTheCorners)
+{
+    const Corners C {MPunktXY(100, 100), MPunktXY(700, 120), MPunktXY(650, 520), MPunktXY(150, 500)};
+    setGridCorners(C);
+    calibration.PreCalibrationInformation.preCalibrationPoints[1] = MPunktXY(400, 110); // an edge midpoint
+    calibration.AddFixedCornerPoints();
+    const twStructure *workspace = project->CurrentWorkspace();
+    ASSERT_EQ(workspace->Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto *point = dynamic_cast<twPointObject *>(workspace->GetItem(i));
+        ASSERT_TRUE(point);
+        EXPECT_TRUE(point->isHelpLinePoint());
+        EXPECT_TRUE(point->intercept());
+        EXPECT_TRUE(point->fixed());
+        EXPECT_FALSE(point->visible);
+        EXPECT_EQ(point->ParentHelpLines, QStringLiteral("/"));
+        EXPECT_EQ(point->position().x, C[std::size_t(i)].x);
+        EXPECT_EQ(point->position().y, C[std::size_t(i)].y);
+    }
 }
 
 TEST(CalibrationCorners, ZoomNextPointCycles)
