@@ -135,6 +135,10 @@ public:
     // The scale line for typed width and height: along the lower edge of the
     // grid, raised by a tenth of its right edge's height.
     void AddCalibrationScaleLine();
+    // The quadrangle "Kalibrierungsrechteck" p1 .. p4 (both mappings Kart),
+    // marked "calibration" and in front.
+    void AddCalibrationRectangle2(
+        const MPunkt &p1, const MPunkt &p2, const MPunkt &p3, const MPunkt &p4, int Kart);
     // Invisible, fixed help-line points at the four grid corners, so that
     // snapping catches the corners in the value phase.
     void AddFixedCornerPoints();

@@ -329,6 +329,27 @@ void twvxCalibrationClass::AddCalibrationScaleLine()
     line->UpdateDrawObject(false);
 }
 
+void twvxCalibrationClass::AddCalibrationRectangle2(
+    const MPunkt &p1, const MPunkt &p2, const MPunkt &p3, const MPunkt &p4, int Kart)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    const QString name = tr("Kalibrierungsrechteck");
+    if (!project
+        || !project->Add(MRaumElemente::reViereck, MFlEigenschaften {}, Kart, Kart, name,
+            CommonStructs::MElementKategorie {}, 0, IEVect_vx10Command::vx10_unbekannt))
+        return;
+    twAttributObjekt *rectangle = nullptr;
+    project->UpdateLast({p1, p2, p3, p4}, rectangle);
+    if (!rectangle)
+        return;
+    rectangle->Setname(name);
+    rectangle->clearTemporaryInformation();
+    rectangle->addTemporaryInformation(QLatin1String(kCalibrationMarker));
+    if (auto *graphical = dynamic_cast<twGraphicalElement *>(rectangle))
+        graphical->BringToFront();
+    project->MergeHelpLines(true);
+}
+
 void twvxCalibrationClass::AddFixedCornerPoints()
 {
     twProjectManagementClass *project = getProjectManagement();

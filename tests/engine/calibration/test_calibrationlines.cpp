@@ -8,6 +8,8 @@
 #include "engine/calibration/StretchParams.h"
 #include "engine/elements/MeasuredKinds.h"
 #include "engine/elements/PointObject.h"
+#include "engine/elements/PolygoneObject.h"
+#include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalElement.h"
 
@@ -382,6 +384,31 @@ TEST_F(CalibrationLinesTest, FixedInvisiblePointsAtTheCorners)
         EXPECT_EQ(point->position().x, C[std::size_t(i)].x);
         EXPECT_EQ(point->position().y, C[std::size_t(i)].y);
     }
+}
+
+TEST_F(CalibrationLinesTest, CalibrationRectangleIsMarked)
+{
+    class Quadrangle : public twPolygoneObject
+    {
+    public:
+        using twPolygoneObject::twPolygoneObject;
+        CommonStructs::MRaumElemente getRaumelementeTyp() const override { return MRaumElemente::reViereck; }
+    };
+    twElementRegistry::instance().registerKind<Quadrangle>(QString(), {MRaumElemente::reViereck});
+    const Corners q {MPunktXY(100, 100), MPunktXY(700, 120), MPunktXY(650, 520), MPunktXY(150, 500)};
+    calibration.AddCalibrationRectangle2(q[0], q[1], q[2], q[3], 3);
+    twElementRegistry::instance().unregisterKinds({MRaumElemente::reViereck});
+
+    const auto marked
+        = project->CurrentWorkspace()->getallElemsWithTemporaryInformation(QLatin1String(kCalibrationMarker));
+    ASSERT_EQ(marked.size(), 1);
+    twAttributObjekt *rectangle = marked.first();
+    EXPECT_EQ(rectangle->getName(), QStringLiteral("Kalibrierungsrechteck"));
+    EXPECT_EQ(rectangle->temporaryInformationCount(), 1);
+    EXPECT_EQ(rectangle->getKartierungNr(), 3);
+    EXPECT_EQ(rectangle->getKartierung2Nr(), 3);
+    expectCorners(
+        {pointOf(rectangle, 0), pointOf(rectangle, 1), pointOf(rectangle, 2), pointOf(rectangle, 3)}, q);
 }
 
 TEST(CalibrationCorners, ZoomNextPointCycles)
