@@ -455,8 +455,8 @@ void twhasTextObject::Save(vxstXMLarchive::MXmlArchive &xml)
     xml.saveInteger("fontsize", iFontSize, MWriteMode::Always);
     xml.saveInteger("fontheight", iFontHeight, MWriteMode::Always);
     xml.saveString("fontname", sFontName, MWriteMode::Always);
-    xml.saveString("text", doSwitchTexts() ? sText2 : sText1, MWriteMode::Always);
-    xml.saveString("text2", doSwitchTexts() ? sText1 : sText2, MWriteMode::Always);
+    xml.saveString("text", doSwitchTexts() ? Text2() : Text(), MWriteMode::Always);
+    xml.saveString("text2", doSwitchTexts() ? Text() : Text2(), MWriteMode::Always);
     xml.saveString("rotationangle", QLocale::c().toString(dRotationAngle, 'g', 15), MWriteMode::Always);
     xml.saveInteger("fontstyles", stylesToInt(sFontStyles), MWriteMode::Always);
 }

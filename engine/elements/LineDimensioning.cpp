@@ -192,3 +192,18 @@ bool twLineDimensioning::Load(vxstXMLarchive::MXmlArchive &xml)
     setGeometry(readStoredPoints(xml, 4));
     return result;
 }
+
+bool DimensionStatusTexts(const twBase *element, QString &panel3, QString &panel5)
+{
+    const auto *dim = dynamic_cast<const twLineDimensioning *>(element);
+    if (!dim || dim->getConstructionCommand() != CommonStructs::IEVect_vx10Command::vx10_Linienbemassung
+        || dim->PointCount() < 2)
+        return false;
+    CommonStructs::MXPunkt p0, p1;
+    dim->GetPoint(0, p0);
+    dim->GetPoint(1, p1);
+    panel3 = dim->Text();
+    panel5 = QString::number(twMathObject::TwoPointAngle(p0.Punkt, p1.Punkt) * 180.0 / M_PI, 'f', 2)
+        + QStringLiteral(" °");
+    return true;
+}

@@ -54,3 +54,8 @@ private:
     void setGeometry(const std::vector<MPunkt> &points);
     MKartierungEintrag dimensionEntry(MKartierungEintrag k) const;
 };
+
+// What the status bar shows for a selected element: for a dimension line
+// (construction command vx10_Linienbemassung) its text for panel 3 and its
+// direction in degrees followed by " °" for panel 5; false for any other.
+bool DimensionStatusTexts(const twBase *element, QString &panel3, QString &panel5);
