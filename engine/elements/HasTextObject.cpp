@@ -341,7 +341,9 @@ void twhasTextObject::fillTextRecord(CommonStructs::MText &text, const CommonStr
     text.Schrift.Ausrichtung = CommonStructs::MAlignment::Center;
     text.Farbe = para.Farbe;
     text.Schrift.name = FontName();
-    text.Schrift.Groesse = FontSize();
+    // In pixels at the resolution the box was measured at, so that the
+    // drawn text is as wide as its box.
+    text.Schrift.Groesse = std::lround(FontSize() * PixelsPerInch / 72.0);
     text.Schrift.Stil = FontStyle();
     text.withBox = false;
     text.Winkel = angle;

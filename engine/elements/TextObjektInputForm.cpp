@@ -229,7 +229,9 @@ void TvxTextObjektInputForm::takeOverTexts()
         const bool marked = found >= 0 && box->itemData(found, ElementMarkRole).toBool();
         switch (m_model.takeOver(text, marked)) {
         case twTextInputModel::TakeOver::AlreadyRecent:
-            box->setCurrentIndex(found);
+            // Selecting a text the box does not list would clear it.
+            if (found >= 0)
+                box->setCurrentIndex(found);
             break;
         case twTextInputModel::TakeOver::ElementText:
             break;

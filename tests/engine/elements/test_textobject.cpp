@@ -136,7 +136,7 @@ TEST_F(TextElementTest, TextRecordOfTheTextEdge)
     EXPECT_EQ(record.Schrift.Ausrichtung, CommonStructs::MAlignment::Center);
     EXPECT_EQ(record.Farbe, 0x123456u);
     EXPECT_EQ(record.Schrift.name, TestFontFamily());
-    EXPECT_EQ(record.Schrift.Groesse, 12);
+    EXPECT_EQ(record.Schrift.Groesse, 16) << "12 pt in pixels at 96 pixels per inch";
     EXPECT_NEAR(record.Winkel, 0, 1e-9) << "placed leftwards, still reads left to right";
     EXPECT_FALSE(record.withBox);
     EXPECT_EQ(record.PenWidth, 2);
@@ -282,6 +282,68 @@ TEST(TextKinds, RegistryMakesEachKindByTypeName)
     for (const char *name : {"line", "construction_line", "polygon", "polygone", "point", "text",
              "linedimensioning", "brandobject"})
         twElementRegistry::instance().unregisterKind(QString::fromLatin1(name));
+}
+
+} // namespace
+
+#include "engine/elements/BrandObject.h"
+#include "engine/elements/LineDimensioning.h"
+#include "support/TestShots.h"
+
+namespace {
+
+TEST(TextKindsShot, RotatedTextsMarkerAndDimensionLine)
+{
+    TextSurface view(1000, 750);
+    // As at engine start: texts drawn at the normalised size they were laid out in.
+    view.surface.DrawObjectText_Quiro_Style = false;
+    for (int nr : {62, 63})
+        view.engine.mapping(nr).CommonData.FontSize = 24;
+    view.engine.mapping(62).CommonData.RandStaerke = 2;
+
+    TextKind one(&view.facade);
+    one.setKartierungNr(63);
+    one.setText(QStringLiteral("Wohnzimmer"));
+    one.UpdateLast({MPunktXY(250, 560), MPunktXY(250 + 87, 560 + 50)});
+    TextKind two(&view.facade);
+    two.setKartierungNr(63);
+    two.setText(QStringLiteral("Küche"));
+    two.setText2(QStringLiteral("2. OG"));
+    // Placed leftwards and down: still reads left to right.
+    two.UpdateLast({MPunktXY(300, 380), MPunktXY(200, 420)});
+    twBrandObject marker(&view.facade);
+    marker.setKartierungNr(63);
+    marker.setText(QStringLiteral("Riss 0,3 mm"));
+    marker.UpdateLast({MPunktXY(600, 420), MPunktXY(800, 600), MPunktXY(900, 600)});
+    twLineDimensioning dim(&view.facade);
+    dim.setKartierungNr(62);
+    dim.UpdateLast({MPunktXY(150, 150), MPunktXY(650, 250), MPunktXY(400, 320)});
+    for (twElementaryForm *e : std::initializer_list<twElementaryForm *> {&one, &two, &marker, &dim})
+        e->UpdateDrawObject(true);
+
+    EXPECT_NEAR(one.RotationAngle(), 29.9, 0.1);
+    EXPECT_NEAR(std::remainder(two.RotationAngle(), 360), -21.8, 0.1);
+    EXPECT_EQ(dim.Elements()[1].DrawIndex, -1) << "no text object";
+    EXPECT_NE(dim.Elements()[0].DrawIndex, -1);
+    for (int e = 0; e < 4; ++e)
+        EXPECT_EQ(one.Elements()[std::size_t(e)].DrawIndex, -1);
+    // The text and the dimension line left ink on the picture.
+    const QImage shot = view.surface.renderView();
+    auto inkNear = [&](const MPunkt &world, int radius) {
+        const int px = int(world.x), py = 750 - 1 - int(world.y);
+        for (int y = py - radius; y <= py + radius; ++y)
+            for (int x = px - radius; x <= px + radius; ++x)
+                if (shot.valid(x, y) && shot.pixelColor(x, y).lightness() < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkNear(one.Anchor(), 12));
+    CommonStructs::MXPunkt R, Q;
+    dim.GetPoint(2, R);
+    dim.GetPoint(3, Q);
+    EXPECT_TRUE(inkNear(MiddleOf(R.Punkt, Q.Punkt), 1));
+    EXPECT_TRUE(inkNear(marker.Anchor(), 12));
+    EXPECT_TRUE(SaveTestShot(view.surface, QStringLiteral("text_kinds")));
 }
 
 } // namespace
