@@ -1,11 +1,14 @@
 #include "engine/elements/TextObject.h"
 
 #include "../model/helpers/ElementXml.h"
+#include "engine/elements/BrandObject.h"
+#include "engine/elements/LineDimensioning.h"
 #include "engine/elements/MeasuredKinds.h"
 #include "engine/elements/TextObjektInputForm.h"
 #include "engine/model/ElementRegistry.h"
 #include "helpers/Golden.h"
 #include "helpers/TextFixture.h"
+#include "support/TestShots.h"
 
 #include <QComboBox>
 
@@ -254,6 +257,40 @@ TEST_F(TextElementTest, RoundTripMatchesTheGoldenFile)
     EXPECT_TRUE(odd.StoredFontStyles().isEmpty());
 }
 
+TEST(TextKinds, DuplicatesKeepTextsFontAndBox)
+{
+    TextSurface view;
+    view.surface.LFontSizeNormalized = false;
+    twText text(&view.facade);
+    text.setText(QStringLiteral("Bad"));
+    text.setText2(QStringLiteral("EG"));
+    text.UpdateLast({MPunktXY(300, 200), MPunktXY(400, 300)});
+    twLineDimensioning dim(&view.facade);
+    dim.UpdateLast({MPunktXY(0, 0), MPunktXY(100, 0)});
+    dim.UpdateDrawObject(false);
+    twBrandObject marker(&view.facade);
+    marker.setText(QStringLiteral("Riss"));
+    marker.UpdateLast({MPunktXY(10, 10), MPunktXY(300, 200), MPunktXY(300, 300)});
+    for (twhasTextObject *original : std::initializer_list<twhasTextObject *> {&text, &dim, &marker}) {
+        original->setKartierungNr(63);
+        original->setFontName(QStringLiteral("Verdana"));
+        original->setFontSize(20);
+        const std::unique_ptr<twBase> copy = original->Duplicate();
+        auto *c = dynamic_cast<twhasTextObject *>(copy.get());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->KindTag(), original->KindTag());
+        if (original != &dim) // its text is its length, of points the copy does not hold
+            EXPECT_EQ(c->Text(), original->Text());
+        EXPECT_EQ(c->Text2(), original->Text2());
+        EXPECT_EQ(c->StoredFontName(), QStringLiteral("Verdana"));
+        EXPECT_EQ(c->StoredFontSize(), 20);
+        EXPECT_EQ(c->RotationAngle(), original->RotationAngle());
+        EXPECT_EQ(c->FontRect(), original->FontRect());
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(MPunktEquals(c->TextBox()[i], original->TextBox()[i]));
+    }
+}
+
 TEST(TextKinds, RegistryMakesEachKindByTypeName)
 {
     TextEngine engine;
@@ -285,10 +322,6 @@ TEST(TextKinds, RegistryMakesEachKindByTypeName)
 }
 
 } // namespace
-
-#include "engine/elements/BrandObject.h"
-#include "engine/elements/LineDimensioning.h"
-#include "support/TestShots.h"
 
 namespace {
 
