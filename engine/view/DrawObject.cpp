@@ -462,7 +462,8 @@ void twDrawObject::drawText(MDrawItem &item)
         return;
     setTextAttributes(-1, world);
     m_surface->SetObjIsActive(-1, false);
-    item.Handle = makeObject(world.Steuerung.Prioritaet, false);
+    // A text needs its class too: a surface paints only the classes in use.
+    item.Handle = makeObject(world.Steuerung.Prioritaet);
     if (world.Steuerung.Prioritaet == MPrioritaet::prioRaster)
         m_surface->SetObjBackTo(item.Handle, -1);
     else if (world.Steuerung.Prioritaet == MPrioritaet::prioAktiv)
