@@ -320,6 +320,20 @@ void MExtendedLayoutCommand::removeMissing(const TKQLayout &layout)
     }
 }
 
+void MExtendedLayoutCommand::onSameIndex(
+    int index, const TKQPageElement &element, const std::function<void(TGraphicalElement &)> &more)
+{
+    // A page with fewer elements has nothing at that index to update.
+    for (TPageElementGroup *page : sameLayoutPages()) {
+        if (index >= page->count())
+            continue;
+        TGraphicalElement *other = page->element(index);
+        setGeometry(*other, element);
+        more(*other);
+        other->refresh();
+    }
+}
+
 void MExtendedLayoutCommand::updateText(const TKQLayout &layout, const TKQPageElementText &element)
 {
     QUuid fontType;
@@ -339,15 +353,10 @@ void MExtendedLayoutCommand::updateText(const TKQLayout &layout, const TKQPageEl
         setGeometry(*text, element);
         text->setFontType(fontType);
         text->refresh();
-        for (TPageElementGroup *page : sameLayoutPages()) {
-            if (index >= page->count())
-                continue;
-            TGraphicalElement *other = page->element(index);
-            setGeometry(*other, element);
-            if (auto *otherText = dynamic_cast<TPageElementText *>(other))
+        onSameIndex(index, element, [&fontType](TGraphicalElement &other) {
+            if (auto *otherText = dynamic_cast<TPageElementText *>(&other))
                 otherText->setFontType(fontType);
-            other->refresh();
-        }
+        });
         return;
     }
     TPageElement *band = m_group->getPage() ? m_group->getPage() : m_newBand.get();
@@ -376,15 +385,10 @@ void MExtendedLayoutCommand::updateImage(const TKQPageElementImage &element)
         setGeometry(*picture, element);
         picture->setImageFormat(formatOf(element));
         picture->refresh();
-        for (TPageElementGroup *page : sameLayoutPages()) {
-            if (index >= page->count())
-                continue;
-            TGraphicalElement *other = page->element(index);
-            setGeometry(*other, element);
-            if (auto *otherPicture = dynamic_cast<TPageElementImage *>(other))
+        onSameIndex(index, element, [&element](TGraphicalElement &other) {
+            if (auto *otherPicture = dynamic_cast<TPageElementImage *>(&other))
                 otherPicture->setImageFormat(formatOf(element));
-            other->refresh();
-        }
+        });
         return;
     }
     TPageElement *band = m_group->getPage() ? m_group->getPage() : m_newBand.get();
