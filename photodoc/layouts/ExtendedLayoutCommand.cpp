@@ -67,7 +67,8 @@ int indexOfGuid(const TPageElementGroup &group, const QUuid &guid)
 
 } // namespace
 
-MExtendedLayoutCommand::MExtendedLayoutCommand(TDocumentElement *doc, PageWrapper &wrapper, MDesignerChoice choice)
+MExtendedLayoutCommand::MExtendedLayoutCommand(
+    TDocumentElement *doc, PageWrapper &wrapper, MDesignerChoice choice)
     : m_doc(doc), m_wrapper(wrapper), m_choice(choice)
 {
     m_pictureFont = std::make_shared<TFont>();
@@ -80,8 +81,8 @@ MExtendedLayoutCommand::~MExtendedLayoutCommand() = default;
 std::unique_ptr<TKQLayout> MExtendedLayoutCommand::makeLayout()
 {
     auto layout = std::make_unique<TKQLayout>();
-    HeaderFooterToLayout(m_doc ? m_doc->getHeader() : nullptr, m_doc ? m_doc->getFooter() : nullptr, m_wrapper,
-        m_pictureFont, *layout);
+    HeaderFooterToLayout(m_doc ? m_doc->getHeader() : nullptr, m_doc ? m_doc->getFooter() : nullptr,
+        m_wrapper, m_pictureFont, *layout);
     TPageElementGroup *shown = m_doc ? m_doc->Page() : nullptr;
     if (!shown || m_choice == MDesignerChoice::NewLayout) {
         m_ownGroup = std::make_unique<TPageElementGroup>(&m_wrapper);
@@ -171,8 +172,8 @@ void MExtendedLayoutCommand::applyItem(
             for (int k = 0; k < 2; ++k)
                 if (auto *text = elementAt<TPageElementText>(group, p))
                     deleteElement(group, text);
-            auto created = std::make_unique<TPageElementImage>(band, PlaceholderPictureFile(), fx(r.X), fy(r.Y),
-                fx(r.Width), fy(r.ImageHeight), PageFormat::PF_Square, TIEAlignment::iejLeft);
+            auto created = std::make_unique<TPageElementImage>(band, PlaceholderPictureFile(), fx(r.X),
+                fy(r.Y), fx(r.Width), fy(r.ImageHeight), PageFormat::PF_Square, TIEAlignment::iejLeft);
             created->setOwnerPageElementGroupType(MPageType::ptPage);
             picture = static_cast<TPageElementImage *>(group.insertPageElement(p, std::move(created)));
         } else {
@@ -240,7 +241,8 @@ void MExtendedLayoutCommand::applyItem(
 
 void MExtendedLayoutCommand::applyLine(TPageElementGroup &group, const TKQPageElementLine *line)
 {
-    auto *present = group.count() > 1 ? dynamic_cast<TPageElementLine *>(group.element(group.count() - 1)) : nullptr;
+    auto *present
+        = group.count() > 1 ? dynamic_cast<TPageElementLine *>(group.element(group.count() - 1)) : nullptr;
     if (!line) {
         deleteElement(group, present);
         return;

@@ -65,8 +65,8 @@ private:
     void updateImage(const TKQPageElementImage &element);
     // Choice 0: the element at that index of every other page of the
     // layout takes the geometry, then more.
-    void onSameIndex(int index, const TKQPageElement &element,
-        const std::function<void(TGraphicalElement &)> &more);
+    void onSameIndex(
+        int index, const TKQPageElement &element, const std::function<void(TGraphicalElement &)> &more);
     void finish();
     // Deletes the element of that group from the document (or only from
     // the group for a template copy).

@@ -138,7 +138,8 @@ void PageToLayout(const TPageElementGroup &group, const PageWrapper &wrapper, TK
         if (!text || text->IBelongToThisImage().isNull())
             continue;
         for (TKQPageElement *element : placed) {
-            if (element->ElementType != TKQPageElementType::Image || element->Guid != text->IBelongToThisImage())
+            if (element->ElementType != TKQPageElementType::Image
+                || element->Guid != text->IBelongToThisImage())
                 continue;
             auto caption = std::make_unique<TKQPageElementText>();
             setGeometry(*caption, *text);

@@ -159,7 +159,8 @@ void TLayoutDesignerExtended::buildHeaderFooterTab(QWidget *tab)
     grid->addWidget(new QLabel(tr("Zeilenabstand"), tab), 2, 0);
     cbLineSpace = new QComboBox(tab);
     cbLineSpace->setObjectName(QStringLiteral("cbLineSpace"));
-    cbLineSpace->addItems({QStringLiteral("1,0"), QStringLiteral("1,25"), QStringLiteral("1,5"), QStringLiteral("2,0")});
+    cbLineSpace->addItems(
+        {QStringLiteral("1,0"), QStringLiteral("1,25"), QStringLiteral("1,5"), QStringLiteral("2,0")});
     cbLineSpace->setCurrentIndex(1);
     grid->addWidget(cbLineSpace, 2, 1, 1, 2);
     lTextInput = new QLabel(tr("Text eingeben"), tab);
@@ -185,15 +186,18 @@ void TLayoutDesignerExtended::buildHeaderFooterTab(QWidget *tab)
         auto *box = new QGroupBox(tab);
         auto *row = new QGridLayout(box);
         cbLine[std::size_t(i)] = new QCheckBox(lineCaptions[i], box);
-        cbLine[std::size_t(i)]->setObjectName(i == 0 ? QStringLiteral("cbHeaderLine") : QStringLiteral("cbFooterLine"));
+        cbLine[std::size_t(i)]->setObjectName(
+            i == 0 ? QStringLiteral("cbHeaderLine") : QStringLiteral("cbFooterLine"));
         row->addWidget(cbLine[std::size_t(i)], 0, 0, 1, 3);
-        bLineColor[std::size_t(i)] = pushButton(box, i == 0 ? "bHeaderLineColor" : "bFooterLineColor", tr("Farbe wählen"));
+        bLineColor[std::size_t(i)]
+            = pushButton(box, i == 0 ? "bHeaderLineColor" : "bFooterLineColor", tr("Farbe wählen"));
         row->addWidget(bLineColor[std::size_t(i)], 1, 0);
         pLineColor[std::size_t(i)] = colourPanel(box, i == 0 ? "pHeaderLineColor" : "pFooterLineColor");
         row->addWidget(pLineColor[std::size_t(i)], 1, 1);
         row->addWidget(new QLabel(tr("Linienstärke"), box), 2, 0);
         seLineWidth[std::size_t(i)] = new QSpinBox(box);
-        seLineWidth[std::size_t(i)]->setObjectName(i == 0 ? QStringLiteral("seHeaderLineWidth") : QStringLiteral("seFooterLineWidth"));
+        seLineWidth[std::size_t(i)]->setObjectName(
+            i == 0 ? QStringLiteral("seHeaderLineWidth") : QStringLiteral("seFooterLineWidth"));
         seLineWidth[std::size_t(i)]->setRange(1, 10);
         row->addWidget(seLineWidth[std::size_t(i)], 2, 1);
         grid->addWidget(box, 5 + i, 0, 1, 3);
@@ -296,7 +300,8 @@ QWidget *TLayoutDesignerExtended::buildStepPanel()
     sbPosition->setChecked(true);
     grid->addWidget(sbPosition, 1, 0, 1, 2);
     grid->addWidget(sbDimensions, 1, 2, 1, 2);
-    const char *names[8] = {"sbLeft", "sbRight", "sbUp", "sbDown", "sbWider", "sbNarrower", "sbTaller", "sbLower"};
+    const char *names[8]
+        = {"sbLeft", "sbRight", "sbUp", "sbDown", "sbWider", "sbNarrower", "sbTaller", "sbLower"};
     const QString captions[8] = {QStringLiteral("←"), QStringLiteral("→"), QStringLiteral("↑"),
         QStringLiteral("↓"), tr("breiter"), tr("schmaler"), tr("höher"), tr("niedriger")};
     for (int i = 0; i < 8; ++i) {
@@ -338,11 +343,13 @@ void TLayoutDesignerExtended::connectControls()
     click(bChooseImage, [this] { ChooseImage(); });
     click(bDelete, [this] { DeleteSelected(); });
     click(rbLandscape, [this] {
-        if (TKQPageElementImage *image = SelectedImage(); image && image->Orientation == TKQOrientation::Portrait)
+        if (TKQPageElementImage *image = SelectedImage();
+            image && image->Orientation == TKQOrientation::Portrait)
             SwapOrientation();
     });
     click(rbPortrait, [this] {
-        if (TKQPageElementImage *image = SelectedImage(); image && image->Orientation == TKQOrientation::Landscape)
+        if (TKQPageElementImage *image = SelectedImage();
+            image && image->Orientation == TKQOrientation::Landscape)
             SwapOrientation();
     });
     click(rb43, [this] { RatioChosen(true); });
@@ -459,8 +466,8 @@ bool TLayoutDesignerExtended::DesignerKey(int key)
 void TLayoutDesignerExtended::Save()
 {
     if (eLayoutName->isEnabled() && eLayoutName->text().isEmpty()) {
-        prompt().message(tr("Layout muss Namen besitzen!"), windowTitle(), MPromptIcon::Error, QMessageBox::Ok,
-            QMessageBox::Ok, this);
+        prompt().message(tr("Layout muss Namen besitzen!"), windowTitle(), MPromptIcon::Error,
+            QMessageBox::Ok, QMessageBox::Ok, this);
         return;
     }
     if (!lLayout)
@@ -470,9 +477,10 @@ void TLayoutDesignerExtended::Save()
     lLayout->PageLayoutChanged = false;
     bool stay = false;
     if (lHeaderFooterChanged) {
-        const auto answer = prompt().message(tr("Sollen die Änderungen an Kopf- und Fußzeile gespeichert werden?"),
-            windowTitle(), MPromptIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::Cancel, this);
+        const auto answer
+            = prompt().message(tr("Sollen die Änderungen an Kopf- und Fußzeile gespeichert werden?"),
+                windowTitle(), MPromptIcon::Question,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this);
         if (answer == QMessageBox::Yes) {
             lLayout->HeaderFooter = lHeaderFooterElements;
             lLayout->HeaderLine = lHeaderLine;

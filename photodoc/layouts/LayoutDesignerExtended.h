@@ -88,7 +88,10 @@ public:
     std::shared_ptr<TFont> DefaultElementFont;
 
     const QList<TKQPageElement *> &pageElements() const { return lPageElements; }
-    const TKQHeaderFooterElement &headerFooterItem(int i) const { return lHeaderFooterElements[std::size_t(i)]; }
+    const TKQHeaderFooterElement &headerFooterItem(int i) const
+    {
+        return lHeaderFooterElements[std::size_t(i)];
+    }
     TKQPageElementLine *headerLine() const { return lHeaderLine; }
     TKQPageElementLine *footerLine() const { return lFooterLine; }
     bool headerFooterChanged() const { return lHeaderFooterChanged; }

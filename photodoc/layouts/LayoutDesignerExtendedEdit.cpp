@@ -120,9 +120,10 @@ void TLayoutDesignerExtended::ResetSelection()
     SelectedHeaderFooterItem = -1;
     TakeFocusAway();
     bDelete->setEnabled(false);
-    lInfo->setText(tr("Element durch Klick in die Vorschau auswählen und mit den Schaltflächen/Cursortasten ändern"));
-    for (QWidget *w : std::initializer_list<QWidget *> {bTextFont, rbLandscape, rbPortrait, cbProportional, rb43,
-             rb23, seCaptionLines, bHeaderFooterFont, cbElementType, cbLineSpace})
+    lInfo->setText(
+        tr("Element durch Klick in die Vorschau auswählen und mit den Schaltflächen/Cursortasten ändern"));
+    for (QWidget *w : std::initializer_list<QWidget *> {bTextFont, rbLandscape, rbPortrait, cbProportional,
+             rb43, rb23, seCaptionLines, bHeaderFooterFont, cbElementType, cbLineSpace})
         w->setEnabled(false);
 }
 
@@ -247,8 +248,9 @@ void TLayoutDesignerExtended::ShowElementValues()
 void TLayoutDesignerExtended::Step(MStep step)
 {
     const int s = StepSize;
-    TKQHeaderFooterElement *item
-        = SelectedHeaderFooterItem >= 0 ? &lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)] : nullptr;
+    TKQHeaderFooterElement *item = SelectedHeaderFooterItem >= 0
+        ? &lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)]
+        : nullptr;
     if (!SelectedElement && !item)
         return;
     int &x = SelectedElement ? SelectedElement->X : item->X;
@@ -365,12 +367,13 @@ void TLayoutDesignerExtended::SwapOrientation()
         lPageLayoutChanged = true;
         std::swap(image->Width, image->Height);
     } else if (prompt().message(tr("Durch den Tausch wird das Bild zu breit. Auf Seitenbreite einpassen?"),
-                   windowTitle(), MPromptIcon::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                   QMessageBox::Cancel, this)
+                   windowTitle(), MPromptIcon::Warning,
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this)
         == QMessageBox::Yes) {
         lPageLayoutChanged = true;
-        const int height = image->ProportionalScale ? int(qint64(image->Width) * MaxImageWidth / image->Height)
-                                                    : image->Width;
+        const int height = image->ProportionalScale
+            ? int(qint64(image->Width) * MaxImageWidth / image->Height)
+            : image->Width;
         image->Height = height;
         image->Width = MaxImageWidth;
     }
@@ -493,10 +496,12 @@ void TLayoutDesignerExtended::DeleteSelected()
         return;
     switch (element->ElementType) {
     case TKQPageElementType::Image:
-        if (prompt().message(tr("Achtung: Das Löschen von Bildplatzhaltern, führt zum Löschen aller Bilder auf "
-                                "diesem Platzhalter (auf dieser Seite/auf allen Seiten) mit diesem Layout. "
-                                "Fortfahren?"),
-                windowTitle(), MPromptIcon::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this)
+        if (prompt().message(
+                tr("Achtung: Das Löschen von Bildplatzhaltern, führt zum Löschen aller Bilder auf "
+                   "diesem Platzhalter (auf dieser Seite/auf allen Seiten) mit diesem Layout. "
+                   "Fortfahren?"),
+                windowTitle(), MPromptIcon::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                this)
             != QMessageBox::Yes)
             return;
         for (TKQPageElementText *caption : static_cast<TKQPageElementImage *>(element)->Caption)
@@ -643,8 +648,8 @@ void TLayoutDesignerExtended::ChooseImage()
     if (SelectedHeaderFooterItem < 0)
         return;
     QString fileName;
-    if (!ExecuteOpenFileDialog(QStringLiteral("*.png"), QStringLiteral("*.*"), tr("Bild wählen"), this, fileName,
-            QString()))
+    if (!ExecuteOpenFileDialog(
+            QStringLiteral("*.png"), QStringLiteral("*.*"), tr("Bild wählen"), this, fileName, QString()))
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

@@ -86,8 +86,9 @@ void TLayoutDesignerExtended::PaintPreview(QPainter &painter) const
         case TKQPageElementType::PicCaption: {
             box(painter, e->X, e->Y, e->X + e->Width + 1, e->Y + e->Height + 2);
             painter.setFont(fontOf(*static_cast<const TKQPageElementText *>(e)->Font));
-            painter.setPen(e == SelectedElement ? toQColor(static_cast<const TKQPageElementText *>(e)->Font->Color)
-                                                : QColor(Qt::lightGray));
+            painter.setPen(e == SelectedElement
+                    ? toQColor(static_cast<const TKQPageElementText *>(e)->Font->Color)
+                    : QColor(Qt::lightGray));
             painter.setBrush(Qt::NoBrush);
             clippedText(painter, *e,
                 e->ElementType == TKQPageElementType::Heading ? tr("Überschrift") : tr("Bildunterschrift"));
@@ -121,8 +122,9 @@ void TLayoutDesignerExtended::PaintPreview(QPainter &painter) const
             painter.setPen(QPen(Qt::black, 1));
         }
         if (picture) {
-            const QImage logo
-                = item.ContentFromData && !item.FixedData.isEmpty() ? Base64ToBitmap(item.FixedData) : QImage();
+            const QImage logo = item.ContentFromData && !item.FixedData.isEmpty()
+                ? Base64ToBitmap(item.FixedData)
+                : QImage();
             if (!logo.isNull()) {
                 painter.drawImage(QRect(item.X, item.Y, item.Width, item.ImageHeight), logo);
             } else {

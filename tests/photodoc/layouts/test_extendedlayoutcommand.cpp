@@ -105,8 +105,8 @@ TEST_F(ExtendedLayoutCommandTest, WholeReportRemovesMovesAndAddsOnEveryPageOfThe
         ASSERT_EQ(page->count(), 4);
         auto *image = dynamic_cast<TPageElementImage *>(page->element(1));
         ASSERT_TRUE(image);
-        EXPECT_EQ(std::tuple(units(image->Left(), true), units(image->Top(), false), units(image->Width(), true),
-                      units(image->Height(), false)),
+        EXPECT_EQ(std::tuple(units(image->Left(), true), units(image->Top(), false),
+                      units(image->Width(), true), units(image->Height(), false)),
             std::tuple(100, 150, 200, 300));
         EXPECT_EQ(image->ImageFormat(), PageFormat::PF_Portrait);
         auto *text = dynamic_cast<TPageElementText *>(page->element(3));

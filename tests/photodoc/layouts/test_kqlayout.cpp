@@ -53,9 +53,11 @@ TEST_F(KQLayoutTest, HeaderAndFooterItemsAndLinesBecomeTheLayoutsRecords)
 {
     TFontType *arial = fontType(QStringLiteral("Arial"), 12);
     auto header = makeGroup(MPageType::ptHeader);
-    TPageElementText *a = addText(*header, QStringLiteral("A"), fx(20), fy(20), fx(150), fy(16), arial->lGuid);
+    TPageElementText *a
+        = addText(*header, QStringLiteral("A"), fx(20), fy(20), fx(150), fy(16), arial->lGuid);
     a->setFixedData(QStringLiteral("A"));
-    TPageElementText *b = addText(*header, QStringLiteral("B"), fx(20), fy(40), fx(150), fy(16), arial->lGuid);
+    TPageElementText *b
+        = addText(*header, QStringLiteral("B"), fx(20), fy(40), fx(150), fy(16), arial->lGuid);
     b->setFixedData(QStringLiteral("B"));
     TPageElementImage *logo = addPicture(*header, QString(), fx(300), fy(10), fx(100), fy(50), true);
     logo->setFixedData(QStringLiteral("iVBORw0KGgo="));
@@ -111,13 +113,13 @@ TEST_F(KQLayoutTest, PageElementsComeInPageOrderWithCaptionsBehindInTheirOrder)
     TFontType *bold = fontType(QStringLiteral("Tahoma"), 14);
     auto page = makeGroup(MPageType::ptPage);
     TPageElementImage *first = addPicture(*page, QString(), fx(60), fy(197), fx(300), fy(200));
-    TPageElementText *number
-        = addText(*page, QStringLiteral("Abb. 1"), fx(60), fy(402), fx(35), fy(13), {}, true, false, first->Guid());
+    TPageElementText *number = addText(
+        *page, QStringLiteral("Abb. 1"), fx(60), fy(402), fx(35), fy(13), {}, true, false, first->Guid());
     TPageElementText *heading
         = addText(*page, QStringLiteral("Titel"), fx(110), fy(20), fx(200), fy(19), bold->lGuid);
     TPageElementImage *second = addPicture(*page, QString(), fx(60), fy(420), fx(100), fy(150));
-    TPageElementText *caption
-        = addText(*page, QStringLiteral("Riss"), fx(100), fy(402), fx(260), fy(13), {}, false, false, first->Guid());
+    TPageElementText *caption = addText(
+        *page, QStringLiteral("Riss"), fx(100), fy(402), fx(260), fy(13), {}, false, false, first->Guid());
     TPageElementText *other = addText(
         *page, QStringLiteral("Ansicht"), fx(60), fy(575), fx(100), fy(13), {}, false, false, second->Guid());
     page->addPageElement(
@@ -126,8 +128,8 @@ TEST_F(KQLayoutTest, PageElementsComeInPageOrderWithCaptionsBehindInTheirOrder)
     TKQLayout layout;
     PageToLayout(*page, *wrapper, layout);
     ASSERT_EQ(layout.Elements.size(), 6);
-    const QUuid order[] = {
-        first->Guid(), heading->Guid(), second->Guid(), number->Guid(), caption->Guid(), other->Guid()};
+    const QUuid order[]
+        = {first->Guid(), heading->Guid(), second->Guid(), number->Guid(), caption->Guid(), other->Guid()};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(layout.Elements[i]->Guid, order[i]) << i;
 

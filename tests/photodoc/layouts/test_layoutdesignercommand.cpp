@@ -99,7 +99,8 @@ TEST_F(LayoutDesignerCommandTest, NewLayoutOnAReportWithoutPagesBecomesATemplate
         d.bSave->click();
     });
     c.ExecuteExtendedLayoutDesigner();
-    EXPECT_EQ(asked->messages(), QStringList {QStringLiteral("Sollen die Änderungen am Layout gespeichert werden?")});
+    EXPECT_EQ(asked->messages(),
+        QStringList {QStringLiteral("Sollen die Änderungen am Layout gespeichert werden?")});
 
     pugi::xml_document after;
     pugi::xml_node list = pages(after);
@@ -135,7 +136,8 @@ TEST_F(LayoutDesignerCommandTest, ChangedHeaderBecomesTheDefaultWithPageNumberOn
     const double left = c.Doc()->getHeader()->element(1)->Left();
     const QUuid layoutType = page(c).layoutType;
     c.ExecuteExtendedLayoutDesigner();
-    EXPECT_EQ(FractionToUnits(c.Doc()->getHeader()->element(1)->Left(), true), FractionToUnits(left, true) + 10);
+    EXPECT_EQ(
+        FractionToUnits(c.Doc()->getHeader()->element(1)->Left(), true), FractionToUnits(left, true) + 10);
     // Only the header was written back: the page keeps its layout.
     EXPECT_EQ(page(c).layoutType, layoutType);
     EXPECT_EQ(form->cbLayouts->count(), layouts);

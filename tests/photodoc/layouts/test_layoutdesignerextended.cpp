@@ -4,6 +4,8 @@
 
 #include "photodoc/layouts/LayoutDesignerExtended.h"
 
+#include "photodoc/app/PictorFolders.h"
+
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -146,9 +150,10 @@ TEST_F(DesignerTest, MovesStopAtTheirBoundsAndStillMarkTheLayoutChanged)
         int endX, endY;
     };
     const Case cases[] = {{10, MStep::Left, 12, 100, 2, 100}, {10, MStep::Left, 2, 100, 2, 100},
-        {1, MStep::Left, 3, 100, 2, 100}, {1, MStep::Left, 2, 100, 2, 100}, {2, MStep::Right, 406, 100, 408, 100},
-        {2, MStep::Right, 408, 100, 408, 100}, {10, MStep::Up, 50, 11, 50, 11}, {10, MStep::Up, 50, 12, 50, 2},
-        {2, MStep::Down, 50, 580, 50, 582}, {2, MStep::Down, 50, 582, 50, 582}};
+        {1, MStep::Left, 3, 100, 2, 100}, {1, MStep::Left, 2, 100, 2, 100},
+        {2, MStep::Right, 406, 100, 408, 100}, {2, MStep::Right, 408, 100, 408, 100},
+        {10, MStep::Up, 50, 11, 50, 11}, {10, MStep::Up, 50, 12, 50, 2}, {2, MStep::Down, 50, 580, 50, 582},
+        {2, MStep::Down, 50, 582, 50, 582}};
     for (const Case &c : cases) {
         layout = TKQLayout();
         TKQPageElementText *text = heading(c.x, c.y);
@@ -275,7 +280,8 @@ TEST_F(DesignerTest, DeletingFollowsTheKindOfTheSelectedElement)
     asked->asked.clear();
     asked->buttons = {QMessageBox::No};
     d.bDelete->click();
-    EXPECT_TRUE(asked->messages().value(0).startsWith(QStringLiteral("Achtung: Das Löschen von Bildplatzhaltern")));
+    EXPECT_TRUE(
+        asked->messages().value(0).startsWith(QStringLiteral("Achtung: Das Löschen von Bildplatzhaltern")));
     EXPECT_EQ(d.pageElements().size(), 4);
     asked->buttons = {QMessageBox::Yes};
     d.bDelete->click();
@@ -298,7 +304,8 @@ TEST_F(DesignerTest, MoreCaptionLinesThanThePageHoldsAreRefused)
     d.PreviewClick({70, 310});
     ASSERT_EQ(d.seCaptionLines->value(), 1);
     d.seCaptionLines->setValue(2);
-    EXPECT_EQ(asked->messages(), QStringList {QStringLiteral("Bildunterschrift überschreitet die Seitenhöhe!")});
+    EXPECT_EQ(
+        asked->messages(), QStringList {QStringLiteral("Bildunterschrift überschreitet die Seitenhöhe!")});
     EXPECT_EQ(d.seCaptionLines->value(), 1);
     EXPECT_EQ(image->Caption.size(), 2);
 
@@ -380,7 +387,7 @@ TEST_F(DesignerTest, HeaderItemsTakeSpacingTypeAndFont)
     d.bHeaderFooterFont->click();
     EXPECT_EQ(d.headerFooterItem(0).TextFont->Size, 12);
     EXPECT_EQ(layout.HeaderFooter[0].TextFont->Size, 12); // the font is shared
-    EXPECT_EQ(d.headerFooterItem(0).TextLineSpace, 8);   // 16 x 0.5
+    EXPECT_EQ(d.headerFooterItem(0).TextLineSpace, 8); // 16 x 0.5
 
     d.PreviewClick({310, 20});
     ASSERT_EQ(d.SelectedHeaderFooterItem, 1);
@@ -393,21 +400,57 @@ TEST_F(DesignerTest, HeaderItemsTakeSpacingTypeAndFont)
     EXPECT_EQ(d.headerFooterItem(1).X, 302);
 }
 
+TEST_F(DesignerTest, ChosenLogoIsStoredAsBase64LinesAndSizesTheItem)
+{
+    QTemporaryDir dir;
+    QImage logo(200, 50, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(file));
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QByteArray bytes = read.readAll();
+
+    headerItems();
+    TLayoutDesignerExtended &d = open();
+    d.PreviewClick({310, 20});
+    ASSERT_EQ(d.SelectedHeaderFooterItem, 1);
+    d.cbElementType->setCurrentIndex(3);
+    emit d.cbElementType->activated(3);
+    EXPECT_FALSE(d.bChooseImage->isHidden());
+    EXPECT_TRUE(d.headerFooterItem(1).ContentFromData);
+    asked->texts = {file};
+    d.bChooseImage->click();
+    EXPECT_EQ(asked->asked.last().text, QStringLiteral("Bild wählen"));
+
+    const QString text = d.headerFooterItem(1).FixedData;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().isEmpty()); // every line ends with a break
+    for (int i = 0; i + 2 < lines.size(); ++i)
+        EXPECT_EQ(lines[i].size(), 76) << i;
+    EXPECT_LE(lines[lines.size() - 2].size(), 76);
+    EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), bytes);
+    EXPECT_EQ(d.headerFooterItem(1).Width, 200); // 50 x 200 / 50
+    EXPECT_TRUE(d.headerFooterChanged());
+    EXPECT_FALSE(Base64ToBitmap(text).isNull());
+}
+
 TEST_F(DesignerTest, LinesComeAndGoWithTheirCheckBoxes)
 {
     TLayoutDesignerExtended &d = open();
     EXPECT_FALSE(d.bLineColor[0]->isEnabled());
     d.cbLine[0]->setChecked(true);
     ASSERT_TRUE(d.headerLine());
-    EXPECT_EQ(std::tuple(d.headerLine()->X, d.headerLine()->Y, d.headerLine()->Width), std::tuple(35, 60, 350));
+    EXPECT_EQ(
+        std::tuple(d.headerLine()->X, d.headerLine()->Y, d.headerLine()->Width), std::tuple(35, 60, 350));
     EXPECT_EQ(d.SelectedElement, d.headerLine());
     EXPECT_TRUE(d.bLineColor[0]->isEnabled());
     d.seLineWidth[0]->setValue(5);
     EXPECT_EQ(d.headerLine()->Height, 5);
     asked->dialogResults = {QDialog::Accepted};
-    asked->onDialog = [](QDialog &dialog) {
-        static_cast<QColorDialog &>(dialog).setCurrentColor(QColor(255, 0, 0));
-    };
+    asked->onDialog
+        = [](QDialog &dialog) { static_cast<QColorDialog &>(dialog).setCurrentColor(QColor(255, 0, 0)); };
     d.bLineColor[0]->click();
     EXPECT_EQ(d.headerLine()->Color, TColor(0x0000FF));
 
