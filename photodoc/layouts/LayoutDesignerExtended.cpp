@@ -91,10 +91,6 @@ TLayoutDesignerExtended::TLayoutDesignerExtended(QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("LayoutDesignerExtended"));
     setWindowTitle(tr("Layout Designer"));
-    DefaultElementFont = std::make_shared<TFont>();
-    DefaultElementFont->Name = QStringLiteral("Arial");
-    DefaultElementFont->Size = 10;
-
     auto *outer = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns);
@@ -325,9 +321,9 @@ QWidget *TLayoutDesignerExtended::buildStepPanel()
 void TLayoutDesignerExtended::connectControls()
 {
     const auto click = [this](QAbstractButton *b, auto f) { connect(b, &QAbstractButton::clicked, this, f); };
-    click(sbStep05, [this] { StepSize = 1; });
-    click(sbStep1, [this] { StepSize = 2; });
-    click(sbStep5, [this] { StepSize = 10; });
+    click(sbStep05, [this] { m_model.StepSize = 1; });
+    click(sbStep1, [this] { m_model.StepSize = 2; });
+    click(sbStep5, [this] { m_model.StepSize = 10; });
     const auto mode = [this](bool position) {
         for (int i = 0; i < 8; ++i)
             stepButtons[std::size_t(i)]->setEnabled((i < 4) == position);
@@ -343,12 +339,12 @@ void TLayoutDesignerExtended::connectControls()
     click(bChooseImage, [this] { ChooseImage(); });
     click(bDelete, [this] { DeleteSelected(); });
     click(rbLandscape, [this] {
-        if (TKQPageElementImage *image = SelectedImage();
+        if (TKQPageElementImage *image = m_model.selectedImage();
             image && image->Orientation == TKQOrientation::Portrait)
             SwapOrientation();
     });
     click(rbPortrait, [this] {
-        if (TKQPageElementImage *image = SelectedImage();
+        if (TKQPageElementImage *image = m_model.selectedImage();
             image && image->Orientation == TKQOrientation::Landscape)
             SwapOrientation();
     });
@@ -356,16 +352,17 @@ void TLayoutDesignerExtended::connectControls()
     click(rb23, [this] { RatioChosen(false); });
     click(cbProportional, [this] { ProportionalClicked(); });
     connect(seCaptionLines, &QSpinBox::valueChanged, this, [this](int n) {
-        if (!m_filling && SelectedImage())
+        if (!m_filling && m_model.selectedImage())
             SetCaptionLineCount(n);
     });
     connect(cbLineSpace, &QComboBox::activated, this, [this] { LineSpaceChanged(); });
     connect(cbElementType, &QComboBox::activated, this, [this] { ElementTypeChanged(); });
     connect(mFixedText, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_filling || SelectedHeaderFooterItem < 0)
+        TKQHeaderFooterElement *item = m_model.selectedItem();
+        if (m_filling || !item)
             return;
-        lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)].FixedData = mFixedText->toPlainText();
-        lHeaderFooterChanged = true;
+        item->FixedData = mFixedText->toPlainText();
+        m_model.lHeaderFooterChanged = true;
     });
     for (int i = 0; i < 2; ++i) {
         connect(cbLine[std::size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) {
@@ -380,9 +377,9 @@ void TLayoutDesignerExtended::connectControls()
     }
     connect(eLayoutName, &QLineEdit::textChanged, this, [this] {
         if (!m_filling)
-            lPageLayoutChanged = true;
+            m_model.lPageLayoutChanged = true;
     });
-    connect(cbSaveAsDefault, &QCheckBox::toggled, this, [this](bool on) { lSaveAsDefault = on; });
+    connect(cbSaveAsDefault, &QCheckBox::toggled, this, [this](bool on) { m_model.lSaveAsDefault = on; });
     click(bSave, [this] { Save(); });
     click(bCancel, [this] { done(kAbort); });
 }
@@ -392,19 +389,12 @@ void TLayoutDesignerExtended::SetLayout(TKQLayout *Layout, bool NameChanged)
     lLayout = Layout;
     if (!Layout)
         return;
-    for (auto &element : Layout->Pool)
-        m_owned.push_back(std::move(element));
-    Layout->Pool.clear();
-    lHeaderFooterElements = Layout->HeaderFooter;
     m_filling = true;
     TKQPageElementLine *lines[2] = {Layout->HeaderLine, Layout->FooterLine};
-    lHeaderLine = lines[0];
-    lFooterLine = lines[1];
     for (int i = 0; i < 2; ++i) {
         if (!lines[i])
             continue;
         cbLine[std::size_t(i)]->setChecked(true);
-        lPageElements.append(lines[i]);
         QPalette palette = pLineColor[std::size_t(i)]->palette();
         palette.setColor(QPalette::Window, toQColor(lines[i]->Color));
         pLineColor[std::size_t(i)]->setPalette(palette);
@@ -412,15 +402,12 @@ void TLayoutDesignerExtended::SetLayout(TKQLayout *Layout, bool NameChanged)
         seLineWidth[std::size_t(i)]->setEnabled(true);
         seLineWidth[std::size_t(i)]->setValue(std::clamp(lines[i]->Height, 1, 10));
     }
-    lPageElements.append(Layout->Elements);
     if (!Layout->Name.isEmpty()) {
         eLayoutName->setEnabled(true);
         eLayoutName->setText(Layout->Name);
     }
     m_filling = false;
-    lAlreadyLoaded = true;
-    lHeaderFooterChanged = false;
-    lPageLayoutChanged = NameChanged;
+    m_model.load(*Layout, NameChanged);
     Preview->update();
 }
 
@@ -439,7 +426,7 @@ bool TLayoutDesignerExtended::ControlHasFocus() const
 
 bool TLayoutDesignerExtended::DesignerKey(int key)
 {
-    if ((!SelectedElement && SelectedHeaderFooterItem < 0) || ControlHasFocus())
+    if ((!m_model.SelectedElement && m_model.SelectedHeaderFooterItem < 0) || ControlHasFocus())
         return false;
     const bool position = sbPosition->isChecked();
     switch (key) {
@@ -475,36 +462,21 @@ void TLayoutDesignerExtended::Save()
     lLayout->Name = eLayoutName->text();
     lLayout->HeaderFooterChanged = false;
     lLayout->PageLayoutChanged = false;
+    const auto ask = [this](bool changed, const QString &question, bool &stay) {
+        if (!changed)
+            return false;
+        const auto answer = prompt().message(question, windowTitle(), MPromptIcon::Question,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this);
+        stay = stay || (answer != QMessageBox::Yes && answer != QMessageBox::No);
+        return answer == QMessageBox::Yes;
+    };
     bool stay = false;
-    if (lHeaderFooterChanged) {
-        const auto answer
-            = prompt().message(tr("Sollen die Änderungen an Kopf- und Fußzeile gespeichert werden?"),
-                windowTitle(), MPromptIcon::Question,
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this);
-        if (answer == QMessageBox::Yes) {
-            lLayout->HeaderFooter = lHeaderFooterElements;
-            lLayout->HeaderLine = lHeaderLine;
-            lLayout->FooterLine = lFooterLine;
-            lLayout->HeaderFooterChanged = true;
-            lLayout->SaveHeaderFooterAsDefault = lSaveAsDefault;
-        } else if (answer != QMessageBox::No) {
-            stay = true;
-        }
-    }
-    lLayout->Elements.clear();
-    if (lPageLayoutChanged) {
-        const auto answer = prompt().message(tr("Sollen die Änderungen am Layout gespeichert werden?"),
-            windowTitle(), MPromptIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::Cancel, this);
-        if (answer == QMessageBox::Yes) {
-            for (TKQPageElement *element : std::as_const(lPageElements))
-                if (element->ElementType != TKQPageElementType::Line)
-                    lLayout->Elements.append(element);
-            lLayout->PageLayoutChanged = true;
-        } else if (answer != QMessageBox::No) {
-            stay = true;
-        }
-    }
+    // The page question is asked even after a Cancel of the first.
+    const bool headerFooter = ask(m_model.lHeaderFooterChanged,
+        tr("Sollen die Änderungen an Kopf- und Fußzeile gespeichert werden?"), stay);
+    const bool pageLayout
+        = ask(m_model.lPageLayoutChanged, tr("Sollen die Änderungen am Layout gespeichert werden?"), stay);
+    m_model.commit(*lLayout, headerFooter, pageLayout);
     if (!stay)
         done(QDialog::Accepted);
 }

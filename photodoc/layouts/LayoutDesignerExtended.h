@@ -6,13 +6,14 @@
 // is 0.5 mm of an A4 portrait page). It edits the layout it was given;
 // "Speichern" hands it back with the flags of what is to be written.
 
-#include "photodoc/layouts/KQLayout.h"
+#include "photodoc/layouts/LayoutDesignerModel.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,7 @@ class TLayoutDesignerExtended : public QDialog
     Q_OBJECT
 public:
     static constexpr int kAbort = 3;
-    static constexpr int MaxImageWidth = 410;
-    enum class MStep { Left, Right, Up, Down, Wider, Narrower, Taller, Lower };
+    using MStep = MLayoutDesignerModel::MStep;
 
     explicit TLayoutDesignerExtended(QWidget *parent = nullptr);
     ~TLayoutDesignerExtended() override;
@@ -79,23 +79,20 @@ public:
     // Paints the preview (420 x 594).
     void PaintPreview(QPainter &painter) const;
 
-    // State, as the tests and the preview read it.
-    TKQPageElement *SelectedElement = nullptr;
-    int SelectedHeaderFooterItem = -1;
+    // What is edited, with the selection and the change flags.
+    MLayoutDesignerModel &model() { return m_model; }
+    const MLayoutDesignerModel &model() const { return m_model; }
     QPoint LastMousePos;
-    QRect PreviewRect {0, 0, kDesignerPageWidth, kDesignerPageHeight};
-    int StepSize = 2;
-    std::shared_ptr<TFont> DefaultElementFont;
 
-    const QList<TKQPageElement *> &pageElements() const { return lPageElements; }
+    const QList<TKQPageElement *> &pageElements() const { return m_model.lPageElements; }
     const TKQHeaderFooterElement &headerFooterItem(int i) const
     {
-        return lHeaderFooterElements[std::size_t(i)];
+        return m_model.lHeaderFooterElements[std::size_t(i)];
     }
-    TKQPageElementLine *headerLine() const { return lHeaderLine; }
-    TKQPageElementLine *footerLine() const { return lFooterLine; }
-    bool headerFooterChanged() const { return lHeaderFooterChanged; }
-    bool pageLayoutChanged() const { return lPageLayoutChanged; }
+    TKQPageElementLine *headerLine() const { return m_model.lHeaderLine; }
+    TKQPageElementLine *footerLine() const { return m_model.lFooterLine; }
+    bool headerFooterChanged() const { return m_model.lHeaderFooterChanged; }
+    bool pageLayoutChanged() const { return m_model.lPageLayoutChanged; }
     // The screen's font pixel height of that size (13 for 10 pt at 96 dpi).
     int ScreenFontPixels(int pointSize) const;
 
@@ -150,7 +147,6 @@ private:
     // Handlers.
     void NewHeading();
     void NewImage();
-    TKQPageElement *NewPageElement(TKQPageElementType kind);
     void ChooseTextFont();
     void ChooseHeaderFooterFont();
     void LineSpaceChanged();
@@ -163,9 +159,9 @@ private:
     void RatioChosen(bool fourThree);
     void ProportionalClicked();
     void SetCaptionLineCount(int n);
-    void ApplyImageRatio(TKQPageElementImage &image, bool fromHeight);
-    void UpdateOrientation(TKQPageElementImage &image);
 
+    MLayoutDesignerModel::MRatio Ratio() const;
+    void ShowOrientation(const TKQPageElementImage &image);
     void ShowImageControls(TKQPageElementImage &image);
     void ShowHeaderFooterControls(int item);
     void EnableTextControls(const TFont &font);
@@ -173,20 +169,9 @@ private:
     void ShowFontInfo(QLabel &label, const TFont &font) const;
     void TakeFocusAway();
     bool ControlHasFocus() const;
-    void MarkChanged(bool headerFooter);
-    void RemoveElement(TKQPageElement *element);
-    int ItemHeight(const TKQHeaderFooterElement &item, bool screen) const;
-    TKQPageElementImage *SelectedImage() const;
+    std::function<int(int)> ScreenPixels() const;
 
-    QList<TKQPageElement *> lPageElements;
-    std::vector<std::unique_ptr<TKQPageElement>> m_owned;
-    std::array<TKQHeaderFooterElement, 4> lHeaderFooterElements;
-    TKQPageElementLine *lHeaderLine = nullptr;
-    TKQPageElementLine *lFooterLine = nullptr;
-    bool lAlreadyLoaded = false;
-    bool lHeaderFooterChanged = false;
-    bool lPageLayoutChanged = false;
-    bool lSaveAsDefault = false;
+    MLayoutDesignerModel m_model;
     TKQLayout *lLayout = nullptr;
     bool m_filling = false;
 };

@@ -86,19 +86,14 @@ int TLayoutDesignerExtended::ScreenFontPixels(int pointSize) const
     return int(std::lround(pointSize * logicalDpiY() / 72.0));
 }
 
-int TLayoutDesignerExtended::ItemHeight(const TKQHeaderFooterElement &item, bool screen) const
+std::function<int(int)> TLayoutDesignerExtended::ScreenPixels() const
 {
-    if (item.ElementType == TKQHeaderFooterType::HFImage)
-        return item.ImageHeight;
-    const int size = item.TextFont ? item.TextFont->Size : 0;
-    return item.TextLineSpace + 2 * (screen ? ScreenFontPixels(size) : FontSizeToPixel(size));
+    return [this](int size) { return ScreenFontPixels(size); };
 }
 
-TKQPageElementImage *TLayoutDesignerExtended::SelectedImage() const
+MLayoutDesignerModel::MRatio TLayoutDesignerExtended::Ratio() const
 {
-    return SelectedElement && SelectedElement->ElementType == TKQPageElementType::Image
-        ? static_cast<TKQPageElementImage *>(SelectedElement)
-        : nullptr;
+    return {rb43->isChecked(), rbLandscape->isChecked()};
 }
 
 void TLayoutDesignerExtended::TakeFocusAway()
@@ -107,17 +102,11 @@ void TLayoutDesignerExtended::TakeFocusAway()
         setFocus();
 }
 
-void TLayoutDesignerExtended::MarkChanged(bool headerFooter)
-{
-    (headerFooter ? lHeaderFooterChanged : lPageLayoutChanged) = true;
-}
-
 // ---- selection ------------------------------------------------------------------------
 
 void TLayoutDesignerExtended::ResetSelection()
 {
-    SelectedElement = nullptr;
-    SelectedHeaderFooterItem = -1;
+    m_model.resetSelection();
     TakeFocusAway();
     bDelete->setEnabled(false);
     lInfo->setText(
@@ -131,28 +120,18 @@ void TLayoutDesignerExtended::PreviewClick(QPoint point)
 {
     LastMousePos = point;
     ResetSelection();
-    if (PreviewRect.contains(point)) {
-        for (TKQPageElement *element : std::as_const(lPageElements)) {
-            QRect hit(element->X, element->Y, element->Width, element->Height);
-            if (element->ElementType == TKQPageElementType::Line)
-                hit.adjust(-2, -2, 2, 2);
-            if (hit.contains(point))
-                SelectedElement = element;
-        }
-        if (SelectedElement) {
+    if (m_model.PreviewRect.contains(point)) {
+        m_model.SelectedElement = m_model.hitElement(point);
+        if (TKQPageElement *element = m_model.SelectedElement) {
             bDelete->setEnabled(true);
-            if (isText(*SelectedElement))
-                EnableTextControls(*static_cast<TKQPageElementText *>(SelectedElement)->Font);
-            else if (TKQPageElementImage *image = SelectedImage())
+            if (isText(*element))
+                EnableTextControls(*static_cast<TKQPageElementText *>(element)->Font);
+            else if (TKQPageElementImage *image = m_model.selectedImage())
                 ShowImageControls(*image);
         } else {
-            for (int i = 0; i < 4; ++i) {
-                const TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(i)];
-                if (QRect(item.X, item.Y, item.Width, ItemHeight(item, true)).contains(point))
-                    SelectedHeaderFooterItem = i;
-            }
-            if (SelectedHeaderFooterItem >= 0)
-                ShowHeaderFooterControls(SelectedHeaderFooterItem);
+            m_model.SelectedHeaderFooterItem = m_model.hitItem(point, ScreenPixels());
+            if (m_model.SelectedHeaderFooterItem >= 0)
+                ShowHeaderFooterControls(m_model.SelectedHeaderFooterItem);
         }
     }
     ShowElementValues();
@@ -200,7 +179,7 @@ void TLayoutDesignerExtended::ShowImageControls(TKQPageElementImage &image)
 
 void TLayoutDesignerExtended::ShowHeaderFooterControls(int index)
 {
-    const TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(index)];
+    const TKQHeaderFooterElement &item = m_model.lHeaderFooterElements[std::size_t(index)];
     m_filling = true;
     cbElementType->setEnabled(true);
     const bool text = item.ElementType == TKQHeaderFooterType::HFText;
@@ -227,17 +206,16 @@ void TLayoutDesignerExtended::ShowHeaderFooterControls(int index)
 void TLayoutDesignerExtended::ShowElementValues()
 {
     double values[4] = {0, 0, 0, 0};
-    if (SelectedElement) {
-        values[0] = SelectedElement->X;
-        values[1] = SelectedElement->Y;
-        values[2] = SelectedElement->Width;
-        values[3] = SelectedElement->Height;
-    } else if (SelectedHeaderFooterItem >= 0) {
-        const TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)];
-        values[0] = item.X;
-        values[1] = item.Y;
-        values[2] = item.Width;
-        values[3] = ItemHeight(item, true);
+    if (const TKQPageElement *e = m_model.SelectedElement) {
+        values[0] = e->X;
+        values[1] = e->Y;
+        values[2] = e->Width;
+        values[3] = e->Height;
+    } else if (const TKQHeaderFooterElement *item = m_model.selectedItem()) {
+        values[0] = item->X;
+        values[1] = item->Y;
+        values[2] = item->Width;
+        values[3] = m_model.itemHeight(*item, ScreenPixels());
     }
     for (int i = 0; i < 4; ++i)
         valueLabels[std::size_t(i)]->setText(QLocale().toString(values[i] / 2.0, 'f', 2));
@@ -247,98 +225,17 @@ void TLayoutDesignerExtended::ShowElementValues()
 
 void TLayoutDesignerExtended::Step(MStep step)
 {
-    const int s = StepSize;
-    TKQHeaderFooterElement *item = SelectedHeaderFooterItem >= 0
-        ? &lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)]
-        : nullptr;
-    if (!SelectedElement && !item)
-        return;
-    int &x = SelectedElement ? SelectedElement->X : item->X;
-    int &y = SelectedElement ? SelectedElement->Y : item->Y;
-    int &width = SelectedElement ? SelectedElement->Width : item->Width;
-    const bool line = SelectedElement && SelectedElement->ElementType == TKQPageElementType::Line;
-    TKQPageElementImage *image = SelectedImage();
-    const bool pictureItem = item && item->ElementType == TKQHeaderFooterType::HFImage;
-    int *height = image ? &image->Height : pictureItem ? &item->ImageHeight : nullptr;
-    bool applies = true;
-    switch (step) {
-    case MStep::Left:
-        if (x - s > 1)
-            x -= s;
-        break;
-    case MStep::Right:
-        if (x + s + 10 < PreviewRect.right() + 1)
-            x += s;
-        break;
-    case MStep::Up:
-        if (y - s > 1)
-            y -= s;
-        break;
-    case MStep::Down:
-        if (y + s + 10 < PreviewRect.bottom() + 1)
-            y += s;
-        break;
-    case MStep::Wider:
-        width += s;
-        if (image && image->ProportionalScale)
-            ApplyImageRatio(*image, false);
-        break;
-    case MStep::Narrower:
-        if (width - s > 10) {
-            width -= s;
-            if (image && image->ProportionalScale)
-                ApplyImageRatio(*image, false);
-        }
-        break;
-    case MStep::Taller:
-        applies = height != nullptr;
-        if (height) {
-            *height += s;
-            y -= s;
-            if (image && image->ProportionalScale)
-                ApplyImageRatio(*image, true);
-        }
-        break;
-    case MStep::Lower:
-        applies = height && *height - s > 10;
-        if (applies) {
-            *height -= s;
-            y += s;
-            if (image && image->ProportionalScale)
-                ApplyImageRatio(*image, true);
-        }
-        break;
-    }
-    if (applies)
-        MarkChanged(line || item);
+    m_model.step(step, Ratio());
     ShowElementValues();
     Preview->update();
 }
 
-void TLayoutDesignerExtended::ApplyImageRatio(TKQPageElementImage &image, bool fromHeight)
-{
-    const bool fourThree = rb43->isChecked();
-    const bool landscape = rbLandscape->isChecked();
-    // The factors of the chosen row: width from height, height from width.
-    const double widthFactor = fourThree ? (landscape ? 4.0 / 3.0 : 0.75) : (landscape ? 1.5 : 2.0 / 3.0);
-    const double heightFactor = fourThree ? (landscape ? 0.75 : 4.0 / 3.0) : (landscape ? 2.0 / 3.0 : 1.5);
-    if (fromHeight)
-        image.Width = RoundToInt32(image.Height * widthFactor);
-    else
-        image.Height = RoundToInt32(image.Width * heightFactor);
-}
-
 void TLayoutDesignerExtended::RatioChosen(bool fourThree)
 {
-    TKQPageElementImage *image = SelectedImage();
+    TKQPageElementImage *image = m_model.selectedImage();
     if (!image)
         return;
-    const double factor = fourThree ? 3.0 / 4.0 : 2.0 / 3.0;
-    if (image->Orientation == TKQOrientation::Landscape)
-        image->Height = RoundToInt32(image->Width * factor);
-    else
-        image->Width = RoundToInt32(image->Height * factor);
-    lPageLayoutChanged = true;
+    m_model.chooseRatio(*image, fourThree);
     ShowElementValues();
     TakeFocusAway();
     Preview->update();
@@ -346,10 +243,10 @@ void TLayoutDesignerExtended::RatioChosen(bool fourThree)
 
 void TLayoutDesignerExtended::ProportionalClicked()
 {
-    TKQPageElementImage *image = SelectedImage();
+    TKQPageElementImage *image = m_model.selectedImage();
     if (!image)
         return;
-    lPageLayoutChanged = true;
+    m_model.lPageLayoutChanged = true;
     const bool on = cbProportional->isChecked();
     rb43->setEnabled(on);
     rb23->setEnabled(on);
@@ -360,105 +257,37 @@ void TLayoutDesignerExtended::ProportionalClicked()
 
 void TLayoutDesignerExtended::SwapOrientation()
 {
-    TKQPageElementImage *image = SelectedImage();
+    TKQPageElementImage *image = m_model.selectedImage();
     if (!image)
         return;
-    if (image->Height <= MaxImageWidth || image->Orientation == TKQOrientation::Landscape) {
-        lPageLayoutChanged = true;
-        std::swap(image->Width, image->Height);
-    } else if (prompt().message(tr("Durch den Tausch wird das Bild zu breit. Auf Seitenbreite einpassen?"),
-                   windowTitle(), MPromptIcon::Warning,
-                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this)
-        == QMessageBox::Yes) {
-        lPageLayoutChanged = true;
-        const int height = image->ProportionalScale
-            ? int(qint64(image->Width) * MaxImageWidth / image->Height)
-            : image->Width;
-        image->Height = height;
-        image->Width = MaxImageWidth;
-    }
+    if (MLayoutDesignerModel::swapFits(*image))
+        m_model.swapSides(*image, false);
+    else if (prompt().message(tr("Durch den Tausch wird das Bild zu breit. Auf Seitenbreite einpassen?"),
+                 windowTitle(), MPromptIcon::Warning,
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, this)
+        == QMessageBox::Yes)
+        m_model.swapSides(*image, true);
     ShowElementValues();
-    UpdateOrientation(*image);
+    MLayoutDesignerModel::updateOrientation(*image);
+    ShowOrientation(*image);
     TakeFocusAway();
     Preview->update();
 }
 
-void TLayoutDesignerExtended::UpdateOrientation(TKQPageElementImage &image)
+void TLayoutDesignerExtended::ShowOrientation(const TKQPageElementImage &image)
 {
     const QSignalBlocker blockLandscape(rbLandscape);
     const QSignalBlocker blockPortrait(rbPortrait);
-    if (image.Width < image.Height) {
-        image.Orientation = TKQOrientation::Portrait;
-        rbPortrait->setChecked(true);
-    } else if (image.Height < image.Width) {
-        image.Orientation = TKQOrientation::Landscape;
-        rbLandscape->setChecked(true);
-    }
+    (image.Orientation == TKQOrientation::Landscape ? rbLandscape : rbPortrait)->setChecked(true);
 }
 
 // ---- new and deleted elements ---------------------------------------------------------
 
-TKQPageElement *TLayoutDesignerExtended::NewPageElement(TKQPageElementType kind)
-{
-    std::unique_ptr<TKQPageElement> element;
-    switch (kind) {
-    case TKQPageElementType::Heading:
-    case TKQPageElementType::PicCaption: {
-        auto text = std::make_unique<TKQPageElementText>();
-        text->Width = 200;
-        text->Height = FontSizeToPixel(10);
-        text->Font = std::make_shared<TFont>(*DefaultElementFont);
-        element = std::move(text);
-        break;
-    }
-    case TKQPageElementType::Image: {
-        auto image = std::make_unique<TKQPageElementImage>();
-        image->Width = 300;
-        image->Height = 200;
-        image->Orientation = TKQOrientation::Landscape;
-        image->ProportionalScale = true;
-        element = std::move(image);
-        break;
-    }
-    case TKQPageElementType::Line: {
-        auto line = std::make_unique<TKQPageElementLine>();
-        line->Width = 350;
-        line->Height = 2;
-        element = std::move(line);
-        break;
-    }
-    }
-    element->Guid = QUuid::createUuid();
-    element->ElementType = kind;
-    element->X = PreviewRect.width() / 2 - RoundToInt32(element->Width / 2.0);
-    element->Y = PreviewRect.height() / 2 - RoundToInt32(element->Height / 2.0);
-    bDelete->setEnabled(true);
-    TKQPageElement *raw = element.get();
-    m_owned.push_back(std::move(element));
-    if (kind == TKQPageElementType::PicCaption)
-        return raw;
-    lPageElements.append(raw);
-    if (auto *image = dynamic_cast<TKQPageElementImage *>(raw)) {
-        const int widths[2] = {35, 260};
-        for (int i = 0; i < 2; ++i) {
-            auto *caption = static_cast<TKQPageElementText *>(NewPageElement(TKQPageElementType::PicCaption));
-            caption->Width = widths[i];
-            caption->X = i == 0 ? image->X : image->Caption[0]->X + 40;
-            caption->Y = image->Y + image->Height + 5;
-            image->Caption.append(caption);
-        }
-        lPageElements.append(image->Caption[0]);
-        lPageElements.append(image->Caption[1]);
-    }
-    SelectedElement = raw;
-    return raw;
-}
-
 void TLayoutDesignerExtended::NewHeading()
 {
     ResetSelection();
-    lPageLayoutChanged = true;
-    auto *heading = static_cast<TKQPageElementText *>(NewPageElement(TKQPageElementType::Heading));
+    m_model.lPageLayoutChanged = true;
+    auto *heading = static_cast<TKQPageElementText *>(m_model.newElement(TKQPageElementType::Heading));
     EnableTextControls(*heading->Font);
     bDelete->setEnabled(true);
     ShowElementValues();
@@ -468,30 +297,19 @@ void TLayoutDesignerExtended::NewHeading()
 void TLayoutDesignerExtended::NewImage()
 {
     ResetSelection();
-    lPageLayoutChanged = true;
-    auto *image = static_cast<TKQPageElementImage *>(NewPageElement(TKQPageElementType::Image));
+    m_model.lPageLayoutChanged = true;
+    auto *image = static_cast<TKQPageElementImage *>(m_model.newElement(TKQPageElementType::Image));
     bDelete->setEnabled(true);
     ShowImageControls(*image);
     ShowElementValues();
     Preview->update();
 }
 
-void TLayoutDesignerExtended::RemoveElement(TKQPageElement *element)
-{
-    lPageElements.removeAll(element);
-    for (auto it = m_owned.begin(); it != m_owned.end(); ++it) {
-        if (it->get() == element) {
-            m_owned.erase(it);
-            return;
-        }
-    }
-}
-
 void TLayoutDesignerExtended::DeleteSelected()
 {
     if (ControlHasFocus() && !bDelete->hasFocus())
         return;
-    TKQPageElement *element = SelectedElement;
+    TKQPageElement *element = m_model.SelectedElement;
     if (!element)
         return;
     switch (element->ElementType) {
@@ -504,27 +322,21 @@ void TLayoutDesignerExtended::DeleteSelected()
                 this)
             != QMessageBox::Yes)
             return;
-        for (TKQPageElementText *caption : static_cast<TKQPageElementImage *>(element)->Caption)
-            RemoveElement(caption);
-        RemoveElement(element);
-        lPageLayoutChanged = true;
+        m_model.removeElement(element);
+        m_model.lPageLayoutChanged = true;
         break;
     case TKQPageElementType::PicCaption:
         prompt().inform(tr("Zum Löschen bitte Zeilenanzahl reduzieren."), windowTitle(), this);
         return;
     case TKQPageElementType::Heading:
-        RemoveElement(element);
-        lPageLayoutChanged = true;
+        m_model.removeElement(element);
+        m_model.lPageLayoutChanged = true;
         break;
-    case TKQPageElementType::Line: {
-        const int which = element == lHeaderLine ? 0 : 1;
+    case TKQPageElementType::Line:
         // The check box's handler removes the line.
-        cbLine[std::size_t(which)]->setChecked(false);
-        if (lHeaderLine == element || lFooterLine == element)
-            RemoveElement(element);
-        lHeaderFooterChanged = true;
+        cbLine[element == m_model.lHeaderLine ? 0 : 1]->setChecked(false);
+        m_model.lHeaderFooterChanged = true;
         break;
-    }
     }
     ResetSelection();
     ShowElementValues();
@@ -533,30 +345,18 @@ void TLayoutDesignerExtended::DeleteSelected()
 
 void TLayoutDesignerExtended::SetCaptionLineCount(int n)
 {
-    TKQPageElementImage *image = SelectedImage();
-    if (!image || image->Caption.isEmpty())
+    TKQPageElementImage *image = m_model.selectedImage();
+    if (!image)
         return;
-    TKQPageElementText *last = image->Caption.last();
     const int shown = int(image->Caption.size()) - 1;
     if (n < shown) {
-        image->Caption.removeLast();
-        RemoveElement(last);
-    } else if (n > shown) {
-        if (PreviewRect.height() < last->Y + 2 * last->Height) {
-            prompt().inform(tr("Bildunterschrift überschreitet die Seitenhöhe!"), windowTitle(), this);
-            const QSignalBlocker blocker(seCaptionLines);
-            seCaptionLines->setValue(n - 1);
-        } else {
-            auto *caption = static_cast<TKQPageElementText *>(NewPageElement(TKQPageElementType::PicCaption));
-            caption->Width = last->Width;
-            caption->X = last->X;
-            caption->Y = last->Y + last->Height + 1;
-            caption->Font = std::make_shared<TFont>(*last->Font);
-            image->Caption.append(caption);
-            lPageElements.append(caption);
-        }
+        m_model.removeLastCaption(*image);
+    } else if (n > shown && !m_model.addCaption(*image)) {
+        prompt().inform(tr("Bildunterschrift überschreitet die Seitenhöhe!"), windowTitle(), this);
+        const QSignalBlocker blocker(seCaptionLines);
+        seCaptionLines->setValue(n - 1);
     }
-    lPageLayoutChanged = true;
+    m_model.lPageLayoutChanged = true;
     Preview->update();
 }
 
@@ -564,13 +364,13 @@ void TLayoutDesignerExtended::SetCaptionLineCount(int n)
 
 void TLayoutDesignerExtended::ChooseTextFont()
 {
-    if (!SelectedElement || !isText(*SelectedElement))
+    if (!m_model.SelectedElement || !isText(*m_model.SelectedElement))
         return;
-    auto *text = static_cast<TKQPageElementText *>(SelectedElement);
+    auto *text = static_cast<TKQPageElementText *>(m_model.SelectedElement);
     QFontDialog dialog(toQFont(*text->Font), this);
     if (prompt().execDialog(dialog) != QDialog::Accepted)
         return;
-    lPageLayoutChanged = true;
+    m_model.lPageLayoutChanged = true;
     takeFont(*text->Font, dialog.currentFont());
     text->Height = FontSizeToPixel(text->Font->Size);
     EnableTextControls(*text->Font);
@@ -579,56 +379,56 @@ void TLayoutDesignerExtended::ChooseTextFont()
 
 void TLayoutDesignerExtended::ChooseHeaderFooterFont()
 {
-    if (SelectedHeaderFooterItem < 0)
+    TKQHeaderFooterElement *item = m_model.selectedItem();
+    if (!item)
         return;
-    TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)];
-    if (!item.TextFont)
-        item.TextFont = std::make_shared<TFont>();
-    QFontDialog dialog(toQFont(*item.TextFont), this);
+    if (!item->TextFont)
+        item->TextFont = std::make_shared<TFont>();
+    QFontDialog dialog(toQFont(*item->TextFont), this);
     if (prompt().execDialog(dialog) != QDialog::Accepted)
         return;
-    lHeaderFooterChanged = true;
-    takeFont(*item.TextFont, dialog.currentFont());
-    ShowFontInfo(*lHeaderFooterFont, *item.TextFont);
+    m_model.lHeaderFooterChanged = true;
+    takeFont(*item->TextFont, dialog.currentFont());
+    ShowFontInfo(*lHeaderFooterFont, *item->TextFont);
     LineSpaceChanged();
 }
 
 void TLayoutDesignerExtended::LineSpaceChanged()
 {
-    if (SelectedHeaderFooterItem < 0)
+    TKQHeaderFooterElement *item = m_model.selectedItem();
+    if (!item)
         return;
-    TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)];
-    const int h = ScreenFontPixels(item.TextFont ? item.TextFont->Size : 0);
+    const int h = ScreenFontPixels(item->TextFont ? item->TextFont->Size : 0);
     switch (cbLineSpace->currentIndex()) {
     case 0:
-        item.TextLineSpace = 0;
+        item->TextLineSpace = 0;
         break;
     case 1:
-        item.TextLineSpace = int(h * 0.25);
+        item->TextLineSpace = int(h * 0.25);
         break;
     case 2:
-        item.TextLineSpace = int(h * 0.5);
+        item->TextLineSpace = int(h * 0.5);
         break;
     case 3:
-        item.TextLineSpace = h;
+        item->TextLineSpace = h;
         break;
     default:
         break;
     }
-    lHeaderFooterChanged = true;
+    m_model.lHeaderFooterChanged = true;
     Preview->update();
 }
 
 void TLayoutDesignerExtended::ElementTypeChanged()
 {
-    if (SelectedHeaderFooterItem < 0)
+    TKQHeaderFooterElement *item = m_model.selectedItem();
+    if (!item)
         return;
-    TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)];
     for (QWidget *w : std::initializer_list<QWidget *> {mFixedText, lTextInput, bChooseImage, imgLogo})
         w->hide();
     const int choice = cbElementType->currentIndex();
     const bool text = choice == 0 || choice == 2;
-    item.ElementType = text ? TKQHeaderFooterType::HFText : TKQHeaderFooterType::HFImage;
+    item->ElementType = text ? TKQHeaderFooterType::HFText : TKQHeaderFooterType::HFImage;
     bHeaderFooterFont->setEnabled(text);
     cbLineSpace->setEnabled(text);
     if (choice == 2) {
@@ -638,14 +438,15 @@ void TLayoutDesignerExtended::ElementTypeChanged()
         bChooseImage->show();
         imgLogo->show();
     }
-    item.ContentFromData = choice == 2 || choice == 3;
-    lHeaderFooterChanged = true;
+    item->ContentFromData = choice == 2 || choice == 3;
+    m_model.lHeaderFooterChanged = true;
     Preview->update();
 }
 
 void TLayoutDesignerExtended::ChooseImage()
 {
-    if (SelectedHeaderFooterItem < 0)
+    TKQHeaderFooterElement *item = m_model.selectedItem();
+    if (!item)
         return;
     QString fileName;
     if (!ExecuteOpenFileDialog(
@@ -658,51 +459,39 @@ void TLayoutDesignerExtended::ChooseImage()
     QString text;
     for (qsizetype i = 0; i < base64.size(); i += 76)
         text += QString::fromLatin1(base64.mid(i, 76)) + QLatin1Char('\n');
-    TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(SelectedHeaderFooterItem)];
-    item.FixedData = text;
+    item->FixedData = text;
     const QImage picture(fileName);
     imgLogo->setPixmap(QPixmap::fromImage(picture));
     const double ratio = picture.height() < 1 ? 1.0 : double(picture.width()) / picture.height();
-    item.Width = RoundToInt32(item.ImageHeight * ratio);
-    lHeaderFooterChanged = true;
+    item->Width = RoundToInt32(item->ImageHeight * ratio);
+    m_model.lHeaderFooterChanged = true;
     Preview->update();
 }
 
 void TLayoutDesignerExtended::LineChecked(int which, bool checked)
 {
-    TKQPageElementLine *&line = which == 0 ? lHeaderLine : lFooterLine;
     if (checked) {
-        if (!line) {
-            line = static_cast<TKQPageElementLine *>(NewPageElement(TKQPageElementType::Line));
-            line->Y = which == 0 ? PreviewRect.top() + 60 : PreviewRect.height() - 60;
-            line->Height = seLineWidth[std::size_t(which)]->value();
-        }
-        SelectedElement = line;
+        TKQPageElementLine *line = m_model.addLine(which, seLineWidth[std::size_t(which)]->value());
         setPanelColour(*pLineColor[std::size_t(which)], toQColor(line->Color));
         PageControl->setCurrentIndex(kHeaderFooterTab);
         TakeFocusAway();
-    } else if (line) {
-        TKQPageElementLine *gone = line;
-        if (SelectedElement == gone)
-            SelectedElement = nullptr;
-        line = nullptr;
-        RemoveElement(gone);
+    } else {
+        m_model.removeLine(which);
         setPanelColour(*pLineColor[std::size_t(which)], Qt::lightGray);
     }
     bLineColor[std::size_t(which)]->setEnabled(checked);
     seLineWidth[std::size_t(which)]->setEnabled(checked);
-    lHeaderFooterChanged = true;
     Preview->update();
 }
 
 void TLayoutDesignerExtended::ChooseLineColor(int which)
 {
-    TKQPageElementLine *line = which == 0 ? lHeaderLine : lFooterLine;
+    TKQPageElementLine *line = m_model.line(which);
     if (!line)
         return;
     QColorDialog dialog(pLineColor[std::size_t(which)]->palette().color(QPalette::Window), this);
     if (prompt().execDialog(dialog) == QDialog::Accepted) {
-        lHeaderFooterChanged = true;
+        m_model.lHeaderFooterChanged = true;
         line->Color = fromQColor(dialog.currentColor());
         setPanelColour(*pLineColor[std::size_t(which)], dialog.currentColor());
     }
@@ -711,12 +500,12 @@ void TLayoutDesignerExtended::ChooseLineColor(int which)
 
 void TLayoutDesignerExtended::LineWidthChanged(int which)
 {
-    TKQPageElementLine *line = which == 0 ? lHeaderLine : lFooterLine;
+    TKQPageElementLine *line = m_model.line(which);
     if (!line)
         return;
     line->Height = seLineWidth[std::size_t(which)]->value();
     Preview->update();
-    lHeaderFooterChanged = true;
+    m_model.lHeaderFooterChanged = true;
 }
 
 } // namespace photodoc

@@ -39,9 +39,12 @@ void clippedText(QPainter &painter, const TKQPageElement &e, const QString &text
 
 void TLayoutDesignerExtended::PaintPreview(QPainter &painter) const
 {
+    const MLayoutDesignerModel &m = m_model;
+    const QRect &PreviewRect = m.PreviewRect;
+    const TKQPageElement *SelectedElement = m.SelectedElement;
     painter.fillRect(PreviewRect, Qt::white);
     int counter = 1;
-    for (const TKQPageElement *e : lPageElements) {
+    for (const TKQPageElement *e : m.lPageElements) {
         QColor font = Qt::lightGray;
         painter.setPen(QPen(Qt::lightGray, 1));
         painter.setBrush(Qt::white);
@@ -96,7 +99,7 @@ void TLayoutDesignerExtended::PaintPreview(QPainter &painter) const
         }
         }
     }
-    if (const TKQPageElementImage *image = SelectedImage()) {
+    if (const TKQPageElementImage *image = m.selectedImage()) {
         for (const TKQPageElementText *caption : image->Caption) {
             painter.setPen(QPen(Qt::red, 1));
             painter.setBrush(Qt::white);
@@ -107,13 +110,13 @@ void TLayoutDesignerExtended::PaintPreview(QPainter &painter) const
         }
     }
     for (int i = 0; i < 4; ++i) {
-        const TKQHeaderFooterElement &item = lHeaderFooterElements[std::size_t(i)];
+        const TKQHeaderFooterElement &item = m.lHeaderFooterElements[std::size_t(i)];
         painter.setBrush(Qt::white);
         painter.setPen(QPen(Qt::lightGray, 1));
         const bool picture = item.ElementType == TKQHeaderFooterType::HFImage;
         const int h = FontSizeToPixel(item.TextFont ? item.TextFont->Size : 0);
         const int bottom = picture ? item.Y + item.ImageHeight : item.Y + 2 * h + item.TextLineSpace;
-        if (i == SelectedHeaderFooterItem && !SelectedElement) {
+        if (i == m.SelectedHeaderFooterItem && !SelectedElement) {
             painter.drawLine(item.X, 0, item.X, PreviewRect.bottom());
             painter.drawLine(item.X + item.Width - 1, 0, item.X + item.Width - 1, PreviewRect.bottom());
             painter.drawLine(0, item.Y, PreviewRect.right(), item.Y);

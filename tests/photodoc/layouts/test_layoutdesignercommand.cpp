@@ -126,7 +126,7 @@ TEST_F(LayoutDesignerCommandTest, ChangedHeaderBecomesTheDefaultWithPageNumberOn
         EXPECT_FALSE(d.eLayoutName->isEnabled());
         const TKQHeaderFooterElement &item = d.headerFooterItem(0);
         d.PreviewClick({item.X + 1, item.Y + 1});
-        ASSERT_EQ(d.SelectedHeaderFooterItem, 0);
+        ASSERT_EQ(d.model().SelectedHeaderFooterItem, 0);
         d.sbStep5->click();
         d.Step(TLayoutDesignerExtended::MStep::Right);
         d.cbSaveAsDefault->setChecked(true);

@@ -113,7 +113,7 @@ TEST_F(DesignerTest, ANewPictureComesWithTwoCaptionLinesAndIsSelected)
     EXPECT_EQ(d.PageControl->currentIndex(), 1);
     EXPECT_FALSE(d.bDelete->isEnabled());
     d.bNewImage->click();
-    auto *image = dynamic_cast<TKQPageElementImage *>(d.SelectedElement);
+    auto *image = dynamic_cast<TKQPageElementImage *>(d.model().SelectedElement);
     ASSERT_TRUE(image);
     EXPECT_EQ(std::tuple(image->X, image->Y, image->Width, image->Height), std::tuple(60, 197, 300, 200));
     EXPECT_EQ(image->Orientation, TKQOrientation::Landscape);
@@ -133,7 +133,7 @@ TEST_F(DesignerTest, ANewPictureComesWithTwoCaptionLinesAndIsSelected)
     ASSERT_TRUE(SaveTestShot(d, QStringLiteral("LayoutDesignerExtended")));
 
     d.bNewHeading->click();
-    auto *text = dynamic_cast<TKQPageElementText *>(d.SelectedElement);
+    auto *text = dynamic_cast<TKQPageElementText *>(d.model().SelectedElement);
     ASSERT_TRUE(text);
     EXPECT_EQ(std::tuple(text->X, text->Y, text->Width, text->Height), std::tuple(110, 291, 200, 13));
     EXPECT_EQ(d.lTextFont->text(), QStringLiteral("Arial, 10pt"));
@@ -159,7 +159,7 @@ TEST_F(DesignerTest, MovesStopAtTheirBoundsAndStillMarkTheLayoutChanged)
         TKQPageElementText *text = heading(c.x, c.y);
         TLayoutDesignerExtended &d = open();
         d.PreviewClick({c.x + 1, c.y + 1});
-        ASSERT_EQ(d.SelectedElement, text);
+        ASSERT_EQ(d.model().SelectedElement, text);
         (c.step == 10 ? d.sbStep5 : c.step == 1 ? d.sbStep05 : d.sbStep1)->click();
         d.Step(c.move);
         EXPECT_EQ(std::pair(text->X, text->Y), std::pair(c.endX, c.endY)) << c.x << "," << c.y;
@@ -185,7 +185,7 @@ TEST_F(DesignerTest, SizingFollowsTheKindAndTheRatioRules)
     TKQPageElementText *text = heading(60, 450);
     TLayoutDesignerExtended &d = open();
     d.PreviewClick({70, 210});
-    ASSERT_EQ(d.SelectedElement, image);
+    ASSERT_EQ(d.model().SelectedElement, image);
     EXPECT_TRUE(d.rb23->isChecked());
     d.sbDimensions->click();
     EXPECT_FALSE(d.stepButtons[0]->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(DesignerTest, SizingFollowsTheKindAndTheRatioRules)
     EXPECT_EQ(std::pair(image->Width, image->Height), std::pair(302, 226));
 
     d.PreviewClick({70, 455});
-    ASSERT_EQ(d.SelectedElement, text);
+    ASSERT_EQ(d.model().SelectedElement, text);
     d.Step(MStep::Taller);
     d.Step(MStep::Lower);
     EXPECT_EQ(std::tuple(text->Y, text->Height), std::tuple(450, 13));
@@ -214,7 +214,7 @@ TEST_F(DesignerTest, SwappingATallPictureAsksAndFitsItToThePageWidth)
     TKQPageElementImage *image = picture(60, 40, 200, 500, true);
     TLayoutDesignerExtended &d = open();
     d.PreviewClick({70, 50});
-    ASSERT_EQ(d.SelectedElement, image);
+    ASSERT_EQ(d.model().SelectedElement, image);
     EXPECT_TRUE(d.rbPortrait->isChecked());
 
     asked->buttons = {QMessageBox::No};
@@ -243,16 +243,16 @@ TEST_F(DesignerTest, ClickingWhereElementsOverlapSelectsTheLaterOne)
     TKQPageElementText *line = caption(*image, 60, 390, 100);
     TLayoutDesignerExtended &d = open();
     d.PreviewClick({70, 392});
-    EXPECT_EQ(d.SelectedElement, line);
+    EXPECT_EQ(d.model().SelectedElement, line);
     d.PreviewClick({70, 389});
-    EXPECT_EQ(d.SelectedElement, image);
+    EXPECT_EQ(d.model().SelectedElement, image);
     // Right and bottom edges do not belong to an element.
     d.PreviewClick({360, 250});
-    EXPECT_EQ(d.SelectedElement, nullptr);
+    EXPECT_EQ(d.model().SelectedElement, nullptr);
     d.PreviewClick({60, 197});
-    EXPECT_EQ(d.SelectedElement, image);
+    EXPECT_EQ(d.model().SelectedElement, image);
     d.PreviewClick({500, 100});
-    EXPECT_EQ(d.SelectedElement, nullptr);
+    EXPECT_EQ(d.model().SelectedElement, nullptr);
     EXPECT_FALSE(d.bDelete->isEnabled());
 }
 
@@ -266,7 +266,7 @@ TEST_F(DesignerTest, DeletingFollowsTheKindOfTheSelectedElement)
     TLayoutDesignerExtended &d = open();
 
     d.PreviewClick({70, 405});
-    ASSERT_EQ(d.SelectedElement, first);
+    ASSERT_EQ(d.model().SelectedElement, first);
     d.bDelete->click();
     EXPECT_EQ(asked->messages(), QStringList {QStringLiteral("Zum Löschen bitte Zeilenanzahl reduzieren.")});
     EXPECT_EQ(d.pageElements().size(), 5);
@@ -286,7 +286,7 @@ TEST_F(DesignerTest, DeletingFollowsTheKindOfTheSelectedElement)
     asked->buttons = {QMessageBox::Yes};
     d.bDelete->click();
     EXPECT_EQ(d.pageElements().size(), 1);
-    EXPECT_EQ(d.SelectedElement, nullptr);
+    EXPECT_EQ(d.model().SelectedElement, nullptr);
 
     d.PreviewClick({120, 25});
     d.bDelete->click();
@@ -352,7 +352,7 @@ TEST_F(DesignerTest, HeaderItemsTakeSpacingTypeAndFont)
     headerItems();
     TLayoutDesignerExtended &d = open();
     d.PreviewClick({25, 25});
-    ASSERT_EQ(d.SelectedHeaderFooterItem, 0);
+    ASSERT_EQ(d.model().SelectedHeaderFooterItem, 0);
     EXPECT_EQ(d.PageControl->currentIndex(), 0);
     EXPECT_TRUE(d.cbLineSpace->isEnabled());
     EXPECT_EQ(d.cbLineSpace->currentIndex(), -1);
@@ -390,7 +390,7 @@ TEST_F(DesignerTest, HeaderItemsTakeSpacingTypeAndFont)
     EXPECT_EQ(d.headerFooterItem(0).TextLineSpace, 8); // 16 x 0.5
 
     d.PreviewClick({310, 20});
-    ASSERT_EQ(d.SelectedHeaderFooterItem, 1);
+    ASSERT_EQ(d.model().SelectedHeaderFooterItem, 1);
     EXPECT_FALSE(d.cbLineSpace->isEnabled());
     EXPECT_FALSE(d.bHeaderFooterFont->isEnabled());
     EXPECT_EQ(d.cbElementType->currentIndex(), 1);
@@ -414,7 +414,7 @@ TEST_F(DesignerTest, ChosenLogoIsStoredAsBase64LinesAndSizesTheItem)
     headerItems();
     TLayoutDesignerExtended &d = open();
     d.PreviewClick({310, 20});
-    ASSERT_EQ(d.SelectedHeaderFooterItem, 1);
+    ASSERT_EQ(d.model().SelectedHeaderFooterItem, 1);
     d.cbElementType->setCurrentIndex(3);
     emit d.cbElementType->activated(3);
     EXPECT_FALSE(d.bChooseImage->isHidden());
@@ -444,7 +444,7 @@ TEST_F(DesignerTest, LinesComeAndGoWithTheirCheckBoxes)
     ASSERT_TRUE(d.headerLine());
     EXPECT_EQ(
         std::tuple(d.headerLine()->X, d.headerLine()->Y, d.headerLine()->Width), std::tuple(35, 60, 350));
-    EXPECT_EQ(d.SelectedElement, d.headerLine());
+    EXPECT_EQ(d.model().SelectedElement, d.headerLine());
     EXPECT_TRUE(d.bLineColor[0]->isEnabled());
     d.seLineWidth[0]->setValue(5);
     EXPECT_EQ(d.headerLine()->Height, 5);
@@ -458,7 +458,7 @@ TEST_F(DesignerTest, LinesComeAndGoWithTheirCheckBoxes)
     ASSERT_TRUE(d.footerLine());
     EXPECT_EQ(d.footerLine()->Y, 534);
     d.PreviewClick({100, 534});
-    ASSERT_EQ(d.SelectedElement, d.footerLine());
+    ASSERT_EQ(d.model().SelectedElement, d.footerLine());
     d.DeleteSelected();
     EXPECT_EQ(d.footerLine(), nullptr);
     EXPECT_FALSE(d.cbLine[1]->isChecked());
