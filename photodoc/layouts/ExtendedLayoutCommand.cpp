@@ -110,8 +110,11 @@ void MExtendedLayoutCommand::apply(const TKQLayout &layout)
     m_newBand = std::make_unique<TPageElement>(&m_wrapper);
     m_newBand->setSize(0, 0, PageSize::PS_A4);
     m_newBand->setOwnerPageElementGroupType(MPageType::ptPage);
-    if (layout.HeaderFooterChanged)
+    if (layout.HeaderFooterChanged) {
         applyHeaderFooter(layout);
+        // Rewritten page-number texts show their number again at once.
+        m_doc->updatePageEnumTexts();
+    }
     // Without pages choices 0 and 1 have no page to write to.
     const bool pageInDocument = !m_ownGroup;
     const bool keepsTemplate

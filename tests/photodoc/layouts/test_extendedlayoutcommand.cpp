@@ -285,6 +285,22 @@ TEST_F(ExtendedLayoutCommandTest, HeaderTextBecomesALogoAndBackAndTheRightItemMo
     EXPECT_EQ(header->element(3)->Guid(), rightPicture);
 }
 
+TEST_F(ExtendedLayoutCommandTest, RewrittenPageNumberTextShowsItsNumberAgain)
+{
+    TDocumentElement &doc = buildDocument(1);
+    doc.lPageEnumText = QStringLiteral("Seite ##");
+    auto *number = static_cast<TPageElementText *>(doc.getFooter()->element(2));
+    number->setPageEnumeration(true);
+    MExtendedLayoutCommand command(&doc, *wrapper, MDesignerChoice::WholeReport);
+    std::unique_ptr<TKQLayout> layout = command.makeLayout();
+    layout->HeaderFooter[3].Y += 2;
+    layout->HeaderFooterChanged = true;
+    command.apply(*layout);
+    EXPECT_EQ(number->Text(), doc.generatePageEnumText(doc.ActivePage()));
+    EXPECT_NE(number->Text(), QStringLiteral("Text"));
+    EXPECT_EQ(units(number->Top(), false), 542);
+}
+
 TEST_F(ExtendedLayoutCommandTest, LinesAreAddedUpdatedAndRemoved)
 {
     TDocumentElement &doc = buildDocument(1);
