@@ -443,6 +443,8 @@ void TAuswertungF::connectControls()
     });
     extra("miJumpToPage", [c] { c->JumpToAPage(); });
     on(sbDeleteUserLayout, [c] { c->DeleteSelectedLayout(); });
+    on(sbLayoutDesigner, [c] { c->ExecuteExtendedLayoutDesigner(); });
+    extra("miLayoutDesigner", [c] { c->ExecuteExtendedLayoutDesigner(); });
     extra("miRenameLayout", [c] { c->RenameCurrentLayout(); });
     extra("miFactoryReset", [c] { c->Werkseinstellungen(); });
     extra("miStartPage", [c] { c->setStartPage(); });

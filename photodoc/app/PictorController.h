@@ -182,6 +182,8 @@ public:
     // take the stored one's GUID.
     void SaveLayoutToUserLayouts(photodoc::TPageElementGroup &group, QList<photodoc::TFontType *> &fontTypes);
     virtual void DeleteSelectedLayout();
+    // The extended layout designer: start dialog, designer, writing back.
+    virtual void ExecuteExtendedLayoutDesigner();
     virtual void RenameCurrentLayout();
     // The factory reset: delivered layouts and texts, re-applied to the pages.
     virtual void Werkseinstellungen();

@@ -77,6 +77,8 @@ public:
     MPageType OwnerPageElementGroupType() const { return lOwnerPageElementGroupType; }
     void setOwnerPageElementGroupType(MPageType type) { lOwnerPageElementGroupType = type; }
     TPageElement *parent() const { return lParent; }
+    // The band the element is placed on (a clone moved to another page).
+    void setParent(TPageElement *parent) { lParent = parent; }
     PageWrapper *wrapper() const { return pWrapper; }
 
 protected:

@@ -49,6 +49,16 @@ TGraphicalElement *TPageElementGroup::addPageElement(std::unique_ptr<TGraphicalE
     return PageElements.back().get();
 }
 
+TGraphicalElement *TPageElementGroup::insertPageElement(
+    int index, std::unique_ptr<TGraphicalElement> PageElement)
+{
+    if (index < 0 || index >= count())
+        return addPageElement(std::move(PageElement));
+    TGraphicalElement *added = PageElement.get();
+    PageElements.insert(PageElements.begin() + index, std::move(PageElement));
+    return added;
+}
+
 void TPageElementGroup::removePageElement(TGraphicalElement *element)
 {
     for (auto it = PageElements.begin(); it != PageElements.end(); ++it) {

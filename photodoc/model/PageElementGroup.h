@@ -30,6 +30,8 @@ public:
     void Delete();
     // The group owns it from now on; answers it.
     TGraphicalElement *addPageElement(std::unique_ptr<TGraphicalElement> PageElement);
+    // The same at that position (at the end when it lies outside).
+    TGraphicalElement *insertPageElement(int index, std::unique_ptr<TGraphicalElement> PageElement);
     // Releases the element (its representation stays unless removed before).
     void removePageElement(TGraphicalElement *element);
     // Every element gets the group's page type and is refreshed, in order.
