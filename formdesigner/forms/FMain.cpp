@@ -8,10 +8,12 @@
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
 #include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FSelectValue.h"
+#include "formdesigner/forms/QFDataF.h"
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/grid/GridView.h"
 #include "formdesigner/startup/QFDataFolder.h"
 #include "formdesigner/startup/QFSettings.h"
+#include "formdesigner/templates/QFVerwaltung.h"
 #include "formdesigner/templates/QFVorlage.h"
 #include "project/tree/Structure.h"
 
@@ -132,12 +134,14 @@ TFMain::~TFMain()
     // The grids go before the page control that shows them.
     if (QFVorlage)
         QFVorlage->OnGridSelectionChanged = nullptr;
+    QFVerwaltung.reset(); // it reads the manager's patterns
     QFVorlage.reset();
     LaserDevicesForm1.reset();
 }
 
 void TFMain::setManager(std::unique_ptr<twQFVorlage> manager)
 {
+    QFVerwaltung.reset();
     QFVorlage = std::move(manager);
     QFVorlage->Init(PageControl);
     QFVorlage->OnGridSelectionChanged = [this]() { gridSelectionChanged(); };
@@ -376,8 +380,19 @@ bool TFMain::loadDesigns(const QString &fileName)
     }
 }
 
+void TFMain::makeVerwaltung()
+{
+    QFVerwaltung = std::make_unique<twQFVerwaltung>(
+        Project ? Project->projectRoot() : nullptr, &QFVorlage->patterns());
+    QFVerwaltung->fGetActiveGrid = [this]() { return QFDataForm ? QFDataForm->dataTable() : nullptr; };
+    QFVerwaltung->fGetSelectedNode = [this]() { return selectedNode(); };
+    if (QFDataForm)
+        QFDataForm->setPatterns(&QFVorlage->patterns());
+}
+
 bool TFMain::Prepare(bool DesignMode, ProjectStructureElemType MainType, const QString &TypeName)
 {
+    makeVerwaltung();
     PageControl1->setCurrentIndex(0);
     SetDesignerMode(DesignMode);
     pRight->hide();

@@ -26,6 +26,8 @@ class MStructure;
 class TProjektBildstrukturFormDataAquisitionQuillform;
 class twInkWindow2;
 class twQFVorlage;
+class twQFVerwaltung;
+class TQFDataF;
 class TFExport;
 class MQFProjectAccess;
 class twTouchKeyboard;
@@ -96,6 +98,11 @@ public:
     // The open project (set by the start-up with the manager's stores).
     MQFProjectAccess *Project = nullptr;
     TFExport *ExportDialog = nullptr;
+    // The form-data dialog of the list-based model (made once by the
+    // start-up) and the one form-data administration, which Prepare makes
+    // over the project's top node; its data table is the dialog's.
+    TQFDataF *QFDataForm = nullptr;
+    std::unique_ptr<twQFVerwaltung> QFVerwaltung;
 
     // Controls (the form's own names).
     QWidget *pDesignerTop = nullptr;
@@ -135,6 +142,7 @@ protected:
 
 private:
     void buildDesignerTop();
+    void makeVerwaltung();
     void buildDesignerBottom();
     void buildSurveyBottom();
     void SetDesignerMode(bool designing);

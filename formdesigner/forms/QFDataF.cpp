@@ -1,6 +1,7 @@
 #include "formdesigner/forms/QFDataF.h"
 
 #include "common/system/Prompt.h"
+#include "formdesigner/templates/DesignSet.h"
 #include "formdesigner/templates/QFVerwaltung.h"
 
 #include <QCheckBox>
@@ -43,25 +44,26 @@ TQFDataF::TQFDataF(QWidget *parent) : QDialog(parent)
     resize(500, 400);
 }
 
-void TQFDataF::Prepare(MQFNodeData *elem)
+void TQFDataF::Prepare(MQFStructure *elem)
 {
     if (!lPatterns)
         return;
     lSavedLevel = lPatterns->ActiveLevel;
     lSavedType = lPatterns->ActiveType;
     if (elem) {
-        lPatterns->ActiveLevel = elem->level;
-        lPatterns->ActiveType = elem->type;
+        lPatterns->ActiveLevel = elem->QFLevel();
+        lPatterns->ActiveType = elem->QFType();
     }
     setWindowTitle(tr("Sachdaten") + QLatin1Char(' ')
         + twQFVerwaltung::QFLevel2String(lPatterns->ActiveLevel, true) + QStringLiteral(" - ")
         + lPatterns->ActiveType);
     lPatterns->FillGrid(lTable, false, 0, true);
-    lPatterns->SLDataToGrid(lTable, elem ? elem->data : lKeptText);
+    lPatterns->SLDataToGrid(
+        lTable, elem ? twQFDesignSet::splitLines(elem->GetResolvedQFData(true)) : lKeptText);
     showTable();
 }
 
-bool TQFDataF::StoreData(MQFNodeData *elem)
+bool TQFDataF::StoreData(MQFStructure *elem)
 {
     if (!lPatterns)
         return true;
@@ -69,7 +71,7 @@ bool TQFDataF::StoreData(MQFNodeData *elem)
     QStringList lines;
     lPatterns->GridDataToSL(lTable, lines);
     if (elem)
-        elem->data = lines;
+        elem->setQFData(lines);
     else
         lKeptText = lines;
     lPatterns->ActiveLevel = lSavedLevel;
@@ -77,7 +79,7 @@ bool TQFDataF::StoreData(MQFNodeData *elem)
     return true;
 }
 
-bool TQFDataF::Execute(MQFNodeData *elem)
+bool TQFDataF::Execute(MQFStructure *elem)
 {
     Prepare(elem);
     const int result = prompt().execDialog(*this);

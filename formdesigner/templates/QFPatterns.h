@@ -150,6 +150,13 @@ public:
 
     twQFLevel ActiveLevel = qfLevProjekt;
     QString ActiveType;
+    // Set while every node's completeness must be worked out anew.
+    bool MustUpdate = false;
+
+    // The template password is held only scrambled.
+    void setTemplatePassword(const QString &password) { lPassword = ScrambleQFPassword(password); }
+    QString templatePassword() const { return ScrambleQFPassword(lPassword); }
+    const QString &scrambledTemplatePassword() const { return lPassword; }
 
     QStringList &QFTypes(twQFLevel level) { return lTypes[level]; }
     // Adds a type name to a level with an empty pattern; answers its position.
@@ -186,4 +193,5 @@ private:
     std::array<QStringList, kQFLevelCount> lTypes;
     std::array<QList<QStringList>, kQFLevelCount> lPattern;
     std::array<QList<QList<twQFItem>>, kQFLevelCount> lItems;
+    QString lPassword;
 };

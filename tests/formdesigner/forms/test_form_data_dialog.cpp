@@ -1,5 +1,5 @@
-// The form-data dialog over the list-based model: its caption, the node's
-// lines in the table, storing on close and on cancel.
+// The form-data dialog over the list-based model on a form-data node: its
+// caption, the node's lines in the table, storing on close and on cancel.
 
 #include "formdesigner/forms/QFDataF.h"
 
@@ -28,11 +28,11 @@ protected:
         patterns.ActiveType = QStringLiteral("< Standard >");
         patterns.ApplyList();
         dialog.setPatterns(&patterns);
+        door.setQFData({QStringLiteral("0,885"), QStringLiteral("ja"), QStringLiteral("Eiche")});
     }
     twQFPatterns patterns;
     TQFDataF dialog;
-    MQFNodeData door {qfLevDoor, QStringLiteral("Holztür"),
-        {QStringLiteral("0,885"), QStringLiteral("ja"), QStringLiteral("Eiche")}};
+    MQFStructure door {QStringLiteral("Tür 1"), QString(), nullptr, qfLevDoor, QStringLiteral("Holztür")};
 };
 
 TEST_F(FormDataDialog, ShowsTheNodeAndStoresEdits)
@@ -53,8 +53,7 @@ TEST_F(FormDataDialog, ShowsTheNodeAndStoresEdits)
     };
     EXPECT_TRUE(dialog.Execute(&door));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sachdaten Tür - Holztür"));
-    EXPECT_EQ(
-        door.data, (QStringList {QStringLiteral("1,01"), QStringLiteral("nein"), QStringLiteral("Eiche")}));
+    EXPECT_EQ(door.GetPropertyText(QStringLiteral("qfdata")), QStringLiteral("1,01\r\nnein\r\nEiche\r\n"));
     // The manager's active pattern is given back.
     EXPECT_EQ(patterns.ActiveLevel, qfLevRaum);
     EXPECT_EQ(patterns.ActiveType, QStringLiteral("< Standard >"));
@@ -66,12 +65,12 @@ TEST_F(FormDataDialog, CancelStillStores)
     asked->dialogResults = {QDialog::Rejected};
     asked->onDialog = [this](QDialog &) { dialog.CurrGrid()->item(0, 1)->setText(QStringLiteral("2")); };
     EXPECT_FALSE(dialog.Execute(&door));
-    EXPECT_EQ(door.data.first(), QStringLiteral("2"));
+    EXPECT_EQ(door.QFData(), (QStringList {QStringLiteral("2"), QStringLiteral("ja"), QStringLiteral("Eiche")}));
 }
 
 TEST_F(FormDataDialog, RoomCaptionHasNoLevelName)
 {
-    MQFNodeData room {qfLevRaum, QStringLiteral("< Standard >"), {}};
+    MQFStructure room {QStringLiteral("Büro"), QString(), nullptr, qfLevRaum, QStringLiteral("< Standard >")};
     dialog.Prepare(&room);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sachdaten  - < Standard >"));
     dialog.StoreData(&room);

@@ -7,6 +7,8 @@
 #include "support/TestShots.h"
 
 #include "formdesigner/forms/FMain.h"
+#include "formdesigner/forms/QFDataF.h"
+#include "formdesigner/templates/QFVerwaltung.h"
 #include "formdesigner/grid/GridControl.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using QuillformTest::FormDataProject;
 
@@ -185,6 +188,36 @@ TEST_F(MainWindow, FillingInMovesThroughTheLevels)
     EXPECT_EQ(stores->selectedNode(), floor);
     main->show();
     SaveTestShot(*main, QStringLiteral("quillform_main_filling_in"));
+}
+
+TEST_F(MainWindow, MakesTheOneFormDataAdministration)
+{
+    ScriptedPromptGuard prompt;
+    TQFDataF dataForm;
+    main->QFDataForm = &dataForm;
+    EXPECT_EQ(main->QFVerwaltung, nullptr);
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twQFVerwaltung *admin = main->QFVerwaltung.get();
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(admin->lTopNode, stores->projectRoot());
+    EXPECT_EQ(admin->fGetSelectedNode(), room1);
+    EXPECT_EQ(admin->fGetActiveGrid(), dataForm.dataTable());
+
+    // Both work on the manager's patterns: one item gives two table rows.
+    twQFPatterns &patterns = main->QFVorlage->patterns();
+    patterns.Add(QStringLiteral("Zustand"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformString,
+        qfvarNone, false);
+    patterns.ApplyList();
+    admin->PrepareGrid();
+    EXPECT_EQ(dataForm.dataTable()->rows.size(), 2);
+    dataForm.Prepare(nullptr);
+    EXPECT_EQ(dataForm.CurrGrid()->rowCount(), 2);
+    dataForm.StoreData(nullptr);
+
+    // A new manager frees the administration that read the old one.
+    main->setManager(std::make_unique<twQFVorlage>(dataFolder(), QString()));
+    EXPECT_EQ(main->QFVerwaltung, nullptr);
 }
 
 TEST_F(MainWindow, KeepInViewScrollsOnlyOutsideTheMiddle)

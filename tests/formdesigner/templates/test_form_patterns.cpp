@@ -110,6 +110,16 @@ TEST(FormPatterns, PasswordScrambleRestores)
     const QString pw = QStringLiteral("Geheim123ä");
     EXPECT_NE(ScrambleQFPassword(pw), pw);
     EXPECT_EQ(ScrambleQFPassword(ScrambleQFPassword(pw)), pw);
+    // The mask follows the position: one letter repeated scrambles differently.
+    const QString same = ScrambleQFPassword(QStringLiteral("aaaa"));
+    EXPECT_NE(same[0], same[1]);
+    EXPECT_NE(same[1], same[2]);
+
+    // The pattern set holds the password only scrambled.
+    twQFPatterns patterns;
+    patterns.setTemplatePassword(pw);
+    EXPECT_EQ(patterns.scrambledTemplatePassword(), ScrambleQFPassword(pw));
+    EXPECT_EQ(patterns.templatePassword(), pw);
 }
 
 class RoomPattern : public ::testing::Test
