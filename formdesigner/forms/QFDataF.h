@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 class TQFDataF : public QDialog
 {
@@ -26,10 +27,16 @@ public:
     QTableWidget *CurrGrid() const { return QFGrid; }
     // The rows behind the table, as the last preparation filled them.
     MQFTable *dataTable() { return &lTable; }
+    const MQFTableRow *rowAt(int row) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showTable();
     void readTable();
+    void valueChanged(QTableWidgetItem *item);
+    void showMark(int row);
 
     QTableWidget *QFGrid = nullptr;
     twQFPatterns *lPatterns = nullptr;

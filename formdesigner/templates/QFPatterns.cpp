@@ -206,6 +206,12 @@ twQFItem DecodeQFItem(const QString &line)
     return item;
 }
 
+bool QFNumericKeyAllowed(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || QStringLiteral("+-/ ,.%'\r\b\t").contains(c);
+}
+
 QString ScrambleQFPassword(const QString &text)
 {
     static const char16_t mask[] = {0x5A, 0x13, 0x2C, 0x47, 0x1E, 0x69, 0x35, 0x0B};
@@ -419,10 +425,22 @@ void twQFPatterns::SLDataToGrid(MQFTable &grid, const QStringList &list) const
     QList<twQFItem> items;
     GetQFItemList(ActiveLevel, ActiveType, items);
     for (MQFTableRow &row : grid.rows)
-        if (row.item >= 0
-            && (row.mark == MQFTableRow::Mark::Complete || row.mark == MQFTableRow::Mark::Incomplete))
-            row.mark = CheckIfComplete(items, row.item, row.value) ? MQFTableRow::Mark::Complete
-                                                                   : MQFTableRow::Mark::Incomplete;
+        updateMark(items, row);
+}
+
+void twQFPatterns::UpdateRowMark(MQFTableRow &row) const
+{
+    QList<twQFItem> items;
+    GetQFItemList(ActiveLevel, ActiveType, items);
+    updateMark(items, row);
+}
+
+void twQFPatterns::updateMark(const QList<twQFItem> &items, MQFTableRow &row) const
+{
+    if (row.item >= 0
+        && (row.mark == MQFTableRow::Mark::Complete || row.mark == MQFTableRow::Mark::Incomplete))
+        row.mark = CheckIfComplete(items, row.item, row.value) ? MQFTableRow::Mark::Complete
+                                                               : MQFTableRow::Mark::Incomplete;
 }
 
 bool twQFPatterns::CheckIfComplete(const QList<twQFItem> &items, int n, const QString &value) const

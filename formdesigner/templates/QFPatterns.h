@@ -121,6 +121,10 @@ twQFItem DecodeQFItem(const QString &line);
 // The template password is kept scrambled; the same call restores it.
 QString ScrambleQFPassword(const QString &text);
 
+// Whether a numeric input of the value table takes the character: digits,
+// signs, separators, blank, per cent, apostrophe, CR, backspace and tab.
+bool QFNumericKeyAllowed(QChar c);
+
 // One row of the value table or pattern editor.
 struct MQFTableRow
 {
@@ -178,6 +182,8 @@ public:
     void FillGrid(MQFTable &grid, bool editor, int groupIndex, bool clearGrid) const;
     void GridDataToSL(const MQFTable &grid, QStringList &list) const;
     void SLDataToGrid(MQFTable &grid, const QStringList &list) const;
+    // A value-table row's complete or incomplete mark after its value changed.
+    void UpdateRowMark(MQFTableRow &row) const;
 
     bool CheckIfComplete(twQFLevel level, const QString &type, const QStringList &values) const;
     bool CheckIfComplete(const QList<twQFItem> &items, int n, const QString &value) const;
@@ -188,6 +194,7 @@ public:
 
 private:
     int typeIndex(twQFLevel level, const QString &type) const;
+    void updateMark(const QList<twQFItem> &items, MQFTableRow &row) const;
     QStringList *activePattern();
 
     std::array<QStringList, kQFLevelCount> lTypes;

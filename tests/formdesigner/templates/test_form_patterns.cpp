@@ -122,6 +122,14 @@ TEST(FormPatterns, PasswordScrambleRestores)
     EXPECT_EQ(patterns.templatePassword(), pw);
 }
 
+TEST(FormPatterns, NumericInputsTakeOnlyNumberKeys)
+{
+    for (const QChar c : QStringLiteral("0123456789+-/ ,.%'\r\b\t"))
+        EXPECT_TRUE(QFNumericKeyAllowed(c)) << int(c.unicode());
+    for (const QChar c : QStringLiteral("aZe*=\n;:äx"))
+        EXPECT_FALSE(QFNumericKeyAllowed(c)) << int(c.unicode());
+}
+
 class RoomPattern : public ::testing::Test
 {
 protected:
