@@ -5,6 +5,7 @@
 // manager and keeps its controls in step with the selection. All form
 // content lives in the manager and its grids.
 
+#include "common/records/Records.h"
 #include "formdesigner/forms/LaserDevice.h"
 #include "project/tree/StructureDef.h"
 
@@ -86,6 +87,9 @@ public:
 
     // Speech's voice choice: the voice named `speaker`, else the first (0).
     static int VoiceIndex(const QStringList &voices, const QString &speaker);
+    // Hands the start file's speech settings to the input controls and
+    // cells and, with speech on, starts the engine with its voice.
+    static void SetupSpeech(const CommonStructs::SpeechEngineParametersP &p);
 
     // The picture-structure view is placed here; it stays hidden in both
     // modes, its tree serving as the selection model.

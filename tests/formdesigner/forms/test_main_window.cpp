@@ -6,7 +6,14 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
+#include "app/acquisition/StrukturanpassenForm.h"
+#include "app/input/InkSettings.h"
+#include "app/input/helpers/FakeInput.h"
+#include "formdesigner/cells/CellElement.h"
+#include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FMain.h"
+#include "formdesigner/startup/QFValues.h"
+#include "formdesigner/templates/DesignSet.h"
 #include "formdesigner/forms/QFDataF.h"
 #include "formdesigner/templates/QFVerwaltung.h"
 #include "formdesigner/grid/GridControl.h"
@@ -15,6 +22,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -379,6 +388,254 @@ TEST_F(MainWindow, ALaserValueGoesIntoTheActiveEdit)
     twCellElementEdit *length = editOf(*grid, QuillformTest::LengthCell);
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->EditText(), QLocale().toString(3.25));
+}
+
+} // namespace
+
+namespace {
+
+// Selects the grid cell of that GUID; false when the grid has none.
+bool selectCellOf(twGridControl &grid, const QUuid &guid)
+{
+    for (int y = 0; y < grid.lGrid.rowCount(); ++y)
+        for (int x = 0; x < grid.lGrid.colCount(); ++x) {
+            grid.selectCell(x, y);
+            const twCellElement *cell = grid.GetActiveCellElement();
+            if (cell && cell->Guid() == guid)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(MainWindow, FontsAndLayoutFilesGoThroughThePrompt)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    // Cancel keeps the font; OK stores the chosen one for headlines or texts.
+    const int headlineSize = main->QFVorlage->GetFontHeadline().toQFont().pointSize();
+    prompt->dialogResults = {QDialog::Rejected, QDialog::Accepted, QDialog::Accepted};
+    int pointSize = 23;
+    prompt->onDialog = [&pointSize](QDialog &dialog) {
+        auto *fonts = qobject_cast<QFontDialog *>(&dialog);
+        ASSERT_NE(fonts, nullptr);
+        QFont font = fonts->currentFont();
+        font.setPointSize(pointSize++);
+        fonts->setCurrentFont(font);
+        fonts->accept();
+    };
+    main->ChooseFont(true);
+    EXPECT_EQ(main->QFVorlage->GetFontHeadline().toQFont().pointSize(), headlineSize);
+    main->ChooseFont(true);
+    EXPECT_EQ(main->QFVorlage->GetFontHeadline().toQFont().pointSize(), 24);
+    main->ChooseFont(false);
+    EXPECT_EQ(main->QFVorlage->GetFontText().toQFont().pointSize(), 25);
+    prompt->onDialog = nullptr;
+
+    // The current layout alone, then all; a cleared page comes back by import.
+    main->AddCell(0, false);
+    main->AddCell(1, false);
+    const auto activeCells = [this]() { return main->QFVorlage->GetActiveGridControl()->cellCount(); };
+    const int cells = activeCells();
+    ASSERT_GT(cells, 0);
+    const QString one = dir.filePath(QStringLiteral("one.twv"));
+    const QString all = dir.filePath(QStringLiteral("all.twv"));
+    prompt->texts = {one, all};
+    main->ExportLayouts(false);
+    // A second main type gets grids of its own; all of them are exported.
+    main->cbMainType->setCurrentIndex(0);
+    main->MainTypeChanged(0);
+    main->ExportLayouts(true);
+    const qsizetype gridsExported = qsizetype(main->QFVorlage->GridControls.size());
+    ASSERT_GT(gridsExported, 1);
+    main->cbMainType->setCurrentIndex(9);
+    main->MainTypeChanged(9);
+    main->cbTypes->setCurrentIndex(main->cbTypes->findText(QStringLiteral("Büro")));
+    main->TypeChanged(main->cbTypes->currentIndex());
+    ASSERT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+    ASSERT_TRUE(QFile::exists(one));
+    ASSERT_TRUE(QFile::exists(all));
+    // The chosen fonts are saved with the layouts (lines 5 and 14).
+    const QStringList lines = twQFDesignSet::splitLines(twQFDesignSet::readText(all));
+    ASSERT_GT(lines.size(), 14);
+    EXPECT_EQ(lines[4], QStringLiteral("24"));
+    EXPECT_EQ(lines[13], QStringLiteral("25"));
+    // A cleared page keeps its type, so the exported layout finds it again.
+    const std::size_t grids = main->QFVorlage->GridControls.size();
+    prompt->buttons = {QMessageBox::Ok};
+    main->DeleteAll();
+    EXPECT_EQ(activeCells(), 0);
+    EXPECT_EQ(main->QFVorlage->GridControls.size(), grids);
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemMainType, QStringLiteral("Raum"));
+    prompt->texts = {one};
+    main->ImportLayouts();
+    EXPECT_EQ(activeCells(), cells);
+    int files = 0;
+    for (const auto &asked : prompt->asked)
+        files += asked.kind == MScriptedPrompt::Asked::Kind::File;
+    EXPECT_EQ(files, 3);
+    const auto blocks = [](const QString &file) {
+        return twQFDesignSet::splitBlocks(twQFDesignSet::splitLines(twQFDesignSet::readText(file))).size();
+    };
+    EXPECT_EQ(blocks(one), 1);
+    EXPECT_EQ(blocks(all), gridsExported);
+    // No file chosen: nothing is written.
+    prompt->texts.clear();
+    QFile::remove(one);
+    main->ExportLayouts(false);
+    EXPECT_FALSE(QFile::exists(one));
+}
+
+TEST_F(MainWindow, SameRowButtonsFollowTheRowsRoom)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    const auto sameRowEnabled = [this]() {
+        int on = 0;
+        for (const QPushButton *b : main->AddSameRow)
+            on += b->isEnabled();
+        return on;
+    };
+    // A row takes four cells.
+    main->AddCell(0, false);
+    EXPECT_EQ(sameRowEnabled(), 7);
+    main->AddCell(6, true);
+    main->AddCell(6, true);
+    EXPECT_EQ(sameRowEnabled(), 7);
+    main->AddCell(6, true);
+    EXPECT_FALSE(main->QFVorlage->canAddToRow());
+    EXPECT_EQ(sameRowEnabled(), 0);
+    main->DeleteElement();
+    EXPECT_EQ(sameRowEnabled(), main->QFVorlage->canAddToRow() ? 7 : 0);
+}
+
+TEST_F(MainWindow, SaveAndCloseWritesTheDesignSetAndTheDefinitionsNode)
+{
+    ScriptedPromptGuard prompt;
+    adapter->QFDefinitionssatzNode = addNode(adapter->getProjectRoot(), QStringLiteral("QF-Definitionssatz"),
+        ProjectStructureElemType::building);
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->eName[0]->setText(QStringLiteral("Neuer Kopf"));
+    main->AddCell(0, false);
+    main->show();
+    main->SaveAndClose();
+    EXPECT_TRUE(prompt->asked.isEmpty()); // closes without the question
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->savedOnCloseFlag());
+    const QString local = twQFDesignSet::readText(QDir(dataFolder()).filePath(QStringLiteral("Designs.txt")));
+    EXPECT_TRUE(local.contains(QStringLiteral("Neuer Kopf")));
+    const QString stored = adapter->QFDefinitionssatzNode->GetPropertyText(QStringLiteral("QFDesign"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Neuer Kopf")));
+    adapter->QFDefinitionssatzNode = nullptr;
+}
+
+TEST_F(MainWindow, FilledValuesAreSavedLoadedAndTheLastNodeReselected)
+{
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room2);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->lStructureRef, room2);
+    editOf(*grid, QuillformTest::LengthCell)->setEditText(QStringLiteral("7,5"));
+    main->Save();
+    EXPECT_TRUE(propertiesNamed(*room2, QStringLiteral("QFData")).value(0).svalue.contains(QStringLiteral("7,5")));
+
+    // A second run starts elsewhere and comes back to the bathroom with its value.
+    stores->selectNode(building);
+    const std::unique_ptr<TFMain> again = makeWindow();
+    ASSERT_TRUE(again->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    EXPECT_EQ(stores->selectedNode(), room2);
+    EXPECT_TRUE(again->windowTitle().endsWith(QStringLiteral("EG - Bad]"))) << again->windowTitle().toStdString();
+    twGridControl *shown = again->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lStructureRef, room2);
+    EXPECT_EQ(editOf(*shown, QuillformTest::LengthCell)->EditText(), QStringLiteral("7,5"));
+}
+
+TEST_F(MainWindow, ExportSavesFirstThenRunsTheExportDialog)
+{
+    ScriptedPromptGuard prompt;
+    TFExport exportDialog;
+    main->ExportDialog = &exportDialog;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    editOf(*grid, QuillformTest::LengthCell)->setEditText(QStringLiteral("3"));
+    prompt->dialogResults = {QDialog::Rejected};
+    bool savedBefore = false;
+    prompt->onDialog = [this, &savedBefore](QDialog &) {
+        savedBefore = !propertiesNamed(*room1, QStringLiteral("QFData")).isEmpty();
+    };
+    main->sbExportToExcel->click();
+    ASSERT_EQ(prompt->asked.size(), 1);
+    EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TFExport"));
+    EXPECT_TRUE(savedBefore);
+}
+
+TEST_F(MainWindow, StructureButtonSelectsTheChosenNode)
+{
+    ScriptedPromptGuard prompt;
+    // The structure dialog works on the project management's open project.
+    MProjectManagement *management = quiro::CreateProjectManagement();
+    management->setActProject(adapter->getActProject());
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    const QUuid bath = room2->Guid;
+    // Cancel changes nothing; OK on the bathroom selects it.
+    prompt->dialogResults = {QDialog::Rejected, QDialog::Accepted};
+    prompt->onDialog = [bath](QDialog &dialog) {
+        auto *structure = qobject_cast<TStrukturanpassenForm *>(&dialog);
+        ASSERT_NE(structure, nullptr);
+        structure->clickNode(bath);
+    };
+    main->sbStruktur->click();
+    EXPECT_EQ(stores->selectedNode(), room1);
+    main->sbStruktur->click();
+    ASSERT_EQ(prompt->asked.size(), 2);
+    EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TStrukturanpassenForm"));
+    ASSERT_NE(stores->selectedNode(), nullptr);
+    EXPECT_EQ(stores->selectedNode()->Guid, bath);
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("EG - Bad]"))) << main->windowTitle().toStdString();
+    management->setActProject(nullptr);
+    quiro::FreeProjectManagement();
+}
+
+TEST_F(MainWindow, SpeechFollowsTheStartFileAndSpeaksTheLaserValue)
+{
+    main.reset();
+    FakeSpeechGuard speech({QStringLiteral("Anna"), QStringLiteral("Tom")});
+    auto &params = QFStartValues().SpeechParameters;
+    const CommonStructs::SpeechEngineParametersP before = params;
+    params.enabled = true;
+    params.LaserMeasurement = true;
+    params.Speaker = QStringLiteral("Tom");
+    params.Volume = 7;
+    main = makeWindow();
+    ASSERT_FALSE(speech.log->selected.isEmpty());
+    EXPECT_EQ(speech.log->selected.last(), 1); // Tom, not the voice after him
+    EXPECT_TRUE(CellSpeechParameters().LaserMeasurement);
+    EXPECT_TRUE(InkWindow2::SpeechOutputEnabled);
+
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(selectCellOf(*grid, QuillformTest::LengthCell));
+    main->LaserFactory = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<FakeLaser>(); };
+    main->LaserCommand();
+    EXPECT_TRUE(speech.log->said.join(u' ').contains(QLocale().toString(3.25))) << speech.log->said.join(u'|').toStdString();
+    main->Save();
+    EXPECT_TRUE(propertiesNamed(*room1, QStringLiteral("QFData"))
+                    .value(0)
+                    .svalue.contains(QLocale().toString(3.25)));
+    main.reset();
+    EXPECT_EQ(InkWindow2::GlobalSpeechEngine(), nullptr); // freed with the window
+    params = before;
+    TFMain::SetupSpeech(params);
 }
 
 } // namespace
