@@ -8,10 +8,10 @@
 #include "common/files/ProgramFolders.h"
 #include "common/system/Prompt.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
+#include "formdesigner/cells/CellElement.h"
 #include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FSelectValue.h"
 #include "formdesigner/forms/QFDataF.h"
-#include "formdesigner/cells/CellElement.h"
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/grid/GridView.h"
 #include "formdesigner/startup/QFDataFolder.h"
@@ -111,6 +111,7 @@ TFMain::TFMain(QWidget *parent) : QDialog(parent)
 
     buildDesignerBottom();
     layout->addWidget(pDesignerBottom);
+    buildPopupMenu();
     buildSurveyBottom();
     layout->addWidget(pSurveyBottom);
 

@@ -18,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -132,6 +133,15 @@ public:
                 *sbSaveAndCloseSurvey = nullptr;
     QWidget *pKeyboard = nullptr, *pInkWindow = nullptr;
     QAction *ShowKeyboardAction = nullptr, *ShowInkWindowAction = nullptr;
+    // The work area's popup menu: cell entries (up, down, left, right,
+    // delete, edit), filling-in entries (structure, laser, export, save,
+    // level up, level down), the three layout file entries and "delete all
+    // layouts".
+    QMenu *PopupMenuDesigner = nullptr;
+    QAction *PopupCell[6] = {}, *PopupSurvey[6] = {}, *PopupLayouts[3] = {};
+    QAction *PopupDeleteLayouts = nullptr;
+    // Shows and enables the popup entries for the mode and the active cell.
+    void UpdatePopupMenu();
 
     // Puts a manager in place of the one made at creation (its own data
     // folder), bound like it.
@@ -149,6 +159,7 @@ private:
     void makeVerwaltung();
     void buildDesignerBottom();
     void buildSurveyBottom();
+    void buildPopupMenu();
     void SetDesignerMode(bool designing);
     bool loadDesigns(const QString &fileName);
     void FillTypeList(ProjectStructureElemType kind);

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -38,7 +38,8 @@ public:
 class ValueDelegate : public QStyledItemDelegate
 {
 public:
-    ValueDelegate(TQFDataF *dialog, QTableWidget *grid) : QStyledItemDelegate(grid), lDialog(dialog), lGrid(grid)
+    ValueDelegate(TQFDataF *dialog, QTableWidget *grid)
+        : QStyledItemDelegate(grid), lDialog(dialog), lGrid(grid)
     {
     }
 
@@ -247,8 +248,8 @@ void TQFDataF::showTable()
 void TQFDataF::showMark(int row)
 {
     if (QTableWidgetItem *caption = QFGrid->item(row, 0))
-        caption->setForeground(lTable.rows[row].mark == MQFTableRow::Mark::Incomplete ? QColor(Qt::red)
-                                                                                      : QColor(Qt::black));
+        caption->setForeground(
+            lTable.rows[row].mark == MQFTableRow::Mark::Incomplete ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 void TQFDataF::valueChanged(QTableWidgetItem *item)

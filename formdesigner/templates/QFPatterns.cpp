@@ -208,8 +208,7 @@ twQFItem DecodeQFItem(const QString &line)
 
 bool QFNumericKeyAllowed(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || QStringLiteral("+-/ ,.%'\r\b\t").contains(c);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-/ ,.%'\r\b\t").contains(c);
 }
 
 QString ScrambleQFPassword(const QString &text)

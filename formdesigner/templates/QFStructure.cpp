@@ -79,6 +79,4 @@ void MQFStructure::ExportQF(QStringList &SL) const
     SL << QString();
 }
 
-void MQFStructure::ExportQF(stXMLarchive::MXmlArchive &) const
-{
-}
+void MQFStructure::ExportQF(stXMLarchive::MXmlArchive &) const { }

@@ -16,8 +16,8 @@ class MQFStructure : public MStructure
 {
 public:
     // Not entered in the parent's child list (as MStructure).
-    MQFStructure(const QString &title, const QString &info, MStructure *parent, twQFLevel level,
-        const QString &type);
+    MQFStructure(
+        const QString &title, const QString &info, MStructure *parent, twQFLevel level, const QString &type);
     ~MQFStructure() override;
 
     static const QString DataCaption, LevelCaption, TypeCaption, CompleteStateCaption;

@@ -133,9 +133,7 @@ void twQFVerwaltung::PrepareGrid()
         lPatterns->FillGrid(*grid, false, 0, true);
 }
 
-void twQFVerwaltung::UpdateQFStructure(MStructure *, twQFOperation, twQFTyp, int, const QString &)
-{
-}
+void twQFVerwaltung::UpdateQFStructure(MStructure *, twQFOperation, twQFTyp, int, const QString &) { }
 
 QString twQFVerwaltung::QFLevel2String(twQFLevel level, bool singular)
 {

@@ -16,8 +16,7 @@ public:
 
     // topNode is the first node of the tree; its nodes of type MQFStructure
     // carry form data, others are passed over.
-    explicit twQFVerwaltung(
-        MStructure *topNode, twQFPatterns *patterns, VariableText variableText = {});
+    explicit twQFVerwaltung(MStructure *topNode, twQFPatterns *patterns, VariableText variableText = {});
 
     MStructure *lTopNode = nullptr;
     // The data table currently shown; null when none.

@@ -71,7 +71,8 @@ TEST_F(FormDataDialog, CancelStillStores)
     asked->dialogResults = {QDialog::Rejected};
     asked->onDialog = [this](QDialog &) { dialog.CurrGrid()->item(0, 1)->setText(QStringLiteral("2")); };
     EXPECT_FALSE(dialog.Execute(&door));
-    EXPECT_EQ(door.QFData(), (QStringList {QStringLiteral("2"), QStringLiteral("ja"), QStringLiteral("Eiche")}));
+    EXPECT_EQ(
+        door.QFData(), (QStringList {QStringLiteral("2"), QStringLiteral("ja"), QStringLiteral("Eiche")}));
 }
 
 TEST_F(FormDataDialog, RoomCaptionHasNoLevelName)

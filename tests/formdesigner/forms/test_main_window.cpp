@@ -12,11 +12,11 @@
 #include "formdesigner/cells/CellElement.h"
 #include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FMain.h"
+#include "formdesigner/forms/QFDataF.h"
+#include "formdesigner/grid/GridControl.h"
 #include "formdesigner/startup/QFValues.h"
 #include "formdesigner/templates/DesignSet.h"
-#include "formdesigner/forms/QFDataF.h"
 #include "formdesigner/templates/QFVerwaltung.h"
-#include "formdesigner/grid/GridControl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +26,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -148,6 +149,11 @@ TEST_F(MainWindow, NewTypeQueryAddsOnlyNewNames)
     ASSERT_EQ(main->cbTypes->count(), count + 1);
     EXPECT_EQ(main->cbTypes->currentText(), QStringLiteral("Labor"));
     EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Labor"));
+    // The new type is in the types file too.
+    const auto types
+        = adapter->getProjectStructureElemTypeStructureTypeListFromFile(ProjectStructureElemType::room);
+    ASSERT_TRUE(types.has_value());
+    EXPECT_GE(types->indexOf(QStringLiteral("Labor"), false), 0);
 }
 
 TEST_F(MainWindow, CloseQuestionAnswers)
@@ -215,8 +221,8 @@ TEST_F(MainWindow, MakesTheOneFormDataAdministration)
 
     // Both work on the manager's patterns: one item gives two table rows.
     twQFPatterns &patterns = main->QFVorlage->patterns();
-    patterns.Add(QStringLiteral("Zustand"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformString,
-        qfvarNone, false);
+    patterns.Add(
+        QStringLiteral("Zustand"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformString, qfvarNone, false);
     patterns.ApplyList();
     admin->PrepareGrid();
     EXPECT_EQ(dataForm.dataTable()->rows.size(), 2);
@@ -513,8 +519,8 @@ TEST_F(MainWindow, SameRowButtonsFollowTheRowsRoom)
 TEST_F(MainWindow, SaveAndCloseWritesTheDesignSetAndTheDefinitionsNode)
 {
     ScriptedPromptGuard prompt;
-    adapter->QFDefinitionssatzNode = addNode(adapter->getProjectRoot(), QStringLiteral("QF-Definitionssatz"),
-        ProjectStructureElemType::building);
+    adapter->QFDefinitionssatzNode = addNode(
+        adapter->getProjectRoot(), QStringLiteral("QF-Definitionssatz"), ProjectStructureElemType::building);
     ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
     main->eName[0]->setText(QStringLiteral("Neuer Kopf"));
     main->AddCell(0, false);
@@ -540,14 +546,16 @@ TEST_F(MainWindow, FilledValuesAreSavedLoadedAndTheLastNodeReselected)
     ASSERT_EQ(grid->lStructureRef, room2);
     editOf(*grid, QuillformTest::LengthCell)->setEditText(QStringLiteral("7,5"));
     main->Save();
-    EXPECT_TRUE(propertiesNamed(*room2, QStringLiteral("QFData")).value(0).svalue.contains(QStringLiteral("7,5")));
+    EXPECT_TRUE(
+        propertiesNamed(*room2, QStringLiteral("QFData")).value(0).svalue.contains(QStringLiteral("7,5")));
 
     // A second run starts elsewhere and comes back to the bathroom with its value.
     stores->selectNode(building);
     const std::unique_ptr<TFMain> again = makeWindow();
     ASSERT_TRUE(again->Prepare(false, ProjectStructureElemType::unknown, QString()));
     EXPECT_EQ(stores->selectedNode(), room2);
-    EXPECT_TRUE(again->windowTitle().endsWith(QStringLiteral("EG - Bad]"))) << again->windowTitle().toStdString();
+    EXPECT_TRUE(again->windowTitle().endsWith(QStringLiteral("EG - Bad]")))
+        << again->windowTitle().toStdString();
     twGridControl *shown = again->QFVorlage->GetActiveGridControl();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->lStructureRef, room2);
@@ -598,7 +606,8 @@ TEST_F(MainWindow, StructureButtonSelectsTheChosenNode)
     EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TStrukturanpassenForm"));
     ASSERT_NE(stores->selectedNode(), nullptr);
     EXPECT_EQ(stores->selectedNode()->Guid, bath);
-    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("EG - Bad]"))) << main->windowTitle().toStdString();
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("EG - Bad]")))
+        << main->windowTitle().toStdString();
     management->setActProject(nullptr);
     quiro::FreeProjectManagement();
 }
@@ -627,15 +636,119 @@ TEST_F(MainWindow, SpeechFollowsTheStartFileAndSpeaksTheLaserValue)
     ASSERT_TRUE(selectCellOf(*grid, QuillformTest::LengthCell));
     main->LaserFactory = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<FakeLaser>(); };
     main->LaserCommand();
-    EXPECT_TRUE(speech.log->said.join(u' ').contains(QLocale().toString(3.25))) << speech.log->said.join(u'|').toStdString();
+    EXPECT_TRUE(speech.log->said.join(u' ').contains(QLocale().toString(3.25)))
+        << speech.log->said.join(u'|').toStdString();
     main->Save();
-    EXPECT_TRUE(propertiesNamed(*room1, QStringLiteral("QFData"))
-                    .value(0)
-                    .svalue.contains(QLocale().toString(3.25)));
+    EXPECT_TRUE(
+        propertiesNamed(*room1, QStringLiteral("QFData")).value(0).svalue.contains(QLocale().toString(3.25)));
     main.reset();
     EXPECT_EQ(InkWindow2::GlobalSpeechEngine(), nullptr); // freed with the window
     params = before;
     TFMain::SetupSpeech(params);
+}
+
+} // namespace
+namespace {
+
+TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    // A types file whose definitions have no user types at all.
+    MStructureDef *definitions = adapter->getProjectRoot()->Definition;
+    for (MStructureDef *def : definitions->getAsList())
+        def->UserTypes.clear();
+    ProjectModificationClass::saveData(
+        adapter->TypesFile(), nullptr, definitions, QStringLiteral("Types"), 1.0, true, true);
+    main->cbMainType->setCurrentIndex(0);
+    main->MainTypeChanged(0);
+    ASSERT_EQ(main->cbTypes->count(), 1);
+    EXPECT_EQ(main->cbTypes->itemText(0), QStringLiteral("<neuen Typ anlegen...>"));
+    EXPECT_FALSE(main->SBImport->isEnabled());
+}
+
+TEST_F(MainWindow, MoveAndDeleteButtonsWorkOnTheSelectedCell)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    main->eName[0]->setText(QStringLiteral("A"));
+    main->AddCell(0, false);
+    main->eName[0]->setText(QStringLiteral("B"));
+    main->AddCell(0, true);
+    main->eName[0]->setText(QStringLiteral("C"));
+    main->AddCell(0, false);
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    // The names of each row's cells, left to right, rows joined by "/".
+    const auto layout = [grid]() {
+        QList<const twCellElement *> cells;
+        for (const auto &c : grid->CellElements)
+            cells << c.get();
+        std::sort(cells.begin(), cells.end(),
+            [](auto *a, auto *b) { return std::pair(a->Y(), a->X()) < std::pair(b->Y(), b->X()); });
+        QString text;
+        int row = -1;
+        for (const twCellElement *c : cells) {
+            if (row >= 0)
+                text += c->Y() == row ? QStringLiteral(",") : QStringLiteral("/");
+            text += c->Name();
+            row = c->Y();
+        }
+        return text;
+    };
+    ASSERT_EQ(layout(), QStringLiteral("A,B/C"));
+    main->BMoveUp->click(); // C, selected last, takes its row up
+    EXPECT_EQ(layout(), QStringLiteral("C/A,B"));
+    for (const auto &c : grid->CellElements) {
+        if (c->Name() == QStringLiteral("B")) {
+            ASSERT_TRUE(selectCellOf(*grid, c->Guid()));
+        }
+    }
+    main->BMoveLeft->click();
+    EXPECT_EQ(layout(), QStringLiteral("C/B,A"));
+    main->bDeleteElement->click();
+    EXPECT_EQ(layout(), QStringLiteral("C/A"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
+{
+    const auto shown = [](QAction *const(&actions)[6]) {
+        int n = 0;
+        for (QAction *a : actions)
+            n += a->isVisible();
+        return n;
+    };
+    {
+        ScriptedPromptGuard prompt;
+        ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+        main->QFVorlage->deleteAll();
+        main->UpdatePopupMenu();
+        EXPECT_EQ(shown(main->PopupCell), 6);
+        EXPECT_FALSE(main->PopupCell[4]->isEnabled()); // no cell yet
+        EXPECT_EQ(shown(main->PopupSurvey), 0);
+        EXPECT_TRUE(main->PopupLayouts[2]->isVisible());
+        EXPECT_TRUE(main->PopupDeleteLayouts->isVisible());
+        main->AddCell(0, false);
+        main->UpdatePopupMenu();
+        ASSERT_TRUE(main->PopupCell[4]->isEnabled());
+        main->PopupCell[4]->trigger(); // "Zelle löschen"
+        EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->cellCount(), 0);
+    }
+    const std::unique_ptr<TFMain> filling = makeWindow();
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(filling->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    filling->UpdatePopupMenu();
+    EXPECT_EQ(shown(filling->PopupCell), 0);
+    EXPECT_EQ(shown(filling->PopupSurvey), 6);
+    EXPECT_FALSE(filling->PopupLayouts[0]->isVisible());
+    EXPECT_TRUE(filling->PopupDeleteLayouts->isVisible());
+    filling->PopupSurvey[4]->trigger(); // "übergeordnete Struktur"
+    EXPECT_EQ(stores->selectedNode(), floor);
 }
 
 } // namespace

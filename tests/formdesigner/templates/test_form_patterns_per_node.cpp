@@ -83,8 +83,8 @@ protected:
     }
     twQFPatterns patterns;
     twQFVerwaltung admin {nullptr, &patterns, [](twQFVar var, const twQFVarElemData &) {
-                               return var == qfvarRaumnummer ? QStringLiteral("R 1.04") : QString();
-                           }};
+                              return var == qfvarRaumnummer ? QStringLiteral("R 1.04") : QString();
+                          }};
     const QString standard = QStringLiteral("< Standard >");
 };
 
@@ -197,8 +197,8 @@ TEST_F(NodeTree, StoredStateHoldsOnlyOffTheSelectedBranch)
             : c.sel == AChild      ? static_cast<MStructure *>(rooms[0])
             : c.sel == Elsewhere   ? otherBuilding
                                    : nullptr;
-        const bool trusted = !c.force && !c.mustUpdate && c.stored != qfUndefined
-            && (c.sel == None || c.sel == Elsewhere);
+        const bool trusted
+            = !c.force && !c.mustUpdate && c.stored != qfUndefined && (c.sel == None || c.sel == Elsewhere);
         EXPECT_EQ(admin.CheckIfComplete(building, false, c.force), c.result)
             << c.stored << c.force << c.mustUpdate << c.sel;
         // A worked-out answer is stored; a trusted one leaves the rooms alone.
@@ -218,8 +218,8 @@ TEST_F(NodeTree, ReInitialisingWalksTheWholeTreeInOrder)
 {
     // A node without form data is passed over, its children are not.
     building->AddChild(std::make_unique<MStructure>(QStringLiteral("Ordner"), QString(), building, nullptr));
-    MQFStructure *deep = addNode(
-        *building->GetChildByIndex(3), QStringLiteral("Abstellraum"), qfLevRaum, standard, {"alt"});
+    MQFStructure *deep
+        = addNode(*building->GetChildByIndex(3), QStringLiteral("Abstellraum"), qfLevRaum, standard, {"alt"});
     root.setQFData({QStringLiteral("Bemerkung")});
     admin.ReInitAllQFData();
     const QStringList initial {QString(), QStringLiteral("-"), QStringLiteral("R 1.04")};
