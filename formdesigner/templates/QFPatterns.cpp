@@ -136,6 +136,17 @@ QString twQFLevel2String(twQFLevel level)
     return level >= 0 && level < kQFLevelCount ? QString::fromLatin1(names[level]) : QString();
 }
 
+MVorlageTyp twQFLevel2MVorlageTyp(twQFLevel level)
+{
+    // The kinds stand in the order of the levels up to the library elements.
+    return level >= qfLevProjekt && level <= qfLevDXF ? MVorlageTyp(level) : vorQFSymbole;
+}
+
+twQFLevel twMVorlageTyp2QFLevel(MVorlageTyp kind)
+{
+    return kind >= vorQFProjektTypen && kind <= vorQFBibliothekstypen ? twQFLevel(kind) : qfLevOther;
+}
+
 QString EncodeQFItem(const twQFItem &item)
 {
     QString line = QString(item.Bezeichner).replace(QLatin1Char('|'), QLatin1Char('/'));

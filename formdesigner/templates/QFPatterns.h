@@ -110,6 +110,26 @@ struct twQFItem
     twQFVarElemData ElemData;
 };
 
+// The template kinds of the form-data patterns, one per level up to the
+// library elements and one for the symbols.
+enum MVorlageTyp {
+    vorQFProjektTypen,
+    vorQFGebaeudeTypen,
+    vorQFEtagenTypen,
+    vorQFBereichTypen,
+    vorQFRaumTypen,
+    vorQFTuerTypen,
+    vorQFFensterTypen,
+    vorQFAufbauTypen,
+    vorQFLochTypen,
+    vorQFHeizkoerperTypen,
+    vorQFBibliothekstypen,
+    vorQFSymbole,
+};
+
+MVorlageTyp twQFLevel2MVorlageTyp(twQFLevel level);
+twQFLevel twMVorlageTyp2QFLevel(MVorlageTyp kind);
+
 QString QFVarPlaceholder(twQFVar var);
 QString QFVarCaption(twQFVar var, const twQFVarElemData &elem = {});
 QString QFLevel2String(twQFLevel level);

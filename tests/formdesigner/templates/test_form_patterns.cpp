@@ -105,6 +105,31 @@ TEST(FormPatterns, SystemCaptionsAndLevelTexts)
     EXPECT_EQ(QFLevel2String(qfLevDoor), QString());
 }
 
+TEST(FormPatterns, LevelsAndTemplateKinds)
+{
+    const struct
+    {
+        twQFLevel level;
+        MVorlageTyp kind;
+        twQFLevel back;
+    } cases[] = {
+        {qfLevProjekt, vorQFProjektTypen, qfLevProjekt},
+        {qfLevGebauede, vorQFGebaeudeTypen, qfLevGebauede},
+        {qfLevRaum, vorQFRaumTypen, qfLevRaum},
+        {qfLevWindow, vorQFFensterTypen, qfLevWindow},
+        {qfLevExtension, vorQFAufbauTypen, qfLevExtension},
+        {qfLevHole, vorQFLochTypen, qfLevHole},
+        {qfLevHeating, vorQFHeizkoerperTypen, qfLevHeating},
+        {qfLevDXF, vorQFBibliothekstypen, qfLevDXF},
+        {qfLevOther, vorQFSymbole, qfLevOther},
+        {qfLevSymbol, vorQFSymbole, qfLevOther},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(twQFLevel2MVorlageTyp(c.level), c.kind) << c.level;
+        EXPECT_EQ(twMVorlageTyp2QFLevel(c.kind), c.back) << c.kind;
+    }
+}
+
 TEST(FormPatterns, PasswordScrambleRestores)
 {
     const QString pw = QStringLiteral("Geheim123ä");
