@@ -1,17 +1,23 @@
 #include "formdesigner/forms/FMain.h"
 
 #include "app/acquisition/StrukturanpassenForm.h"
+#include "app/input/InkSettings.h"
 #include "app/input/InkWindow2.h"
+#include "app/input/SpeechEngine2.h"
 #include "app/input/TouchKeyboard.h"
 #include "common/files/ProgramFolders.h"
 #include "common/system/Prompt.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
+#include "formdesigner/cells/CellElement.h"
 #include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FSelectValue.h"
+#include "formdesigner/forms/QFDataF.h"
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/grid/GridView.h"
 #include "formdesigner/startup/QFDataFolder.h"
 #include "formdesigner/startup/QFSettings.h"
+#include "formdesigner/startup/QFValues.h"
+#include "formdesigner/templates/QFVerwaltung.h"
 #include "formdesigner/templates/QFVorlage.h"
 #include "project/tree/Structure.h"
 
@@ -105,6 +111,7 @@ TFMain::TFMain(QWidget *parent) : QDialog(parent)
 
     buildDesignerBottom();
     layout->addWidget(pDesignerBottom);
+    buildPopupMenu();
     buildSurveyBottom();
     layout->addWidget(pSurveyBottom);
 
@@ -125,6 +132,31 @@ TFMain::TFMain(QWidget *parent) : QDialog(parent)
     LaserFactory
         = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<MUnavailableLaserDevice>(); };
     setToolCaptions();
+    SetupSpeech(QFStartValues().SpeechParameters);
+}
+
+void TFMain::SetupSpeech(const CommonStructs::SpeechEngineParametersP &p)
+{
+    InkWindow2::InkInputEnabled = true;
+    CellSpeechParameters() = p;
+    InkWindow2::SpeechOutputEnabled = p.enabled;
+    InkWindow2::SpeakNameOfSelectedInputControl = p.NameOfSelectedInputControl;
+    InkWindow2::SpeakValueOfCurrentEditControl = p.ValueOfCurrentEditControl;
+    InkWindow2::SpeakValueWhenLeavingEditControl = p.ValueWhenLeavingEditControl;
+    InkWindow2::SpeakCalculationResult = p.CalculationResult;
+    InkWindow2::SpeechSAPIVersion = 5;
+    // With speech off nothing is ever said: no speech library is started.
+    if (!p.enabled)
+        return;
+    MSpeechEngine2 &engine = InkWindow2::speechEngine();
+    if (!engine.Init())
+        return;
+    QStringList voices;
+    engine.AddVoices(voices);
+    engine.SetSpeaker(VoiceIndex(voices, p.Speaker));
+    engine.SetVolume(p.Volume);
+    engine.SetPitch(p.Pitch);
+    engine.SetSpeed(p.Speed);
 }
 
 TFMain::~TFMain()
@@ -132,12 +164,15 @@ TFMain::~TFMain()
     // The grids go before the page control that shows them.
     if (QFVorlage)
         QFVorlage->OnGridSelectionChanged = nullptr;
+    QFVerwaltung.reset(); // it reads the manager's patterns
     QFVorlage.reset();
     LaserDevicesForm1.reset();
+    InkWindow2::freeSpeechEngine();
 }
 
 void TFMain::setManager(std::unique_ptr<twQFVorlage> manager)
 {
+    QFVerwaltung.reset();
     QFVorlage = std::move(manager);
     QFVorlage->Init(PageControl);
     QFVorlage->OnGridSelectionChanged = [this]() { gridSelectionChanged(); };
@@ -376,8 +411,19 @@ bool TFMain::loadDesigns(const QString &fileName)
     }
 }
 
+void TFMain::makeVerwaltung()
+{
+    QFVerwaltung = std::make_unique<twQFVerwaltung>(
+        Project ? Project->projectRoot() : nullptr, &QFVorlage->patterns());
+    QFVerwaltung->fGetActiveGrid = [this]() { return QFDataForm ? QFDataForm->dataTable() : nullptr; };
+    QFVerwaltung->fGetSelectedNode = [this]() { return selectedNode(); };
+    if (QFDataForm)
+        QFDataForm->setPatterns(&QFVorlage->patterns());
+}
+
 bool TFMain::Prepare(bool DesignMode, ProjectStructureElemType MainType, const QString &TypeName)
 {
+    makeVerwaltung();
     PageControl1->setCurrentIndex(0);
     SetDesignerMode(DesignMode);
     pRight->hide();

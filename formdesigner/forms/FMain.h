@@ -5,6 +5,7 @@
 // manager and keeps its controls in step with the selection. All form
 // content lives in the manager and its grids.
 
+#include "common/records/Records.h"
 #include "formdesigner/forms/LaserDevice.h"
 #include "project/tree/StructureDef.h"
 
@@ -17,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -26,6 +28,8 @@ class MStructure;
 class TProjektBildstrukturFormDataAquisitionQuillform;
 class twInkWindow2;
 class twQFVorlage;
+class twQFVerwaltung;
+class TQFDataF;
 class TFExport;
 class MQFProjectAccess;
 class twTouchKeyboard;
@@ -84,6 +88,9 @@ public:
 
     // Speech's voice choice: the voice named `speaker`, else the first (0).
     static int VoiceIndex(const QStringList &voices, const QString &speaker);
+    // Hands the start file's speech settings to the input controls and
+    // cells and, with speech on, starts the engine with its voice.
+    static void SetupSpeech(const CommonStructs::SpeechEngineParametersP &p);
 
     // The picture-structure view is placed here; it stays hidden in both
     // modes, its tree serving as the selection model.
@@ -96,6 +103,11 @@ public:
     // The open project (set by the start-up with the manager's stores).
     MQFProjectAccess *Project = nullptr;
     TFExport *ExportDialog = nullptr;
+    // The form-data dialog of the list-based model (made once by the
+    // start-up) and the one form-data administration, which Prepare makes
+    // over the project's top node; its data table is the dialog's.
+    TQFDataF *QFDataForm = nullptr;
+    std::unique_ptr<twQFVerwaltung> QFVerwaltung;
 
     // Controls (the form's own names).
     QWidget *pDesignerTop = nullptr;
@@ -121,6 +133,15 @@ public:
                 *sbSaveAndCloseSurvey = nullptr;
     QWidget *pKeyboard = nullptr, *pInkWindow = nullptr;
     QAction *ShowKeyboardAction = nullptr, *ShowInkWindowAction = nullptr;
+    // The work area's popup menu: cell entries (up, down, left, right,
+    // delete, edit), filling-in entries (structure, laser, export, save,
+    // level up, level down), the three layout file entries and "delete all
+    // layouts".
+    QMenu *PopupMenuDesigner = nullptr;
+    QAction *PopupCell[6] = {}, *PopupSurvey[6] = {}, *PopupLayouts[3] = {};
+    QAction *PopupDeleteLayouts = nullptr;
+    // Shows and enables the popup entries for the mode and the active cell.
+    void UpdatePopupMenu();
 
     // Puts a manager in place of the one made at creation (its own data
     // folder), bound like it.
@@ -135,8 +156,10 @@ protected:
 
 private:
     void buildDesignerTop();
+    void makeVerwaltung();
     void buildDesignerBottom();
     void buildSurveyBottom();
+    void buildPopupMenu();
     void SetDesignerMode(bool designing);
     bool loadDesigns(const QString &fileName);
     void FillTypeList(ProjectStructureElemType kind);

@@ -3,19 +3,12 @@
 // The dialog that edits one structure node's form data in the list-based
 // model: a two-column table (caption, value) over the node's pattern.
 
-#include "formdesigner/templates/QFPatterns.h"
+#include "formdesigner/templates/QFStructure.h"
 
 #include <QDialog>
 
 class QTableWidget;
-
-// The form data a node carries in the list-based model.
-struct MQFNodeData
-{
-    twQFLevel level = qfLevProjekt;
-    QString type;
-    QStringList data;
-};
+class QTableWidgetItem;
 
 class TQFDataF : public QDialog
 {
@@ -27,15 +20,23 @@ public:
 
     // Shows the node's data; the table is stored back even when cancelled.
     // Without a node the text kept from the last node-less call is edited.
-    bool Execute(MQFNodeData *elem);
-    bool StoreData(MQFNodeData *elem);
-    void Prepare(MQFNodeData *elem);
+    bool Execute(MQFStructure *elem);
+    bool StoreData(MQFStructure *elem);
+    void Prepare(MQFStructure *elem);
 
     QTableWidget *CurrGrid() const { return QFGrid; }
+    // The rows behind the table, as the last preparation filled them.
+    MQFTable *dataTable() { return &lTable; }
+    const MQFTableRow *rowAt(int row) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showTable();
     void readTable();
+    void valueChanged(QTableWidgetItem *item);
+    void showMark(int row);
 
     QTableWidget *QFGrid = nullptr;
     twQFPatterns *lPatterns = nullptr;

@@ -177,7 +177,7 @@ void MQuillformProgram::createForms()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_main->setGeometry(screen->geometry());
     m_main->setWindowState(Qt::WindowMaximized);
-    addForm<TQFDataF>();
+    m_main->QFDataForm = addForm<TQFDataF>();
     addForm<TPrintQFGridF>();
     addForm<TQFTypeRemoveF>();
     addForm<TQFUpdateInfoForm>();

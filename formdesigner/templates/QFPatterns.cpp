@@ -136,6 +136,17 @@ QString twQFLevel2String(twQFLevel level)
     return level >= 0 && level < kQFLevelCount ? QString::fromLatin1(names[level]) : QString();
 }
 
+MVorlageTyp twQFLevel2MVorlageTyp(twQFLevel level)
+{
+    // The kinds stand in the order of the levels up to the library elements.
+    return level >= qfLevProjekt && level <= qfLevDXF ? MVorlageTyp(level) : vorQFSymbole;
+}
+
+twQFLevel twMVorlageTyp2QFLevel(MVorlageTyp kind)
+{
+    return kind >= vorQFProjektTypen && kind <= vorQFBibliothekstypen ? twQFLevel(kind) : qfLevOther;
+}
+
 QString EncodeQFItem(const twQFItem &item)
 {
     QString line = QString(item.Bezeichner).replace(QLatin1Char('|'), QLatin1Char('/'));
@@ -204,6 +215,11 @@ twQFItem DecodeQFItem(const QString &line)
     }
     item.KeepData = fields.join(QLatin1Char('|')) == QLatin1String("keep_data");
     return item;
+}
+
+bool QFNumericKeyAllowed(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+-/ ,.%'\r\b\t").contains(c);
 }
 
 QString ScrambleQFPassword(const QString &text)
@@ -419,10 +435,22 @@ void twQFPatterns::SLDataToGrid(MQFTable &grid, const QStringList &list) const
     QList<twQFItem> items;
     GetQFItemList(ActiveLevel, ActiveType, items);
     for (MQFTableRow &row : grid.rows)
-        if (row.item >= 0
-            && (row.mark == MQFTableRow::Mark::Complete || row.mark == MQFTableRow::Mark::Incomplete))
-            row.mark = CheckIfComplete(items, row.item, row.value) ? MQFTableRow::Mark::Complete
-                                                                   : MQFTableRow::Mark::Incomplete;
+        updateMark(items, row);
+}
+
+void twQFPatterns::UpdateRowMark(MQFTableRow &row) const
+{
+    QList<twQFItem> items;
+    GetQFItemList(ActiveLevel, ActiveType, items);
+    updateMark(items, row);
+}
+
+void twQFPatterns::updateMark(const QList<twQFItem> &items, MQFTableRow &row) const
+{
+    if (row.item >= 0
+        && (row.mark == MQFTableRow::Mark::Complete || row.mark == MQFTableRow::Mark::Incomplete))
+        row.mark = CheckIfComplete(items, row.item, row.value) ? MQFTableRow::Mark::Complete
+                                                               : MQFTableRow::Mark::Incomplete;
 }
 
 bool twQFPatterns::CheckIfComplete(const QList<twQFItem> &items, int n, const QString &value) const

@@ -110,6 +110,26 @@ struct twQFItem
     twQFVarElemData ElemData;
 };
 
+// The template kinds of the form-data patterns, one per level up to the
+// library elements and one for the symbols.
+enum MVorlageTyp {
+    vorQFProjektTypen,
+    vorQFGebaeudeTypen,
+    vorQFEtagenTypen,
+    vorQFBereichTypen,
+    vorQFRaumTypen,
+    vorQFTuerTypen,
+    vorQFFensterTypen,
+    vorQFAufbauTypen,
+    vorQFLochTypen,
+    vorQFHeizkoerperTypen,
+    vorQFBibliothekstypen,
+    vorQFSymbole,
+};
+
+MVorlageTyp twQFLevel2MVorlageTyp(twQFLevel level);
+twQFLevel twMVorlageTyp2QFLevel(MVorlageTyp kind);
+
 QString QFVarPlaceholder(twQFVar var);
 QString QFVarCaption(twQFVar var, const twQFVarElemData &elem = {});
 QString QFLevel2String(twQFLevel level);
@@ -120,6 +140,10 @@ twQFItem DecodeQFItem(const QString &line);
 
 // The template password is kept scrambled; the same call restores it.
 QString ScrambleQFPassword(const QString &text);
+
+// Whether a numeric input of the value table takes the character: digits,
+// signs, separators, blank, per cent, apostrophe, CR, backspace and tab.
+bool QFNumericKeyAllowed(QChar c);
 
 // One row of the value table or pattern editor.
 struct MQFTableRow
@@ -150,6 +174,13 @@ public:
 
     twQFLevel ActiveLevel = qfLevProjekt;
     QString ActiveType;
+    // Set while every node's completeness must be worked out anew.
+    bool MustUpdate = false;
+
+    // The template password is held only scrambled.
+    void setTemplatePassword(const QString &password) { lPassword = ScrambleQFPassword(password); }
+    QString templatePassword() const { return ScrambleQFPassword(lPassword); }
+    const QString &scrambledTemplatePassword() const { return lPassword; }
 
     QStringList &QFTypes(twQFLevel level) { return lTypes[level]; }
     // Adds a type name to a level with an empty pattern; answers its position.
@@ -171,6 +202,8 @@ public:
     void FillGrid(MQFTable &grid, bool editor, int groupIndex, bool clearGrid) const;
     void GridDataToSL(const MQFTable &grid, QStringList &list) const;
     void SLDataToGrid(MQFTable &grid, const QStringList &list) const;
+    // A value-table row's complete or incomplete mark after its value changed.
+    void UpdateRowMark(MQFTableRow &row) const;
 
     bool CheckIfComplete(twQFLevel level, const QString &type, const QStringList &values) const;
     bool CheckIfComplete(const QList<twQFItem> &items, int n, const QString &value) const;
@@ -181,9 +214,11 @@ public:
 
 private:
     int typeIndex(twQFLevel level, const QString &type) const;
+    void updateMark(const QList<twQFItem> &items, MQFTableRow &row) const;
     QStringList *activePattern();
 
     std::array<QStringList, kQFLevelCount> lTypes;
     std::array<QList<QStringList>, kQFLevelCount> lPattern;
     std::array<QList<QList<twQFItem>>, kQFLevelCount> lItems;
+    QString lPassword;
 };

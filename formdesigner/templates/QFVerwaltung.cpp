@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 
+twQFVerwaltung::twQFVerwaltung(MStructure *topNode, twQFPatterns *patterns, VariableText variableText)
+    : lTopNode(topNode), lPatterns(patterns), lVariableText(std::move(variableText))
+{
+}
+
 void twQFVerwaltung::InitQF(twQFLevel level, const QString &type, QStringList &memo) const
 {
     memo.clear();
@@ -41,6 +46,94 @@ bool twQFVerwaltung::IsEmpty(
     }
     return true;
 }
+
+MStructure *twQFVerwaltung::nextInTree(MStructure *node)
+{
+    if (!node)
+        return nullptr;
+    if (node->Count() > 0)
+        return node->GetChildByIndex(0);
+    for (MStructure *n = node; n->Parent; n = n->Parent) {
+        const int i = n->index();
+        if (i >= 0 && i + 1 < n->Parent->Count())
+            return n->Parent->GetChildByIndex(i + 1);
+    }
+    return nullptr;
+}
+
+bool twQFVerwaltung::onSelectedBranch(const MStructure *node) const
+{
+    for (const MStructure *n = fGetSelectedNode ? fGetSelectedNode() : nullptr; n; n = n->Parent)
+        if (n == node)
+            return true;
+    return false;
+}
+
+bool twQFVerwaltung::CheckIfComplete(MStructure *node, bool setImage, bool force)
+{
+    auto *qf = dynamic_cast<MQFStructure *>(node);
+    if (!qf)
+        return false;
+    const bool mustUpdate = lPatterns && lPatterns->MustUpdate;
+    if (!mustUpdate && !force && !onSelectedBranch(qf)) {
+        // Outside the selected branch the stored answer holds until asked anew.
+        switch (qf->CompleteState()) {
+        case qfComplete:
+            return true;
+        case qfIncomplete:
+            return false;
+        case qfUndefined:
+            break;
+        }
+    }
+    bool complete = !lPatterns || lPatterns->CheckIfComplete(qf->QFLevel(), qf->QFType(), qf->QFData());
+    for (int i = 0; complete && i < qf->Count(); ++i)
+        complete = CheckIfComplete(qf->GetChildByIndex(i), setImage, false);
+    qf->setCompleteState(complete ? qfComplete : qfIncomplete);
+    if (setImage) {
+        qf->ImageIndex = complete ? 2 : 0;
+        qf->SelectedIndex = qf->ImageIndex + 1;
+    }
+    return complete;
+}
+
+void twQFVerwaltung::ReInitAllQFData()
+{
+    for (MStructure *n = lTopNode; n; n = nextInTree(n))
+        if (auto *qf = dynamic_cast<MQFStructure *>(n)) {
+            QStringList lines;
+            InitQF(qf->QFLevel(), qf->QFType(), lines);
+            qf->setQFData(lines);
+        }
+}
+
+void twQFVerwaltung::GetAllUsedQFTypes(twQFLevel level, QStringList &typeSL) const
+{
+    for (MStructure *n = lTopNode; n; n = nextInTree(n))
+        if (const auto *qf = dynamic_cast<const MQFStructure *>(n))
+            if (qf->QFLevel() == level && !typeSL.contains(qf->QFType()))
+                typeSL << qf->QFType();
+}
+
+void twQFVerwaltung::UpdateQF(const QStringList &SL)
+{
+    if (MQFTable *grid = fGetActiveGrid ? fGetActiveGrid() : nullptr; grid && lPatterns)
+        lPatterns->SLDataToGrid(*grid, SL);
+}
+
+void twQFVerwaltung::StoreQFData(QStringList &SL)
+{
+    if (MQFTable *grid = fGetActiveGrid ? fGetActiveGrid() : nullptr; grid && lPatterns)
+        lPatterns->GridDataToSL(*grid, SL);
+}
+
+void twQFVerwaltung::PrepareGrid()
+{
+    if (MQFTable *grid = fGetActiveGrid ? fGetActiveGrid() : nullptr; grid && lPatterns)
+        lPatterns->FillGrid(*grid, false, 0, true);
+}
+
+void twQFVerwaltung::UpdateQFStructure(MStructure *, twQFOperation, twQFTyp, int, const QString &) { }
 
 QString twQFVerwaltung::QFLevel2String(twQFLevel level, bool singular)
 {

@@ -455,8 +455,13 @@ void twQFVorlage::deleteAll()
     const int index = lActiveGrid;
     const QString name = grid->lName;
     const QString parentName = grid->lParentName;
+    // The fresh grid stands for the same type and node, or the page's type
+    // would be lost and saved as a block of no type.
+    const QString mainType = grid->lStructureElemMainType;
+    const QString elemType = grid->lStructureElemType;
+    MStructure *node = grid->lStructureRef;
     GridControls.erase(GridControls.begin() + index);
-    createGrid(box, name, parentName);
+    createGrid(box, name, parentName, mainType, elemType, node);
     auto fresh = std::move(GridControls.back());
     GridControls.pop_back();
     GridControls.insert(GridControls.begin() + index, std::move(fresh));
@@ -517,6 +522,7 @@ void twQFVorlage::SetFontHeadline(const MQFFont &font)
 {
     lFontHeadline = font;
     lHasFonts = true;
+    lDesignSet->lHeadlineFont = font; // saved with the designs
     for (auto &grid : GridControls)
         grid->setHeadlineFont(font);
 }
@@ -525,6 +531,7 @@ void twQFVorlage::SetFontText(const MQFFont &font)
 {
     lFontText = font;
     lHasFonts = true;
+    lDesignSet->lTextFont = font;
     for (auto &grid : GridControls)
         grid->setElementFont(font);
 }

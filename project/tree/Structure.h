@@ -68,7 +68,7 @@ public:
     // made only to be overwritten.
     MStructure(const QUuid &guid, const QString &title, const QString &info, MStructure *parent,
                MStructureDef *definition);
-    ~MStructure();
+    virtual ~MStructure();
     MStructure(const MStructure &) = delete;
     MStructure &operator=(const MStructure &) = delete;
 

@@ -6,18 +6,31 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
+#include "app/acquisition/StrukturanpassenForm.h"
+#include "app/input/InkSettings.h"
+#include "app/input/helpers/FakeInput.h"
+#include "formdesigner/cells/CellElement.h"
+#include "formdesigner/forms/FExport.h"
 #include "formdesigner/forms/FMain.h"
+#include "formdesigner/forms/QFDataF.h"
 #include "formdesigner/grid/GridControl.h"
+#include "formdesigner/startup/QFValues.h"
+#include "formdesigner/templates/DesignSet.h"
+#include "formdesigner/templates/QFVerwaltung.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using QuillformTest::FormDataProject;
 
@@ -136,6 +149,11 @@ TEST_F(MainWindow, NewTypeQueryAddsOnlyNewNames)
     ASSERT_EQ(main->cbTypes->count(), count + 1);
     EXPECT_EQ(main->cbTypes->currentText(), QStringLiteral("Labor"));
     EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Labor"));
+    // The new type is in the types file too.
+    const auto types
+        = adapter->getProjectStructureElemTypeStructureTypeListFromFile(ProjectStructureElemType::room);
+    ASSERT_TRUE(types.has_value());
+    EXPECT_GE(types->indexOf(QStringLiteral("Labor"), false), 0);
 }
 
 TEST_F(MainWindow, CloseQuestionAnswers)
@@ -185,6 +203,36 @@ TEST_F(MainWindow, FillingInMovesThroughTheLevels)
     EXPECT_EQ(stores->selectedNode(), floor);
     main->show();
     SaveTestShot(*main, QStringLiteral("quillform_main_filling_in"));
+}
+
+TEST_F(MainWindow, MakesTheOneFormDataAdministration)
+{
+    ScriptedPromptGuard prompt;
+    TQFDataF dataForm;
+    main->QFDataForm = &dataForm;
+    EXPECT_EQ(main->QFVerwaltung, nullptr);
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twQFVerwaltung *admin = main->QFVerwaltung.get();
+    ASSERT_NE(admin, nullptr);
+    EXPECT_EQ(admin->lTopNode, stores->projectRoot());
+    EXPECT_EQ(admin->fGetSelectedNode(), room1);
+    EXPECT_EQ(admin->fGetActiveGrid(), dataForm.dataTable());
+
+    // Both work on the manager's patterns: one item gives two table rows.
+    twQFPatterns &patterns = main->QFVorlage->patterns();
+    patterns.Add(
+        QStringLiteral("Zustand"), twQFTyp::qftypEingabe, qfstatErforderlich, qfformString, qfvarNone, false);
+    patterns.ApplyList();
+    admin->PrepareGrid();
+    EXPECT_EQ(dataForm.dataTable()->rows.size(), 2);
+    dataForm.Prepare(nullptr);
+    EXPECT_EQ(dataForm.CurrGrid()->rowCount(), 2);
+    dataForm.StoreData(nullptr);
+
+    // A new manager frees the administration that read the old one.
+    main->setManager(std::make_unique<twQFVorlage>(dataFolder(), QString()));
+    EXPECT_EQ(main->QFVerwaltung, nullptr);
 }
 
 TEST_F(MainWindow, KeepInViewScrollsOnlyOutsideTheMiddle)
@@ -346,6 +394,361 @@ TEST_F(MainWindow, ALaserValueGoesIntoTheActiveEdit)
     twCellElementEdit *length = editOf(*grid, QuillformTest::LengthCell);
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->EditText(), QLocale().toString(3.25));
+}
+
+} // namespace
+
+namespace {
+
+// Selects the grid cell of that GUID; false when the grid has none.
+bool selectCellOf(twGridControl &grid, const QUuid &guid)
+{
+    for (int y = 0; y < grid.lGrid.rowCount(); ++y)
+        for (int x = 0; x < grid.lGrid.colCount(); ++x) {
+            grid.selectCell(x, y);
+            const twCellElement *cell = grid.GetActiveCellElement();
+            if (cell && cell->Guid() == guid)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(MainWindow, FontsAndLayoutFilesGoThroughThePrompt)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    // Cancel keeps the font; OK stores the chosen one for headlines or texts.
+    const int headlineSize = main->QFVorlage->GetFontHeadline().toQFont().pointSize();
+    prompt->dialogResults = {QDialog::Rejected, QDialog::Accepted, QDialog::Accepted};
+    int pointSize = 23;
+    prompt->onDialog = [&pointSize](QDialog &dialog) {
+        auto *fonts = qobject_cast<QFontDialog *>(&dialog);
+        ASSERT_NE(fonts, nullptr);
+        QFont font = fonts->currentFont();
+        font.setPointSize(pointSize++);
+        fonts->setCurrentFont(font);
+        fonts->accept();
+    };
+    main->ChooseFont(true);
+    EXPECT_EQ(main->QFVorlage->GetFontHeadline().toQFont().pointSize(), headlineSize);
+    main->ChooseFont(true);
+    EXPECT_EQ(main->QFVorlage->GetFontHeadline().toQFont().pointSize(), 24);
+    main->ChooseFont(false);
+    EXPECT_EQ(main->QFVorlage->GetFontText().toQFont().pointSize(), 25);
+    prompt->onDialog = nullptr;
+
+    // The current layout alone, then all; a cleared page comes back by import.
+    main->AddCell(0, false);
+    main->AddCell(1, false);
+    const auto activeCells = [this]() { return main->QFVorlage->GetActiveGridControl()->cellCount(); };
+    const int cells = activeCells();
+    ASSERT_GT(cells, 0);
+    const QString one = dir.filePath(QStringLiteral("one.twv"));
+    const QString all = dir.filePath(QStringLiteral("all.twv"));
+    prompt->texts = {one, all};
+    main->ExportLayouts(false);
+    // A second main type gets grids of its own; all of them are exported.
+    main->cbMainType->setCurrentIndex(0);
+    main->MainTypeChanged(0);
+    main->ExportLayouts(true);
+    const qsizetype gridsExported = qsizetype(main->QFVorlage->GridControls.size());
+    ASSERT_GT(gridsExported, 1);
+    main->cbMainType->setCurrentIndex(9);
+    main->MainTypeChanged(9);
+    main->cbTypes->setCurrentIndex(main->cbTypes->findText(QStringLiteral("Büro")));
+    main->TypeChanged(main->cbTypes->currentIndex());
+    ASSERT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+    ASSERT_TRUE(QFile::exists(one));
+    ASSERT_TRUE(QFile::exists(all));
+    // The chosen fonts are saved with the layouts (lines 5 and 14).
+    const QStringList lines = twQFDesignSet::splitLines(twQFDesignSet::readText(all));
+    ASSERT_GT(lines.size(), 14);
+    EXPECT_EQ(lines[4], QStringLiteral("24"));
+    EXPECT_EQ(lines[13], QStringLiteral("25"));
+    // A cleared page keeps its type, so the exported layout finds it again.
+    const std::size_t grids = main->QFVorlage->GridControls.size();
+    prompt->buttons = {QMessageBox::Ok};
+    main->DeleteAll();
+    EXPECT_EQ(activeCells(), 0);
+    EXPECT_EQ(main->QFVorlage->GridControls.size(), grids);
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemType, QStringLiteral("Büro"));
+    EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->lStructureElemMainType, QStringLiteral("Raum"));
+    prompt->texts = {one};
+    main->ImportLayouts();
+    EXPECT_EQ(activeCells(), cells);
+    int files = 0;
+    for (const auto &asked : prompt->asked)
+        files += asked.kind == MScriptedPrompt::Asked::Kind::File;
+    EXPECT_EQ(files, 3);
+    const auto blocks = [](const QString &file) {
+        return twQFDesignSet::splitBlocks(twQFDesignSet::splitLines(twQFDesignSet::readText(file))).size();
+    };
+    EXPECT_EQ(blocks(one), 1);
+    EXPECT_EQ(blocks(all), gridsExported);
+    // No file chosen: nothing is written.
+    prompt->texts.clear();
+    QFile::remove(one);
+    main->ExportLayouts(false);
+    EXPECT_FALSE(QFile::exists(one));
+}
+
+TEST_F(MainWindow, SameRowButtonsFollowTheRowsRoom)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    const auto sameRowEnabled = [this]() {
+        int on = 0;
+        for (const QPushButton *b : main->AddSameRow)
+            on += b->isEnabled();
+        return on;
+    };
+    // A row takes four cells.
+    main->AddCell(0, false);
+    EXPECT_EQ(sameRowEnabled(), 7);
+    main->AddCell(6, true);
+    main->AddCell(6, true);
+    EXPECT_EQ(sameRowEnabled(), 7);
+    main->AddCell(6, true);
+    EXPECT_FALSE(main->QFVorlage->canAddToRow());
+    EXPECT_EQ(sameRowEnabled(), 0);
+    main->DeleteElement();
+    EXPECT_EQ(sameRowEnabled(), main->QFVorlage->canAddToRow() ? 7 : 0);
+}
+
+TEST_F(MainWindow, SaveAndCloseWritesTheDesignSetAndTheDefinitionsNode)
+{
+    ScriptedPromptGuard prompt;
+    adapter->QFDefinitionssatzNode = addNode(
+        adapter->getProjectRoot(), QStringLiteral("QF-Definitionssatz"), ProjectStructureElemType::building);
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->eName[0]->setText(QStringLiteral("Neuer Kopf"));
+    main->AddCell(0, false);
+    main->show();
+    main->SaveAndClose();
+    EXPECT_TRUE(prompt->asked.isEmpty()); // closes without the question
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->savedOnCloseFlag());
+    const QString local = twQFDesignSet::readText(QDir(dataFolder()).filePath(QStringLiteral("Designs.txt")));
+    EXPECT_TRUE(local.contains(QStringLiteral("Neuer Kopf")));
+    const QString stored = adapter->QFDefinitionssatzNode->GetPropertyText(QStringLiteral("QFDesign"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Neuer Kopf")));
+    adapter->QFDefinitionssatzNode = nullptr;
+}
+
+TEST_F(MainWindow, FilledValuesAreSavedLoadedAndTheLastNodeReselected)
+{
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room2);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->lStructureRef, room2);
+    editOf(*grid, QuillformTest::LengthCell)->setEditText(QStringLiteral("7,5"));
+    main->Save();
+    EXPECT_TRUE(
+        propertiesNamed(*room2, QStringLiteral("QFData")).value(0).svalue.contains(QStringLiteral("7,5")));
+
+    // A second run starts elsewhere and comes back to the bathroom with its value.
+    stores->selectNode(building);
+    const std::unique_ptr<TFMain> again = makeWindow();
+    ASSERT_TRUE(again->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    EXPECT_EQ(stores->selectedNode(), room2);
+    EXPECT_TRUE(again->windowTitle().endsWith(QStringLiteral("EG - Bad]")))
+        << again->windowTitle().toStdString();
+    twGridControl *shown = again->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lStructureRef, room2);
+    EXPECT_EQ(editOf(*shown, QuillformTest::LengthCell)->EditText(), QStringLiteral("7,5"));
+}
+
+TEST_F(MainWindow, ExportSavesFirstThenRunsTheExportDialog)
+{
+    ScriptedPromptGuard prompt;
+    TFExport exportDialog;
+    main->ExportDialog = &exportDialog;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    editOf(*grid, QuillformTest::LengthCell)->setEditText(QStringLiteral("3"));
+    prompt->dialogResults = {QDialog::Rejected};
+    bool savedBefore = false;
+    prompt->onDialog = [this, &savedBefore](QDialog &) {
+        savedBefore = !propertiesNamed(*room1, QStringLiteral("QFData")).isEmpty();
+    };
+    main->sbExportToExcel->click();
+    ASSERT_EQ(prompt->asked.size(), 1);
+    EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TFExport"));
+    EXPECT_TRUE(savedBefore);
+}
+
+TEST_F(MainWindow, StructureButtonSelectsTheChosenNode)
+{
+    ScriptedPromptGuard prompt;
+    // The structure dialog works on the project management's open project.
+    MProjectManagement *management = quiro::CreateProjectManagement();
+    management->setActProject(adapter->getActProject());
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    const QUuid bath = room2->Guid;
+    // Cancel changes nothing; OK on the bathroom selects it.
+    prompt->dialogResults = {QDialog::Rejected, QDialog::Accepted};
+    prompt->onDialog = [bath](QDialog &dialog) {
+        auto *structure = qobject_cast<TStrukturanpassenForm *>(&dialog);
+        ASSERT_NE(structure, nullptr);
+        structure->clickNode(bath);
+    };
+    main->sbStruktur->click();
+    EXPECT_EQ(stores->selectedNode(), room1);
+    main->sbStruktur->click();
+    ASSERT_EQ(prompt->asked.size(), 2);
+    EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TStrukturanpassenForm"));
+    ASSERT_NE(stores->selectedNode(), nullptr);
+    EXPECT_EQ(stores->selectedNode()->Guid, bath);
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("EG - Bad]")))
+        << main->windowTitle().toStdString();
+    management->setActProject(nullptr);
+    quiro::FreeProjectManagement();
+}
+
+TEST_F(MainWindow, SpeechFollowsTheStartFileAndSpeaksTheLaserValue)
+{
+    main.reset();
+    FakeSpeechGuard speech({QStringLiteral("Anna"), QStringLiteral("Tom")});
+    auto &params = QFStartValues().SpeechParameters;
+    const CommonStructs::SpeechEngineParametersP before = params;
+    params.enabled = true;
+    params.LaserMeasurement = true;
+    params.Speaker = QStringLiteral("Tom");
+    params.Volume = 7;
+    main = makeWindow();
+    ASSERT_FALSE(speech.log->selected.isEmpty());
+    EXPECT_EQ(speech.log->selected.last(), 1); // Tom, not the voice after him
+    EXPECT_TRUE(CellSpeechParameters().LaserMeasurement);
+    EXPECT_TRUE(InkWindow2::SpeechOutputEnabled);
+
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(selectCellOf(*grid, QuillformTest::LengthCell));
+    main->LaserFactory = []() -> std::unique_ptr<MLaserDevice> { return std::make_unique<FakeLaser>(); };
+    main->LaserCommand();
+    EXPECT_TRUE(speech.log->said.join(u' ').contains(QLocale().toString(3.25)))
+        << speech.log->said.join(u'|').toStdString();
+    main->Save();
+    EXPECT_TRUE(
+        propertiesNamed(*room1, QStringLiteral("QFData")).value(0).svalue.contains(QLocale().toString(3.25)));
+    main.reset();
+    EXPECT_EQ(InkWindow2::GlobalSpeechEngine(), nullptr); // freed with the window
+    params = before;
+    TFMain::SetupSpeech(params);
+}
+
+} // namespace
+namespace {
+
+TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    // A types file whose definitions have no user types at all.
+    MStructureDef *definitions = adapter->getProjectRoot()->Definition;
+    for (MStructureDef *def : definitions->getAsList())
+        def->UserTypes.clear();
+    ProjectModificationClass::saveData(
+        adapter->TypesFile(), nullptr, definitions, QStringLiteral("Types"), 1.0, true, true);
+    main->cbMainType->setCurrentIndex(0);
+    main->MainTypeChanged(0);
+    ASSERT_EQ(main->cbTypes->count(), 1);
+    EXPECT_EQ(main->cbTypes->itemText(0), QStringLiteral("<neuen Typ anlegen...>"));
+    EXPECT_FALSE(main->SBImport->isEnabled());
+}
+
+TEST_F(MainWindow, MoveAndDeleteButtonsWorkOnTheSelectedCell)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+    main->QFVorlage->deleteAll();
+    main->eName[0]->setText(QStringLiteral("A"));
+    main->AddCell(0, false);
+    main->eName[0]->setText(QStringLiteral("B"));
+    main->AddCell(0, true);
+    main->eName[0]->setText(QStringLiteral("C"));
+    main->AddCell(0, false);
+    twGridControl *grid = main->QFVorlage->GetActiveGridControl();
+    // The names of each row's cells, left to right, rows joined by "/".
+    const auto layout = [grid]() {
+        QList<const twCellElement *> cells;
+        for (const auto &c : grid->CellElements)
+            cells << c.get();
+        std::sort(cells.begin(), cells.end(),
+            [](auto *a, auto *b) { return std::pair(a->Y(), a->X()) < std::pair(b->Y(), b->X()); });
+        QString text;
+        int row = -1;
+        for (const twCellElement *c : cells) {
+            if (row >= 0)
+                text += c->Y() == row ? QStringLiteral(",") : QStringLiteral("/");
+            text += c->Name();
+            row = c->Y();
+        }
+        return text;
+    };
+    ASSERT_EQ(layout(), QStringLiteral("A,B/C"));
+    main->BMoveUp->click(); // C, selected last, takes its row up
+    EXPECT_EQ(layout(), QStringLiteral("C/A,B"));
+    for (const auto &c : grid->CellElements) {
+        if (c->Name() == QStringLiteral("B")) {
+            ASSERT_TRUE(selectCellOf(*grid, c->Guid()));
+        }
+    }
+    main->BMoveLeft->click();
+    EXPECT_EQ(layout(), QStringLiteral("C/B,A"));
+    main->bDeleteElement->click();
+    EXPECT_EQ(layout(), QStringLiteral("C/A"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
+{
+    const auto shown = [](QAction *const(&actions)[6]) {
+        int n = 0;
+        for (QAction *a : actions)
+            n += a->isVisible();
+        return n;
+    };
+    {
+        ScriptedPromptGuard prompt;
+        ASSERT_TRUE(main->Prepare(true, ProjectStructureElemType::room, QStringLiteral("Büro")));
+        main->QFVorlage->deleteAll();
+        main->UpdatePopupMenu();
+        EXPECT_EQ(shown(main->PopupCell), 6);
+        EXPECT_FALSE(main->PopupCell[4]->isEnabled()); // no cell yet
+        EXPECT_EQ(shown(main->PopupSurvey), 0);
+        EXPECT_TRUE(main->PopupLayouts[2]->isVisible());
+        EXPECT_TRUE(main->PopupDeleteLayouts->isVisible());
+        main->AddCell(0, false);
+        main->UpdatePopupMenu();
+        ASSERT_TRUE(main->PopupCell[4]->isEnabled());
+        main->PopupCell[4]->trigger(); // "Zelle löschen"
+        EXPECT_EQ(main->QFVorlage->GetActiveGridControl()->cellCount(), 0);
+    }
+    const std::unique_ptr<TFMain> filling = makeWindow();
+    ScriptedPromptGuard prompt;
+    stores->selectNode(room1);
+    ASSERT_TRUE(filling->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    filling->UpdatePopupMenu();
+    EXPECT_EQ(shown(filling->PopupCell), 0);
+    EXPECT_EQ(shown(filling->PopupSurvey), 6);
+    EXPECT_FALSE(filling->PopupLayouts[0]->isVisible());
+    EXPECT_TRUE(filling->PopupDeleteLayouts->isVisible());
+    filling->PopupSurvey[4]->trigger(); // "übergeordnete Struktur"
+    EXPECT_EQ(stores->selectedNode(), floor);
 }
 
 } // namespace

@@ -105,11 +105,54 @@ TEST(FormPatterns, SystemCaptionsAndLevelTexts)
     EXPECT_EQ(QFLevel2String(qfLevDoor), QString());
 }
 
+TEST(FormPatterns, LevelsAndTemplateKinds)
+{
+    const struct
+    {
+        twQFLevel level;
+        MVorlageTyp kind;
+        twQFLevel back;
+    } cases[] = {
+        {qfLevProjekt, vorQFProjektTypen, qfLevProjekt},
+        {qfLevGebauede, vorQFGebaeudeTypen, qfLevGebauede},
+        {qfLevRaum, vorQFRaumTypen, qfLevRaum},
+        {qfLevWindow, vorQFFensterTypen, qfLevWindow},
+        {qfLevExtension, vorQFAufbauTypen, qfLevExtension},
+        {qfLevHole, vorQFLochTypen, qfLevHole},
+        {qfLevHeating, vorQFHeizkoerperTypen, qfLevHeating},
+        {qfLevDXF, vorQFBibliothekstypen, qfLevDXF},
+        {qfLevOther, vorQFSymbole, qfLevOther},
+        {qfLevSymbol, vorQFSymbole, qfLevOther},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(twQFLevel2MVorlageTyp(c.level), c.kind) << c.level;
+        EXPECT_EQ(twMVorlageTyp2QFLevel(c.kind), c.back) << c.kind;
+    }
+}
+
 TEST(FormPatterns, PasswordScrambleRestores)
 {
     const QString pw = QStringLiteral("Geheim123ä");
     EXPECT_NE(ScrambleQFPassword(pw), pw);
     EXPECT_EQ(ScrambleQFPassword(ScrambleQFPassword(pw)), pw);
+    // The mask follows the position: one letter repeated scrambles differently.
+    const QString same = ScrambleQFPassword(QStringLiteral("aaaa"));
+    EXPECT_NE(same[0], same[1]);
+    EXPECT_NE(same[1], same[2]);
+
+    // The pattern set holds the password only scrambled.
+    twQFPatterns patterns;
+    patterns.setTemplatePassword(pw);
+    EXPECT_EQ(patterns.scrambledTemplatePassword(), ScrambleQFPassword(pw));
+    EXPECT_EQ(patterns.templatePassword(), pw);
+}
+
+TEST(FormPatterns, NumericInputsTakeOnlyNumberKeys)
+{
+    for (const QChar c : QStringLiteral("0123456789+-/ ,.%'\r\b\t"))
+        EXPECT_TRUE(QFNumericKeyAllowed(c)) << int(c.unicode());
+    for (const QChar c : QStringLiteral("aZe*=\n;:äx"))
+        EXPECT_FALSE(QFNumericKeyAllowed(c)) << int(c.unicode());
 }
 
 class RoomPattern : public ::testing::Test
