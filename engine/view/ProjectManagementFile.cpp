@@ -525,6 +525,13 @@ bool twProjectManagementClass::Load_Ravok3Style(MXmlArchive &xml, const QString 
 
 void twProjectManagementClass::Load_Post(int iWorkingStretch)
 {
+    // The visits below make every view current in turn; which one is
+    // working stays as the file (or iWorkingStretch) says.
+    std::vector<bool> working;
+    if (const twZoomObject *z = ZoomObj()) {
+        for (int i = 0; i < z->StretchParamsCount(); ++i)
+            working.push_back(iWorkingStretch >= 0 ? i == iWorkingStretch : z->StretchParamsByIndex(i).bWorking);
+    }
     if (RoomNr() != -1)
         UpdateAllDrawObjects(false);
     AssignRoomFromStretchVisibilityAndActivation();
@@ -532,8 +539,11 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
     if (iWorkingStretch >= 0 && ActualRoom(iWorkingStretch) && zoom
         && iWorkingStretch < zoom->StretchParamsCount())
         zoom->AssignStretchview(iWorkingStretch);
+
     Load_Post_IndexCounter();
     Load_Post_Textures();
+    const int current = zoom ? zoom->StretchIndex() : -1;
+    const int currentRoom = RoomNr();
     for (int i = 0; i < RoomCount(); ++i) {
         Browse(0, 0, 0, i);
         if (zoom && i < zoom->StretchParamsCount())
@@ -546,6 +556,15 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
                 element->CreateMirror();
             element->UpdateDrawObject(false);
         }
+    }
+    if (currentRoom >= 0)
+        ActualRoom(currentRoom);
+    if (zoom && current >= 0 && current < zoom->StretchParamsCount())
+        zoom->AssignStretchview(current);
+    for (int i = 0; zoom && i < int(working.size()) && i < zoom->StretchParamsCount(); ++i) {
+        MStretchParams sp = zoom->StretchParamsByIndex(i);
+        sp.bWorking = working[std::size_t(i)];
+        zoom->setStretchParam(i, sp);
     }
 }
 
