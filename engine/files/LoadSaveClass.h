@@ -69,8 +69,8 @@ public:
     // Sets the current stretch's picture; asks for one when FName does not
     // exist. False when the user declines or cancels.
     bool Bildladen(const QString &FName, bool SetPathToDefault);
-    // The displayed picture, with or without the drawing, into a chosen
-    // file.
+    // The displayed picture of the project's paint box, with or without
+    // its vector elements at scale 1, into a chosen file (JPEG quality 100).
     void BilddateiSpeichern(bool mitVektoren);
     void LoadExample(const QString &name, const QString &path);
     QString getOpFilter() const;
@@ -80,11 +80,6 @@ public:
     static bool isProjectExtension(const QString &extension);
     // The folder new projects are proposed in; created when missing.
     QString DefaultProjectFolder;
-    // The drawing of the paint box onto the picture (set by the engine's
-    // surface); none: the picture alone.
-    std::function<void(class QImage &)> DrawVectors;
-    // The displayed picture; none: nothing to save.
-    std::function<class QImage()> DisplayedPicture;
 
     // One mapping from the attributes of a "mapping" element; Nr is its
     // position in its table (-1 for an element's special mapping), which a

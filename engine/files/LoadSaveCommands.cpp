@@ -14,6 +14,7 @@
 #include "engine/files/TempFilenameHandler.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
@@ -442,7 +443,9 @@ bool twvxLoadSaveClass::Bildladen(const QString &FName, bool SetPathToDefault)
 
 void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
 {
-    if (!DisplayedPicture)
+    twProjectManagementClass *project = getProjectManagement();
+    TImageEnVect *box = project ? project->PaintBox() : nullptr;
+    if (!box)
         return;
     twSettings *settings = GetSettings();
     MFileRequest request;
@@ -453,9 +456,9 @@ void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
     request.initialFolder = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
     if (!prompt().fileName(request) || request.fileName.isEmpty())
         return;
-    QImage picture = DisplayedPicture().convertToFormat(QImage::Format_RGB32);
-    if (mitVektoren && DrawVectors)
-        DrawVectors(picture);
+    QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
+    if (mitVektoren)
+        box->DrawVectsTo(picture, picture.rect(), 1.0, true, 1.0, false, false);
     QImageWriter writer(request.fileName);
     writer.setQuality(100);
     if (!writer.write(picture)) {

@@ -127,20 +127,17 @@ TEST_F(ProjectBodyTest, MissingGroupNamesGiveTheDefaultsAndLaterSectionsStillLoa
 
 TEST_F(ProjectBodyTest, ADroppedElementKeepsTheLoadResultFalse)
 {
-    calibratedViews(1);
+    calibratedViews(2);
     add(MRaumElemente::reLinie, {MPunktXY(1, 1), MPunktXY(200, 100)}, 40);
-    add(MRaumElemente::reLinie, {MPunktXY(5, 5), MPunktXY(100, 300)}, 40);
     std::stringstream text;
     body().save(text, "", pugi::format_raw);
-    // The second line's points cannot be read.
-    QString damaged = QString::fromStdString(text.str());
-    const qsizetype second = damaged.lastIndexOf(QStringLiteral("<line "));
-    damaged.insert(second + 6, QStringLiteral("p1=\"x\" "));
-    damaged.replace(damaged.indexOf(QStringLiteral(" p1=\""), second + 12), 5, QStringLiteral(" q1=\""));
+    const QString damaged = withBrokenElement(QString::fromStdString(text.str()));
+    ASSERT_TRUE(damaged.contains(QStringLiteral("<broken/>")));
     getLoadSaveClass()->LoadingResult = true;
     ASSERT_TRUE(loadBody(damaged));
-    if (project().GetRoom(0)->Count() < 2)
-        EXPECT_FALSE(getLoadSaveClass()->LoadingResult);
+    EXPECT_EQ(project().GetRoom(0)->Count(), 1);
+    // The second room loads well after the first dropped an element.
+    EXPECT_FALSE(getLoadSaveClass()->LoadingResult);
 }
 
 TEST_F(ProjectBodyTest, HelpLinesCrossingFarOutsideThePictureGiveNoPoint)

@@ -11,11 +11,14 @@
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/TempFilenameHandler.h"
 #include "engine/files/XMLObject.h"
+#include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/DrawObject.h"
 #include "support/ScriptedPrompt.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,12 +42,28 @@ inline void writeFile(const QString &fileName, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// An element kind whose stored form never loads: "<broken/>".
+class Broken : public twRoomelement
+{
+public:
+    using twRoomelement::twRoomelement;
+    bool Load(vxstXMLarchive::MXmlArchive &) override { return false; }
+};
+
+// The text with a broken element at the start of every room.
+inline QString withBrokenElement(QString text)
+{
+    static const QRegularExpression room(QStringLiteral("(<item [^>]*[^/]>)"));
+    return text.replace(room, QStringLiteral("\\1<broken/>"));
+}
+
 class ProjectFileTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         RegisterMeasuredKinds();
+        twElementRegistry::instance().registerKind<Broken>(QStringLiteral("broken"));
         CreateLoadSaveClass();
         vxTempFilenameHandlerU::CreateEngineTempHandlers();
         auto scripted = std::make_unique<MScriptedPrompt>();
@@ -61,6 +80,7 @@ protected:
     void TearDown() override
     {
         engine.reset();
+        twElementRegistry::instance().unregisterKind(QStringLiteral("broken"));
         vxTempFilenameHandlerU::FreeEngineTempHandlers();
         FreeLoadSaveClass();
         setPrompt(std::move(previousPrompt));
