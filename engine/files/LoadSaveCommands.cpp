@@ -98,7 +98,9 @@ QString twvxLoadSaveClass::getOpFilter() const
     const QString pattern = tr("%s1 Projektdateien (*.%s2)|*.%s2");
     const QString application = vxKonstanten::GetApplicationName();
     const auto entry = [&](const QString &extension) {
-        return QString(pattern).replace(QStringLiteral("%s1"), application).replace(QStringLiteral("%s2"), extension);
+        return QString(pattern)
+            .replace(QStringLiteral("%s1"), application)
+            .replace(QStringLiteral("%s2"), extension);
     };
     QStringList entries;
     if (twXMLObject::isMDBVersion && !vxKonstanten::GetDatabaseProjectExtension().isEmpty())
@@ -155,10 +157,9 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         return false;
     MRepaintLock lock(project->DrawObj(), 1010);
     if (project->StretchApplied() && projectChanged(*project)) {
-        const QMessageBox::StandardButton answer
-            = prompt().message(tr("Wollen Sie die Änderungen an Ihrem Projekt speichern?"), QString(),
-                MPromptIcon::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                QMessageBox::Cancel, nullptr);
+        const QMessageBox::StandardButton answer = prompt().message(
+            tr("Wollen Sie die Änderungen an Ihrem Projekt speichern?"), QString(), MPromptIcon::Warning,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, nullptr);
         if (answer == QMessageBox::Cancel)
             return false;
         if (answer == QMessageBox::Yes) {
@@ -176,8 +177,9 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         request.defaultExtension = QStringLiteral("*.") + getPreferredProjectExtension();
         request.filter = getOpFilter();
         twSettings *settings = GetSettings();
-        request.initialFolder = SetPathToDefault ? ensuredFolder(DefaultProjectFolder)
-                                                 : (settings ? settings->lglobalProgramSettings.sLastProjectPath : QString());
+        request.initialFolder = SetPathToDefault
+            ? ensuredFolder(DefaultProjectFolder)
+            : (settings ? settings->lglobalProgramSettings.sLastProjectPath : QString());
         if (!prompt().fileName(request) || request.fileName.isEmpty())
             return false;
         fileName = request.fileName;
@@ -250,7 +252,8 @@ bool twvxLoadSaveClass::SaveProjectAs()
     MFileRequest request;
     request.kind = MFileRequest::Kind::Save;
     const QString last = settings ? settings->lglobalProgramSettings.sLastProjectPath : QString();
-    request.initialFolder = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
+    request.initialFolder
+        = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
     request.fileName = QStringLiteral("unbenannt");
     request.title = tr("%s1 Projekt speichern unter ...")
                         .replace(QStringLiteral("%s1"), vxKonstanten::GetApplicationName());
@@ -344,7 +347,8 @@ void twvxLoadSaveClass::ExportProject(bool zipDir)
             prompt().error(tr("Projekt konnte nicht unter:\n%s1 gespeichert werden.")
                                .replace(QStringLiteral("%s1"), QDir::toNativeSeparators(exportName)));
         else if (zipDir) {
-            const QString archive = QDir(folder).filePath(QFileInfo(exportName).completeBaseName() + QStringLiteral(".7z"));
+            const QString archive
+                = QDir(folder).filePath(QFileInfo(exportName).completeBaseName() + QStringLiteral(".7z"));
             if (!MProjectArchive::packFolder(folder, archive, &reason))
                 prompt().error(reason);
         }
@@ -398,7 +402,8 @@ QString twvxLoadSaveClass::CopyTemplateToProjectDirectory(
     if (auto *temp = vxTempFilenameHandlerU::GetFirstEngineTempHandler()) {
         const QString own = temp->area();
         const QString location = QFileInfo(source.absolutePath()).canonicalFilePath();
-        if (!own.isEmpty() && (location == QFileInfo(own).canonicalFilePath()
+        if (!own.isEmpty()
+            && (location == QFileInfo(own).canonicalFilePath()
                 || location.startsWith(QFileInfo(own).canonicalFilePath() + u'/')))
             QFile::remove(sFilename);
     }
@@ -413,7 +418,8 @@ bool twvxLoadSaveClass::Bildladen(const QString &FName, bool SetPathToDefault)
         return false;
     if (project->StretchApplied()) {
         const QString question = project->RoomCount() == 1
-            ? tr("Diese Ebene ist kalibriert. Wollen Sie ein neues Bild laden? Dies schließt das aktuelle Projekt!")
+            ? tr("Diese Ebene ist kalibriert. Wollen Sie ein neues Bild laden? Dies schließt das aktuelle "
+                 "Projekt!")
             : tr("Wollen Sie die aktuelle Kalibrierung wirklich löchen?\n\r(alle Vektoren werden gelöscht)");
         if (!prompt().confirm(question))
             return false;
@@ -426,7 +432,7 @@ bool twvxLoadSaveClass::Bildladen(const QString &FName, bool SetPathToDefault)
         if (SetPathToDefault) {
             const twSettings *settings = GetSettings();
             initial = settings && QFileInfo(settings->sLastPicturePath).isDir() ? settings->sLastPicturePath
-                                                                               : GetProjectDocumentsFolder();
+                                                                                : GetProjectDocumentsFolder();
             fileName = QStringLiteral("kirche.jpg");
         }
         if (!PictureOpenDialog(fileName, initial))
@@ -451,9 +457,11 @@ void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
     MFileRequest request;
     request.kind = MFileRequest::Kind::Save;
     request.defaultExtension = QStringLiteral("*.bmp");
-    request.filter = tr("JPEG-Grafikdatei (*.jpg)|*.jpg|JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp");
+    request.filter
+        = tr("JPEG-Grafikdatei (*.jpg)|*.jpg|JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp");
     const QString last = settings ? settings->sLastPicturePath : QString();
-    request.initialFolder = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
+    request.initialFolder
+        = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
     if (!prompt().fileName(request) || request.fileName.isEmpty())
         return;
     QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
@@ -484,7 +492,7 @@ void twvxLoadSaveClass::LoadExample(const QString &name, const QString &path)
         QString system;
         if (vx09Kartierungsverwaltung::GetSystem_XMLConst_MappingsFilename(system))
             mappings->Load_Mappings_xml(system,
-                QList<int> {62, 63, 81, 82, 83, 85, 86, 87, 89, 90, 91, 93, 94, 95, 108, 109, 110, 111, 112, 113,
-                    105, 106, 107, 114});
+                QList<int> {62, 63, 81, 82, 83, 85, 86, 87, 89, 90, 91, 93, 94, 95, 108, 109, 110, 111, 112,
+                    113, 105, 106, 107, 114});
     }
 }

@@ -56,7 +56,8 @@ bool packFolder(const QString &folder, const QString &archivePath, QString *erro
     std::unique_ptr<archive, WriterDeleter> writer(archive_write_new());
     if (!writer || archive_write_set_format_7zip(writer.get()) != ARCHIVE_OK
         || archive_write_open_filename(writer.get(), QFile::encodeName(partial).constData()) != ARCHIVE_OK)
-        return fail(tr("Das Archiv %1 konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(archivePath)));
+        return fail(
+            tr("Das Archiv %1 konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(archivePath)));
     bool ok = true;
     for (const QString &path : std::as_const(files)) {
         QFile in(path);
@@ -65,14 +66,16 @@ bool packFolder(const QString &folder, const QString &archivePath, QString *erro
             break;
         }
         const QByteArray data = in.readAll();
-        std::unique_ptr<archive_entry, void (*)(archive_entry *)> entry(archive_entry_new(), archive_entry_free);
+        std::unique_ptr<archive_entry, void (*)(archive_entry *)> entry(
+            archive_entry_new(), archive_entry_free);
         archive_entry_set_pathname_utf8(entry.get(), root.relativeFilePath(path).toUtf8().constData());
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_perm(entry.get(), 0644);
         archive_entry_set_size(entry.get(), data.size());
         archive_entry_set_mtime(entry.get(), QFileInfo(path).lastModified().toSecsSinceEpoch(), 0);
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK
-            || (data.size() > 0 && archive_write_data(writer.get(), data.constData(), size_t(data.size())) < 0)) {
+            || (data.size() > 0
+                && archive_write_data(writer.get(), data.constData(), size_t(data.size())) < 0)) {
             ok = false;
             break;
         }
@@ -81,12 +84,14 @@ bool packFolder(const QString &folder, const QString &archivePath, QString *erro
     writer.reset();
     if (!ok) {
         QFile::remove(partial);
-        return fail(tr("Das Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(archivePath)));
+        return fail(
+            tr("Das Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(archivePath)));
     }
     QFile::remove(archivePath);
     if (!QFile::rename(partial, archivePath)) {
         QFile::remove(partial);
-        return fail(tr("Das Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(archivePath)));
+        return fail(
+            tr("Das Archiv %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(archivePath)));
     }
     return true;
 }
@@ -97,7 +102,8 @@ QStringList entryNames(const QString &archivePath)
     std::unique_ptr<archive, ReaderDeleter> reader(archive_read_new());
     archive_read_support_format_all(reader.get());
     archive_read_support_filter_all(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 10240) != ARCHIVE_OK)
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 10240)
+        != ARCHIVE_OK)
         return names;
     archive_entry *entry = nullptr;
     while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {

@@ -95,8 +95,9 @@ QString twTempFilenameHandler::CreateTempFolder()
 void twTempFilenameHandler::removeFileFromList(const QString &Filename)
 {
     const QString path = absolute(Filename);
-    tempFilenames.removeIf(
-        [&](const QString &entry) { return entry == Filename || (!entry.isEmpty() && absolute(entry) == path); });
+    tempFilenames.removeIf([&](const QString &entry) {
+        return entry == Filename || (!entry.isEmpty() && absolute(entry) == path);
+    });
 }
 
 void twTempFilenameHandler::delTempFiles()

@@ -31,7 +31,7 @@ const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UT
 class QuietParsing
 {
 public:
-    QuietParsing() : m_previous(MXmlArchiveBase::setParseErrorHandler([](const QString &) { })) { }
+    QuietParsing() : m_previous(MXmlArchiveBase::setParseErrorHandler([](const QString &) {})) { }
     ~QuietParsing() { MXmlArchiveBase::setParseErrorHandler(m_previous); }
     QuietParsing(const QuietParsing &) = delete;
     QuietParsing &operator=(const QuietParsing &) = delete;
@@ -123,7 +123,8 @@ bool twXMLObject::LoadProject()
     try {
         const double number = versionNumber(version);
         QString application;
-        const bool hasApplication = MXmlArchiveBase::getAttributeValue(u"application", xml.GetCurrNode(), application);
+        const bool hasApplication
+            = MXmlArchiveBase::getAttributeValue(u"application", xml.GetCurrNode(), application);
         const QString folder = QFileInfo(Filename).absolutePath() + u'/';
         if (number == 2) {
             if (!hasApplication || !application.contains(QLatin1String("Ovista")))
@@ -181,6 +182,6 @@ std::unique_ptr<twXMLObject> IOInterface::OpenProject_2_XMLFile(const QString &F
 bool IOInterface::isMDBFile(const QString &Filename)
 {
     const QString extension = vxKonstanten::GetDatabaseProjectExtension();
-    return !extension.isEmpty()
-        && QFileInfo(Filename).suffix().toLower() == extension.toLower() && Filename.contains(u'.');
+    return !extension.isEmpty() && QFileInfo(Filename).suffix().toLower() == extension.toLower()
+        && Filename.contains(u'.');
 }

@@ -28,6 +28,9 @@ struct MStretchParams;
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
 
 class twProjectManagementClass : public twProjectManagementGebaeudestruktur
 {
@@ -142,6 +145,15 @@ private:
     bool loadCommonStart(vxstXMLarchive::MXmlArchive &xml, const QString &DefaultPath, bool &migrated);
     // Old element IDs become GUIDs; loading ends.
     void finishLoad();
+    // The views and the "measurement" element of the file being loaded,
+    // found once rather than once per view.
+    struct BodyNodes
+    {
+        bool valid = false;
+        std::vector<pugi::xml_node> views;
+        pugi::xml_node measurement;
+    };
+    BodyNodes m_bodyNodes;
     // Tells the zoom object the project's calibration and folder.
     void linkZoomObject();
     // The point lists convert through whichever zoom object is current.

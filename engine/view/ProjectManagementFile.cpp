@@ -36,10 +36,7 @@ const QString kProjectNode = QStringLiteral("project");
 class CursorKeeper
 {
 public:
-    explicit CursorKeeper(MXmlArchive &xml)
-        : m_xml(xml), m_node(xml.GetCurrNode())
-    {
-    }
+    explicit CursorKeeper(MXmlArchive &xml) : m_xml(xml), m_node(xml.GetCurrNode()) { }
     ~CursorKeeper() { m_xml.SetCurrNode(m_node); }
     CursorKeeper(const CursorKeeper &) = delete;
     CursorKeeper &operator=(const CursorKeeper &) = delete;
@@ -234,11 +231,15 @@ bool twProjectManagementClass::Load_2011newStyle(MXmlArchive &xml, const QString
     // cleared so that the caller can tell the user.
     if (loadSave)
         loadSave->LoadingResult = true;
-    const int views = getNrOfStretchViews(xml);
+    m_bodyNodes.valid = true;
+    xml.getNodeList(QStringLiteral("//measurement/stretchparams"), m_bodyNodes.views);
+    xml.getNode(QStringLiteral("//measurement"), m_bodyNodes.measurement);
+    const int views = int(m_bodyNodes.views.size());
     for (int i = 0; i < views; ++i) {
         LoadAndApplyStretch(xml, i);
         LoadItems(xml, *project, ZoomObj()->StretchParams());
     }
+    m_bodyNodes = BodyNodes();
     if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
         facade->Refresh();
     if (ZoomObj())
@@ -285,8 +286,11 @@ bool twProjectManagementClass::LoadAndApplyStretch(MXmlArchive &xml, int idx)
     sp.KalibName = tr("Kalibrierung") + u' ' + QString::number(idx + 1);
     sp.BuildingGUID = GetBuidlingGUID();
     bool result = true;
-    MXmlArchive::NodeList nodes;
-    if (xml.getNodeList(QStringLiteral("//measurement/stretchparams"), nodes) && int(nodes.size()) > idx) {
+    MXmlArchive::NodeList found;
+    if (!m_bodyNodes.valid)
+        xml.getNodeList(QStringLiteral("//measurement/stretchparams"), found);
+    const MXmlArchive::NodeList &nodes = m_bodyNodes.valid ? m_bodyNodes.views : found;
+    if (int(nodes.size()) > idx) {
         CursorKeeper keep(xml);
         xml.SetCurrNode(nodes[std::size_t(idx)]);
         try {
@@ -310,8 +314,8 @@ bool twProjectManagementClass::ApplyStretch(const MStretchParams &sp)
         return true;
     const MCalibrationMethod method = calibrationMethod(sp.CalibrationMethod);
     const MCalibrationByValue m = sp.CalibrationByValueMethod;
-    const bool belowTwoOrThree = m == MCalibrationByValue::calBy1Value || m == MCalibrationByValue::calBy2Values
-        || m == MCalibrationByValue::calByStitcher;
+    const bool belowTwoOrThree = m == MCalibrationByValue::calBy1Value
+        || m == MCalibrationByValue::calBy2Values || m == MCalibrationByValue::calByStitcher;
     const MPunkt origin = MPunktXY(0, 0);
     const std::vector<MPunkt> &q = sp.deprecatedOriginalPoints;
     if (!q.empty()) {
@@ -319,18 +323,18 @@ bool twProjectManagementClass::ApplyStretch(const MStretchParams &sp)
             zoom->ApplyStretch(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], origin, origin, sp.OBreite,
                 sp.OHoehe, 0, sp.KalibName, method, m);
         else if (m == MCalibrationByValue::calByScale && q.size() == 10)
-            zoom->ApplyStretch(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], sp.OBreite, sp.OHoehe,
-                sp.OLaenge, sp.KalibName, method, m);
+            zoom->ApplyStretch(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], sp.OBreite,
+                sp.OHoehe, sp.OLaenge, sp.KalibName, method, m);
         else
             zoom->ApplyStretch(sp.p1, sp.p2, sp.p3, sp.P4, sp.OBreite, sp.OHoehe, sp.KalibName, method, m);
         return true;
     }
     if (belowTwoOrThree)
-        zoom->ApplyStretch(sp.p1, sp.p2, sp.p3, sp.P4, sp.BreiteP1, sp.BreiteP2, sp.HoeheP1, sp.HoeheP2, origin,
-            origin, sp.OBreite, sp.OHoehe, 0, sp.KalibName, method, m);
+        zoom->ApplyStretch(sp.p1, sp.p2, sp.p3, sp.P4, sp.BreiteP1, sp.BreiteP2, sp.HoeheP1, sp.HoeheP2,
+            origin, origin, sp.OBreite, sp.OHoehe, 0, sp.KalibName, method, m);
     else
-        zoom->ApplyStretch(sp.p1, sp.p2, sp.p3, sp.P4, sp.BreiteP1, sp.BreiteP2, sp.HoeheP1, sp.HoeheP2, sp.DiaP1,
-            sp.DiaP2, sp.OBreite, sp.OHoehe, sp.OLaenge, sp.KalibName, method, m);
+        zoom->ApplyStretch(sp.p1, sp.p2, sp.p3, sp.P4, sp.BreiteP1, sp.BreiteP2, sp.HoeheP1, sp.HoeheP2,
+            sp.DiaP1, sp.DiaP2, sp.OBreite, sp.OHoehe, sp.OLaenge, sp.KalibName, method, m);
     return true;
 }
 
@@ -338,8 +342,10 @@ bool twProjectManagementClass::LoadItems(MXmlArchive &xml, twStructure &Item, co
 {
     auto *floor = dynamic_cast<twStructure *>(Item.GetItem(0));
     auto *area = floor ? dynamic_cast<twStructure *>(floor->GetItem(0)) : nullptr;
-    pugi::xml_node measurement;
-    if (!area || !xml.getNode(QStringLiteral("//measurement"), measurement))
+    pugi::xml_node measurement = m_bodyNodes.measurement;
+    if (!m_bodyNodes.valid)
+        xml.getNode(QStringLiteral("//measurement"), measurement);
+    if (!area || !measurement)
         return false;
     CursorKeeper keep(xml);
     xml.SetCurrNode(measurement);
@@ -530,7 +536,8 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
     std::vector<bool> working;
     if (const twZoomObject *z = ZoomObj()) {
         for (int i = 0; i < z->StretchParamsCount(); ++i)
-            working.push_back(iWorkingStretch >= 0 ? i == iWorkingStretch : z->StretchParamsByIndex(i).bWorking);
+            working.push_back(
+                iWorkingStretch >= 0 ? i == iWorkingStretch : z->StretchParamsByIndex(i).bWorking);
     }
     if (RoomNr() != -1)
         UpdateAllDrawObjects(false);

@@ -75,7 +75,8 @@ TEST_F(LoadSaveCommandsTest, AnExampleInTheInstallationTreeGoesToSaveAs)
     ask->asked.clear();
     commands().LoadExample(QStringLiteral("Haus"), path(QStringLiteral("none.xml")));
     EXPECT_EQ(ask->messages(),
-        QStringList {QStringLiteral("Das Beispiel konnte nicht geladen werden: Haus \\n") + path(QStringLiteral("none.xml"))});
+        QStringList {QStringLiteral("Das Beispiel konnte nicht geladen werden: Haus \\n")
+            + path(QStringLiteral("none.xml"))});
 }
 
 TEST_F(LoadSaveCommandsTest, SaveAsTurnsHashesIntoBlanksAndKeepsTheChosenFolder)
@@ -101,7 +102,8 @@ TEST_F(LoadSaveCommandsTest, DecliningToOverwriteLeavesTheFile)
     EXPECT_FALSE(commands().SaveProjectAs());
     EXPECT_EQ(bytesOf(existing), QByteArray("old"));
     EXPECT_TRUE(commands().CanceledSave);
-    EXPECT_EQ(ask->messages(), QStringList {QString::fromUtf8("Die Datei ist bereits vorhanden. Überschreiben?")});
+    EXPECT_EQ(
+        ask->messages(), QStringList {QString::fromUtf8("Die Datei ist bereits vorhanden. Überschreiben?")});
 
     commands().CanceledSave = false;
     ask->texts = {existing};
@@ -130,7 +132,8 @@ TEST_F(LoadSaveCommandsTest, AFailedSaveIsShownAndKeepsNameAndChangedFlag)
     EXPECT_EQ(fileName(), good);
     EXPECT_TRUE(changed());
     ASSERT_EQ(ask->messages().size(), 2);
-    EXPECT_EQ(ask->messages().last(), QStringLiteral("Projekt konnte nicht unter:\n%1 gespeichert werden.").arg(blocked));
+    EXPECT_EQ(ask->messages().last(),
+        QStringLiteral("Projekt konnte nicht unter:\n%1 gespeichert werden.").arg(blocked));
     EXPECT_EQ(bytesOf(good), before);
 }
 
@@ -169,7 +172,8 @@ TEST_F(LoadSaveCommandsTest, ADamagedElementIsReportedAndTheRestLoads)
     ASSERT_TRUE(commands().LoadProject(file, false, true));
     EXPECT_EQ(project().GetRoom(0)->Count(), 2);
     EXPECT_FALSE(commands().LoadingResult);
-    EXPECT_EQ(ask->messages(), QStringList {QStringLiteral("Es konnte mindestens ein Element nicht geladen werden.")});
+    EXPECT_EQ(ask->messages(),
+        QStringList {QStringLiteral("Es konnte mindestens ein Element nicht geladen werden.")});
     EXPECT_EQ(fileName(), file);
     EXPECT_FALSE(changed());
 }
@@ -194,8 +198,9 @@ TEST_F(LoadSaveCommandsTest, ExportingTwiceNumbersThePicturesAndPacksTheFolder)
     commands().ExportProject(false);
     QStringList files = QDir(path(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
     // Numbered per extension, from the first free name.
-    EXPECT_EQ(files, (QStringList {QStringLiteral("Haus.xml"), QStringLiteral("Haus0.jpg"),
-                         QStringLiteral("Haus0.png"), QStringLiteral("here.png")}));
+    EXPECT_EQ(files,
+        (QStringList {QStringLiteral("Haus.xml"), QStringLiteral("Haus0.jpg"), QStringLiteral("Haus0.png"),
+            QStringLiteral("here.png")}));
     const QString exported = QString::fromUtf8(bytesOf(path(QStringLiteral("out/Haus.xml"))));
     EXPECT_TRUE(exported.contains(QStringLiteral("Haus0.png")));
     EXPECT_TRUE(exported.contains(QStringLiteral("here.png")));
@@ -209,9 +214,10 @@ TEST_F(LoadSaveCommandsTest, ExportingTwiceNumbersThePicturesAndPacksTheFolder)
     commands().ExportProject(true);
     files = QDir(path(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
     // The second save over the exported file leaves its ".bak" there too.
-    EXPECT_EQ(files, (QStringList {QStringLiteral("Haus.7z"), QStringLiteral("Haus.xml"),
-                         QStringLiteral("Haus.xml.bak"), QStringLiteral("Haus0.jpg"), QStringLiteral("Haus0.png"),
-                         QStringLiteral("Haus1.jpg"), QStringLiteral("Haus1.png"), QStringLiteral("here.png")}));
+    EXPECT_EQ(files,
+        (QStringList {QStringLiteral("Haus.7z"), QStringLiteral("Haus.xml"), QStringLiteral("Haus.xml.bak"),
+            QStringLiteral("Haus0.jpg"), QStringLiteral("Haus0.png"), QStringLiteral("Haus1.jpg"),
+            QStringLiteral("Haus1.png"), QStringLiteral("here.png")}));
     QStringList packed = MProjectArchive::entryNames(path(QStringLiteral("out/Haus.7z")));
     packed.sort();
     files.removeOne(QStringLiteral("Haus.7z"));
@@ -267,7 +273,8 @@ TEST_F(LoadSaveCommandsTest, TheDisplayedPictureIsSavedWithOrWithoutItsDrawing)
         const QImage saved(target);
         ASSERT_FALSE(saved.isNull()) << withDrawing;
         EXPECT_EQ(saved.size(), QSize(200, 150));
-        EXPECT_EQ(QColor(saved.pixel(20, 60)) == QColor(Qt::red), withDrawing) << QColor(saved.pixel(20, 60)).name().toStdString();
+        EXPECT_EQ(QColor(saved.pixel(20, 60)) == QColor(Qt::red), withDrawing)
+            << QColor(saved.pixel(20, 60)).name().toStdString();
         EXPECT_EQ(QColor(saved.pixel(70, 60)), QColor(Qt::white));
     }
     EXPECT_EQ(GetSettings()->sLastPicturePath, dir.path());

@@ -52,7 +52,8 @@ TEST_F(ProjectShellTest, SaveWritesDeclarationRootAndBodyInOrderWithPointNumbers
 {
     linesAndPolygons();
     const QString text = save(path(QStringLiteral("a.xml")));
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("\xEF\xBB\xBF")
+                    + QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
         || text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")))
         << qPrintable(text.left(80));
     pugi::xml_document doc;
@@ -88,13 +89,13 @@ TEST_F(ProjectShellTest, ApplicationNameIsTransliteratedAndTheRawFormRefused)
 TEST_F(ProjectShellTest, TheVersionChoosesTheLoader)
 {
     int migrations = 0;
-    getLoadSaveClass()->Migration = [&](vxstXMLarchive::MXmlArchive &xml, const QString &folder,
-                                        twProjectManagementClass &) {
-        ++migrations;
-        EXPECT_STREQ(xml.GetCurrNode().name(), "project");
-        EXPECT_EQ(folder, dir.path() + u'/');
-        return true;
-    };
+    getLoadSaveClass()->Migration
+        = [&](vxstXMLarchive::MXmlArchive &xml, const QString &folder, twProjectManagementClass &) {
+              ++migrations;
+              EXPECT_STREQ(xml.GetCurrNode().name(), "project");
+              EXPECT_EQ(folder, dir.path() + u'/');
+              return true;
+          };
     struct Case
     {
         const char *version;
@@ -118,8 +119,10 @@ TEST_F(ProjectShellTest, TheVersionChoosesTheLoader)
         ask->asked.clear();
         migrations = 0;
         const QString application = c.application ? QString::fromLatin1(c.application) : QString();
-        EXPECT_EQ(load(file(c.version, application, "<projectsettings/><measurement/>")), c.loads) << c.version;
-        EXPECT_EQ(ask->messages().size(), c.messages) << c.version << " " << (c.application ? c.application : "-");
+        EXPECT_EQ(load(file(c.version, application, "<projectsettings/><measurement/>")), c.loads)
+            << c.version;
+        EXPECT_EQ(ask->messages().size(), c.messages)
+            << c.version << " " << (c.application ? c.application : "-");
         EXPECT_EQ(migrations, c.migrations) << c.version;
     }
     // Not XML, no root "project", no version: false and no message.
@@ -203,7 +206,9 @@ TEST_F(ProjectShellTest, LinesAndPolygonsOnTwoCalibratedPicturesLoadBackEqual)
     }
     // A line's point text carries its number as " 1" when drawn and "1"
     // once read back; the same value either way.
-    const auto same = [](QString text) { return text.replace(QStringLiteral(";0; "), QStringLiteral(";0;")).toStdString(); };
+    const auto same = [](QString text) {
+        return text.replace(QStringLiteral(";0; "), QStringLiteral(";0;")).toStdString();
+    };
     const QString second = save(path(QStringLiteral("q.xml")));
     EXPECT_EQ(same(second), same(first));
 }

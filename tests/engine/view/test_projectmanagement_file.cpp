@@ -61,7 +61,8 @@ TEST_F(ProjectBodyTest, AnEmptyWorkspaceWritesNothingAndAnEmptyListNoTemporaryIn
     EXPECT_EQ(order.first(), QStringLiteral("mappings"));
     EXPECT_EQ(order.last(), QStringLiteral("PrjGUID"));
     EXPECT_LT(order.indexOf(QStringLiteral("groupnames")), order.indexOf(QStringLiteral("userdefinedColor")));
-    EXPECT_LT(order.indexOf(QStringLiteral("userdefinedColor")), order.indexOf(QStringLiteral("BldngStrctre")));
+    EXPECT_LT(
+        order.indexOf(QStringLiteral("userdefinedColor")), order.indexOf(QStringLiteral("BldngStrctre")));
 
     // With an entry the list is written and read back; the project GUID
     // after it loads either way.
@@ -83,7 +84,8 @@ TEST_F(ProjectBodyTest, AnEmptyBuildingListSavesADefaultBuildingForViewsWithout)
     sp.BuildingGUID = QUuid();
     zoom().setStretchParam(1, sp);
     pugi::xml_document doc = body();
-    const pugi::xml_node building = doc.document_element().child("projectsettings").child("BldngStrctre").child("Gbde");
+    const pugi::xml_node building
+        = doc.document_element().child("projectsettings").child("BldngStrctre").child("Gbde");
     ASSERT_TRUE(building);
     EXPECT_EQ(QString::fromUtf8(building.attribute("name").value()), QString::fromUtf8("Standardgebäude"));
     const QUuid guid = QUuid::fromString(QString::fromUtf8(building.attribute("guid").value()));
@@ -91,7 +93,12 @@ TEST_F(ProjectBodyTest, AnEmptyBuildingListSavesADefaultBuildingForViewsWithout)
     EXPECT_EQ(zoom().StretchParamsByIndex(1).BuildingGUID, guid);
     // Another save makes another default building.
     pugi::xml_document again = body();
-    EXPECT_STRNE(again.document_element().child("projectsettings").child("BldngStrctre").child("Gbde").attribute("guid").value(),
+    EXPECT_STRNE(again.document_element()
+                     .child("projectsettings")
+                     .child("BldngStrctre")
+                     .child("Gbde")
+                     .attribute("guid")
+                     .value(),
         building.attribute("guid").value());
 }
 
@@ -146,8 +153,10 @@ TEST_F(ProjectBodyTest, HelpLinesCrossingFarOutsideThePictureGiveNoPoint)
     // World coordinates of the calibrated 800 x 600 picture run 0..600 by
     // 0..400; these cross at (2000, 200), far to the right of it, and the
     // others inside.
-    add(MRaumElemente::reHLinie, {MPunktXY(0, 0), MPunktXY(100, 10)}, 40, CommonStructs::IEVect_vx10Command::vx10_Linie);
-    add(MRaumElemente::reHLinie, {MPunktXY(0, 400), MPunktXY(100, 390)}, 40, CommonStructs::IEVect_vx10Command::vx10_Linie);
+    add(MRaumElemente::reHLinie, {MPunktXY(0, 0), MPunktXY(100, 10)}, 40,
+        CommonStructs::IEVect_vx10Command::vx10_Linie);
+    add(MRaumElemente::reHLinie, {MPunktXY(0, 400), MPunktXY(100, 390)}, 40,
+        CommonStructs::IEVect_vx10Command::vx10_Linie);
     std::stringstream text;
     body().save(text, "", pugi::format_raw);
     ASSERT_TRUE(loadBody(QString::fromStdString(text.str())));
@@ -165,7 +174,8 @@ TEST_F(ProjectBodyTest, OldStyleViewsAreWorkingOnlyWhenAloneOrSaid)
         EXPECT_FALSE(zoom().StretchParamsByIndex(i).bBaseAddiction) << i;
         EXPECT_EQ(zoom().StretchParamsByIndex(i).KalibName, QStringLiteral("Kalibrierung %1").arg(i + 1));
     }
-    ASSERT_TRUE(loadBody(QStringLiteral("<project version=\"2013\"><stretchparams name=\"a.jpg\" StrtchAppld=\"False\"/></project>")));
+    ASSERT_TRUE(loadBody(QStringLiteral(
+        "<project version=\"2013\"><stretchparams name=\"a.jpg\" StrtchAppld=\"False\"/></project>")));
     ASSERT_EQ(zoom().StretchParamsCount(), 1);
     EXPECT_TRUE(zoom().StretchParamsByIndex(0).bWorking);
     EXPECT_TRUE(zoom().StretchParamsByIndex(0).bBaseAddiction);

@@ -101,8 +101,8 @@ protected:
             project().AddRoom();
         for (int i = 0; i < n; ++i) {
             zoom().AssignStretchview(i);
-            zoom().ApplyStretch(MPunktXY(100, 100), MPunktXY(700, 100), MPunktXY(700, 500), MPunktXY(100, 500),
-                600 + 100 * i, 400, QStringLiteral("Kalibrierung %1").arg(i + 1),
+            zoom().ApplyStretch(MPunktXY(100, 100), MPunktXY(700, 100), MPunktXY(700, 500),
+                MPunktXY(100, 500), 600 + 100 * i, 400, QStringLiteral("Kalibrierung %1").arg(i + 1),
                 MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
             MStretchParams sp = zoom().StretchParamsByIndex(i);
             sp.GUID = QUuid::createUuid();
