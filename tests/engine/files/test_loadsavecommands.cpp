@@ -280,3 +280,41 @@ TEST_F(LoadSaveCommandsTest, TheDisplayedPictureIsSavedWithOrWithoutItsDrawing)
     EXPECT_EQ(GetSettings()->sLastPicturePath, dir.path());
     project().setPaintBox(nullptr);
 }
+
+TEST_F(LoadSaveCommandsTest, QuestionsBeforeReplacingACalibratedProject)
+{
+    calibratedViews(1);
+    add(MRaumElemente::reLinie, {MPunktXY(1, 1), MPunktXY(20, 30)}, 40);
+    const QString before = GetStretchSourcePicture(zoom().StretchParams());
+    const QString photo = picture(QStringLiteral("new.png"), "PNG");
+
+    // A new picture would close the project: No changes nothing.
+    ask->buttons = {QMessageBox::No};
+    EXPECT_FALSE(commands().Bildladen(photo, false));
+    EXPECT_EQ(ask->messages(),
+        QStringList {QString::fromUtf8(
+            "Diese Ebene ist kalibriert. Wollen Sie ein neues Bild laden? Dies schließt das "
+            "aktuelle Projekt!")});
+    EXPECT_EQ(GetStretchSourcePicture(zoom().StretchParams()), before);
+    EXPECT_EQ(project().GetRoom(0)->Count(), 1);
+
+    // Opening another project with unsaved changes: Cancel stops, No goes on.
+    const QString other = path(QStringLiteral("other.xml"));
+    save(other);
+    project().DynamicSettings()->SetProjectChanged(true);
+    ask->asked.clear();
+    ask->buttons = {QMessageBox::Cancel};
+    EXPECT_FALSE(commands().LoadProject(other, false, true));
+    EXPECT_EQ(ask->messages(),
+        QStringList {QString::fromUtf8("Wollen Sie die Änderungen an Ihrem Projekt speichern?")});
+    EXPECT_TRUE(fileName().isEmpty());
+    ask->buttons = {QMessageBox::No};
+    EXPECT_TRUE(commands().LoadProject(other, false, true));
+    EXPECT_EQ(fileName(), other);
+    EXPECT_FALSE(changed());
+
+    // A missing file asks for one; cancelling ends with false.
+    ask->asked.clear();
+    EXPECT_FALSE(commands().LoadProject(path(QStringLiteral("gone.xml")), false, true));
+    EXPECT_EQ(fileDialogs(), QStringList {QString::fromUtf8("Projekt Öffnen ...")});
+}

@@ -204,11 +204,47 @@ TEST_F(ProjectShellTest, LinesAndPolygonsOnTwoCalibratedPicturesLoadBackEqual)
         EXPECT_EQ(project().GetRoom(room)->SPGUID, zoom().StretchParamsByIndex(room).GUID);
         EXPECT_TRUE(HasTransformMatrix(zoom().StretchParamsByIndex(room))) << room;
     }
-    // A line's point text carries its number as " 1" when drawn and "1"
-    // once read back; the same value either way.
-    const auto same = [](QString text) {
-        return text.replace(QStringLiteral(";0; "), QStringLiteral(";0;")).toStdString();
-    };
     const QString second = save(path(QStringLiteral("q.xml")));
-    EXPECT_EQ(same(second), same(first));
+    EXPECT_EQ(samePoints(second), samePoints(first));
+}
+
+TEST_F(ProjectShellTest, CopiedElementsPasteBackAndBadTextsChangeNothing)
+{
+    calibratedViews(1);
+    twAttributObjekt *line = add(MRaumElemente::reLinie, {MPunktXY(1, 2), MPunktXY(30.5, 40)}, 40);
+    twAttributObjekt *polygon = add(
+        MRaumElemente::reNeck, {MPunktXY(10, 10), MPunktXY(60, 10), MPunktXY(60, 50), MPunktXY(10, 10)});
+    const QString text = twXMLObject::CopyClp({line, polygon}, QStringLiteral("clipboard"));
+    twStructure *room = project().GetRoom(0);
+    ASSERT_EQ(room->Count(), 2);
+
+    QList<twAttributObjekt *> pasted;
+    twAttributObjekt *last = twXMLObject::PasteClp(text, pasted);
+    ASSERT_EQ(pasted.size(), 2);
+    EXPECT_EQ(last, pasted.last());
+    EXPECT_EQ(room->Count(), 4);
+    EXPECT_EQ(pasted[0]->Description(), line->Description());
+    EXPECT_EQ(pasted[1]->Description(), polygon->Description());
+    EXPECT_NE(pasted[0]->GUID(), line->GUID());
+    // The pasted elements write what the originals wrote, but for GUIDs.
+    EXPECT_EQ(withoutGuids(twXMLObject::CopyClp(pasted, QStringLiteral("clipboard"))), withoutGuids(text));
+
+    for (const char *bad : {"", "not xml at all", "<project><item itemCount=\"1\">"}) {
+        QList<twAttributObjekt *> none;
+        EXPECT_EQ(twXMLObject::PasteClp(QString::fromLatin1(bad), none), nullptr) << bad;
+        EXPECT_TRUE(none.isEmpty()) << bad;
+        EXPECT_EQ(room->Count(), 4) << bad;
+    }
+}
+
+TEST(ProjectFileConstants, VersionNameAndVariant)
+{
+    EXPECT_EQ(vxKonstanten::GetProjectFileVersion(), QStringLiteral("2013"));
+    EXPECT_EQ(vxKonstanten::GetApplicationName(), QStringLiteral("Quiro"));
+    EXPECT_EQ(vxKonstanten::GetBuildText(), QStringLiteral("2013"));
+    EXPECT_TRUE(vxKonstanten::GetProgramVariant().isEmpty());
+    vxKonstanten::SetApplicationName(QStringLiteral("Other"));
+    EXPECT_EQ(vxKonstanten::GetApplicationName(), QStringLiteral("Other"));
+    vxKonstanten::SetApplicationName(QString());
+    EXPECT_EQ(vxKonstanten::GetApplicationName(), QStringLiteral("Quiro"));
 }

@@ -150,17 +150,37 @@ TEST_F(ProjectBodyTest, ADroppedElementKeepsTheLoadResultFalse)
 TEST_F(ProjectBodyTest, HelpLinesCrossingFarOutsideThePictureGiveNoPoint)
 {
     calibratedViews(1);
-    // World coordinates of the calibrated 800 x 600 picture run 0..600 by
-    // 0..400; these cross at (2000, 200), far to the right of it, and the
-    // others inside.
-    add(MRaumElemente::reHLinie, {MPunktXY(0, 0), MPunktXY(100, 10)}, 40,
-        CommonStructs::IEVect_vx10Command::vx10_Linie);
-    add(MRaumElemente::reHLinie, {MPunktXY(0, 400), MPunktXY(100, 390)}, 40,
-        CommonStructs::IEVect_vx10Command::vx10_Linie);
-    std::stringstream text;
-    body().save(text, "", pugi::format_raw);
-    ASSERT_TRUE(loadBody(QString::fromStdString(text.str())));
-    EXPECT_EQ(project().GetRoom(0)->Count(MRaumElemente::rePunkt), 0);
+    const auto crossings = [this] {
+        int n = 0;
+        const twStructure *room = project().GetRoom(0);
+        for (int k = 0; k < room->Count(); ++k)
+            n += room->GetItem(k)->Description() == QLatin1String("point");
+        return n;
+    };
+    const auto reload = [this] {
+        std::stringstream text;
+        body().save(text, "", pugi::format_raw);
+        return loadBody(QString::fromStdString(text.str()));
+    };
+    const auto helpLine = [this](MPunkt a, MPunkt b) {
+        add(MRaumElemente::reHLinie, {a, b}, 40, CommonStructs::IEVect_vx10Command::vx10_Linie);
+    };
+    // These two cross at (2000, 200), far to the right of the 800 x 600
+    // picture.
+    helpLine(MPunktXY(0, 0), MPunktXY(100, 10));
+    helpLine(MPunktXY(0, 400), MPunktXY(100, 390));
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(crossings(), 0);
+
+    // A vertical and a horizontal line inside: three crossings lie on the
+    // picture (the horizontal one meets the first two outside it too).
+    helpLine(MPunktXY(100, 0), MPunktXY(100, 400));
+    helpLine(MPunktXY(0, 200), MPunktXY(600, 200));
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(crossings(), 3);
+    // Loaded again, none is made twice.
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(crossings(), 3);
 }
 
 TEST_F(ProjectBodyTest, OldStyleViewsAreWorkingOnlyWhenAloneOrSaid)

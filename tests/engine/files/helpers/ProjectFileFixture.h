@@ -57,6 +57,21 @@ inline QString withBrokenElement(QString text)
     return text.replace(room, QStringLiteral("\\1<broken/>"));
 }
 
+// A line's point text carries its number as " 1" or "1" depending on how
+// the line was made; the same value either way.
+inline std::string samePoints(QString text)
+{
+    return text.replace(QStringLiteral(";0; "), QStringLiteral(";0;")).toStdString();
+}
+
+// The same without any GUID.
+inline std::string withoutGuids(QString text)
+{
+    static const QRegularExpression guid(
+        QStringLiteral("guid=\"[^\"]*\""), QRegularExpression::CaseInsensitiveOption);
+    return samePoints(text.replace(guid, QString()));
+}
+
 class ProjectFileTest : public ::testing::Test
 {
 protected:
