@@ -17,19 +17,13 @@ using namespace projectfiletest;
 
 namespace {
 
-// Restores the application name and the default locale.
+// Restores the application name.
 class ProjectShellTest : public ProjectFileTest
 {
 protected:
-    void SetUp() override
-    {
-        ProjectFileTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
     void TearDown() override
     {
         vxKonstanten::SetApplicationName(QString());
-        QLocale::setDefault(QLocale::c());
         ProjectFileTest::TearDown();
     }
     // A shell around the body text.

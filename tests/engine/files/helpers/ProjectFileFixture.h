@@ -18,6 +18,7 @@
 #include "support/ScriptedPrompt.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -77,6 +78,8 @@ class ProjectFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The file tests run with ',' as the locale's decimal separator.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         RegisterMeasuredKinds();
         twElementRegistry::instance().registerKind<Broken>(QStringLiteral("broken"));
         CreateLoadSaveClass();
@@ -100,6 +103,7 @@ protected:
         FreeLoadSaveClass();
         setPrompt(std::move(previousPrompt));
         twXMLObject::isMDBVersion = false;
+        QLocale::setDefault(QLocale::c());
     }
 
     twProjectManagementClass &project() { return engine->project; }
