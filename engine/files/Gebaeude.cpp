@@ -3,6 +3,8 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 
+#include <stdexcept>
+
 void TGebaeude::Save(vxstXMLarchive::MXmlArchive &xml)
 {
     xml.writeElemOpen(u"Gbde");
@@ -19,8 +21,12 @@ bool TGebaeude::Load(vxstXMLarchive::MXmlArchive &xml)
     QString text;
     if (xml.ReadAttrib(u"name", text))
         name = text;
-    if (xml.ReadAttrib(u"guid", text))
-        GUID = TextToGUID(text);
+    if (xml.ReadAttrib(u"guid", text)) {
+        const QUuid guid = TextToGUID(text);
+        if (guid.isNull() && !text.isEmpty() && text != GUIDToString(QUuid()))
+            throw std::invalid_argument("'" + text.toStdString() + "' is no GUID");
+        GUID = guid;
+    }
     temporaryInformationClass::Load(xml);
     xml.readElemClose();
     return true;

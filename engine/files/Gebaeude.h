@@ -20,6 +20,7 @@ public:
     void Save(vxstXMLarchive::MXmlArchive &xml) override;
     // Enters the next child "Gbde" (false when the next child is none),
     // reads "name" and "guid" when present and the temporary information,
-    // and leaves it.
+    // and leaves it. A "guid" that is no GUID text throws
+    // std::invalid_argument.
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;
 };

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QImage;
 class twAttributObjekt;
 
 namespace vxstXMLarchive {
@@ -29,6 +30,21 @@ public:
     void setFilename(const QString &fileName) { LFilename = fileName; }
     void setFlaechenTextur(bool value) { LFlaechentextur = value; }
     twAttributObjekt *owner() const { return m_owner; }
+
+    // What a library texture would give; an element refers to its texture
+    // by file name only, so these are the values of "no library texture".
+    int Alpha() const { return 0; }
+    int Intensity() const { return 0; }
+    int Brightness() const { return 0; }
+    double ResolutionFactor() const { return 1.0; }
+    bool showAlphaCanal() const { return true; }
+    // No picture: null.
+    const QImage *Bitmap() const { return nullptr; }
+    // Nothing to resample: false, the picture unchanged.
+    bool Resample(QImage &) const { return false; }
+    // Leave the picture unchanged.
+    void Hue(QImage &) const { }
+    void doBrightness(QImage &) const { }
 
 private:
     twAttributObjekt *m_owner; // not owned

@@ -6,12 +6,17 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <pugixml.hpp>
 
 namespace vxstXMLarchive {
 class MXmlArchive;
 }
+
+class twProjectManagementClass;
 
 class twvxLoadSaveClass
 {
@@ -27,6 +32,54 @@ public:
     bool LoadIsCurrent = false;
     // A reload while a picture is rectified: the undo history stays.
     bool LadenBeimBildentzerren = false;
+    // True while a project body is read.
+    bool LwhileLoading = false;
+    // True while a predecessor file is migrated.
+    bool LwhileProjectMigrateLoad = false;
+    // False: picture loads do not tell the action class.
+    bool fireActionClassEvents = true;
+    // The user cancelled a save-as or declined to overwrite.
+    bool CanceledSave = false;
+    // The migration of predecessor files (archive on the root, folder of the
+    // file with trailing separator); none: such files load nothing.
+    std::function<bool(vxstXMLarchive::MXmlArchive &, const QString &, twProjectManagementClass &)> Migration;
+
+    // ---- the file commands (LoadSaveCommands.cpp) -------------------------
+    // The empty project; always true.
+    bool CreateEmptyProject();
+    // Opens a project file; asks for one when FName does not exist. False,
+    // with an empty project, when it cannot be read.
+    bool LoadProject(const QString &FName, bool SetPathToDefault, bool doUpdateRecentFiles);
+    // A project extension opens as a project, anything else as a picture.
+    void LoadContent(const QString &content, bool ignoreExtension = false);
+    // Saves under the current name, or asks for one (no name, or a file in
+    // the installation tree). A failure is shown and leaves the project
+    // marked as changed under its former name.
+    void SaveProject();
+    bool SaveProjectAs();
+    bool SaveProjectAs(const QString &FN);
+    // Saves the project with its pictures into a chosen folder; with zipDir
+    // the folder is packed into "<name>.7z" there.
+    void ExportProject(bool zipDir);
+    void CopyPictures(const QString &sDestDir, const QString &sProjectFilename);
+    QString CopyTemplateToProjectDirectory(
+        const QString &sDestDir, const QString &sFilename, const QString &sProjectFilename, int StretchIdx);
+    // Textures are not copied.
+    void *CopyTexturesToProjectDirectory(const QString &) { return nullptr; }
+    // Sets the current stretch's picture; asks for one when FName does not
+    // exist. False when the user declines or cancels.
+    bool Bildladen(const QString &FName, bool SetPathToDefault);
+    // The displayed picture of the project's paint box, with or without
+    // its vector elements at scale 1, into a chosen file (JPEG quality 100).
+    void BilddateiSpeichern(bool mitVektoren);
+    void LoadExample(const QString &name, const QString &path);
+    QString getOpFilter() const;
+    QString getPreferredProjectExtension() const;
+    QString getPreferredNonMDBProjectExtension() const;
+    // Whether the extension (with or without dot, any case) is a project's.
+    static bool isProjectExtension(const QString &extension);
+    // The folder new projects are proposed in; created when missing.
+    QString DefaultProjectFolder;
 
     // One mapping from the attributes of a "mapping" element; Nr is its
     // position in its table (-1 for an element's special mapping), which a

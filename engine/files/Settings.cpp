@@ -1218,6 +1218,12 @@ void twSettings::set_UserDefinedColor(int nr, const QString &val)
         LuserDefindeColor[std::size_t(nr - 1)] = val;
 }
 
+void twSettings::initdefault_UserDefinedColor()
+{
+    for (int nr = 1; nr <= kUserColors; ++nr)
+        LuserDefindeColor[std::size_t(nr - 1)] = defaultUserColor(nr);
+}
+
 QString twSettings::GetGroupName(int nr) const
 {
     return nr >= 1 && nr <= kGroupNames ? lGruppenNamen[std::size_t(nr - 1)] : QString();

@@ -236,6 +236,8 @@ public:
     // ---- colours, groups, switches -------------------------------------
     QString get_UserDefinedColor(int nr) const;
     void set_UserDefinedColor(int nr, const QString &val);
+    // The sixteen colours back at their defaults.
+    void initdefault_UserDefinedColor();
     QString GetGroupName(int nr) const;
     void SetGroupName(int nr, const QString &name);
     QStringList getGroupNames() const;

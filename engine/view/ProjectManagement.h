@@ -21,11 +21,16 @@
 
 #include "engine/view/ProjectManagementBuildings.h"
 
+struct MStretchParams;
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
 
 class twProjectManagementClass : public twProjectManagementGebaeudestruktur
 {
@@ -105,7 +110,50 @@ public:
     // False for an element of no group; a group left empty is deleted.
     bool unregisterFromGroup(twAttributObjekt *elem);
 
+    // ---- the body of the project file (ProjectManagementFile.cpp) -------------
+    // xml is positioned on the root "project"; DefaultPath is the folder of
+    // the project file. Save lets every failure through to its caller.
+    void Save_2011newStyle(vxstXMLarchive::MXmlArchive &xml, bool SaveItems);
+    // Writes "projectsettings"; the new default building's GUID when the
+    // building list was empty, else the null GUID.
+    QUuid save_2011newStyle_ProjectSettings(vxstXMLarchive::MXmlArchive &xml);
+    // The loaders. Each resets the project first. An element that fails to
+    // load is left out and clears the load-save object's LoadingResult.
+    bool Load_2011newStyle(vxstXMLarchive::MXmlArchive &xml, const QString &DefaultPath);
+    bool Load_2011oldStyle(vxstXMLarchive::MXmlArchive &xml, const QString &DefaultPath);
+    bool Load_Ravok3Style(vxstXMLarchive::MXmlArchive &xml, const QString &DefaultPath);
+    // True when every section was present; a missing one keeps its defaults.
+    bool load_2011newStyle_ProjectSettings(vxstXMLarchive::MXmlArchive &xml);
+    static int getNrOfStretchViews(const vxstXMLarchive::MXmlArchive &xml);
+    bool LoadAndApplyStretch(vxstXMLarchive::MXmlArchive &xml, int idx);
+    // Computes the current view's transform from sp; always true.
+    bool ApplyStretch(const MStretchParams &sp);
+    bool LoadItems(vxstXMLarchive::MXmlArchive &xml, twStructure &Item, const MStretchParams &sp);
+    bool Load_GroupNames(vxstXMLarchive::MXmlArchive &xml);
+    bool Load_UserDefinedColors(vxstXMLarchive::MXmlArchive &xml);
+    bool loadTempInformation(vxstXMLarchive::MXmlArchive &xml);
+    // After a load: visibility, working room, index counters, textures,
+    // help-line crossings and mirrors, room by room.
+    void Load_Post(int iWorkingStretch);
+    void Load_Post_IndexCounter();
+    void Load_Post_Textures();
+
 private:
+    // Reset, the load-save object told; true when the loader stops here
+    // with the answer in migrated: the migration's for a predecessor file,
+    // false for a version text other than the current one.
+    bool loadCommonStart(vxstXMLarchive::MXmlArchive &xml, const QString &DefaultPath, bool &migrated);
+    // Old element IDs become GUIDs; loading ends.
+    void finishLoad();
+    // The views and the "measurement" element of the file being loaded,
+    // found once rather than once per view.
+    struct BodyNodes
+    {
+        bool valid = false;
+        std::vector<pugi::xml_node> views;
+        pugi::xml_node measurement;
+    };
+    BodyNodes m_bodyNodes;
     // Tells the zoom object the project's calibration and folder.
     void linkZoomObject();
     // The point lists convert through whichever zoom object is current.

@@ -2,6 +2,8 @@
 
 #include "common/xml/VxXmlArchive.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using vxstXMLarchive::MXmlArchive;
@@ -48,4 +50,23 @@ TEST(ItemTexture, AnotherNextElementChangesNothing)
     copy.Assign(texture);
     EXPECT_EQ(copy.GetFilename(), QStringLiteral("a.png"));
     EXPECT_TRUE(copy.isFlaechenTextur());
+}
+
+TEST(ItemTexture, WithoutALibraryTextureTheNeutralValues)
+{
+    twItemTexture texture;
+    texture.setFilename(QStringLiteral("a.png"));
+    EXPECT_EQ(texture.Alpha(), 0);
+    EXPECT_EQ(texture.Intensity(), 0);
+    EXPECT_EQ(texture.Brightness(), 0);
+    EXPECT_EQ(texture.ResolutionFactor(), 1.0);
+    EXPECT_TRUE(texture.showAlphaCanal());
+    EXPECT_EQ(texture.Bitmap(), nullptr);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QImage before = picture;
+    EXPECT_FALSE(texture.Resample(picture));
+    texture.Hue(picture);
+    texture.doBrightness(picture);
+    EXPECT_EQ(picture, before);
 }
