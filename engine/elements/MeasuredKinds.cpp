@@ -1,8 +1,12 @@
 #include "engine/elements/MeasuredKinds.h"
 
+#include "engine/elements/ArcObject.h"
+#include "engine/elements/HalfArcObject.h"
+#include "engine/elements/HelpArcObject.h"
 #include "engine/elements/HelpLineObject.h"
 #include "engine/elements/PointObject.h"
 #include "engine/elements/PolygoneObject.h"
+#include "engine/elements/TriangleObject.h"
 #include "engine/model/ElementRegistry.h"
 
 void RegisterMeasuredKinds()
@@ -15,4 +19,9 @@ void RegisterMeasuredKinds()
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygon"), {R::reNeck});
     // Files of older versions.
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygone"));
+    registry.registerKind<twTriangleObject>(QStringLiteral("triangle"), {R::reDreieck});
+    registry.registerKind<twArcObject>(QStringLiteral("arc"), {R::reBogen});
+    // Help arcs and half arcs are stored as "arc": by number only.
+    registry.registerKind<twHelpArcObject>(QString(), {R::reHBogen});
+    registry.registerKind<twHalfArcObject>(QString(), {R::reHalbkreis});
 }
