@@ -6,6 +6,8 @@
 #include "engine/elements/HelpLineObject.h"
 #include "engine/elements/PointObject.h"
 #include "engine/elements/PolygoneObject.h"
+#include "engine/elements/QuadrangleObject.h"
+#include "engine/elements/RectangleObject.h"
 #include "engine/elements/TriangleObject.h"
 #include "engine/model/ElementRegistry.h"
 
@@ -24,4 +26,7 @@ void RegisterMeasuredKinds()
     // Help arcs and half arcs are stored as "arc": by number only.
     registry.registerKind<twHelpArcObject>(QString(), {R::reHBogen});
     registry.registerKind<twHalfArcObject>(QString(), {R::reHalbkreis});
+    // A rectangle is stored as "quadrangle" and comes back as one.
+    registry.registerKind<twQuadrangleObject>(QStringLiteral("quadrangle"), {R::reViereck});
+    registry.registerKind<twRectangleObject>(QString(), {R::reRechteck});
 }
