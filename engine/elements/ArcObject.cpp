@@ -3,6 +3,7 @@
 #include "common/enginehelpers/PointHelpers.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/elements/FacadeOpenings.h"
 #include "engine/model/ElementServices.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
@@ -58,12 +59,6 @@ bool samePoints(const std::array<MPunkt, 3> &a, const std::array<MPunkt, 3> &b)
         if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z)
             return false;
     return true;
-}
-
-bool isFacadeOpening(IEVect_vx10Command cc)
-{
-    const int c = int(cc);
-    return (c >= 20 && c <= 26) || c == 58 || c == 59 || c == 63;
 }
 
 } // namespace
@@ -415,7 +410,7 @@ void twArcObject::GetDrawParams(CommonStructs::MParams &Params, CommonStructs::M
     Params.checkBounds = true;
     Params.mitGrundLinie = mitGrundLinie;
     if (Status != MLinienStatus::mlsAktiv && ElementCategory() == MElementKategorie::KatFassade
-        && isFacadeOpening(getConstructionCommand()))
+        && isFacadeOpeningCommand(getConstructionCommand()))
         Steuerung.Prioritaet = CommonStructs::MPrioritaet::prioStandard_Door_Window;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/elements/MeasuredKinds.h"
 
 #include "engine/elements/ArcObject.h"
+#include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/HalfArcObject.h"
 #include "engine/elements/HelpArcObject.h"
 #include "engine/elements/HelpLineObject.h"
@@ -29,4 +30,5 @@ void RegisterMeasuredKinds()
     // A rectangle is stored as "quadrangle" and comes back as one.
     registry.registerKind<twQuadrangleObject>(QStringLiteral("quadrangle"), {R::reViereck});
     registry.registerKind<twRectangleObject>(QString(), {R::reRechteck});
+    registry.registerKind<twArcRectangleObject>(QStringLiteral("arcrectangle"), {R::reBogenRechteck});
 }

@@ -4,6 +4,7 @@
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/elements/FacadeOpenings.h"
 #include "engine/elements/QuadCalculator.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
@@ -40,12 +41,6 @@ QString area(double v)
 bool counts(MWerteStatus status)
 {
     return status == MWerteStatus::mwsBerechnet || status == MWerteStatus::mwsGemessen;
-}
-
-bool isFacadeOpening(IEVect_vx10Command cc)
-{
-    const int c = int(cc);
-    return (c >= 20 && c <= 26) || c == 58 || c == 59 || c == 63;
 }
 
 // name with its leading from replaced by to; false when it has none.
@@ -446,7 +441,7 @@ void twQuadrangleObject::GetDrawParams(CommonStructs::MParams &Params, CommonStr
     if (Status == MLinienStatus::mlsAktiv)
         return;
     const IEVect_vx10Command cc = getConstructionCommand();
-    if (ElementCategory() == MElementKategorie::KatFassade && isFacadeOpening(cc))
+    if (ElementCategory() == MElementKategorie::KatFassade && isFacadeOpeningCommand(cc))
         Steuerung.Prioritaet = CommonStructs::MPrioritaet::prioStandard_Door_Window;
     else if (ElementCategory() == MElementKategorie::KatSolar
         && (cc == IEVect_vx10Command::vx10_SoModuleGroup || cc == IEVect_vx10Command::vx10_SoModuleSingle))
