@@ -7,6 +7,7 @@
 #include "engine/elements/RectangleObject.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/ElementRegistry.h"
+#include "engine/model/UndoRedoObject.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,27 @@ TEST_F(ArcRectangleTest, ReplayRestoresTheSelectionOfThePartsPoints)
     element.DoOperation(package, false);
     EXPECT_TRUE(near(pointOf(*element.arcPart(), 2), MPunktXY(50, 260)));
     EXPECT_TRUE(near(pointOf(*element.rectanglePart(), 0), MPunktXY(0, 0)));
+}
+
+TEST_F(ArcRectangleTest, RecordedMoveKeepsThePartsPointsAndReplaysBackwards)
+{
+    twUndoRedoObject undo;
+    engine.project.ProjectUndoRedoVars.History.LInitialized = true;
+    engine.project.setCurrentUndoRedo(&undo);
+    element.UpdateLast(Clicks);
+    element.Move(MPunktXY(0, 10), true, MPunktNull, 0);
+    const MHistoryPaket *package = element.lastHistoryPakt();
+    ASSERT_NE(package, nullptr);
+    ASSERT_EQ(package->Parameter.size(), 2u + 1 + 4 + 1 + 3);
+    EXPECT_EQ(std::get<double>(package->Parameter[2]), 4.0);
+    EXPECT_EQ(std::get<double>(package->Parameter[7]), 3.0);
+    EXPECT_EQ(package->InversParameter.size(), package->Parameter.size());
+
+    element.DoOperation(*package, true);
+    EXPECT_TRUE(near(pointOf(*element.arcPart(), 2), MPunktXY(50, 250)));
+    EXPECT_TRUE(near(pointOf(*element.rectanglePart(), 2), MPunktXY(100, 200)));
+    EXPECT_TRUE(near(element.own(0), MPunktXY(0, 0)));
+    engine.project.setCurrentUndoRedo(nullptr);
 }
 
 TEST_F(ArcRectangleTest, OutlineOfATurnedArcRectangleHasNoPointsAtTheOrigin)
