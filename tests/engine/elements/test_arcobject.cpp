@@ -393,11 +393,9 @@ TEST(ArcDrawing, BitmapFillsAddOneAreaEntry)
     ASSERT_NE(drawn, nullptr);
     EXPECT_GE(int(drawn->Koords.PolyPoints.size()), 17);
 
-    const int before = area.DrawIndex;
     arc.setBitmapE(nullptr, TPixelFormat::pf24bit, 0, false, 255, false, false);
     EXPECT_EQ(areaEntries(arc), 1);
     EXPECT_NE(arc.Elems.back().DrawIndex, -1);
-    (void)before;
 
     arc.setAreasVisible(false);
     EXPECT_EQ(arc.Elems[0].State, CommonStructs::MStatus::MSTinvisible);

@@ -275,6 +275,8 @@ TEST_F(ArcRectangleTest, CopiesOwnTheirParts)
     EXPECT_NE(other->arcPart(), element.arcPart());
     EXPECT_EQ(other->arcPart()->Owner(), other);
     EXPECT_NEAR(other->GetBaseArea(), element.GetBaseArea(), 1e-6);
+    EXPECT_EQ(other->Elements().size(), element.Elements().size());
+    EXPECT_EQ(other->Elements().back().Typ, CommonStructs::MElementTyp::elemText);
 }
 
 } // namespace
