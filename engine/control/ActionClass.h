@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/records/Enumerations.h"
+#include "common/records/Punkt.h"
 #include "engine/files/KartierungEintrag.h"
 
 #include <vector>
@@ -65,6 +66,31 @@ public:
     {
         return CommonStructs::MRaumElemente::reItemGroup;
     }
+
+    // The controller's events: the action changed (after a switch without
+    // error), actSelect was set, a construction started or was completed,
+    // an element was selected, everything was deselected, elements were
+    // removed, a polygon point was inserted or deleted, an edge deleted;
+    // the current command ends (ESC) or is reset.
+    virtual void ActionChanged(CommonStructs::vxAktion oldAction, CommonStructs::vxAktion newAction)
+    {
+        Q_UNUSED(oldAction);
+        Q_UNUSED(newAction);
+    }
+    virtual void actSelect_Set() { }
+    virtual void startElementConstruction() { }
+    virtual void PastElementConstruction() { }
+    virtual void ElementSelected(twBase *element) { Q_UNUSED(element); }
+    virtual void AllElementsDeselected() { }
+    virtual void ElementRemoved() { }
+    virtual void Pointinserted() { }
+    virtual void Pointdeleted() { }
+    virtual void Edgedeleted() { }
+    virtual void ESC(int Nr) { Q_UNUSED(Nr); }
+    virtual void ResetCommand() { }
+    // Selects the element under the world point (the controller's click
+    // selection unless a derived class knows better).
+    virtual void SelectElementByPoint(const MPunkt &Point);
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.

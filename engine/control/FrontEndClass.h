@@ -14,6 +14,7 @@
 #include <memory>
 
 class QObject;
+class twBase;
 class twConstructionObject;
 struct MPlaceFormInformation;
 
@@ -71,6 +72,24 @@ public:
     // The colour intensity of the view (0..255).
     virtual int getFarbeIntensity() const { return 128; }
 
+    // The buttons of the last mouse state; the controller clears them when
+    // it returns to actSelect and drops the left one after a refused point.
+    Qt::MouseButtons LastMouseButtons() const { return m_lastMouseButtons; }
+    void setLastMouseButtons(Qt::MouseButtons buttons) { m_lastMouseButtons = buttons; }
+    // The point status of the construction under way, with its key hint.
+    virtual void SetStatusInfo(int Count, const QString &Additional)
+    {
+        Q_UNUSED(Count);
+        Q_UNUSED(Additional);
+    }
+    // The element status display, and clearing it.
+    virtual void setElemStatus(twBase *element) { Q_UNUSED(element); }
+    virtual void clearStatus() { }
+    // Whether a click selects the element's whole group.
+    virtual bool isGroupSelection() const { return false; }
+    // Whether a solar-module occlusion is under construction.
+    virtual bool IsOcclusionConstruction() const { return false; }
+
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,
     // else the picture point; makes it orthogonal outside actSelect while
@@ -80,6 +99,9 @@ public:
     // The size and placement of a dropped picture; unchanged by default.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
+
+private:
+    Qt::MouseButtons m_lastMouseButtons;
 };
 
 // The one front end; null before engine start and after engine stop.
