@@ -88,6 +88,14 @@ public:
     virtual void Edgedeleted() { }
     virtual void ESC(int Nr) { Q_UNUSED(Nr); }
     virtual void ResetCommand() { }
+    // The mode of handing a mapping over, and whether an element may take
+    // one.
+    virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }
+    virtual bool IsMoveCardElement(const twBase *element) const
+    {
+        Q_UNUSED(element);
+        return true;
+    }
     // Selects the element under the world point (the controller's click
     // selection unless a derived class knows better).
     virtual void SelectElementByPoint(const MPunkt &Point);

@@ -5,6 +5,7 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/ActionClass.h"
+#include "engine/control/ControlAccess.h"
 #include "engine/control/EngineEnumerations.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/control/FrontEndClass.h"
@@ -23,18 +24,11 @@
 
 using CommonStructs::vxAktion;
 
+using controlaccess::catcher;
+using controlaccess::project;
+using controlaccess::vars;
+
 namespace {
-
-twProjectManagementClass *project()
-{
-    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
-}
-
-twVelunorProjectControlVars *vars()
-{
-    twProjectManagementClass *p = project();
-    return p ? &p->ProjectVars.ProjectControlVars : nullptr;
-}
 
 bool isTransformAction(vxAktion a)
 {
@@ -188,8 +182,9 @@ void twControlObjectX::ResetConstruction(vxAktion oldAction)
     v.LNumberOfConstructionPoints = 0;
     if (v.LCollectedPointList)
         v.LCollectedPointList->FreeList(true);
-    const bool polyline = oldAction == vxAktion::actConstructn || oldAction == vxAktion::actConstructFensterfasche
-        || oldAction == vxAktion::actCreateParallelShape || oldAction == vxAktion::actCreateParallelShape2;
+    const bool polyline = oldAction == vxAktion::actConstructn
+        || oldAction == vxAktion::actConstructFensterfasche || oldAction == vxAktion::actCreateParallelShape
+        || oldAction == vxAktion::actCreateParallelShape2;
     if (polyline && !v.LHilfsPunkteIndexList.empty())
         clearHilfsPunktIndexList();
 }
@@ -225,7 +220,8 @@ void twControlObjectX::PushOperation(vxAktion NewAction)
     twVelunorProjectControlVars &v = p->ProjectVars.ProjectControlVars;
     v.LpreviousOperation = v.LCurrentAction;
     if (const twConstructionObject *constr = p->Constr())
-        v.LpreviousPlaceFormInformation = std::make_shared<MPlaceFormInformation>(constr->PlaceFormInformation);
+        v.LpreviousPlaceFormInformation
+            = std::make_shared<MPlaceFormInformation>(constr->PlaceFormInformation);
     v.LCurrentAction = NewAction;
     ++v.LpreviousOperationCnt;
     v.LOperationStackEnabled = false;
@@ -298,7 +294,8 @@ bool twControlObjectX::CalibrationRectActivated() const
     if (!a || a->Count() == 0)
         return false;
     const twvxCalibrationClass *cal = project()->Calibration();
-    const bool byRectangle = cal && cal->lCalibrationMethod == MCalibrationMethod::CalibrationMethodByRectangle;
+    const bool byRectangle
+        = cal && cal->lCalibrationMethod == MCalibrationMethod::CalibrationMethodByRectangle;
     for (int i = 0; i < a->Count(); ++i) {
         const twBase *e = a->getElement(i);
         if (!e)
@@ -381,16 +378,16 @@ void twControlObjectX::ShowElementStatus(twBase *element)
 
 // ---- accessors -------------------------------------------------------------------------------
 
-#define QD_CONTROL_FLAG(getter, setter, field)                                                                \
-    bool twControlObjectX::getter() const                                                                      \
-    {                                                                                                          \
-        const twVelunorProjectControlVars *v = vars();                                                         \
-        return v && v->field;                                                                                  \
-    }                                                                                                          \
-    void twControlObjectX::setter(bool value)                                                                  \
-    {                                                                                                          \
-        if (twVelunorProjectControlVars *v = vars())                                                           \
-            v->field = value;                                                                                  \
+#define QD_CONTROL_FLAG(getter, setter, field)                                                               \
+    bool twControlObjectX::getter() const                                                                    \
+    {                                                                                                        \
+        const twVelunorProjectControlVars *v = vars();                                                       \
+        return v && v->field;                                                                                \
+    }                                                                                                        \
+    void twControlObjectX::setter(bool value)                                                                \
+    {                                                                                                        \
+        if (twVelunorProjectControlVars *v = vars())                                                         \
+            v->field = value;                                                                                \
     }
 
 QD_CONTROL_FLAG(MouseEnabled, SetMouseEnabled, LMouseEnabled)

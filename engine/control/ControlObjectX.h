@@ -26,6 +26,7 @@ class twBase;
 class twCollectedPointList;
 struct MDrawItem;
 struct MHistoryPaket;
+struct MPlaceFormInformation;
 struct twVelunorProjectControlVars;
 
 class twControlObjectX
@@ -117,6 +118,12 @@ public:
     bool SetInAdd_CheckElemReference1(const MPunkt &Point);
     bool SetInAdd_CheckElemReference2(const MPunkt &Point, bool onlyElementswithsameKart);
     bool SetInAdd_FinishedPolyLine();
+    // Arm the placement of the text or marker the action class just made.
+    void AddTextElem();
+    void AddMarkerElem();
+    // Places the modules of the placement in the rectangle p1, p2; nothing
+    // here, solar placement grows it.
+    virtual void PlaceModuleFormByRectangle(const MPlaceFormInformation &information);
 
     // ---- selection and editing ---------------------------------------------------------
     void SetInSelect(const MPunkt &Point, bool Select1, bool Measure, bool forceCatchCalculate);
@@ -139,6 +146,16 @@ public:
     static bool CanSetInDeleteEdge(const twAttributObjekt *oRoomItem);
     void SetInDeleteEdge(twAttributObjekt *oRoomItem, int i);
     void Cleanup(bool freeList);
+    // Reduces the selection to its last element and shows its status.
+    void UpdateInfo();
+    // Selects what lies under the world point (while something is dragged
+    // over the picture).
+    void SetActive(const MPunkt &Point);
+    // Hands the mapping of the selected element to the clicked one.
+    void SetInMoveCardTo(const MPunkt &Point, bool &UpdateMeasuredValues, int key);
+    // The fixing flag of the element caught last, toggled on request.
+    bool ElementFixingState(bool ToggleState, bool KalRect);
+    void CreateEmptyProject();
     // Shows the reference element selected for a moment: selected at once,
     // deselected by a timer while the window stays responsive.
     void FlashElement(twBase *element);
@@ -156,6 +173,8 @@ public:
     void DelTempConst_Lines(int startindex);
     void showFirstConst_Lines();
     void clearHilfsPunktIndexList();
+    // Distance lines at the extent of the room element under the cursor.
+    void SetShowDistance(const MPunkt &Point, bool Select1, bool Measure);
     // The temporary help lines (not owned).
     QList<twAttributObjekt *> temporaryLines() const;
 
@@ -173,8 +192,10 @@ protected:
     // The caught drawn item under the cursor that leads to an element.
     MDrawItem *catchItem(bool forceCatchCalculate);
     // Help lines through the point: permanent or temporary.
-    QList<twAttributObjekt *> insertHelpLines(bool Waagerechte, const MPunkt &Point, bool useOnlyPoint, bool temporary);
+    QList<twAttributObjekt *> insertHelpLines(
+        bool Waagerechte, const MPunkt &Point, bool useOnlyPoint, bool temporary);
     void liveMove(const MPunkt &p);
+    void armPlacement(CommonStructs::MRaumElemente kind, CommonStructs::vxAktion firstAction);
     void removeFromSelection(twBase *element);
 
 private:

@@ -3,6 +3,7 @@
 
 #include "engine/control/ControlObjectX.h"
 
+#include "engine/control/ControlAccess.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/UpdateLock.h"
 #include "engine/elements/ConstructionObject.h"
@@ -24,6 +25,10 @@ using CommonStructs::MRaumElemente;
 using CommonStructs::MStatus;
 using CommonStructs::vxAktion;
 
+using controlaccess::catcher;
+using controlaccess::project;
+using controlaccess::vars;
+
 namespace {
 
 enum LockTag {
@@ -34,11 +39,6 @@ enum LockTag {
 // The radius of the precision circle in picture pixels.
 constexpr double kPrecisionRadius = 12.0;
 constexpr double kQuarterPi = 0.7853981633974483;
-
-twProjectManagementClass *project()
-{
-    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
-}
 
 bool precisionCursorEnabled()
 {
@@ -102,7 +102,8 @@ void twControlObjectX::liveMove(const MPunkt &p)
     twVelunorProjectControlVars &v = pm->ProjectVars.ProjectControlVars;
     twActiveList *selection = pm->ActiveList();
     const twvxCalibrationClass *cal = pm->Calibration();
-    const bool gridCalibration = cal && cal->lCalibrationMethod != MCalibrationMethod::CalibrationMethodByRectangle;
+    const bool gridCalibration
+        = cal && cal->lCalibrationMethod != MCalibrationMethod::CalibrationMethodByRectangle;
     const bool movingGrid = gridCalibration && cal->lCalibrationAction == vxCalibrationAction::calActMoveGrid;
     if (!twvxDynamicSettingsClass::islifemoveenabled() && !movingGrid)
         return;
@@ -129,8 +130,8 @@ void twControlObjectX::liveMove(const MPunkt &p)
         }
         v.LLastWPointObjectMovedTo = world;
     }
-    const MPunkt vec = MPunktXYZ(world.x - v.LLastWPointObjectMovedTo.x, world.y - v.LLastWPointObjectMovedTo.y,
-        world.z - v.LLastWPointObjectMovedTo.z);
+    const MPunkt vec = MPunktXYZ(world.x - v.LLastWPointObjectMovedTo.x,
+        world.y - v.LLastWPointObjectMovedTo.y, world.z - v.LLastWPointObjectMovedTo.z);
     v.LLastWPointObjectMovedTo = world;
     v.LLastPPointObjectMovedTo = p;
     if (vec.x == 0 && vec.y == 0 && vec.z == 0)
@@ -195,8 +196,9 @@ QList<twAttributObjekt *> twControlObjectX::insertHelpLines(
     const MPunkt B = caught || useOnlyPoint || !c ? Point : c->globalPos;
     MPunkt second = MPunktXYZ(B.x + 100, B.y, B.z);
     const twFrontEndClass *fe = getFrontEnd();
-    const CommonStructs::IEVect_vx10Command cc = temporary ? CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie
-                                                           : CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+    const CommonStructs::IEVect_vx10Command cc = temporary
+        ? CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie
+        : CommonStructs::IEVect_vx10Command::vx10_unbekannt;
     const int mapping = temporary ? twvxDynamicSettingsClass::getInsertTempConst_LinesKart()
                                   : (fe ? fe->getLineMappingNr() : 0);
     const bool dontShow = d ? d->dontShowInfo() : false;
@@ -248,14 +250,17 @@ void twControlObjectX::InsertConst_Lines(bool Waagerechte, const MPunkt &Point, 
         pm->saveAddListForUndo(lines);
 }
 
-void twControlObjectX::InsertTempConst_Lines(bool Waagerechte, const MPunkt &Point, bool useOnlyPoint, bool byKey)
+void twControlObjectX::InsertTempConst_Lines(
+    bool Waagerechte, const MPunkt &Point, bool useOnlyPoint, bool byKey)
 {
     twProjectManagementClass *pm = project();
     const twSettings *s = GetSettings();
     if (!pm || !pm->DynamicSettings() || !pm->DynamicSettings()->GetShowvxConstructionHelp())
         return;
-    const bool dynamicLines = s && s->lglobalProgramSettings.vxConstructionHelpSettings.ShowDynamicvxConstructionHelplines;
-    const bool keyLines = s && s->lglobalProgramSettings.vxConstructionHelpSettings.ShowF2F3vxConstructionHelplines;
+    const bool dynamicLines
+        = s && s->lglobalProgramSettings.vxConstructionHelpSettings.ShowDynamicvxConstructionHelplines;
+    const bool keyLines
+        = s && s->lglobalProgramSettings.vxConstructionHelpSettings.ShowF2F3vxConstructionHelplines;
     if (!(dynamicLines || byKey) || (byKey && !keyLines))
         return;
     insertHelpLines(Waagerechte, Point, useOnlyPoint, true);
@@ -270,8 +275,8 @@ void twControlObjectX::DelTempConst_Lines(int startindex)
     if (v.LDrawingTmpConstLines || int(v.LtemporaryElementList.size()) <= startindex)
         return;
     MUpdateLock lock(tagDelTempLines);
-    std::vector<twAttributObjekt *> keep(v.LtemporaryElementList.begin(),
-        v.LtemporaryElementList.begin() + std::max(0, startindex));
+    std::vector<twAttributObjekt *> keep(
+        v.LtemporaryElementList.begin(), v.LtemporaryElementList.begin() + std::max(0, startindex));
     for (std::size_t i = std::size_t(std::max(0, startindex)); i < v.LtemporaryElementList.size(); ++i) {
         twAttributObjekt *line = v.LtemporaryElementList[i];
         if (line && dynamic_cast<twStructure *>(line->Owner())) {

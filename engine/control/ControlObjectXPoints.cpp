@@ -4,6 +4,7 @@
 
 #include "common/system/Prompt.h"
 #include "engine/control/ActionClass.h"
+#include "engine/control/ControlAccess.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/UpdateLock.h"
 #include "engine/elements/ConstructionObject.h"
@@ -24,12 +25,11 @@ using CommonStructs::MRaumElemente;
 using CommonStructs::MSurfaceTypeTyp;
 using CommonStructs::vxAktion;
 
-namespace {
+using controlaccess::catcher;
+using controlaccess::project;
+using controlaccess::vars;
 
-twProjectManagementClass *project()
-{
-    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
-}
+namespace {
 
 void showError(const QString &text)
 {
@@ -43,7 +43,9 @@ bool isPolygonKind(const twBase *e)
 
 bool isPolygonOrSpline(const twBase *e)
 {
-    return e && (e->getRaumelementeTyp() == MRaumElemente::reNeck || e->getRaumelementeTyp() == MRaumElemente::reSpline);
+    return e
+        && (e->getRaumelementeTyp() == MRaumElemente::reNeck
+            || e->getRaumelementeTyp() == MRaumElemente::reSpline);
 }
 
 double round3(double v)
@@ -153,7 +155,8 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
     case vxAktion::actSetMarker2:
         if (constr) {
             MPunkt q = Point;
-            constr->PlaceFormInformation.p2 = twZoomObject::Ortho_berechnen(q, constr->PlaceFormInformation.p1);
+            constr->PlaceFormInformation.p2
+                = twZoomObject::Ortho_berechnen(q, constr->PlaceFormInformation.p1);
         }
         SetAction(vxAktion::actSetMarker3);
         return;
@@ -187,6 +190,58 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
         SetAction(vxAktion::actSelect);
         return;
     }
+    case vxAktion::actDropPicture:
+        if (constr) {
+            MPlaceFormInformation &info = constr->PlaceFormInformation;
+            if (twFrontEndClass *fe = getFrontEnd())
+                fe->GetPreDefinedDropPictureGeometry(*constr, info);
+            info.p1 = Point;
+            info.p2 = MPunktXY(Point.x + info.dx * info.nx, Point.y + info.dy * info.ny);
+        }
+        if (ac)
+            ac->PastElementConstruction();
+        return;
+    case vxAktion::actPlaceFormbyRectangle:
+        if (constr)
+            constr->Con_XMLConst_PlaceFormInformationp1 = Point;
+        simpleActionSwitch(vxAktion::actPlaceFormbyRectangle2);
+        return;
+    case vxAktion::actPlaceFormbyRectangle2:
+        if (constr) {
+            constr->Con_XMLConst_PlaceFormInformationp2 = Point;
+            constr->PlaceFormInformation.p1 = constr->Con_XMLConst_PlaceFormInformationp1;
+            constr->PlaceFormInformation.p2 = Point;
+            if (constr->PlaceFormInformation.dx != 0 && constr->PlaceFormInformation.dy != 0)
+                PlaceModuleFormByRectangle(constr->PlaceFormInformation);
+        }
+        SetAction(vxAktion::actPlaceFormbyRectangle);
+        if (ac)
+            ac->PastElementConstruction();
+        return;
+    case vxAktion::actCreateParallelShape:
+        SetInSelect(Point, Select1, false, false);
+        if (!getCollectedPointList() || getCollectedPointList()->Count() == 0) {
+            ActionSwitch(vxAktion::actSelect);
+        } else {
+            simpleActionSwitch(vxAktion::actCreateParallelShape2);
+            if (constr) {
+                MParallelshapeInformation &info = constr->ParallelshapeInformation;
+                info.theElem = nullptr;
+                info.BasePoints = getCollectedPointList()->getClickPoints();
+                info.lastSuccessfulPoints.clear();
+                info.ClickPoint = info.BasePoints.back();
+            }
+        }
+        return;
+    case vxAktion::actCreateParallelShape2:
+        // Building the parallel shape belongs to the finishing step.
+        return;
+    case vxAktion::actShowDistance:
+        SetShowDistance(Point, Select1, false);
+        return;
+    case vxAktion::actMoveCardTo:
+        SetInMoveCardTo(Point, UpdateMeasuredValues, 0);
+        return;
     case vxAktion::actCopyAreaToOtherMode:
         SetInSelect(Point, true, true, false);
         SetAction(vxAktion::actSelect);
@@ -223,8 +278,20 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
     default:
         break;
     }
-    if (isConstructAction(a) && a != vxAktion::actCreateParallelShape2) {
-        ResetRedo();
+    if (!isConstructAction(a))
+        return;
+    ResetRedo();
+    twFrontEndClass *fe = getFrontEnd();
+    if (fe && fe->AsReferencePoint()) {
+        MPunkt offset;
+        if (fe->getDeltaPoint(Point, offset))
+            PlaceReferencePoint(Point, offset);
+        else
+            pm->DeleteLastElement();
+        SetAction(vxAktion::actSelect);
+        fe->SetFocus();
+        fe->setLastMouseButtons({});
+    } else {
         SetInAdd(Point);
     }
 }
@@ -290,8 +357,10 @@ void twControlObjectX::SetInAdd(const MPunkt &Point)
         auto *room = dynamic_cast<twRoomelement *>(element);
         if (v.LRefferencedElem && room && twvxDynamicSettingsClass::checkElemReference_Point2toN(element)) {
             const MSurfaceTypeTyp t = element->abzug().Typ;
-            const bool opening = t == MSurfaceTypeTyp::FlAbzug_derselbenFarbe || t == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe;
-            const bool module = element->getConstructionCommand() == CommonStructs::IEVect_vx10Command::vx10_SoModuleFree;
+            const bool opening = t == MSurfaceTypeTyp::FlAbzug_derselbenFarbe
+                || t == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe;
+            const bool module
+                = element->getConstructionCommand() == CommonStructs::IEVect_vx10Command::vx10_SoModuleFree;
             const twFrontEndClass *fe = getFrontEnd();
             const bool occlusion = fe && fe->IsOcclusionConstruction();
             if (((opening && !occlusion) || module) && !insideOrOnEdge(v.LRefferencedElem, Point)) {
@@ -396,7 +465,8 @@ bool twControlObjectX::SetInAdd_CheckElemReference2(const MPunkt &Point, bool on
     const auto *room = dynamic_cast<twRoomelement *>(element);
     const bool deduction = room && !room->isPointObject() && element->abzug().Typ != MSurfaceTypeTyp::FlNormal
         && element->abzug().Typ != MSurfaceTypeTyp::FlUnbekannt;
-    if (!deduction || element->getConstructionCommand() == CommonStructs::IEVect_vx10Command::vx10_Konstruktionslinie
+    if (!deduction
+        || element->getConstructionCommand() == CommonStructs::IEVect_vx10Command::vx10_Konstruktionslinie
         || !twvxDynamicSettingsClass::doCheckElemReference(element)) {
         v.LRefferencedElem = nullptr;
         return true;
@@ -556,4 +626,9 @@ void twControlObjectX::SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues
         }
     }
     v.LTransformationFollows = true;
+}
+
+void twControlObjectX::PlaceModuleFormByRectangle(const MPlaceFormInformation &information)
+{
+    Q_UNUSED(information);
 }

@@ -3,6 +3,7 @@
 #include "engine/control/ControlObjectX.h"
 
 #include "engine/control/ActionClass.h"
+#include "engine/control/ControlAccess.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/UpdateLock.h"
 #include "engine/files/FangvxEinstellungen.h"
@@ -29,6 +30,10 @@ using CommonStructs::MStatus;
 using CommonStructs::MStatusInfo;
 using CommonStructs::vxAktion;
 
+using controlaccess::catcher;
+using controlaccess::project;
+using controlaccess::vars;
+
 namespace {
 
 // Repaint lock tags of the call sites.
@@ -41,18 +46,6 @@ enum LockTag {
     tagDeleteEdge,
     tagFlash,
 };
-
-twProjectManagementClass *project()
-{
-    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
-}
-
-twCatchObject *catcher()
-{
-    twProjectManagementClass *pm = project();
-    vxZeichenObjekt_InteractionClass *facade = pm ? pm->DrawObj() : nullptr;
-    return facade ? facade->CatchObject() : nullptr;
-}
 
 bool ctrlHeld(Qt::KeyboardModifiers m)
 {
@@ -159,7 +152,8 @@ void twControlObjectX::SetInSelect(const MPunkt &Point, bool Select1, bool Measu
     if (MDrawItem *item = catchItem(forceCatchCalculate)) {
         twAttributObjekt *element = item->Element;
         twActiveList *selection = pm->ActiveList();
-        const bool catchable = !element->isTemporaryInformation(QStringLiteral("it")) && pm->isinactualRoom(element);
+        const bool catchable
+            = !element->isTemporaryInformation(QStringLiteral("it")) && pm->isinactualRoom(element);
         if (catchable) {
             const bool wasActive = selection->isActive(selectable(element));
             MStatusInfo si = element->State();
@@ -187,7 +181,8 @@ void twControlObjectX::SetInSelect(const MPunkt &Point, bool Select1, bool Measu
                 SetInactive(element);
             } else {
                 if (wasActive && !ctrl)
-                    for (twBase *other : selection->getElements() ? *selection->getElements() : QList<twBase *>())
+                    for (twBase *other :
+                        selection->getElements() ? *selection->getElements() : QList<twBase *>())
                         if (other != selectable(element))
                             SetInactive(other);
                 SetActive(element, si);
@@ -355,9 +350,8 @@ void twControlObjectX::setAllElementsinRectangleActive(
             // By the element's extent: wholly inside, or touching.
             MPunkt lo, hi;
             e->GetConstraints(lo, hi);
-            const bool inside = complete
-                ? lo.x >= left && hi.x <= right && lo.y >= bottom && hi.y <= top
-                : lo.x <= right && hi.x >= left && lo.y <= top && hi.y >= bottom;
+            const bool inside = complete ? lo.x >= left && hi.x <= right && lo.y >= bottom && hi.y <= top
+                                         : lo.x <= right && hi.x >= left && lo.y <= top && hi.y >= bottom;
             if (inside)
                 SetActive(static_cast<twBase *>(e));
         }
@@ -558,7 +552,8 @@ bool twControlObjectX::CanSetInDeleteEdge(const twAttributObjekt *oRoomItem)
     if (!oRoomItem || oRoomItem->getRaumelementeTyp() != MRaumElemente::reNeck)
         return false;
     const CommonStructs::MElementKategorie k = oRoomItem->ElementCategory();
-    return k != CommonStructs::MElementKategorie::KatFassade && k != CommonStructs::MElementKategorie::KatSolar;
+    return k != CommonStructs::MElementKategorie::KatFassade
+        && k != CommonStructs::MElementKategorie::KatSolar;
 }
 
 void twControlObjectX::SetInDeleteEdge(twAttributObjekt *oRoomItem, int i)

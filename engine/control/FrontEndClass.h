@@ -6,6 +6,7 @@
 // on the drawing surface and the geometry of a dropped picture.
 
 #include "common/records/Enumerations.h"
+#include "common/records/Punkt.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,20 @@ public:
     // The element status display, and clearing it.
     virtual void setElemStatus(twBase *element) { Q_UNUSED(element); }
     virtual void clearStatus() { }
+    // The reference-point mode: the next point is typed as an offset from
+    // the clicked one; false when the user cancelled the offset.
+    virtual bool AsReferencePoint() const { return false; }
+    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset)
+    {
+        Q_UNUSED(clicked);
+        Q_UNUSED(offset);
+        return false;
+    }
+    // Takes the keyboard focus; resets its controls after a command.
+    virtual void SetFocus() { }
+    virtual void Reset() { }
+    // Renders the calibrated pictures anew after a mapping changed.
+    virtual void RenderAllCalibrations() { }
     // Whether a click selects the element's whole group.
     virtual bool isGroupSelection() const { return false; }
     // Whether a solar-module occlusion is under construction.

@@ -20,7 +20,8 @@ std::int64_t steadyNow()
 
 TimerOperationenKlasse::TimerOperationenKlasse() : m_clock(steadyNow) { }
 
-TimerOperationenKlasse::TimerOperationenKlasse(Clock clock) : m_clock(clock ? std::move(clock) : Clock(steadyNow))
+TimerOperationenKlasse::TimerOperationenKlasse(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(steadyNow))
 {
 }
 
@@ -47,7 +48,8 @@ int TimerOperationenKlasse::Differenz_ms(int Nr) const
     checkSlot(Nr);
     const std::int64_t a = LstartTime[std::size_t(Nr)];
     const std::int64_t b = LstopTime[std::size_t(Nr)];
-    const std::uint64_t span = a > b ? std::uint64_t(a) - std::uint64_t(b) : std::uint64_t(b) - std::uint64_t(a);
+    const std::uint64_t span
+        = a > b ? std::uint64_t(a) - std::uint64_t(b) : std::uint64_t(b) - std::uint64_t(a);
     const std::uint64_t ms = span / 1000000u;
     if (ms > std::uint64_t(std::numeric_limits<int>::max()))
         throw std::out_of_range("stopwatch difference out of range");

@@ -117,7 +117,8 @@ TEST_F(ControlActions, SimpleSwitchChangesOnlyTheAction)
     EXPECT_EQ(control->previousOperationCnt(), 0);
     EXPECT_TRUE(control->OperationStackEnabled()) << "the stacking switch is restored";
     ASSERT_EQ(action->changes.size(), 1);
-    EXPECT_EQ(action->changes[0], std::make_pair(vxAktion::actConstructn, vxAktion::actPlaceFormbyRectangle2));
+    EXPECT_EQ(
+        action->changes[0], std::make_pair(vxAktion::actConstructn, vxAktion::actPlaceFormbyRectangle2));
 }
 
 TEST_F(ControlActions, TwoPushesWithoutAPopLoseTheFirstSavedAction)

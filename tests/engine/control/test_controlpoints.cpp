@@ -39,14 +39,14 @@ TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
     const Case cases[] = {
         {"line", vxAktion::actConstruct2, {MPunktXY(10, 10), MPunktXY(100, 40)}, 2},
         {"two-point rectangle", vxAktion::actConstruct2, {MPunktXY(20, 20), MPunktXY(80, 60)}, 2},
-        {"polygon closed on its first point",
-            vxAktion::actConstructn,
+        {"polygon closed on its first point", vxAktion::actConstructn,
             {MPunktXY(10, 10), MPunktXY(100, 10), MPunktXY(100, 90), MPunktXY(10, 90), MPunktXY(10, 10)}, 4},
     };
     for (const Case &c : cases) {
-        twRoomelement *e = c.action == vxAktion::actConstructn ? static_cast<twRoomelement *>(start<Polygon>())
-            : QByteArray(c.name).startsWith("line")             ? static_cast<twRoomelement *>(start<Line>())
-                                                                 : start<Rectangle>();
+        twRoomelement *e = c.action == vxAktion::actConstructn
+            ? static_cast<twRoomelement *>(start<Polygon>())
+            : QByteArray(c.name).startsWith("line") ? static_cast<twRoomelement *>(start<Line>())
+                                                    : start<Rectangle>();
         control->SetAction(c.action);
         action->finished = 0;
         for (const MPunkt &p : c.clicks)
@@ -143,7 +143,8 @@ TEST_F(ControlPoints, TheFlashEndsByTimerAndAClickDuringItIsHandledAfterTheCheck
     QElapsedTimer clock;
     clock.start();
     click(50, 50);
-    EXPECT_LT(clock.elapsed(), twControlObjectX::FlashMilliseconds) << "the check does not wait for the flash";
+    EXPECT_LT(clock.elapsed(), twControlObjectX::FlashMilliseconds)
+        << "the check does not wait for the flash";
     ASSERT_TRUE(control->flashRunning());
     click(120, 50); // arrives while the surface still flashes
     EXPECT_EQ(points().Count(), 2);
@@ -170,7 +171,8 @@ TEST_F(ControlPoints, AnOpeningPointOutsideItsSurfaceIsRefused)
     ASSERT_EQ(control->RefferencedElem(), floor);
     EXPECT_EQ(opening->GetreferencedElemGUID(), floor->GUID());
     click(150, 20);
-    EXPECT_EQ(scripted->messages(), QStringList {"Die Öffnung muss innerhalb des Elements gezeichnet werden!"});
+    EXPECT_EQ(
+        scripted->messages(), QStringList {"Die Öffnung muss innerhalb des Elements gezeichnet werden!"});
     EXPECT_EQ(points().Count(), 1);
     click(80, 20);
     EXPECT_EQ(points().Count(), 2);
@@ -188,9 +190,14 @@ TEST_F(ControlPoints, HelpLinesThroughAPointArePairsOfDirections)
         const int before = elementCount();
         control->SetAction(c.action);
         click(200, 100);
-        ASSERT_EQ(elementCount(), before + 2);
+        // Besides the lines the help-line kind may add their crossing point.
+        QList<twGraphicalElement *> lines;
+        for (int i = before; i < elementCount(); ++i)
+            if (project->CurrentWorkspace()->GetItem(i)->getRaumelementeTyp() == MRaumElemente::reHLinie)
+                lines.append(dynamic_cast<twGraphicalElement *>(project->CurrentWorkspace()->GetItem(i)));
+        ASSERT_EQ(lines.size(), 2);
         for (int i = 0; i < 2; ++i) {
-            auto *line = dynamic_cast<twGraphicalElement *>(project->CurrentWorkspace()->GetItem(before + i));
+            twGraphicalElement *line = lines[i];
             const QList<MPunkt> p = pointsOf(line);
             ASSERT_EQ(p.size(), 2);
             EXPECT_TRUE(MPunktEquals(p[0], MPunktXY(200, 100)));
@@ -223,10 +230,60 @@ TEST_F(ControlPoints, TemporaryHelpLinesGoFromTheFifthOn)
     EXPECT_EQ(control->temporaryLines().mid(0, 4), first);
     for (twAttributObjekt *l : control->temporaryLines()) {
         EXPECT_TRUE(l->Temporary);
-        EXPECT_EQ(l->getConstructionCommand(), CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie);
+        EXPECT_EQ(
+            l->getConstructionCommand(), CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie);
     }
     control->SetAction(vxAktion::actSelect);
     EXPECT_TRUE(control->temporaryLines().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlPoints, ARectanglePlacementWithoutModuleSizeReturnsForTheNext)
+{
+    control->SetAction(vxAktion::actPlaceFormbyRectangle);
+    click(10, 10);
+    EXPECT_EQ(control->Aktion(), vxAktion::actPlaceFormbyRectangle2);
+    EXPECT_TRUE(MPunktEquals(project->Constr()->Con_XMLConst_PlaceFormInformationp1, MPunktXY(10, 10)));
+    const int before = elementCount();
+    click(80, 60);
+    EXPECT_EQ(control->Aktion(), vxAktion::actPlaceFormbyRectangle);
+    EXPECT_EQ(elementCount(), before);
+    EXPECT_TRUE(MPunktEquals(project->Constr()->PlaceFormInformation.p2, MPunktXY(80, 60)));
+}
+
+struct ReferencePointFrontEnd : FrontEndLog
+{
+    bool AsReferencePoint() const override { return true; }
+    bool getDeltaPoint(const MPunkt &, MPunkt &offset) override
+    {
+        offset = MPunktXY(5, -3);
+        return answer;
+    }
+    bool answer = true;
+};
+
+TEST_F(ControlPoints, AReferencePointIsTheClickPlusTheTypedOffset)
+{
+    auto *fe
+        = static_cast<ReferencePointFrontEnd *>(InstallFrontEnd(std::make_unique<ReferencePointFrontEnd>()));
+    frontEnd = fe;
+    Polygon *p = start<Polygon>();
+    control->SetAction(vxAktion::actConstruct1);
+    click(100, 100);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    ASSERT_EQ(p->PointCount(), 1);
+    MXPunkt q;
+    p->GetPoint(0, q);
+    EXPECT_TRUE(MPunktEquals(q.Punkt, MPunktXY(105, 97)));
+
+    fe->answer = false;
+    Polygon *cancelled = start<Polygon>();
+    control->SetAction(vxAktion::actConstruct1);
+    click(100, 100);
+    EXPECT_FALSE(exists(cancelled)) << "a cancelled offset deletes the unfinished element";
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST_F(ControlSelection, RectangleTakesWhatLiesWhollyInsideOrWhatItTouches)
     control->setAllElementsinRectangleActive(MPunktXY(0, 0), MPunktXY(100, 100), false, {});
     EXPECT_TRUE(active(inside) && active(across));
     EXPECT_FALSE(active(outside));
-    control->setAllElementsinRectangleActive(MPunktXY(290, 290), MPunktXY(340, 340), true, Qt::ControlModifier);
+    control->setAllElementsinRectangleActive(
+        MPunktXY(290, 290), MPunktXY(340, 340), true, Qt::ControlModifier);
     EXPECT_EQ(selection().Count(), 3) << "Ctrl keeps the earlier selection";
 }
 
@@ -103,11 +104,14 @@ TEST_F(ControlSelection, DeletingASelectedHoleKeepsItsSurface)
 TEST_F(ControlSelection, DeletePointTakesACornerOfAQuadrangleAndSparesATriangle)
 {
     Polygon *quad = make<Polygon>(square(10, 10, 100));
+    const QUuid quadGUID = quad->GUID();
     click(50, 50); // the polygon is selected first
     control->SetAction(vxAktion::actDeletePoint);
     click(110, 110);
     EXPECT_EQ(quad->PointCount(), 3);
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    ASSERT_TRUE(project->Undo());
+    EXPECT_EQ(dynamic_cast<twGraphicalElement *>(project->GetItemByGUID(quadGUID))->PointCount(), 4);
 
     Polygon *triangle = make<Polygon>({MPunktXY(300, 10), MPunktXY(400, 10), MPunktXY(350, 90)});
     click(350, 40);
@@ -175,6 +179,67 @@ TEST_F(ControlSelection, PrecisionCircleComesAboveTheZoomLimitAndGoesBelowIt)
         control->CursorMoved(MPunktXY(50, 50), false, false, false, false, false);
         EXPECT_EQ(facade.GetPrecisionCircleIndex() != -1, s.circle) << "zoom " << s.zoom;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlSelection, AMappingHandedOverReachesTheTargetAndItsHoles)
+{
+    Floor *source = make<Floor>(square(0, 0, 50));
+    source->setKartierungNr(7);
+    source->setTextureIDREF(3);
+    Floor *target = make<Floor>(square(200, 0, 100));
+    target->setKartierungNr(2);
+    Hole *hole = make<Hole>(square(220, 20, 10));
+    hole->SetreferencedElemGUID(target->GUID());
+    hole->setKartierungNr(2);
+    click(20, 20);
+    ASSERT_TRUE(active(source));
+    control->SetAction(vxAktion::actMoveCardTo);
+    click(280, 80);
+    EXPECT_EQ(target->getKartierungNr(), 7);
+    EXPECT_EQ(target->TextureIDREF(), 3);
+    EXPECT_EQ(hole->getKartierungNr(), 7);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    EXPECT_TRUE(active(source));
+    EXPECT_FALSE(active(target));
+}
+
+TEST_F(ControlSelection, HandingAMappingToItselfOrToNothingChangesNothing)
+{
+    Floor *source = make<Floor>(square(0, 0, 50));
+    source->setKartierungNr(7);
+    for (const MPunkt at : {MPunktXY(20, 20), MPunktXY(400, 400)}) {
+        click(20, 20);
+        control->SetAction(vxAktion::actMoveCardTo);
+        click(at.x, at.y);
+        EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+        EXPECT_TRUE(active(source)) << "the source stays selected";
+        EXPECT_EQ(source->getKartierungNr(), 7);
+    }
+}
+
+TEST_F(ControlSelection, DistanceLinesStandAtTheCornersOfTheExtent)
+{
+    make<Floor>(square(100, 50, 40));
+    const int before = elementCount();
+    control->SetAction(vxAktion::actShowDistance);
+    click(120, 70);
+    QList<twGraphicalElement *> lines;
+    for (int i = before; i < elementCount(); ++i)
+        if (project->CurrentWorkspace()->GetItem(i)->isTemporaryInformation(QStringLiteral("Abstandslinie")))
+            lines.append(dynamic_cast<twGraphicalElement *>(project->CurrentWorkspace()->GetItem(i)));
+    ASSERT_EQ(lines.size(), 8);
+    MXPunkt p;
+    lines[0]->GetPoint(0, p);
+    EXPECT_TRUE(MPunktEquals(p.Punkt, MPunktXY(100, 50)));
+    lines[0]->GetPoint(1, p);
+    EXPECT_TRUE(MPunktEquals(p.Punkt, MPunktXY(1100, 50)));
+    lines[4]->GetPoint(0, p);
+    EXPECT_TRUE(MPunktEquals(p.Punkt, MPunktXY(140, 90)));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
 }
 
 } // namespace

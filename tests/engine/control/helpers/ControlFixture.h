@@ -9,8 +9,12 @@
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/elements/ConstructionLineObject.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/elements/HelpLineObject.h"
+#include "engine/elements/MeasuredKinds.h"
+#include "engine/elements/PolygoneObject.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/CollectedPointList.h"
@@ -79,9 +83,11 @@ public:
     void GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint) override { box(MinPoint, MaxPoint); }
 };
 
-using Line = Box<MRaumElemente::reLinie>;
-using HelpLine = Box<MRaumElemente::reHLinie>;
-using Polygon = Box<MRaumElemente::reNeck>;
+// The measured kinds as they are; the box kinds stand in for the surfaces
+// that are not built yet.
+using Line = twConstructionLineObject;
+using HelpLine = twHelpLineObject;
+using Polygon = twPolygoneObject;
 using Rectangle = Box<MRaumElemente::reRechteck>;
 using Hole = Box<MRaumElemente::reLoch>;
 using Floor = Box<MRaumElemente::reBoden>;
@@ -122,10 +128,11 @@ protected:
     static void forEachKind(bool add)
     {
         if (add) {
-            registerBox<Line>(), registerBox<HelpLine>(), registerBox<Polygon>(), registerBox<Rectangle>();
+            RegisterMeasuredKinds();
+            registerBox<Rectangle>();
             registerBox<Hole>(), registerBox<Floor>(), registerBox<Ceiling>();
         } else {
-            unregisterBox<Line>(), unregisterBox<HelpLine>(), unregisterBox<Polygon>(), unregisterBox<Rectangle>();
+            unregisterBox<Rectangle>();
             unregisterBox<Hole>(), unregisterBox<Floor>(), unregisterBox<Ceiling>();
         }
     }
@@ -165,8 +172,8 @@ protected:
     K *start(CommonStructs::IEVect_vx10Command cc = CommonStructs::IEVect_vx10Command::vx10_Polygon)
     {
         const MRaumElemente kind = K().getRaumelementeTyp();
-        if (!project->Add(kind, MFlEigenschaften {}, 1, -1, QString(), CommonStructs::MElementKategorie::KatKonstruktion,
-                0, cc))
+        if (!project->Add(kind, MFlEigenschaften {}, 1, -1, QString(),
+                CommonStructs::MElementKategorie::KatKonstruktion, 0, cc))
             return nullptr;
         return dynamic_cast<K *>(project->LastAddedElement());
     }
@@ -181,7 +188,7 @@ protected:
         drawArea(e);
         return e;
     }
-    void drawArea(twRoomelement *e)
+    void drawArea(twGraphicalElement *e)
     {
         CommonStructs::MFlaeche area;
         for (int i = 0; i < e->PointCount(); ++i) {
