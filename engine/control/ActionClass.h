@@ -88,6 +88,20 @@ public:
     virtual void Edgedeleted() { }
     virtual void ESC(int Nr) { Q_UNUSED(Nr); }
     virtual void ResetCommand() { }
+    // A placed group of solar modules (its last module and the action that
+    // prepared the placement), an element created with or without the
+    // occlusion check, and the check of the occlusion view.
+    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action)
+    {
+        Q_UNUSED(element);
+        Q_UNUSED(action);
+    }
+    virtual void ElementCreated(twBase *element, bool checkOcclusion)
+    {
+        Q_UNUSED(element);
+        Q_UNUSED(checkOcclusion);
+    }
+    virtual void CheckOcclusionView() { }
     // The mode of handing a mapping over, and whether an element may take
     // one.
     virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }

@@ -121,9 +121,18 @@ public:
     // Arm the placement of the text or marker the action class just made.
     void AddTextElem();
     void AddMarkerElem();
-    // Places the modules of the placement in the rectangle p1, p2; nothing
-    // here, solar placement grows it.
-    virtual void PlaceModuleFormByRectangle(const MPlaceFormInformation &information);
+    // ---- solar modules (ControlObjectXSolar.cpp) ----------------------------------------
+    // Fills the rectangle p1, p2 with as many modules as fit, one group and
+    // one undo step; a size or pitch not above 0 places nothing.
+    void PlaceModuleFormByRectangle(const MPlaceFormInformation &information);
+    // Places nx by ny modules from p1; counts them in createdModulesCount.
+    void PlaceModuleForm(MPlaceFormInformation &pfi);
+    // Whether one visible roof holds all four corners.
+    bool SetInAdd_CheckElemReference_SoModule_Roof(
+        const MPunkt &P1, const MPunkt &P2, const MPunkt &P3, const MPunkt &P4) const;
+    // The first point of a free module area must lie on a roof, which
+    // becomes its reference.
+    bool SetInAdd_CheckElemReference_SoModulePolygon_Roof(const MPunkt &Point);
 
     // ---- selection and editing ---------------------------------------------------------
     void SetInSelect(const MPunkt &Point, bool Select1, bool Measure, bool forceCatchCalculate);

@@ -383,7 +383,8 @@ void twControlObjectX::SetInAdd(const MPunkt &Point)
         if (d)
             d->showMoveWindow = false;
         if (twvxDynamicSettingsClass::checkElemReference_firstPoint(element))
-            passed = SetInAdd_CheckElemReference1(Point) && SetInAdd_CheckElemReference2(Point, false);
+            passed = SetInAdd_CheckElemReference1(Point) && SetInAdd_CheckElemReference2(Point, false)
+                && SetInAdd_CheckElemReference_SoModulePolygon_Roof(Point);
         if (d)
             d->showMoveWindow = showMove;
         if (!passed) {
@@ -626,9 +627,4 @@ void twControlObjectX::SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues
         }
     }
     v.LTransformationFollows = true;
-}
-
-void twControlObjectX::PlaceModuleFormByRectangle(const MPlaceFormInformation &information)
-{
-    Q_UNUSED(information);
 }

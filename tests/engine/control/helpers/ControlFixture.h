@@ -180,9 +180,10 @@ protected:
     // A finished element with the points, drawn as an area so that a click
     // catches it.
     template <typename K>
-    K *make(const CommonStructs::MPunktArray &points)
+    K *make(const CommonStructs::MPunktArray &points,
+        CommonStructs::IEVect_vx10Command cc = CommonStructs::IEVect_vx10Command::vx10_Polygon)
     {
-        K *e = start<K>();
+        K *e = start<K>(cc);
         twAttributObjekt *a = e;
         project->UpdateLast(points, a);
         drawArea(e);
