@@ -71,10 +71,7 @@ bool startsCollecting(vxAktion a)
 
 twControlObjectX::twControlObjectX() = default;
 
-twControlObjectX::~twControlObjectX()
-{
-    delete m_flashTimer;
-}
+twControlObjectX::~twControlObjectX() = default;
 
 // ---- action switching ---------------------------------------------------------------
 

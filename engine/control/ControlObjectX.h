@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QUuid>
 
+#include <memory>
+
 class QTimer;
 class twActiveList;
 class twAttributObjekt;
@@ -210,7 +212,7 @@ protected:
 private:
     // Fallback action while no project exists.
     CommonStructs::vxAktion m_noProjectAction = CommonStructs::vxAktion::actSelect;
-    QTimer *m_flashTimer = nullptr;
+    std::unique_ptr<QTimer> m_flashTimer;
     twBase *m_flashed = nullptr;
 };
 

@@ -489,12 +489,34 @@ bool twControlObjectX::SetInAdd_CheckElemReference2(const MPunkt &Point, bool on
         showError(tr("Das Scheiden eines Loches ist bei diesem Elementtyp nicht erlaubt."));
         return false;
     }
-    if (!dynamic_cast<twRoomelement *>(reference))
+    const auto *underConstruction = dynamic_cast<twRoomelement *>(element);
+    const bool elementary = underConstruction && underConstruction->isElementaryForm();
+    const bool arcRectangle = kind == MRaumElemente::reBogenRechteck;
+    if (!dynamic_cast<twRoomelement *>(reference) || !(elementary || arcRectangle))
         return false;
-    if (reference->hasSonderKartierung())
-        element->setsonderKartierung(reference->getsonderKartierung());
-    else
-        element->setKartierungNr(reference->getKartierungNr());
+    const MSurfaceTypeTyp t = element->abzug().Typ;
+    auto takeMapping = [&] {
+        if (reference->hasSonderKartierung())
+            element->setsonderKartierung(reference->getsonderKartierung());
+        else
+            element->setKartierungNr(reference->getKartierungNr());
+    };
+    if (elementary) {
+        if (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe)
+            element->Setabzug(twvxDynamicSettingsClass::handleFlNormal_plus_FlAbzug_eineranderenFarbe(
+                element, element->abzug()));
+        else if (t == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe)
+            element->Setabzug(
+                twvxDynamicSettingsClass::handleFlAbzug_eineranderenFarbeElem(element, element->abzug()));
+        else if (twvxDynamicSettingsClass::setKartfromReferencedElem(element))
+            takeMapping();
+    } else if (t == MSurfaceTypeTyp::FlAbzug_eineranderenFarbe) {
+        element->Setabzug(
+            twvxDynamicSettingsClass::handleFlAbzug_eineranderenFarbeElem(element, element->abzug()));
+    } else {
+        takeMapping();
+    }
+    element->setAuswertungsGruppierungsNr(reference->AuswertungsGruppierungsNr());
     element->SetreferencedElemGUID(reference->GUID());
     return true;
 }

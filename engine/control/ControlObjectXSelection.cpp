@@ -181,10 +181,10 @@ void twControlObjectX::SetInSelect(const MPunkt &Point, bool Select1, bool Measu
                 SetInactive(element);
             } else {
                 if (wasActive && !ctrl)
-                    for (twBase *other :
-                        selection->getElements() ? *selection->getElements() : QList<twBase *>())
-                        if (other != selectable(element))
-                            SetInactive(other);
+                    if (const auto others = selection->getElements())
+                        for (twBase *other : *others)
+                            if (other != selectable(element))
+                                SetInactive(other);
                 SetActive(element, si);
             }
         }
@@ -611,9 +611,9 @@ void twControlObjectX::FlashElement(twBase *element)
     SetMouseEnabled(false);
     m_flashed = element;
     if (!m_flashTimer) {
-        m_flashTimer = new QTimer;
+        m_flashTimer = std::make_unique<QTimer>();
         m_flashTimer->setSingleShot(true);
-        QObject::connect(m_flashTimer, &QTimer::timeout, [this] {
+        QObject::connect(m_flashTimer.get(), &QTimer::timeout, [this] {
             twProjectManagementClass *p = project();
             if (!p)
                 return;

@@ -159,6 +159,47 @@ TEST_F(ControlPoints, TheFlashEndsByTimerAndAClickDuringItIsHandledAfterTheCheck
     EXPECT_EQ(points().Count(), 2);
 }
 
+TEST_F(ControlPoints, AnOpeningTakesMappingOrStyleFromItsSurface)
+{
+    Floor *floor = make<Floor>(square(0, 0, 100));
+    floor->setKartierungNr(17);
+    floor->setAuswertungsGruppierungsNr(4);
+    struct Case
+    {
+        CommonStructs::MSurfaceTypeTyp type;
+        int mapping;
+        int styleRef;
+    };
+    using T = CommonStructs::MSurfaceTypeTyp;
+    for (const Case &c :
+        {Case {T::FlAbzug_derselbenFarbe, 17, 0}, Case {T::FlAbzug_eineranderenFarbe, 1, 105},
+            Case {T::FlNormal_plus_FlAbzug_eineranderenFarbe, 1, 105}}) {
+        Polygon *opening = start<Polygon>();
+        CommonStructs::MFlaechenstil style;
+        style.Typ = c.type;
+        opening->Setabzug(style);
+        control->SetAction(vxAktion::actConstructn);
+        click(20, 20);
+        EXPECT_EQ(opening->getKartierungNr(), c.mapping) << int(c.type);
+        EXPECT_EQ(opening->abzug().Ref, c.styleRef) << int(c.type);
+        EXPECT_EQ(opening->abzug().Typ, c.type);
+        EXPECT_EQ(opening->AuswertungsGruppierungsNr(), 4);
+        EXPECT_EQ(opening->GetreferencedElemGUID(), floor->GUID());
+        control->SetAction(vxAktion::actSelect);
+    }
+    // Outside every surface (and with nothing selected) it is refused.
+    control->SetAllInactive(false);
+    Polygon *outside = start<Polygon>();
+    CommonStructs::MFlaechenstil style;
+    style.Typ = T::FlAbzug_derselbenFarbe;
+    outside->Setabzug(style);
+    control->SetAction(vxAktion::actConstructn);
+    click(300, 300);
+    EXPECT_EQ(scripted->messages(),
+        QStringList {"Eine Öffnung kann nur von einer anderen Fläche abgezogen werden!"});
+    EXPECT_FALSE(exists(outside));
+}
+
 TEST_F(ControlPoints, AnOpeningPointOutsideItsSurfaceIsRefused)
 {
     Floor *floor = make<Floor>(square(0, 0, 100));

@@ -243,3 +243,44 @@ TEST_F(ControlSelection, DistanceLinesStandAtTheCornersOfTheExtent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlSelection, EdgesAreDeletedOnlyFromPolygonsOutsideFacadeAndSolar)
+{
+    using K = CommonStructs::MElementKategorie;
+    struct Case
+    {
+        K category;
+        bool deletes;
+    };
+    for (const Case &c :
+        {Case {K::KatKonstruktion, true}, Case {K::KatFassade, false}, Case {K::KatSolar, false}}) {
+        Polygon *p = make<Polygon>(square(10, 10, 100));
+        p->SetElementCategory(c.category);
+        EXPECT_EQ(twControlObjectX::CanSetInDeleteEdge(p), c.deletes);
+        const int before = action->edgesDeleted;
+        control->SetInDeleteEdge(p, 0);
+        EXPECT_EQ(action->edgesDeleted - before, c.deletes ? 1 : 0) << int(c.category);
+        EXPECT_EQ(control->Aktion(), vxAktion::actDeleteEdge);
+        control->SetAction(vxAktion::actSelect);
+    }
+    EXPECT_FALSE(twControlObjectX::CanSetInDeleteEdge(make<Floor>(square(300, 300, 20))));
+}
+
+TEST_F(ControlSelection, DuringTheFirstCalibrationStatusDeselectingKeepsTheStates)
+{
+    Polygon *a = make<Polygon>(square(10, 10, 50));
+    control->SetActive(static_cast<twBase *>(a));
+    ASSERT_EQ(a->State().Status, CommonStructs::MStatus::MSTactive);
+    project->Calibration()->SetCalibrationAction(vxCalibrationAction::calActStatus1);
+    control->SetAllInactive(false);
+    EXPECT_EQ(selection().Count(), 0);
+    EXPECT_EQ(a->State().Status, CommonStructs::MStatus::MSTactive);
+    project->Calibration()->SetCalibrationAction(vxCalibrationAction::calActNone);
+    control->SetActive(static_cast<twBase *>(a));
+    control->SetAllInactive(false);
+    EXPECT_EQ(a->State().Status, CommonStructs::MStatus::MSTnone);
+}
+
+} // namespace

@@ -101,9 +101,10 @@ struct ActionLog : twActionClass
     void ElementSelected(twBase *e) override { selected.append(e); }
     void AllElementsDeselected() override { ++deselected; }
     void ElementRemoved() override { ++removed; }
+    void Edgedeleted() override { ++edgesDeleted; }
     QList<std::pair<vxAktion, vxAktion>> changes;
     QList<twBase *> selected;
-    int started = 0, finished = 0, deselected = 0, removed = 0;
+    int started = 0, finished = 0, deselected = 0, removed = 0, edgesDeleted = 0;
 };
 
 struct FrontEndLog : twFrontEndClass
