@@ -12,6 +12,7 @@
 #include "engine/model/CollectedPointList.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/model/GraphicalBitmapElement.h"
 #include "engine/model/QueryElement.h"
 #include "engine/model/RoomElement.h"
 #include "engine/model/TransformableElement.h"
@@ -466,6 +467,8 @@ bool twControlObjectX::Delete(bool CanUndo)
         deleted = deleted || n > 0;
         if (twAttributObjekt *surface = referred.isNull() ? nullptr : pm->GetItemByGUID(referred)) {
             surface->SetAppearanceChanged(true);
+            if (auto *bitmap = dynamic_cast<twGraphicalBitmapElement *>(surface))
+                bitmap->freeCachedBitmaps();
             if (twActionClass *ac = getActionClass())
                 ac->ElementChanged(surface);
         }

@@ -177,3 +177,23 @@ TEST_F(ControlActions, QueriesFollowActionAndCollectedPoints)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlActions, CalibrationRectangleIsRecognisedByMethod)
+{
+    Quadrangle *named = make<Quadrangle>(square(0, 0, 10));
+    named->Setname(QStringLiteral("Kalibrierungsrechteck"));
+    Quadrangle *other = make<Quadrangle>(square(50, 0, 10));
+    auto *cal = project->Calibration();
+    EXPECT_FALSE(control->CalibrationRectActivated()) << "nothing selected";
+    cal->lCalibrationMethod = MCalibrationMethod::CalibrationMethodByRectangle;
+    control->SetActive(static_cast<twBase *>(other));
+    EXPECT_FALSE(control->CalibrationRectActivated());
+    control->SetActive(static_cast<twBase *>(named));
+    EXPECT_TRUE(control->CalibrationRectActivated());
+    cal->lCalibrationMethod = MCalibrationMethod::CalibrationMethodByGrid;
+    EXPECT_FALSE(control->CalibrationRectActivated()) << "by grid only calibration objects count";
+}
+
+} // namespace

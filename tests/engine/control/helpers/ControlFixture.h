@@ -89,6 +89,7 @@ using Line = twConstructionLineObject;
 using HelpLine = twHelpLineObject;
 using Polygon = twPolygoneObject;
 using Rectangle = Box<MRaumElemente::reRechteck>;
+using Quadrangle = Box<MRaumElemente::reViereck>;
 using Hole = Box<MRaumElemente::reLoch>;
 using Floor = Box<MRaumElemente::reBoden>;
 using Ceiling = Box<MRaumElemente::reDecke>;
@@ -130,10 +131,10 @@ protected:
     {
         if (add) {
             RegisterMeasuredKinds();
-            registerBox<Rectangle>();
+            registerBox<Rectangle>(), registerBox<Quadrangle>();
             registerBox<Hole>(), registerBox<Floor>(), registerBox<Ceiling>();
         } else {
-            unregisterBox<Rectangle>();
+            unregisterBox<Rectangle>(), unregisterBox<Quadrangle>();
             unregisterBox<Hole>(), unregisterBox<Floor>(), unregisterBox<Ceiling>();
         }
     }
