@@ -343,7 +343,10 @@ void twControlObjectX::SetInAdd(const MPunkt &Point)
 
     if (v.LdontshowvxConstructionHelpnextTime) {
         v.LdontshowvxConstructionHelpnextTime = false;
-    } else if (d && d->GetShowvxConstructionHelp() && !v.LnextElemisPoint && d->dontShowInfo()) {
+    } else if (d && d->GetShowvxConstructionHelp() && !v.LnextElemisPoint) {
+        // Info messages stay quiet while the lines are renewed.
+        const bool quiet = d->dontShowInfo();
+        d->setdontShowInfo(true);
         DelTempConst_Lines(4);
         showFirstConst_Lines();
         vxZeichenObjekt_InteractionClass *facade = pm->DrawObj();
@@ -351,6 +354,7 @@ void twControlObjectX::SetInAdd(const MPunkt &Point)
         const MPunkt at = c ? c->LastWorldCatchPoint() : Point;
         InsertTempConst_Lines(false, at, true, false);
         InsertTempConst_Lines(true, at, true, false);
+        d->setdontShowInfo(quiet);
     }
 
     if (collected > 0) {

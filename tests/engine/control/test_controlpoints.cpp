@@ -256,7 +256,6 @@ TEST_F(ControlPoints, HelpLinesThroughAPointArePairsOfDirections)
 TEST_F(ControlPoints, TemporaryHelpLinesGoFromTheFifthOn)
 {
     project->DynamicSettings()->SetShowvxConstructionHelp(true);
-    project->DynamicSettings()->setdontShowInfo(true);
     start<Polygon>();
     control->SetAction(vxAktion::actConstructn);
     click(10, 10);
@@ -274,6 +273,7 @@ TEST_F(ControlPoints, TemporaryHelpLinesGoFromTheFifthOn)
         EXPECT_EQ(
             l->getConstructionCommand(), CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie);
     }
+    EXPECT_FALSE(project->DynamicSettings()->dontShowInfo()) << "restored";
     control->SetAction(vxAktion::actSelect);
     EXPECT_TRUE(control->temporaryLines().isEmpty());
 }
