@@ -123,7 +123,8 @@ TEST_F(ControlPoints, AHoleOutsideEveryFloorIsRefusedAndDeleted)
 TEST_F(ControlPoints, OfTwoOverlappingSurfacesTheLargerIsTheReference)
 {
     make<Floor>(square(0, 0, 100));
-    Ceiling *large = make<Ceiling>(square(0, 0, 300));
+    Floor *large = make<Floor>(square(0, 0, 300));
+    make<Ceiling>(square(400, 400, 50)); // a carrier elsewhere
     start<Hole>();
     control->SetAction(vxAktion::actConstructn);
     click(50, 50);
