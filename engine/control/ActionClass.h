@@ -81,6 +81,9 @@ public:
     virtual void startElementConstruction() { }
     virtual void PastElementConstruction() { }
     virtual void ElementSelected(twBase *element) { Q_UNUSED(element); }
+    // Around selecting the members of a group together.
+    virtual void preGroupselected() { }
+    virtual void pastGroupselected() { }
     virtual void AllElementsDeselected() { }
     virtual void ElementRemoved() { }
     virtual void Pointinserted() { }

@@ -211,10 +211,10 @@ void twControlObjectX::SetActive(twBase *Element, const MStatusInfo &si)
     if (!pm || !Element)
         return;
     twActionClass *ac = getActionClass();
+    QList<twBase *> set {Element};
     if (pm->isinactualRoom(Element)) {
         if (Element->Temporary)
             return;
-        QList<twBase *> set {Element};
         const twFrontEndClass *fe = getFrontEnd();
         auto *attributed = dynamic_cast<twAttributObjekt *>(Element);
         if (fe && fe->isGroupSelection() && attributed)
@@ -222,6 +222,8 @@ void twControlObjectX::SetActive(twBase *Element, const MStatusInfo &si)
                 set.clear();
                 for (twAttributObjekt *e : *group)
                     set.append(e);
+                if (set.size() > 1 && ac)
+                    ac->preGroupselected();
             }
         twActiveList *selection = pm->ActiveList();
         if (vxZeichenObjekt_InteractionClass *facade = pm->DrawObj())
@@ -239,6 +241,8 @@ void twControlObjectX::SetActive(twBase *Element, const MStatusInfo &si)
     if (ac)
         ac->ElementSelected(Element);
     ShowElementStatus(Element);
+    if (set.size() > 1 && ac)
+        ac->pastGroupselected();
 }
 
 void twControlObjectX::SetActive(twBase *oItem)

@@ -192,3 +192,24 @@ TEST_F(ControlSolar, ASelectedRoofHoldingTheFirstPointIsTheReference)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlSolar, GroupSelectionTakesEveryMemberOfTheGroup)
+{
+    roof(0, 0, 2000);
+    control->PlaceModuleFormByRectangle(module(MPunktXY(100, 100), MPunktXY(300, 150)));
+    const QList<twGraphicalElement *> placed = modules();
+    ASSERT_EQ(placed.size(), 2);
+    drawArea(placed[0]);
+    frontEnd->groups = true;
+    click(150, 150);
+    EXPECT_EQ(selection().Count(), 2) << "both modules of the group";
+    EXPECT_TRUE(selection().isActive(placed[1]));
+    EXPECT_EQ(log->groupSelections, 2) << "before and after";
+    frontEnd->groups = false;
+    click(150, 150);
+    EXPECT_EQ(selection().Count(), 1);
+}
+
+} // namespace

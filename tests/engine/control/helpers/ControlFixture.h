@@ -103,13 +103,17 @@ struct ActionLog : twActionClass
     void AllElementsDeselected() override { ++deselected; }
     void ElementRemoved() override { ++removed; }
     void Edgedeleted() override { ++edgesDeleted; }
+    void preGroupselected() override { ++groupSelections; }
+    void pastGroupselected() override { ++groupSelections; }
     QList<std::pair<vxAktion, vxAktion>> changes;
     QList<twBase *> selected;
-    int started = 0, finished = 0, deselected = 0, removed = 0, edgesDeleted = 0;
+    int started = 0, finished = 0, deselected = 0, removed = 0, edgesDeleted = 0, groupSelections = 0;
 };
 
 struct FrontEndLog : twFrontEndClass
 {
+    bool isGroupSelection() const override { return groups; }
+    bool groups = false;
     void SetStatusInfo(int, const QString &text) override { status.append(text); }
     QStringList status;
 };
