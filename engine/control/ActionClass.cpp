@@ -1,10 +1,17 @@
 #include "engine/control/ActionClass.h"
 
+#include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineSingleton.h"
 
 void twActionClass::Undoed(twBase *, bool) { }
 
 void twActionClass::Redoed(twBase *, bool) { }
+
+void twActionClass::SelectElementByPoint(const MPunkt &Point)
+{
+    if (twControlObjectX *control = getControlObject())
+        control->SetInSelect(Point, true, false, false);
+}
 
 twActionClass *getActionClass()
 {

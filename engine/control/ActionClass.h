@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/records/Enumerations.h"
+#include "common/records/Punkt.h"
 #include "engine/files/KartierungEintrag.h"
 
 #include <vector>
@@ -65,6 +66,56 @@ public:
     {
         return CommonStructs::MRaumElemente::reItemGroup;
     }
+
+    // The controller's events: the action changed (after a switch without
+    // error), actSelect was set, a construction started or was completed,
+    // an element was selected, everything was deselected, elements were
+    // removed, a polygon point was inserted or deleted, an edge deleted;
+    // the current command ends (ESC) or is reset.
+    virtual void ActionChanged(CommonStructs::vxAktion oldAction, CommonStructs::vxAktion newAction)
+    {
+        Q_UNUSED(oldAction);
+        Q_UNUSED(newAction);
+    }
+    virtual void actSelect_Set() { }
+    virtual void startElementConstruction() { }
+    virtual void PastElementConstruction() { }
+    virtual void ElementSelected(twBase *element) { Q_UNUSED(element); }
+    // Around selecting the members of a group together.
+    virtual void preGroupselected() { }
+    virtual void pastGroupselected() { }
+    virtual void AllElementsDeselected() { }
+    virtual void ElementRemoved() { }
+    virtual void Pointinserted() { }
+    virtual void Pointdeleted() { }
+    virtual void Edgedeleted() { }
+    virtual void ESC(int Nr) { Q_UNUSED(Nr); }
+    virtual void ResetCommand() { }
+    // A placed group of solar modules (its last module and the action that
+    // prepared the placement), an element created with or without the
+    // occlusion check, and the check of the occlusion view.
+    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action)
+    {
+        Q_UNUSED(element);
+        Q_UNUSED(action);
+    }
+    virtual void ElementCreated(twBase *element, bool checkOcclusion)
+    {
+        Q_UNUSED(element);
+        Q_UNUSED(checkOcclusion);
+    }
+    virtual void CheckOcclusionView() { }
+    // The mode of handing a mapping over, and whether an element may take
+    // one.
+    virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }
+    virtual bool IsMoveCardElement(const twBase *element) const
+    {
+        Q_UNUSED(element);
+        return true;
+    }
+    // Selects the element under the world point (the controller's click
+    // selection unless a derived class knows better).
+    virtual void SelectElementByPoint(const MPunkt &Point);
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.

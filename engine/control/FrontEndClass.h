@@ -6,6 +6,7 @@
 // on the drawing surface and the geometry of a dropped picture.
 
 #include "common/records/Enumerations.h"
+#include "common/records/Punkt.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QObject;
+class twBase;
 class twConstructionObject;
 struct MPlaceFormInformation;
 
@@ -71,6 +73,38 @@ public:
     // The colour intensity of the view (0..255).
     virtual int getFarbeIntensity() const { return 128; }
 
+    // The buttons of the last mouse state; the controller clears them when
+    // it returns to actSelect and drops the left one after a refused point.
+    Qt::MouseButtons LastMouseButtons() const { return m_lastMouseButtons; }
+    void setLastMouseButtons(Qt::MouseButtons buttons) { m_lastMouseButtons = buttons; }
+    // The point status of the construction under way, with its key hint.
+    virtual void SetStatusInfo(int Count, const QString &Additional)
+    {
+        Q_UNUSED(Count);
+        Q_UNUSED(Additional);
+    }
+    // The element status display, and clearing it.
+    virtual void setElemStatus(twBase *element) { Q_UNUSED(element); }
+    virtual void clearStatus() { }
+    // The reference-point mode: the next point is typed as an offset from
+    // the clicked one; false when the user cancelled the offset.
+    virtual bool AsReferencePoint() const { return false; }
+    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset)
+    {
+        Q_UNUSED(clicked);
+        Q_UNUSED(offset);
+        return false;
+    }
+    // Takes the keyboard focus; resets its controls after a command.
+    virtual void SetFocus() { }
+    virtual void Reset() { }
+    // Renders the calibrated pictures anew after a mapping changed.
+    virtual void RenderAllCalibrations() { }
+    // Whether a click selects the element's whole group.
+    virtual bool isGroupSelection() const { return false; }
+    // Whether a solar-module occlusion is under construction.
+    virtual bool IsOcclusionConstruction() const { return false; }
+
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,
     // else the picture point; makes it orthogonal outside actSelect while
@@ -80,6 +114,9 @@ public:
     // The size and placement of a dropped picture; unchanged by default.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
+
+private:
+    Qt::MouseButtons m_lastMouseButtons;
 };
 
 // The one front end; null before engine start and after engine stop.

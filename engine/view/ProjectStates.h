@@ -28,6 +28,7 @@ class TImageEnVect;
 class twAttributObjekt;
 class twBase;
 class vxZeichenObjekt_InteractionClass;
+struct MPlaceFormInformation;
 
 enum class MProjektLevel : std::uint8_t {
     levUnknown,
@@ -93,6 +94,9 @@ struct twVelunorProjectControlVars
     MPunkt LLastPPointObjectMovedTo;
     MPunkt LLastSetInAddPoint;
     QString LGroupFilename;
+    // The placement saved by the operation stack; shared so that this
+    // record needs only the declaration.
+    std::shared_ptr<MPlaceFormInformation> LpreviousPlaceFormInformation;
     bool LdosimpleActionSwitch = false;
     bool LConstructionFollows = false;
     bool LFinishingConstruction = false;
