@@ -300,8 +300,12 @@ bool twControlObjectX::CalibrationRectActivated() const
         if (!byRectangle && e->getRaumelementeTyp() == CommonStructs::MRaumElemente::reCalibration)
             return true;
         const auto *named = dynamic_cast<const twAttributObjekt *>(e);
-        if (byRectangle && named && e->getRaumelementeTyp() == CommonStructs::MRaumElemente::reViereck
-            && named->getName() == tr("Kalibrierungsrechteck"))
+        // A quadrangle answers reRechteck as its kind, so it is known by its class
+        // (a rectangle is a quadrangle too).
+        const MElementKindTag tag = e->KindTag();
+        const bool quadrangle
+            = tag == MElementKindTag::ekQuadrangleObject || tag == MElementKindTag::ekRectangleObject;
+        if (byRectangle && named && quadrangle && named->getName() == tr("Kalibrierungsrechteck"))
             return true;
     }
     return false;

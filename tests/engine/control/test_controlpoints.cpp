@@ -34,13 +34,15 @@ TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
         const char *name;
         vxAktion action;
         QList<MPunkt> clicks;
-        int expectedPoints;
+        QList<MPunkt> expected;
     };
+    const QList<MPunkt> square {MPunktXY(10, 10), MPunktXY(100, 10), MPunktXY(100, 90), MPunktXY(10, 90)};
     const Case cases[] = {
-        {"line", vxAktion::actConstruct2, {MPunktXY(10, 10), MPunktXY(100, 40)}, 2},
-        {"two-point rectangle", vxAktion::actConstruct2, {MPunktXY(20, 20), MPunktXY(80, 60)}, 2},
-        {"polygon closed on its first point", vxAktion::actConstructn,
-            {MPunktXY(10, 10), MPunktXY(100, 10), MPunktXY(100, 90), MPunktXY(10, 90), MPunktXY(10, 10)}, 4},
+        {"line", vxAktion::actConstruct2, {MPunktXY(10, 10), MPunktXY(100, 40)},
+            {MPunktXY(10, 10), MPunktXY(100, 40)}},
+        {"two-point rectangle", vxAktion::actConstruct2, {MPunktXY(20, 20), MPunktXY(80, 60)},
+            {MPunktXY(20, 20), MPunktXY(80, 20), MPunktXY(80, 60), MPunktXY(20, 60)}},
+        {"polygon closed on its first point", vxAktion::actConstructn, square + QList {square[0]}, square},
     };
     for (const Case &c : cases) {
         twRoomelement *e = c.action == vxAktion::actConstructn
@@ -55,9 +57,10 @@ TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
         EXPECT_EQ(control->Aktion(), vxAktion::actSelect) << c.name;
         ASSERT_TRUE(exists(e)) << c.name;
         const QList<MPunkt> got = pointsOf(e);
-        ASSERT_EQ(got.size(), c.expectedPoints) << c.name;
-        for (int i = 0; i < c.expectedPoints; ++i)
-            EXPECT_TRUE(MPunktEquals(got[i], c.clicks[i])) << c.name << " point " << i;
+        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        for (int i = 0; i < c.expected.size(); ++i)
+            EXPECT_TRUE(MPunktEquals(got[i], c.expected[i]))
+                << c.name << " point " << i << ": " << got[i].x << ", " << got[i].y;
         EXPECT_EQ(points().Count(), 0) << c.name;
     }
 }

@@ -15,6 +15,8 @@
 #include "engine/elements/HelpLineObject.h"
 #include "engine/elements/MeasuredKinds.h"
 #include "engine/elements/PolygoneObject.h"
+#include "engine/elements/QuadrangleObject.h"
+#include "engine/elements/RectangleObject.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/CollectedPointList.h"
@@ -88,8 +90,8 @@ public:
 using Line = twConstructionLineObject;
 using HelpLine = twHelpLineObject;
 using Polygon = twPolygoneObject;
-using Rectangle = Box<MRaumElemente::reRechteck>;
-using Quadrangle = Box<MRaumElemente::reViereck>;
+using Rectangle = twRectangleObject;
+using Quadrangle = twQuadrangleObject;
 using Hole = Box<MRaumElemente::reLoch>;
 using Floor = Box<MRaumElemente::reBoden>;
 using Ceiling = Box<MRaumElemente::reDecke>;
@@ -135,10 +137,8 @@ protected:
     {
         if (add) {
             RegisterMeasuredKinds();
-            registerBox<Rectangle>(), registerBox<Quadrangle>();
             registerBox<Hole>(), registerBox<Floor>(), registerBox<Ceiling>();
         } else {
-            unregisterBox<Rectangle>(), unregisterBox<Quadrangle>();
             unregisterBox<Hole>(), unregisterBox<Floor>(), unregisterBox<Ceiling>();
         }
     }
