@@ -1,8 +1,11 @@
 #include "engine/elements/MeasuredKinds.h"
 
+#include "engine/elements/CircleObject.h"
 #include "engine/elements/HelpLineObject.h"
+#include "engine/elements/ParallelShapeObject.h"
 #include "engine/elements/PointObject.h"
 #include "engine/elements/PolygoneObject.h"
+#include "engine/elements/SplineObject.h"
 #include "engine/model/ElementRegistry.h"
 
 void RegisterMeasuredKinds()
@@ -15,4 +18,7 @@ void RegisterMeasuredKinds()
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygon"), {R::reNeck});
     // Files of older versions.
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygone"));
+    registry.registerKind<twCircleObject>(QStringLiteral("circle"), {R::reKreis});
+    registry.registerKind<twSplineObject>(QStringLiteral("spline"), {R::reSpline});
+    registry.registerKind<twParallelShapeObject>(QStringLiteral("parallelshape"), {R::reParalleleKontur});
 }
