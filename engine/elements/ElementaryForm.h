@@ -108,8 +108,8 @@ protected:
     bool mayDrawHandle(int i) const;
     // Adds handle i to the surface or changes the one it has.
     void drawHandle(int i, const CommonStructs::MZeichenpunkt &point);
-    // Fills the evaluation record of an outline kind (polygon, spline)
-    // after the elementary form's own, with the kind number typ.
+    // Fills the evaluation record of an area or outline kind (polygon,
+    // spline, circle) after the elementary form's own, with kind number typ.
     void utilizeOutline(CommonStructs::MAusgabeobjekt &result, CommonStructs::MRaumElemente typ);
     // The corner selection rule over a list of points.
     bool SelectPointsOf(std::vector<MXPunkt> &points, const CommonStructs::MStatusInfo &NewState) const;
