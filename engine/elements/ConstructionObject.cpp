@@ -104,13 +104,14 @@ int outputSize(MRaumElemente kind, int n, int m)
         return 37;
     case R::reKreisBogen:
         return 4;
+    case R::reBogenRechteck:
+        return 22;
     case R::reLinienBemassung:
     case R::reMarkierungsObjekt:
         return n == 1 ? 2 : 4;
     case R::reHLinie_by_3P:
         return std::min(m, 2);
     default:
-        // The arc rectangle's preview comes with its own geometry.
         return 0;
     }
 }
@@ -205,9 +206,12 @@ bool twConstructionObject::CalcPreview(const twCollectedPointList *CollectedPoin
         PaintPoints = {{LastCatchPoint}};
         return true;
     }
-    // The parallel shape's preview comes with its own geometry.
-    if (LAction == A::actCreateParallelShape2)
-        return false;
+    if (LAction == A::actCreateParallelShape2) {
+        const bool answer
+            = CreateParallelShape2(CollectedPointList, PaintPoints, LastCatchPoint, LAction, true, true);
+        SetPreviewHint({}, {}, LAction);
+        return answer;
+    }
 
     const int n = CollectedPointList ? CollectedPointList->Count() : 0;
     if (n > 0)
@@ -269,6 +273,9 @@ bool twConstructionObject::CalcPreview(const twCollectedPointList *CollectedPoin
         break;
     case R::reHalbkreis:
         HalfArcObjectPreview(input, output, ctrl);
+        break;
+    case R::reBogenRechteck:
+        ArcRectanglePreview(input, output, ctrl);
         break;
     default:
         break;
@@ -342,8 +349,22 @@ void twConstructionObject::SetPreviewHint(
                 : lengthText(twMathObject::GetDistance(at(input, m - 2), at(input, m - 1))));
         return;
     case R::reBogenRechteck:
-        // No preview polyline yet, so fewer than four points: no hint.
-        setMouseHint(QString());
+        if (k < 4 || m < 2 || m > 3) {
+            setMouseHint(QString());
+        } else if (m == 2) {
+            setMouseHint(twUnitTrafo::System2CurrStr(
+                             twMathObject::GetDistance(polyline[0], polyline[1]), KZahlenTyp::ztLaenge, false)
+                + QStringLiteral(" x ") + lengthText(twMathObject::GetDistance(polyline[1], polyline[2])));
+        } else {
+            // The arch height over the top side, at most half the width.
+            const double x = (input[0].x + input[1].x) / 2;
+            const MPunkt A = MPunktXY(x, input[1].y);
+            const MPunkt B = MPunktXY(x, input[0].y);
+            const MPunkt &C = input[2];
+            setMouseHint(lengthText(twMathObject::GetDistance(A, B) > twMathObject::GetDistance(B, C)
+                    ? 0.0
+                    : std::min(twMathObject::GetDistance(A, C), twMathObject::GetDistance(A, input[1]))));
+        }
         return;
     default:
         return;

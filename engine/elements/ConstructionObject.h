@@ -93,6 +93,23 @@ public:
     static bool ThreePointsToLineDimensioning(
         const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
 
+    // ---- arc rectangle, form placement and parallel shape ------------------------
+    // 22 points: three corners, an arch (or straight top) of 18 steps from
+    // the third corner over the fourth, and the first corner again.
+    bool ArcRectanglePreview(const PointArray &input, PointArray &output, const MPointFlags &CtrlState);
+    // One form or a grid of forms at the cursor (picture coordinates).
+    bool CalcPlaceFormPreview(const twCollectedPointList *CollectedPointList, Polylines &PaintPoints,
+        const MPunkt &LastCatchPoint, bool oneForm);
+    // The contour of BasePoints offset to the cursor into xyznewPoints.
+    bool calcParallelShape(const MPunkt &LastCatchPoint, bool doZoomGlobal);
+    bool CreateParallelShape2(const twCollectedPointList *CollectedPointList, Polylines &PaintPoints,
+        const MPunkt &LastCatchPoint, CommonStructs::vxAktion LAction, bool fillPaintPointsTList,
+        bool doZoomGlobal);
+    // The parallel contour of BasePoints at a signed offset and its distance
+    // from ConstructEnd; empty and the far distance when the offset turns
+    // some edges round and not others.
+    PointArray OffsetContourChecked(double offset, double &distance) const;
+
     // The facade and zoom object in use; null when none.
     vxZeichenObjekt_InteractionClass *drawObj() const;
     twZoomObject *zoom() const;

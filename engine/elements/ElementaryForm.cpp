@@ -366,9 +366,15 @@ bool twElementaryForm::PointOnInnerEdge(const MPunkt &P) const
 
 bool twElementaryForm::SelectCornerPoints(const CommonStructs::MStatusInfo &NewState)
 {
+    return SelectPointsOf(LPoints, NewState);
+}
+
+bool twElementaryForm::SelectPointsOf(
+    std::vector<MXPunkt> &points, const CommonStructs::MStatusInfo &NewState) const
+{
     bool hit = false;
     const bool wholeSelected = State().ElementTyp == MElementTyp::elemAll;
-    for (MXPunkt &point : LPoints) {
+    for (MXPunkt &point : points) {
         if (MPunktEquals(point.Punkt, NewState.FPunkt)) {
             hit = true;
             point.State
@@ -504,16 +510,25 @@ void twElementaryForm::UpdateDrawObject(bool forceUpdate)
             if (Elems[std::size_t(e)].Typ != MElementTyp::elemAll)
                 DrawAdd(e, lineStatus, true);
     }
-    if (KindTag() == MElementKindTag::ekCircleObject)
+    // Circles and splines draw handles of their own.
+    if (KindTag() == MElementKindTag::ekCircleObject || KindTag() == MElementKindTag::ekSplineObject)
         return;
-    if (int(KIndex.size()) < PointCount()) {
+    if (refreshHandles(PointCount()))
+        deleteArrow();
+    else
+        drawArrow();
+}
+
+bool twElementaryForm::refreshHandles(int count)
+{
+    if (int(KIndex.size()) < count) {
         deleteCornerCircles();
-        KIndex.assign(LPoints.size(), -1);
+        KIndex.assign(std::size_t(count), -1);
     }
     const MStatus status = State().Status;
     const bool hidden
         = status == MStatus::MSTnone || status == MStatus::MSTinvisible || status == MStatus::MSTdisabled;
-    for (int i = 0; i < PointCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (hidden) {
             if (KIndex[std::size_t(i)] != -1 && DrawObject())
                 DrawObject()->Delete(KIndex[std::size_t(i)]);
@@ -522,10 +537,7 @@ void twElementaryForm::UpdateDrawObject(bool forceUpdate)
             DrawCornerCircle(i);
         }
     }
-    if (hidden)
-        deleteArrow();
-    else
-        drawArrow();
+    return hidden;
 }
 
 // The arrow head on the middle of the selected edge shows the direction in
@@ -644,17 +656,50 @@ MPunkt twElementaryForm::CalcPoint_for_Export(MPunkt p, bool Stretched)
 
 void twElementaryForm::DrawCornerCircle(int i)
 {
-    if (!LDoDrawCornerCircle || !hasCornerPointSelection(this) || i < 0 || i >= int(KIndex.size())
-        || !DrawObject())
+    if (!mayDrawHandle(i))
         return;
     const bool active = State().ElementTyp != MElementTyp::elemAll && validPointIndex(i)
         && LPoints[std::size_t(i)].State == MStatus::MSTactive;
-    const CommonStructs::MZeichenpunkt point = GetCirclePoint(i, active);
+    drawHandle(i, GetCirclePoint(i, active));
+}
+
+bool twElementaryForm::mayDrawHandle(int i) const
+{
+    return LDoDrawCornerCircle && hasCornerPointSelection(this) && i >= 0 && i < int(KIndex.size())
+        && DrawObject();
+}
+
+void twElementaryForm::drawHandle(int i, const CommonStructs::MZeichenpunkt &point)
+{
     int &handle = KIndex[std::size_t(i)];
     if (handle == -1)
         handle = DrawObject()->Add(nullptr, point);
     else
         DrawObject()->Change(this, handle, point, AppearanceChanged());
+}
+
+void twElementaryForm::utilizeOutline(CommonStructs::MAusgabeobjekt &result, CommonStructs::MRaumElemente typ)
+{
+    twRoomelement::Utilize(result);
+    Setabzug(abzug());
+    result.Typ = typ;
+    result.name = getName();
+    result.GUID = GUID();
+    result.refGUID = GetreferencedElemGUID();
+    result.Kartierung = getKartierungNr();
+    result.ElementCategory = ElementCategory();
+    result.FormTyp = CommonStructs::twRElementFormen::ShapeRechteck;
+    result.LaengeUmfang = true;
+    result.Umfang = GetBaseCircumference();
+    result.Flaeche = GetBaseArea();
+    result.NettoFlaeche = GetClearArea();
+    double dx = 0, dy = 0;
+    Constraints(dx, dy);
+    result.Laenge = dx;
+    result.Breite = dy;
+    result.Wichtung = GetWichtung();
+    result.TextureIDREF = TextureIDREF();
+    result.Position = MPunktNull;
 }
 
 // ---- draw parameters -------------------------------------------------------------------

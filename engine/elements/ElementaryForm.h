@@ -100,6 +100,19 @@ protected:
     // Calibration elements stay where they are unless a picture operation runs.
     bool transformationBlocked() const;
     void deleteCornerCircles();
+    // Handles 0 .. count-1 (the list grows to count): deleted while the
+    // element is not shown (answer true), else drawn by DrawCornerCircle.
+    bool refreshHandles(int count);
+    // Whether handle i may be drawn now: corner handles on, a corner-point
+    // selection for this element, a facade, an entry in the handle list.
+    bool mayDrawHandle(int i) const;
+    // Adds handle i to the surface or changes the one it has.
+    void drawHandle(int i, const CommonStructs::MZeichenpunkt &point);
+    // Fills the evaluation record of an area or outline kind (polygon,
+    // spline, circle) after the elementary form's own, with kind number typ.
+    void utilizeOutline(CommonStructs::MAusgabeobjekt &result, CommonStructs::MRaumElemente typ);
+    // The corner selection rule over a list of points.
+    bool SelectPointsOf(std::vector<MXPunkt> &points, const CommonStructs::MStatusInfo &NewState) const;
     void sizePerPointArrays();
     void setNameLabel();
     void MarkPointsOfActiveEdges();

@@ -3,14 +3,17 @@
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/BrandObject.h"
+#include "engine/elements/CircleObject.h"
 #include "engine/elements/HalfArcObject.h"
 #include "engine/elements/HelpArcObject.h"
 #include "engine/elements/HelpLineObject.h"
 #include "engine/elements/LineDimensioning.h"
+#include "engine/elements/ParallelShapeObject.h"
 #include "engine/elements/PointObject.h"
 #include "engine/elements/PolygoneObject.h"
 #include "engine/elements/QuadrangleObject.h"
 #include "engine/elements/RectangleObject.h"
+#include "engine/elements/SplineObject.h"
 #include "engine/elements/TextObject.h"
 #include "engine/elements/TriangleObject.h"
 #include "engine/model/ElementRegistry.h"
@@ -35,6 +38,9 @@ void RegisterMeasuredKinds()
     registry.registerKind<twQuadrangleObject>(QStringLiteral("quadrangle"), {R::reViereck});
     registry.registerKind<twRectangleObject>(QString(), {R::reRechteck});
     registry.registerKind<twArcRectangleObject>(QStringLiteral("arcrectangle"), {R::reBogenRechteck});
+    registry.registerKind<twCircleObject>(QStringLiteral("circle"), {R::reKreis});
+    registry.registerKind<twSplineObject>(QStringLiteral("spline"), {R::reSpline});
+    registry.registerKind<twParallelShapeObject>(QStringLiteral("parallelshape"), {R::reParalleleKontur});
     // Files of older versions.
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygone"));
 }

@@ -260,26 +260,7 @@ QString twPolygoneObject::Laenge2Excel(Excel excel, bool uebergeben)
 
 void twPolygoneObject::Utilize(CommonStructs::MAusgabeobjekt &result)
 {
-    twElementaryForm::Utilize(result);
-    Setabzug(abzug());
-    result.Typ = MRaumElemente::reNeck;
-    result.name = getName();
-    result.GUID = GUID();
-    result.refGUID = GetreferencedElemGUID();
-    result.Kartierung = getKartierungNr();
-    result.ElementCategory = ElementCategory();
-    result.FormTyp = CommonStructs::twRElementFormen::ShapeRechteck;
-    result.LaengeUmfang = true;
-    result.Umfang = GetBaseCircumference();
-    result.Flaeche = GetBaseArea();
-    result.NettoFlaeche = GetClearArea();
-    double dx = 0, dy = 0;
-    Constraints(dx, dy);
-    result.Laenge = dx;
-    result.Breite = dy;
-    result.Wichtung = GetWichtung();
-    result.TextureIDREF = TextureIDREF();
-    result.Position = MPunktNull;
+    utilizeOutline(result, MRaumElemente::reNeck);
 }
 
 void twPolygoneObject::Utilize(QList<CommonStructs::MAusgabeobjekt> &List)

@@ -12,6 +12,9 @@
 
 #include <optional>
 
+class twCollectedPointList;
+struct MPlaceFormInformation;
+
 class twAttributObjekt : public twBase
 {
 public:
@@ -81,6 +84,16 @@ public:
 
     // The texture reference or the texture of the element's mapping.
     virtual bool isTextureUsed(int TextureID) const;
+    // The element's own preview while it is placed at the cursor (world
+    // coordinates): polylines appended to PaintPoints; none here.
+    virtual void getPreview(const MPunkt &cursor, const twCollectedPointList *CollectedPointList,
+        std::vector<std::vector<MPunkt>> &PaintPoints, const MPlaceFormInformation &PlaceFormInformation)
+    {
+        Q_UNUSED(cursor);
+        Q_UNUSED(CollectedPointList);
+        Q_UNUSED(PaintPoints);
+        Q_UNUSED(PlaceFormInformation);
+    }
     twItemTexture &Texture() { return LTexture; }
     const twItemTexture &Texture() const { return LTexture; }
 

@@ -405,14 +405,18 @@ bool vxZeichenObjekt_InteractionClass::CalcPreview(int Nr, const twCollectedPoin
     return ConstructionObject()->CalcPreview(CL, PaintPoints, cursor, LAction);
 }
 
-bool vxZeichenObjekt_InteractionClass::CalcPlaceFormPreview(int, const twCollectedPointList *CL,
+bool vxZeichenObjekt_InteractionClass::CalcPlaceFormPreview(int Nr, const twCollectedPointList *CL,
     std::vector<std::vector<MPunkt>> &PaintPoints, const MPunkt &LastCatchPoint, bool oneForm) const
 {
-    // Form placement previews come with their own geometry; until then
-    // only a feed gives one.
-    return CalcPlaceFormPreviewFunction
-        && CalcPlaceFormPreviewFunction(CL, PaintPoints, LastCatchPoint,
-            oneForm ? vxAktion::actPlaceForm : vxAktion::actPlaceFormbyRectangle2);
+    if (previewFed())
+        return CalcPlaceFormPreviewFunction
+            && CalcPlaceFormPreviewFunction(CL, PaintPoints, LastCatchPoint,
+                oneForm ? vxAktion::actPlaceForm : vxAktion::actPlaceFormbyRectangle2);
+    // As for CalcPreview: the construction object takes the picture point.
+    MPunkt cursor = LastCatchPoint;
+    if (!System2Zoom(Nr, cursor))
+        return false;
+    return ConstructionObject()->CalcPlaceFormPreview(CL, PaintPoints, cursor, oneForm);
 }
 
 MKartierungEintrag vxZeichenObjekt_InteractionClass::getKartierung(int, int KartNr) const

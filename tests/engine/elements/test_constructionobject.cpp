@@ -123,7 +123,7 @@ TEST_F(ConstructionObjectTest, OutputSizesByKind)
             {R::reBogen, 1, 2}, {R::reBogen, 2, 37}, {R::reHalbkreis, 1, 2}, {R::reHalbkreis, 2, 37},
             {R::reKreis, 1, 37}, {R::reLinienBemassung, 1, 2}, {R::reLinienBemassung, 2, 4},
             {R::reMarkierungsObjekt, 2, 4}, {R::reHLinie_by_3P, 1, 2}, {R::reHLinie_by_3P, 2, 2},
-            {R::reKreisBogen, 1, 4}, {R::reViereck, 1, 0}, {R::reBogenRechteck, 1, 0}, {R::reNone, 1, 0}};
+            {R::reKreisBogen, 1, 4}, {R::reViereck, 1, 0}, {R::reBogenRechteck, 1, 22}, {R::reNone, 1, 0}};
     const MPunkt corners[] = {MPunktXY(100, 100), MPunktXY(300, 120), MPunktXY(320, 300), MPunktXY(90, 310)};
     for (const Case &c : cases) {
         points.clear();
