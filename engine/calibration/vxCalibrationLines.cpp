@@ -4,6 +4,8 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 
+#include "engine/calibration/CalibrationLineHelpers.h"
+
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/elements/ConstructionLineObject.h"
 #include "engine/model/ElementRegistry.h"
@@ -21,13 +23,10 @@
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MRaumElemente;
 
-namespace {
+using calibrationlines::addLine;
+using calibrationlines::currentWorkspace;
 
-twStructure *currentWorkspace()
-{
-    const twProjectManagementClass *project = getProjectManagement();
-    return project ? project->CurrentWorkspace() : nullptr;
-}
+namespace {
 
 twAttributObjekt *firstWithCommand(IEVect_vx10Command cc)
 {
@@ -98,25 +97,6 @@ void nearerFirst(const MPunkt &c, MPunkt first, MPunkt second, MPunkt &nearer, M
         std::swap(first, second);
     nearer = first;
     farther = second;
-}
-
-// A line or help line a-b added to the current workspace with its name and
-// command; null when the project takes none.
-twAttributObjekt *addLine(twProjectManagementClass *project, MRaumElemente kind, int kart, int kart2,
-    const QString &name, CommonStructs::MElementKategorie category, IEVect_vx10Command cc, const MPunkt &a,
-    const MPunkt &b)
-{
-    if (!project->Add(kind, MFlEigenschaften {}, kart, kart2, name, category, 0, cc))
-        return nullptr;
-    twAttributObjekt *line = nullptr;
-    project->UpdateLast({a, b}, line);
-    if (line) {
-        line->Setname(name);
-        line->setConstructionCommand(cc);
-        line->clearTemporaryInformation();
-        line->UpdateDrawObject(false);
-    }
-    return line;
 }
 
 } // namespace
@@ -375,3 +355,48 @@ int twvxCalibrationClass::ZoomNextPoint()
     zoomPoint = ModPositive(zoomPoint + 1, 4);
     return zoomPoint + 1;
 }
+
+namespace calibrationlines {
+
+twProjectManagementClass *currentProject()
+{
+    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
+}
+
+twStructure *currentWorkspace()
+{
+    const twProjectManagementClass *project = currentProject();
+    return project ? project->CurrentWorkspace() : nullptr;
+}
+
+twAttributObjekt *addLine(twProjectManagementClass *project, MRaumElemente kind, int kart, int kart2,
+    const QString &name, CommonStructs::MElementKategorie category, IEVect_vx10Command cc, const MPunkt &a,
+    const MPunkt &b)
+{
+    if (!project || !project->Add(kind, MFlEigenschaften {}, kart, kart2, name, category, 0, cc))
+        return nullptr;
+    twAttributObjekt *line = nullptr;
+    project->UpdateLast({a, b}, line);
+    if (line) {
+        line->Setname(name);
+        line->setConstructionCommand(cc);
+        line->clearTemporaryInformation();
+        line->UpdateDrawObject(false);
+    }
+    return line;
+}
+
+bool endPoints(twAttributObjekt *element, MPunkt &a, MPunkt &b)
+{
+    auto *graphical = dynamic_cast<twGraphicalElement *>(element);
+    if (!graphical)
+        return false;
+    const CommonStructs::MPunktArray points = graphical->getPoints();
+    if (points.size() < 2)
+        return false;
+    a = points[0];
+    b = points[1];
+    return true;
+}
+
+} // namespace calibrationlines

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <memory>
 
 #include "common/records/Enumerations.h"
@@ -15,6 +17,7 @@
 
 class twAttributObjekt;
 class twBase;
+enum class vxCalibrationAction : std::uint8_t;
 
 class twActionClass
 {
@@ -65,6 +68,18 @@ public:
     {
         return CommonStructs::MRaumElemente::reItemGroup;
     }
+
+    // The calibration: a modal input dialog is shown or hidden, its step
+    // changed, its grid was added, it finished (the view goes to line mode).
+    virtual void ModalDialogShown() { }
+    virtual void ModalDialogHidden() { }
+    virtual void CalibrationActionChanged(vxCalibrationAction oldAction, vxCalibrationAction newAction)
+    {
+        Q_UNUSED(oldAction);
+        Q_UNUSED(newAction);
+    }
+    virtual void CalibrationGridAdded() { }
+    virtual void calibrationFinished();
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.
