@@ -1,0 +1,324 @@
+// The calibration as the user walks it, headless on a 2000 x 1000 picture:
+// corner clicks, the grid phase, reference lines with typed values, the
+// one-value completion, the scale line, adapt value and lengths carried
+// over from another stretch.
+
+#include "engine/calibration/vxCalibrationClass.h"
+
+#include "engine/calibration/CalibrationInputForm.h"
+#include "engine/calibration/CalibrationInputFormXY.h"
+#include "engine/calibration/RenderControlClass.h"
+#include "engine/control/ActionClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/LogicalFrontendClass.h"
+#include "engine/elements/MeasuredKinds.h"
+#include "engine/files/Settings.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/model/UnitTrafo.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
+#include "helpers/DialogPrompt.h"
+#include "helpers/KeyClicks.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using CommonStructs::IEVect_vx10Command;
+using CommonStructs::KZahlenTyp;
+using A = vxCalibrationAction;
+using Corners = std::array<MPunkt, 4>;
+
+namespace {
+
+const QString kRefused = QStringLiteral("Ungültiges Kalibrierungsrechteck! Bitte zeichnen Sie erneut!");
+
+struct RecordingActionClass : twActionClass
+{
+    int finished = 0;
+    void calibrationFinished() override
+    {
+        ++finished;
+        twActionClass::calibrationFinished();
+    }
+};
+
+// The GUI state switching as far as adapt value needs it.
+struct RecordingGui : LogicalFrontendClass
+{
+    int adaptModes = 0;
+    void EnableAdaptValueMode() override
+    {
+        ++adaptModes;
+        LogicalFrontendClass::EnableAdaptValueMode();
+    }
+};
+
+class CalibrationWorkflowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        RegisterMeasuredKinds();
+        CreateSettings();
+        project = CreateProjectManagement();
+        project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(2000, 1000), MPunktXY(2000, 1000)));
+        ASSERT_TRUE(project->initialize());
+        project->doCreateEmptyProject();
+        auto action = std::make_unique<RecordingActionClass>();
+        actions = action.get();
+        InstallActionClass(std::move(action));
+        CreateControlObject();
+        auto gui = std::make_unique<RecordingGui>();
+        this->gui = gui.get();
+        InstallLogicalFrontend(std::move(gui));
+        calibration = project->Calibration();
+        prompt->onDialog = [this](QDialog &dialog) { answer(dialog); };
+    }
+    void TearDown() override
+    {
+        FreeLogicalFrontend();
+        FreeControlObject();
+        FreeActionClass();
+        FreeProjectManagement();
+        FreeSettings();
+    }
+
+    // Answers the next question: a value, "Messen" or "cancel".
+    void answer(QDialog &dialog)
+    {
+        ASSERT_FALSE(answers.isEmpty()) << "an unexpected question";
+        const QString next = answers.takeFirst();
+        auto *base = dynamic_cast<TCalibrationInputFormBase *>(&dialog);
+        if (next == QLatin1String("Messen")) {
+            base->MeasureBtn->click();
+            return;
+        }
+        if (next == QLatin1String("cancel")) {
+            dialog.close();
+            return;
+        }
+        QWidget *box = nullptr;
+        if (auto *one = dynamic_cast<TCalibrationInputForm *>(&dialog))
+            box = one->MeasureE;
+        else
+            box = dynamic_cast<TCalibrationInputFormXY *>(&dialog)->MeasureCBX->lineEdit();
+        suggestions.append(static_cast<QLineEdit *>(box)->text());
+        static_cast<QLineEdit *>(box)->selectAll();
+        keys::type(box, next);
+        keys::click(box, Qt::Key_Return);
+    }
+
+    // The user finishes the line under construction from a to b; the
+    // controller marks it and the next click steps the calibration.
+    void drawLine(const MPunkt &a, const MPunkt &b, bool step = true)
+    {
+        twAttributObjekt *line = nullptr;
+        project->UpdateLast({a, b}, line);
+        ASSERT_TRUE(line);
+        calibration->MarkFinishedCalibrationLine(line);
+        if (step)
+            calibration->StepCalibrationLayer();
+    }
+    void clickCorners(const Corners &c)
+    {
+        for (const MPunkt &p : c)
+            calibration->setPoint(p);
+    }
+    int count(IEVect_vx10Command cc) const
+    {
+        return int(project->CurrentWorkspace()->getAllElementsWithConstructionCommand(cc).size());
+    }
+    const MStretchParams &stretch() const { return project->ZoomObj()->currentStretchParams(); }
+    bool applied() const { return project->ZoomObj()->IsStretchApplied(); }
+    // Starts a calibration by grid on the corners and enters the value phase.
+    void gridAndValuePhase(const Corners &c, MCalibrationByValue byValue)
+    {
+        calibration->AddCalibrationLayer(false, false);
+        clickCorners(c);
+        ASSERT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+        calibration->CalibrationByValueMethod = byValue;
+        calibration->StepCalibrationLayer();
+    }
+    void setGrid(const Corners &c)
+    {
+        ASSERT_TRUE(calibration->Grid().Add(c, MCalibrationMethod::CalibrationMethodByGrid));
+        for (std::size_t i = 0; i < 4; ++i)
+            calibration->PreCalibrationInformation.preCalibrationPoints[2 * i] = c[i];
+    }
+
+    DialogPromptGuard prompt;
+    twProjectManagementClass *project = nullptr;
+    twvxCalibrationClass *calibration = nullptr;
+    RecordingActionClass *actions = nullptr;
+    RecordingGui *gui = nullptr;
+    QStringList answers;
+    QStringList suggestions;
+};
+
+const Corners kGrid {MPunktXY(500, 250), MPunktXY(1500, 250), MPunktXY(1500, 750), MPunktXY(500, 750)};
+
+QString shown(double cm)
+{
+    return twUnitTrafo::System2CurrStr(cm, KZahlenTyp::ztLaenge, false);
+}
+
+} // namespace
+
+TEST_F(CalibrationWorkflowTest, ByGridWithTwoValues)
+{
+    project->RenderControl()->SetRenderMode(2);
+    calibration->AddCalibrationLayer(false, false);
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActSetPoint1);
+    EXPECT_EQ(getControlObject()->Aktion(), CommonStructs::vxAktion::actCalibrate);
+    calibration->AddCalibrationLayer(false, false); // while a step is active: nothing
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActSetPoint1);
+
+    // A crossed quadrangle is refused and no corner is kept.
+    clickCorners({MPunktXY(500, 250), MPunktXY(1500, 750), MPunktXY(1500, 250), MPunktXY(500, 750)});
+    EXPECT_EQ(prompt->messages(), QStringList {kRefused});
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActSetPoint1);
+    EXPECT_EQ(calibration->CalP1.x, 0);
+    EXPECT_EQ(calibration->CalP4.y, 0);
+    EXPECT_FALSE(calibration->Grid().Exists());
+
+    // Clicked clockwise from the top right, kept in canonical order.
+    clickCorners({kGrid[2], kGrid[1], kGrid[0], kGrid[3]});
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    Corners grid;
+    ASSERT_TRUE(calibration->getCalibrationGrid(grid));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(grid[i].x, kGrid[i].x) << i;
+        EXPECT_EQ(grid[i].y, kGrid[i].y) << i;
+    }
+    EXPECT_FALSE(project->ProjectUndoRedoVars.globalUndoRedoAllowed);
+    std::vector<int> tabs;
+    for (int i = 0; i < 5; ++i)
+        tabs.push_back(calibration->Tabpressed());
+    EXPECT_EQ(tabs, (std::vector<int> {1, 2, 3, 4, 1}));
+
+    // "Kalibrieren 2": a horizontal and a vertical line with their values.
+    calibration->CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
+    calibration->StepCalibrationLayer();
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
+    answers = {QStringLiteral("400"), QStringLiteral("300")};
+    drawLine(MPunktXY(500, 250), MPunktXY(1500, 250));
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine2);
+    drawLine(MPunktXY(500, 250), MPunktXY(500, 750));
+
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+    ASSERT_TRUE(applied());
+    EXPECT_DOUBLE_EQ(stretch().OBreite, 400);
+    EXPECT_DOUBLE_EQ(stretch().OHoehe, 300);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Helpline), 4);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_X), 1);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Y), 1);
+    EXPECT_TRUE(project->ProjectUndoRedoVars.globalUndoRedoAllowed);
+    EXPECT_EQ(project->RenderControl()->GetRenderMode(), 0);
+    EXPECT_EQ(actions->finished, 1);
+    EXPECT_EQ(prompt->messages().size(), 1) << "two values show no information box";
+    EXPECT_TRUE(calibration->IsFirstAndJustFinishedCalibration());
+    EXPECT_FALSE(calibration->IsFirstAndNotFinishedCalibration());
+}
+
+TEST_F(CalibrationWorkflowTest, OneValueCompletesTheOtherSide)
+{
+    const Corners grid {MPunktXY(100, 100), MPunktXY(300, 100), MPunktXY(300, 200), MPunktXY(100, 200)};
+    gridAndValuePhase(grid, MCalibrationByValue::calBy1Value);
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddOnlyOneLine);
+
+    // A cancelled and an invalid value remove the line and start a new one.
+    answers = {QStringLiteral("cancel"), QStringLiteral("0.05"), QStringLiteral("400")};
+    for (int i = 0; i < 2; ++i) {
+        drawLine(MPunktXY(100, 100), MPunktXY(300, 100));
+        EXPECT_EQ(calibration->CalibrationAction(), A::calActAddOnlyOneLine);
+        EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_X), 0);
+        ASSERT_TRUE(project->getLastElement());
+        EXPECT_TRUE(dynamic_cast<twGraphicalElement *>(project->getLastElement())->getPoints().empty());
+    }
+    drawLine(MPunktXY(100, 100), MPunktXY(300, 100));
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+    ASSERT_TRUE(applied());
+    EXPECT_NEAR(stretch().OBreite, 400, 1e-9);
+    EXPECT_NEAR(stretch().OHoehe, 200, 1e-9);
+    EXPECT_EQ(prompt->messages().last(),
+        QStringLiteral("Die Werte der 1-Wert-Kalibrierung betragen: \n") + shown(400) + QStringLiteral(" x ")
+            + shown(200) + QStringLiteral(" cm"));
+}
+
+TEST_F(CalibrationWorkflowTest, TwoHorizontalLinesAreRefused)
+{
+    gridAndValuePhase(kGrid, MCalibrationByValue::calBy2Values);
+    drawLine(MPunktXY(500, 250), MPunktXY(1500, 250), false);
+    getActionClass()->AddElement(CommonStructs::MRaumElemente::reLinie, 1);
+    drawLine(MPunktXY(500, 750), MPunktXY(1500, 750));
+    EXPECT_EQ(prompt->messages(),
+        QStringList {QStringLiteral("Bitte zeichnen Sie die Kalibrierungsstrecke in X-Richtung nach!")});
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_X), 2);
+    EXPECT_FALSE(applied());
+}
+
+TEST_F(CalibrationWorkflowTest, ScaleLines)
+{
+    const struct
+    {
+        MPunkt a, b;
+        double width, height;
+    } cases[] = {
+        {MPunktXY(0, 0), MPunktXY(300, 400), 600, 800},
+        {MPunktXY(100, 0), MPunktXY(100, 500), 1000, 1000}, // vertical: equal sides
+        {MPunktXY(0, 100), MPunktXY(700, 100), 1000, 1000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b.x << ", " << c.b.y);
+        project->doCreateEmptyProject();
+        calibration->Grid().Remove();
+        calibration->SetCalibrationMethod(MCalibrationMethod::CalibrationMethodByScale);
+        calibration->AddCalibrationLayer(false, false);
+        ASSERT_EQ(calibration->CalibrationAction(), A::calActAddScaleLine);
+        answers = {QStringLiteral("1000")};
+        drawLine(c.a, c.b);
+        EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+        ASSERT_TRUE(applied());
+        EXPECT_NEAR(stretch().OBreite, c.width, 1e-9);
+        EXPECT_NEAR(stretch().OHoehe, c.height, 1e-9);
+        EXPECT_EQ(stretch().OLaenge, 1000);
+        EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine), 1);
+        EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Helpline), 4);
+    }
+    EXPECT_EQ(actions->finished, 3);
+}
+
+// A scale line drawn from right to left gives a negative width: the
+// stretch is refused, the user is told, and nothing reports it finished.
+TEST_F(CalibrationWorkflowTest, RefusedStretchIsNotReportedAsCalibrated)
+{
+    calibration->SetCalibrationMethod(MCalibrationMethod::CalibrationMethodByScale);
+    calibration->AddCalibrationLayer(false, false);
+    answers = {QStringLiteral("1000")};
+    drawLine(MPunktXY(300, 0), MPunktXY(0, 400));
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+    EXPECT_FALSE(applied());
+    EXPECT_EQ(prompt->messages(), QStringList {kRefused});
+    EXPECT_EQ(actions->finished, 0);
+    EXPECT_TRUE(calibration->IsFirstAndNotFinishedCalibration());
+}
+
+TEST_F(CalibrationWorkflowTest, InputXYSetFromOutsideRunsAtOnce)
+{
+    calibration->SetCalibrationMethod(MCalibrationMethod::CalibrationMethodByScale);
+    calibration->AddCalibrationLayer(false, false);
+    answers = {QStringLiteral("500")};
+    calibration->SetCalibrationAction(A::calActInputXY);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+    ASSERT_TRUE(applied());
+    EXPECT_NEAR(stretch().OBreite, 500, 1e-9); // the line lies along the lower edge
+    EXPECT_NEAR(stretch().OHoehe, 500, 1e-9);
+}
