@@ -322,3 +322,54 @@ TEST_F(CalibrationWorkflowTest, InputXYSetFromOutsideRunsAtOnce)
     EXPECT_NEAR(stretch().OBreite, 500, 1e-9); // the line lies along the lower edge
     EXPECT_NEAR(stretch().OHoehe, 500, 1e-9);
 }
+
+// A second calibration whose grid shares an edge with the first stretch
+// takes that edge's length over; a shared diagonal changes nothing.
+TEST_F(CalibrationWorkflowTest, AdoptedLengthFromAStretchSharingAnEdge)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    zoom->ApplyStretch(kGrid[0], kGrid[1], kGrid[2], kGrid[3], 400, 300, QStringLiteral("erste"),
+        MCalibrationMethod::CalibrationMethodByGrid, MCalibrationByValue::calBy2Values);
+    ASSERT_TRUE(applied());
+    zoom->AddStretchview();
+    project->AddRoom();
+    ASSERT_EQ(zoom->StretchIndex(), 1);
+
+    // Only corners 1 and 3 meet the first stretch.
+    setGrid({kGrid[0], MPunktXY(1600, 200), kGrid[2], MPunktXY(400, 800)});
+    EXPECT_FALSE(calibration->useOtherCalibrationParams());
+    EXPECT_FALSE(applied());
+    EXPECT_EQ(project->CurrentWorkspace()->Count(), 0);
+
+    // Above the first, in perspective (a head-on rectangle leaves the
+    // other side unknown): its upper edge is this grid's lower edge.
+    setGrid({kGrid[3], kGrid[2], MPunktXY(1400, 950), MPunktXY(600, 950)});
+    EXPECT_TRUE(calibration->useOtherCalibrationParams());
+    ASSERT_TRUE(applied());
+    EXPECT_EQ(zoom->StretchIndex(), 1);
+    EXPECT_NEAR(stretch().OBreite, 400, 1e-6);
+    EXPECT_GT(stretch().OHoehe, 0);
+    EXPECT_NEAR(calibration->theCalculatedDistancex, 400, 1e-6);
+    EXPECT_EQ(calibration->theCalculatedDistancey, 0);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Helpline), 4);
+    EXPECT_EQ(actions->finished, 0) << "a carried-over length finishes quietly";
+}
+
+TEST_F(CalibrationWorkflowTest, CutEdgeMeasuredInThePreviousStretch)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    zoom->ApplyStretch(kGrid[0], kGrid[1], kGrid[2], kGrid[3], 400, 300, QStringLiteral("erste"),
+        MCalibrationMethod::CalibrationMethodByGrid, MCalibrationByValue::calBy2Values);
+    calibration->AddCalibrationLayer(false, true);
+    EXPECT_EQ(calibration->iLastStretchIndex, 0);
+    EXPECT_EQ(zoom->StretchIndex(), 1);
+    clickCorners({kGrid[3], kGrid[2], MPunktXY(1400, 950), MPunktXY(600, 950)});
+    ASSERT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    calibration->DrawCutedge();
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddCutEdge);
+    drawLine(kGrid[3], MPunktXY(1000, 750)); // half the shared edge
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActNone);
+    ASSERT_TRUE(applied());
+    EXPECT_NEAR(calibration->theCalculatedDistancex, 200, 1e-6);
+    EXPECT_NEAR(stretch().OBreite, 200, 1e-6);
+}
