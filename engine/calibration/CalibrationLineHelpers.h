@@ -27,4 +27,11 @@ twAttributObjekt *addLine(twProjectManagementClass *project, CommonStructs::MRau
 // The first two points of an element, false when it has fewer.
 bool endPoints(twAttributObjekt *element, MPunkt &a, MPunkt &b);
 
+// The snapping settings of the calibration: catch width 6, the catchable
+// objects as they are, the snapping object's catch width, catch points on.
+void storeSnappingSettings();
+
+// The ortho switch of the settings.
+void setOrthogonal(bool on);
+
 } // namespace calibrationlines

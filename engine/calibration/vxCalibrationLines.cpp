@@ -8,6 +8,9 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/elements/ConstructionLineObject.h"
+#include "engine/files/Settings.h"
+#include "engine/view/CatchObject.h"
+#include "engine/view/DrawObject.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
@@ -397,6 +400,26 @@ bool endPoints(twAttributObjekt *element, MPunkt &a, MPunkt &b)
     a = points[0];
     b = points[1];
     return true;
+}
+
+void storeSnappingSettings()
+{
+    twSettings *settings = GetSettings();
+    if (!settings)
+        return;
+    const vxZeichenObjekt_InteractionClass *facade = vxZeichenObjekt_InteractionClass::instance();
+    const twCatchObject *snapping = facade ? facade->CatchObject() : nullptr;
+    const int zoomWidth = snapping ? snapping->getCatchwidth() : settings->LFangvxEinstellungen.ZoomFangweite;
+    // "No list" means every class; keep it that way.
+    const std::optional<QStringList> objects = settings->LFangvxEinstellungen.fangbareObjekte;
+    settings->updateFangvxEinstellungen(6, objects.value_or(QStringList()), zoomWidth, false);
+    settings->LFangvxEinstellungen.fangbareObjekte = objects;
+}
+
+void setOrthogonal(bool on)
+{
+    if (twSettings *settings = GetSettings())
+        settings->SetOrthogonalOn(on);
 }
 
 } // namespace calibrationlines

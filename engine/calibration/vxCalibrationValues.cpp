@@ -177,6 +177,7 @@ bool twvxCalibrationClass::apply(const std::array<MPunkt, 4> &C, const MPunkt &B
     SetCalibrationAction(A::calActNone);
     if (project)
         project->ProjectUndoRedoVars.globalUndoRedoAllowed = true;
+    calibrationlines::storeSnappingSettings();
     if (!applied) {
         // A refused stretch leaves the picture uncalibrated; say so rather
         // than end as if calibrated.

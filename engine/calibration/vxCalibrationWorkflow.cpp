@@ -25,6 +25,8 @@ using CommonStructs::MRaumElemente;
 using CommonStructs::vxAktion;
 using calibrationlines::currentProject;
 using calibrationlines::currentWorkspace;
+using calibrationlines::setOrthogonal;
+using calibrationlines::storeSnappingSettings;
 using A = vxCalibrationAction;
 
 namespace {
@@ -237,6 +239,7 @@ void twvxCalibrationClass::AddCalibrationLayer(bool lensCorrectionEnabled, bool 
         project->AddRoom();
         bLensCorrectionEnabled = false;
     }
+    setOrthogonal(false);
     setControllerAction(vxAktion::actCalibrate);
     switch (lCalibrationMethod) {
     case MCalibrationMethod::CalibrationMethodByRectangle:
@@ -273,6 +276,8 @@ void twvxCalibrationClass::StepCalibrationLayer()
         break;
     case A::calActAddGrid: {
         waits = true;
+        if (project)
+            project->UndoRedoReset();
         const std::array<MPunkt, 4> corners {CalP1, CalP2, CalP3, CalP4};
         if (lCalibrationMethod == MCalibrationMethod::CalibrationMethodByGrid
             || lCalibrationMethod == MCalibrationMethod::CalibrationMethodByScale) {
@@ -313,6 +318,7 @@ void twvxCalibrationClass::StepCalibrationLayer()
             SetCalibrationAction(A::calActAddLine2);
             setStatus(QString());
             startReferenceElement(MRaumElemente::reLinie);
+            storeSnappingSettings();
         }
         break;
     case A::calActAddLine2:
@@ -353,6 +359,8 @@ void twvxCalibrationClass::StepCalibrationLayer()
         FinishCutEdge();
         break;
     case A::calActAdaptValue:
+        // Leaving adapt value runs the restored step itself.
+        waits = true;
         Assign_AdaptValue();
         break;
     case A::calActAddScaleLine:
@@ -364,6 +372,7 @@ void twvxCalibrationClass::StepCalibrationLayer()
         const MPunkt size = zoomObject() ? zoomObject()->BildMax() : MPunkt {};
         AddCalibrationGrid(int(size.x), int(size.y), false);
         if (lCalibrationAction == A::calActMoveGrid) {
+            setOrthogonal(false);
             CalibrationByValueMethod = MCalibrationByValue::calByScale;
             startValuePhase();
         }
@@ -379,6 +388,10 @@ void twvxCalibrationClass::StepCalibrationLayer()
     default:
         break;
     }
+    // A question answered with "Messen" has switched to adapt value: the
+    // user draws the measuring line first, so that step must not run now.
+    if (lCalibrationAction == A::calActAdaptValue && before != A::calActAdaptValue)
+        waits = true;
     if (lCalibrationAction != before && !waits)
         StepCalibrationLayer();
 }
@@ -433,8 +446,10 @@ void twvxCalibrationClass::StartBildKalibrieren()
     twProjectManagementClass *project = currentProject();
     setControllerAction(vxAktion::actSelect);
     resetFrontEnd();
-    if (project)
+    if (project) {
+        project->UndoRedoReset();
         project->ProjectUndoRedoVars.globalUndoRedoAllowed = false;
+    }
     if (lCalibrationMethod != MCalibrationMethod::CalibrationMethodByRectangle) {
         if (twActionClass *actionClass = getActionClass())
             actionClass->CalibrationGridAdded();
@@ -456,6 +471,8 @@ void twvxCalibrationClass::startValuePhase()
     SetCalibrationAction(A::calActSetDistances);
     bShowCalPoints = false;
     bShowObjPoints = false;
+    if (CalibrationByValueMethod != MCalibrationByValue::calByScale)
+        setOrthogonal(true);
     AddFixedCornerPoints();
     switch (CalibrationByValueMethod) {
     case MCalibrationByValue::calBy1Value:
@@ -477,6 +494,7 @@ void twvxCalibrationClass::startValuePhase()
         startReferenceElement(MRaumElemente::reLinie);
         break;
     }
+    storeSnappingSettings();
 }
 
 void twvxCalibrationClass::finishLensCorrection()

@@ -172,8 +172,11 @@ QString shown(double cm)
 TEST_F(CalibrationWorkflowTest, ByGridWithTwoValues)
 {
     project->RenderControl()->SetRenderMode(2);
+    GetSettings()->SetOrthogonalOn(true);
+    GetSettings()->LFangvxEinstellungen.WeltFangweite = 12;
     calibration->AddCalibrationLayer(false, false);
     EXPECT_EQ(calibration->CalibrationAction(), A::calActSetPoint1);
+    EXPECT_FALSE(GetSettings()->GetOrthogonalOn());
     EXPECT_EQ(getControlObject()->Aktion(), CommonStructs::vxAktion::actCalibrate);
     calibration->AddCalibrationLayer(false, false); // while a step is active: nothing
     EXPECT_EQ(calibration->CalibrationAction(), A::calActSetPoint1);
@@ -205,6 +208,9 @@ TEST_F(CalibrationWorkflowTest, ByGridWithTwoValues)
     calibration->CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
     calibration->StepCalibrationLayer();
     EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
+    EXPECT_TRUE(GetSettings()->GetOrthogonalOn());
+    EXPECT_EQ(GetSettings()->LFangvxEinstellungen.WeltFangweite, 6);
+    EXPECT_FALSE(GetSettings()->LFangvxEinstellungen.fangbareObjekte.has_value()) << "still every class";
     answers = {QStringLiteral("400"), QStringLiteral("300")};
     drawLine(MPunktXY(500, 250), MPunktXY(1500, 250));
     EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine2);
@@ -372,4 +378,43 @@ TEST_F(CalibrationWorkflowTest, CutEdgeMeasuredInThePreviousStretch)
     ASSERT_TRUE(applied());
     EXPECT_NEAR(calibration->theCalculatedDistancex, 200, 1e-6);
     EXPECT_NEAR(stretch().OBreite, 200, 1e-6);
+}
+
+// "Messen" measures the length in another room's calibration, then asks
+// again with it as the suggestion.
+TEST_F(CalibrationWorkflowTest, AdaptValueMeasuresInAnotherRoom)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    zoom->ApplyStretch(kGrid[0], kGrid[1], kGrid[2], kGrid[3], 400, 300, QStringLiteral("erste"),
+        MCalibrationMethod::CalibrationMethodByGrid, MCalibrationByValue::calBy2Values);
+    calibration->AddCalibrationLayer(false, true);
+    ASSERT_EQ(project->RoomCount(), 2);
+    ASSERT_EQ(project->RoomNr(), 1);
+    clickCorners(kGrid);
+    calibration->StepCalibrationLayer();
+    ASSERT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
+
+    answers = {QStringLiteral("Messen")};
+    drawLine(MPunktXY(600, 300), MPunktXY(1400, 300));
+    twAttributObjekt *reference = calibration->lastCalibrationElement;
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(gui->adaptModes, 1);
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAdaptValue);
+    EXPECT_EQ(project->RoomNr(), 0);
+    EXPECT_EQ(zoom->StretchIndex(), 0);
+    ASSERT_TRUE(project->getLastElement());
+    EXPECT_TRUE(project->getLastElement()->isTemporaryInformation(QLatin1String(kAdaptValueBeginMarker)));
+
+    // Measured in the first room's world centimetres; asked again with it.
+    const int elementsInFirstRoom = project->CurrentWorkspace()->Count();
+    answers = {QStringLiteral("250")};
+    drawLine(MPunktXY(0, 0), MPunktXY(150, 200));
+    EXPECT_EQ(suggestions.last(), shown(250));
+    EXPECT_EQ(project->GetRoom(0)->Count(), elementsInFirstRoom - 1) << "the measuring line is gone";
+    EXPECT_EQ(project->RoomNr(), 1);
+    EXPECT_EQ(zoom->StretchIndex(), 1);
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine2);
+    EXPECT_EQ(calibration->lastCalibrationAdaptValue, -1);
+    EXPECT_DOUBLE_EQ(calibration->CalibrationInputForm().dWidth, 250);
+    EXPECT_EQ(calibration->lastCalibrationElement, nullptr);
 }
