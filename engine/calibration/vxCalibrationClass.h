@@ -104,6 +104,9 @@ public:
     virtual void Remove() { m_exists = false; }
     // The handles back to their start position (reduced: inside the picture).
     virtual void ResetHandles(bool reduced) { Q_UNUSED(reduced); }
+    // The corner handles corrected by the lens parameters; the lens
+    // state reset.
+    virtual void ApplyLensCorrection() { }
 
 private:
     bool m_exists = false;
@@ -117,14 +120,26 @@ class twCalibrationPictureLink
 public:
     virtual ~twCalibrationPictureLink() = default;
     // Rectifies the current picture at 1 pixel per centimetre into
-    // Filename; the eight points (corners, width and height line ends)
-    // come back as pixels of the rectified picture.
+    // Filename; the eight points (corners, width and height line ends) go
+    // in as world centimetres and come back as pixels of the rectified
+    // picture.
     virtual bool Rectify(const QString &Filename, std::array<MPunkt, 8> &points)
     {
         Q_UNUSED(Filename);
         Q_UNUSED(points);
         return false;
     }
+    // Loads the rectified picture as a new project, or as the picture of
+    // the emptied current room.
+    virtual bool LoadRectified(const QString &Filename, bool CreateNewProject)
+    {
+        Q_UNUSED(Filename);
+        Q_UNUSED(CreateNewProject);
+        return false;
+    }
+    // Moves the lens-correction handles by an arrow key (Up: lower,
+    // Down: higher).
+    virtual void LensKey(int key) { Q_UNUSED(key); }
     virtual bool StretchBitmap(double width, double height)
     {
         Q_UNUSED(width);
@@ -216,8 +231,28 @@ public:
     // the current step (vx10_unbekannt: none), and the marker of the
     // rectangle or the adapt-value line; the controller calls it.
     void MarkFinishedCalibrationLine(twAttributObjekt *line) const;
-    // Places the grid on the picture corners (by margin) and sets them.
-    void AddCalibrationGrid(int w, int h, bool withMargins);
+    // Hands the four corners to setPoint from corner 1 on.
+    void PlaceCorners(const std::array<MPunkt, 4> &corners);
+    // The corners at a percentage of the picture (or a twentieth of it) as
+    // the grid, then the grid phase; for one or two values only.
+    void prepareCalibration(MCalibrationByValue Method, double percentageOfPicture);
+    void prepareCalibration(MCalibrationByValue Method);
+    void AddCalibrationGrid(double percentOfPicture);
+    // The calibration lines of a rectified picture: four help lines, the
+    // width line named by Breite and the height line named by Hoehe.
+    void DrawCalibrationRectangle(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3, const MPunkt &p4,
+        const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1, const MPunkt &yp2, double Breite, double Hoehe);
+    // The lens-correction switches; the handles move by the front end's keys.
+    void LensCorrectionHigher();
+    void LensCorrectionLower();
+    void LensCorrection_Accept();
+    // What the GUI state switching and the front end call that has nothing
+    // to do here.
+    bool Reset() { return true; }
+    bool Reset_calActLine1_to_calActMoveGrid() { return true; }
+    bool isCalibrationStepWindowVisible() const { return false; }
+    void FinishCalibrationWithRectangleDimensions() { }
+    void CalibrationElementAdded(twAttributObjekt *lastelem);
 
     // ---- finishing computations (vxCalibrationValues.cpp) ----
     // One or two values; false when nothing was applied.

@@ -9,6 +9,9 @@
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/elements/ConstructionLineObject.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
+#include "engine/model/CollectedPointList.h"
+#include "engine/model/UnitTrafo.h"
 #include "engine/view/CatchObject.h"
 #include "engine/view/DrawObject.h"
 #include "engine/model/ElementRegistry.h"
@@ -291,6 +294,36 @@ void twvxCalibrationClass::AddCalibrationLines(const MPunkt &p1, const MPunkt &p
             graphical->BringToFront();
     }
     project->MergeHelpLines(true);
+}
+
+void twvxCalibrationClass::DrawCalibrationRectangle(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3,
+    const MPunkt &p4, const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1, const MPunkt &yp2, double Breite,
+    double Hoehe)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project)
+        return;
+    const MPunkt ring[] = {p1, p2, p3, p4};
+    for (int i = 0; i < 4; ++i) {
+        twAttributObjekt *line = addLine(project, MRaumElemente::reHLinie, 0, -1,
+            QStringLiteral("calibration line%1").arg(i + 1), CommonStructs::MElementKategorie {},
+            IEVect_vx10Command::vx10_unbekannt, ring[i], ring[(i + 1) % 4]);
+        if (line) {
+            line->Setname(QString());
+            line->setConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_Helpline);
+        }
+    }
+    const auto lengthName = [](double cm) {
+        return twUnitTrafo::System2CurrStr(cm, CommonStructs::KZahlenTyp::ztLaenge, false);
+    };
+    addLine(project, MRaumElemente::reLinie, 1, -1, lengthName(Breite), CommonStructs::MElementKategorie {},
+        IEVect_vx10Command::vx10_Kalibrierung_X, xp1, xp2);
+    addLine(project, MRaumElemente::reLinie, 1, -1, lengthName(Hoehe), CommonStructs::MElementKategorie {},
+        IEVect_vx10Command::vx10_Kalibrierung_Y, yp1, yp2);
+    if (project->ActiveList())
+        project->ActiveList()->Clear();
+    if (project->CollectedPointList())
+        project->CollectedPointList()->clear();
 }
 
 void twvxCalibrationClass::AddCalibrationScaleLine()

@@ -14,11 +14,14 @@
 #include "engine/control/FrontEndClass.h"
 #include "engine/elements/ConstructionLineObject.h"
 #include "engine/model/CollectedPointList.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 #include <numbers>
@@ -407,18 +410,37 @@ bool twvxCalibrationClass::FinishByScale()
 
 bool twvxCalibrationClass::RectifyAndReloadCalibrated(const QString &Filename, bool CreateNewProject)
 {
-    Q_UNUSED(CreateNewProject);
     twProjectManagementClass *project = currentProject();
     twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
     if (!zoom)
         return false;
-    const MStretchParams &sp = zoom->currentStretchParams();
+    const MStretchParams sp = zoom->currentStretchParams();
+    // Corners and reference line ends in world centimetres.
     std::array<MPunkt, 8> points {sp.p1, sp.p2, sp.p3, sp.P4, sp.BreiteP1, sp.BreiteP2, sp.HoeheP1, sp.HoeheP2};
+    for (MPunkt &p : points)
+        zoom->RecalcStretch(p);
+    const double Breite = distance(points[5], points[4]);
+    const double Hoehe = distance(points[7], points[6]);
     const bool succeeded = m_picture->Rectify(Filename, points);
     if (RectificationExecuted)
         RectificationExecuted(succeeded, Filename);
-    // Reloading the rectified picture joins with the rectification itself.
-    return succeeded;
+    if (!succeeded)
+        return false;
+    if (project->DynamicSettings())
+        project->DynamicSettings()->SetProjectChanged(false);
+    if (!CreateNewProject)
+        removeAllElements(project);
+    if (!m_picture->LoadRectified(Filename, CreateNewProject))
+        return false;
+    DrawCalibrationRectangle(
+        points[0], points[1], points[2], points[3], points[4], points[5], points[6], points[7], Breite, Hoehe);
+    zoom->LastError = MFehler::errNone;
+    zoom->ApplyStretch(points[0], points[1], points[2], points[3], points[4], points[5], points[6], points[7],
+        MPunkt {}, MPunkt {}, Breite, Hoehe, 0, QFileInfo(Filename).fileName(),
+        MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+    if (twFrontEndClass *frontEnd = getFrontEnd())
+        frontEnd->Reset();
+    return zoom->LastError == MFehler::errNone;
 }
 
 bool twvxCalibrationClass::StretchBmp(bool, bool ShowDialog)

@@ -370,7 +370,7 @@ void twvxCalibrationClass::StepCalibrationLayer()
     case A::calActAddScaleGrid: {
         waits = true;
         const MPunkt size = zoomObject() ? zoomObject()->BildMax() : MPunkt {};
-        AddCalibrationGrid(int(size.x), int(size.y), false);
+        PlaceCorners(CornersByMargin(int(size.x), int(size.y), false));
         if (lCalibrationAction == A::calActMoveGrid) {
             setOrthogonal(false);
             CalibrationByValueMethod = MCalibrationByValue::calByScale;
@@ -431,12 +431,59 @@ void twvxCalibrationClass::setPoint(const MPunkt &Point)
         StepCalibrationLayer();
 }
 
-void twvxCalibrationClass::AddCalibrationGrid(int w, int h, bool withMargins)
+void twvxCalibrationClass::PlaceCorners(const std::array<MPunkt, 4> &corners)
 {
-    const std::array<MPunkt, 4> c = CornersByMargin(w, h, withMargins);
     SetCalibrationAction(A::calActSetPoint1);
-    for (const MPunkt &p : c)
+    for (const MPunkt &p : corners)
         setPoint(p);
+}
+
+namespace {
+
+MPunkt pictureSize()
+{
+    const twZoomObject *zoom = zoomObject();
+    return zoom ? zoom->BildMax() : MPunkt {};
+}
+
+bool byValues(MCalibrationByValue method)
+{
+    return method == MCalibrationByValue::calBy1Value || method == MCalibrationByValue::calBy2Values;
+}
+
+} // namespace
+
+void twvxCalibrationClass::prepareCalibration(MCalibrationByValue Method, double percentageOfPicture)
+{
+    if (!byValues(Method))
+        return;
+    const MPunkt size = pictureSize();
+    PlaceCorners(CornersByPercentage(int(size.x), int(size.y), percentageOfPicture));
+    SetCalibrationAction(A::calActMoveGrid);
+}
+
+void twvxCalibrationClass::prepareCalibration(MCalibrationByValue Method)
+{
+    if (!byValues(Method))
+        return;
+    const MPunkt size = pictureSize();
+    PlaceCorners(CornersByMargin(int(size.x), int(size.y), true));
+    SetCalibrationAction(A::calActMoveGrid);
+}
+
+void twvxCalibrationClass::AddCalibrationGrid(double percentOfPicture)
+{
+    CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
+    StepCalibrationLayer();
+    prepareCalibration(MCalibrationByValue::calBy2Values, percentOfPicture);
+    if (twFrontEndClass *frontEnd = getFrontEnd())
+        frontEnd->SetOrthogonalMode(false);
+}
+
+void twvxCalibrationClass::CalibrationElementAdded(twAttributObjekt *lastelem)
+{
+    if (twActionClass *actionClass = getActionClass())
+        actionClass->CalibrationElementAdded(lastelem);
 }
 
 void twvxCalibrationClass::StartBildKalibrieren()
@@ -499,14 +546,68 @@ void twvxCalibrationClass::startValuePhase()
 
 void twvxCalibrationClass::finishLensCorrection()
 {
-    // The lens correction itself joins with the picture correction; here
-    // only its editing ends.
     if (!IsFirstAndNotFinishedCalibration() || !bLensCorrectionEnabled)
         return;
     bLensCorrection = false;
     bLensCorrectionStarted = false;
     bLensCorrectionEnabled = false;
-    bLensCorrectionAndCalibrate = false;
+    if (bLensCorrectionAndCalibrate) {
+        if (!m_grid->Exists())
+            return;
+        bShowCalPoints = true;
+        bShowObjPoints = false;
+        m_grid->ResetHandles(true);
+        m_grid->ApplyLensCorrection();
+        SetCalibrationAction(A::calActMoveGrid);
+        lCalibrationMethod = MCalibrationMethod::CalibrationMethodByGrid;
+        bLensCorrectionAndCalibrate = false;
+        setControllerAction(vxAktion::actSelect);
+    } else {
+        deselectAll();
+        resetFrontEnd();
+    }
+}
+
+namespace {
+
+// Starts the lens-correction editing when it is not under way, then moves
+// the handles by the key.
+void lensStep(twvxCalibrationClass &c, twCalibrationPictureLink &picture, int key)
+{
+    if (!c.bLensCorrectionEnabled)
+        return;
+    if (!c.bLensCorrection) {
+        if (!c.IsFirstAndNotFinishedCalibration() || !c.Grid().Exists())
+            return;
+        c.bShowCalPoints = true;
+        c.bShowObjPoints = false;
+        c.bLensCorrection = true;
+        c.bLensCorrectionStarted = true;
+        c.Grid().ResetHandles(true);
+        setControllerAction(vxAktion::actSelect);
+    }
+    picture.LensKey(key);
+}
+
+} // namespace
+
+void twvxCalibrationClass::LensCorrectionHigher()
+{
+    lensStep(*this, *m_picture, Qt::Key_Down);
+}
+
+void twvxCalibrationClass::LensCorrectionLower()
+{
+    lensStep(*this, *m_picture, Qt::Key_Up);
+}
+
+void twvxCalibrationClass::LensCorrection_Accept()
+{
+    if (lCalibrationAction != A::calActMoveGrid || !bLensCorrectionEnabled)
+        return;
+    finishLensCorrection();
+    if (twActionClass *actionClass = getActionClass())
+        actionClass->LensCorrectionPerformed();
 }
 
 void twvxCalibrationClass::MarkFinishedCalibrationLine(twAttributObjekt *line) const

@@ -79,6 +79,8 @@ public:
         Q_UNUSED(newAction);
     }
     virtual void CalibrationGridAdded() { }
+    virtual void CalibrationElementAdded(twAttributObjekt *element) { Q_UNUSED(element); }
+    virtual void LensCorrectionPerformed() { }
     virtual void calibrationFinished();
 
     // The seven colour mappings of the transparent display: alpha 128,

@@ -209,6 +209,9 @@ TEST_F(CalibrationWorkflowTest, ByGridWithTwoValues)
     calibration->StepCalibrationLayer();
     EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
     EXPECT_TRUE(GetSettings()->GetOrthogonalOn());
+    EXPECT_EQ(getControlObject()->Aktion(), CommonStructs::vxAktion::actConstruct2);
+    ASSERT_TRUE(project->getLastElement());
+    EXPECT_EQ(project->getLastElement()->getRaumelementeTyp(), CommonStructs::MRaumElemente::reLinie);
     EXPECT_EQ(GetSettings()->LFangvxEinstellungen.WeltFangweite, 6);
     EXPECT_FALSE(GetSettings()->LFangvxEinstellungen.fangbareObjekte.has_value()) << "still every class";
     answers = {QStringLiteral("400"), QStringLiteral("300")};
@@ -417,4 +420,141 @@ TEST_F(CalibrationWorkflowTest, AdaptValueMeasuresInAnotherRoom)
     EXPECT_EQ(calibration->lastCalibrationAdaptValue, -1);
     EXPECT_DOUBLE_EQ(calibration->CalibrationInputForm().dWidth, 250);
     EXPECT_EQ(calibration->lastCalibrationElement, nullptr);
+}
+
+namespace {
+
+struct RecordingGrid : twCalibrationGridLink
+{
+    QList<bool> resets;
+    int lensCorrections = 0;
+    void ResetHandles(bool reduced) override { resets.append(reduced); }
+    void ApplyLensCorrection() override { ++lensCorrections; }
+};
+
+// A rectification that scales world centimetres to pixels by two.
+struct FakePicture : twCalibrationPictureLink
+{
+    bool succeeds = true;
+    QList<int> lensKeys;
+    QString loaded;
+    bool Rectify(const QString &, std::array<MPunkt, 8> &points) override
+    {
+        for (MPunkt &p : points)
+            p = MPunktXY(2 * p.x, 2 * p.y);
+        return succeeds;
+    }
+    bool LoadRectified(const QString &Filename, bool) override
+    {
+        loaded = Filename;
+        return true;
+    }
+    void LensKey(int key) override { lensKeys.append(key); }
+};
+
+} // namespace
+
+TEST_F(CalibrationWorkflowTest, OrthoModeByStep)
+{
+    const A off[] = {A::calActNone, A::calActSetPoint1, A::calActSetPoint2, A::calActSetPoint3, A::calActSetPoint4,
+        A::calActMoveGrid, A::calActAddScaleLine};
+    for (int step = 0; step <= int(A::calActPaused); ++step) {
+        calibration->lCalibrationAction = A(step);
+        EXPECT_EQ(calibration->isOrthoModenenabled(), std::find(std::begin(off), std::end(off), A(step)) == std::end(off))
+            << step;
+    }
+}
+
+TEST_F(CalibrationWorkflowTest, GridByPercentageAndCancellingAStep)
+{
+    auto grid = std::make_unique<RecordingGrid>();
+    RecordingGrid *recorded = grid.get();
+    calibration->setGrid(std::move(grid));
+    calibration->AddCalibrationGrid(10);
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    Corners c;
+    ASSERT_TRUE(calibration->getCalibrationGrid(c));
+    EXPECT_EQ(c[0].x, 200);
+    EXPECT_EQ(c[0].y, 100);
+    EXPECT_EQ(c[2].x, 1800);
+    EXPECT_EQ(c[2].y, 900);
+
+    calibration->CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
+    calibration->CalibrationStepCancel();
+    calibration->CalibrationByValueMethod = MCalibrationByValue::calByScale;
+    calibration->CalibrationStepCancel();
+    EXPECT_EQ(recorded->resets, (QList<bool> {true, false}));
+
+    // Without a grid the help and scale lines go, other elements stay.
+    calibration->Grid().Remove();
+    calibration->AddCalibrationLines(c[0], c[1], c[2], c[3], 0, 1, c[0], c[1], c[0], c[3], 0, 0);
+    calibration->PreCalibrationInformation.preCalibrationPoints[0] = c[0];
+    calibration->PreCalibrationInformation.preCalibrationPoints[2] = c[1];
+    calibration->PreCalibrationInformation.preCalibrationPoints[4] = c[2];
+    calibration->AddCalibrationScaleLine();
+    ASSERT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine), 1);
+    calibration->CalibrationStepCancel();
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Helpline), 0);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_ScaleLine), 0);
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_X), 1);
+}
+
+TEST_F(CalibrationWorkflowTest, LensCorrectionBeforeTheValues)
+{
+    auto picture = std::make_unique<FakePicture>();
+    FakePicture *fake = picture.get();
+    calibration->setPictureLink(std::move(picture));
+    calibration->LensCorrectionHigher(); // not offered: nothing
+    EXPECT_TRUE(fake->lensKeys.isEmpty());
+
+    calibration->AddCalibrationLayer(true, false);
+    clickCorners(kGrid);
+    ASSERT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    calibration->LensCorrectionHigher();
+    calibration->LensCorrectionLower();
+    EXPECT_EQ(fake->lensKeys, (QList<int> {Qt::Key_Down, Qt::Key_Up}));
+    EXPECT_TRUE(calibration->bLensCorrection);
+    EXPECT_TRUE(calibration->bLensCorrectionStarted);
+
+    // The first step of the value phase finishes the lens correction only.
+    calibration->StepCalibrationLayer();
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    EXPECT_FALSE(calibration->bLensCorrection);
+    EXPECT_FALSE(calibration->bLensCorrectionEnabled);
+    calibration->StepCalibrationLayer();
+    EXPECT_EQ(calibration->CalibrationAction(), A::calActAddLine1);
+}
+
+TEST_F(CalibrationWorkflowTest, RectifyAndReload)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    zoom->ApplyStretch(kGrid[0], kGrid[1], kGrid[2], kGrid[3], kGrid[0], kGrid[1], kGrid[0], kGrid[3], MPunkt {},
+        MPunkt {}, 400, 300, 0, QStringLiteral("erste"), MCalibrationMethod::CalibrationMethodByGrid,
+        MCalibrationByValue::calBy2Values);
+    ASSERT_TRUE(applied());
+    QList<std::pair<bool, QString>> notified;
+    calibration->RectificationExecuted = [&](bool ok, const QString &file) { notified.append({ok, file}); };
+
+    // Until the rectification joins nothing changes.
+    EXPECT_FALSE(calibration->RectifyAndReloadCalibrated(QStringLiteral("/tmp/rect.png"), false));
+    EXPECT_FALSE(calibration->StretchBmp(false, false));
+    EXPECT_EQ(notified, (QList<std::pair<bool, QString>> {{false, QStringLiteral("/tmp/rect.png")}}));
+    EXPECT_DOUBLE_EQ(stretch().OBreite, 400);
+
+    auto picture = std::make_unique<FakePicture>();
+    FakePicture *fake = picture.get();
+    calibration->setPictureLink(std::move(picture));
+    EXPECT_TRUE(calibration->RectifyAndReloadCalibrated(QStringLiteral("/tmp/rect.png"), false));
+    EXPECT_EQ(fake->loaded, QStringLiteral("/tmp/rect.png"));
+    EXPECT_EQ(notified.size(), 2);
+    ASSERT_TRUE(applied());
+    EXPECT_NEAR(stretch().OBreite, 400, 1e-6);
+    EXPECT_NEAR(stretch().OHoehe, 300, 1e-6);
+    EXPECT_EQ(stretch().KalibName, QStringLiteral("rect.png"));
+    EXPECT_EQ(stretch().CalibrationMethod, int(MCalibrationMethod::CalibrationMethodByRectangle));
+    EXPECT_EQ(count(IEVect_vx10Command::vx10_Kalibrierung_Helpline), 4);
+    const auto widths = project->CurrentWorkspace()->getAllElementsWithConstructionCommand(
+        IEVect_vx10Command::vx10_Kalibrierung_X);
+    ASSERT_EQ(widths.size(), 1);
+    EXPECT_EQ(widths.first()->getName(), shown(400));
 }
