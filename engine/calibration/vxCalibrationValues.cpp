@@ -200,7 +200,9 @@ bool twvxCalibrationClass::FinishByValues()
 {
     twProjectManagementClass *project = currentProject();
     TCalibrationInputForm &form = CalibrationInputForm();
-    if (!project || !form.AreCalibrationValuesValid())
+    if (!project
+        || !TCalibrationInputFormBase::AreCalibrationValuesValid(
+            lCalibrationAction, form.cmType, form.dWidth, form.dHeight))
         return false;
     cleanUpController();
     MPunkt e, d, P1, P2;
@@ -389,7 +391,10 @@ bool twvxCalibrationClass::FinishByScale()
     cleanUpController();
     SetCalibrationAction(A::calActAddScaleLine);
 
-    if (!lastCalibrationInputForm || !lastCalibrationInputForm->AreCalibrationValuesValid())
+    const TCalibrationInputFormBase *used = lastCalibrationInputForm;
+    if (!used
+        || !TCalibrationInputFormBase::AreCalibrationValuesValid(
+            lCalibrationAction, used->cmType, used->dWidth, used->dHeight))
         return false;
     cleanUpController();
     MPunkt BreiteP1, BreiteP2, HoeheP1, HoeheP2, DiaP1, DiaP2;

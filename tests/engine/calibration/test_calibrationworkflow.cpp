@@ -558,3 +558,25 @@ TEST_F(CalibrationWorkflowTest, RectifyAndReload)
     ASSERT_EQ(widths.size(), 1);
     EXPECT_EQ(widths.first()->getName(), shown(400));
 }
+
+// Values that do not fit the step stop the computation before anything is
+// removed: the drawn lines stay and nothing is applied.
+TEST_F(CalibrationWorkflowTest, InvalidValuesChangeNothing)
+{
+    setGrid(kGrid);
+    calibration->AddCalibrationLines(kGrid[0], kGrid[1], kGrid[2], kGrid[3], 0, 1, kGrid[0], kGrid[1], kGrid[0],
+        kGrid[3], 0, 0);
+    const int elements = project->CurrentWorkspace()->Count();
+    TCalibrationInputForm &form = calibration->CalibrationInputForm();
+    form.dWidth = 400;
+    form.dHeight = 0;
+    calibration->lCalibrationAction = A::calActAddLine2;
+    EXPECT_FALSE(calibration->FinishByValues());
+    form.dHeight = 300;
+    calibration->lCalibrationAction = A::calActAddRectangle; // never valid there
+    EXPECT_FALSE(calibration->FinishByValues());
+    EXPECT_EQ(project->CurrentWorkspace()->Count(), elements);
+    EXPECT_FALSE(applied());
+    EXPECT_EQ(actions->finished, 0);
+    EXPECT_TRUE(prompt->messages().isEmpty());
+}
