@@ -4,12 +4,21 @@
 // and step of the calibration under way and the vanishing points found on
 // the picture. The calibration workflow fills these fields.
 
+#include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
+#include "engine/calibration/StretchParams.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+class twAttributObjekt;
+class TCalibrationInputForm;
+class TCalibrationInputFormBase;
+class TCalibrationInputFormXY;
 
 // Ordinals are stored and compared as numbers; keep them.
 enum class MCalibrationMethod : std::uint8_t {
@@ -77,12 +86,77 @@ inline constexpr char kCalibrationGridMarker[] = "Calibration Grid";
 inline constexpr char kCalibrationRectangleMarker[] = "Calibration Rectangle";
 inline constexpr char kCalibrationMarker[] = "calibration";
 
+inline constexpr char kAdaptValueBeginMarker[] = "Calibration Axis Adapt Value Begin";
+inline constexpr char kAdaptValueMarker[] = "Calibration Axis Adapt Value";
+
+// The calibration element (the quadrangle with handles and grid) as the
+// workflow sees it. This least form keeps the four corners only; the
+// element itself takes its place through setGrid.
+class twCalibrationGridLink
+{
+public:
+    virtual ~twCalibrationGridLink() = default;
+    // The grid on the four corners (ring order, upward picture pixels).
+    virtual bool Add(const std::array<MPunkt, 4> &corners, MCalibrationMethod method);
+    virtual bool Exists() const { return m_exists; }
+    // The grid's corner points 1 .. 4; false without a grid.
+    virtual bool Corners(std::array<MPunkt, 4> &corners) const;
+    virtual void Remove() { m_exists = false; }
+    // The handles back to their start position (reduced: inside the picture).
+    virtual void ResetHandles(bool reduced) { Q_UNUSED(reduced); }
+    // The corner handles corrected by the lens parameters; the lens
+    // state reset.
+    virtual void ApplyLensCorrection() { }
+
+private:
+    bool m_exists = false;
+    std::array<MPunkt, 4> m_corners {};
+};
+
+// The rectification of a calibrated picture and the stretching of its
+// bitmap; both belong to the picture correction and fail until it joins.
+class twCalibrationPictureLink
+{
+public:
+    virtual ~twCalibrationPictureLink() = default;
+    // Rectifies the current picture at 1 pixel per centimetre into
+    // Filename; the eight points (corners, width and height line ends) go
+    // in as world centimetres and come back as pixels of the rectified
+    // picture.
+    virtual bool Rectify(const QString &Filename, std::array<MPunkt, 8> &points)
+    {
+        Q_UNUSED(Filename);
+        Q_UNUSED(points);
+        return false;
+    }
+    // Loads the rectified picture as a new project, or as the picture of
+    // the emptied current room.
+    virtual bool LoadRectified(const QString &Filename, bool CreateNewProject)
+    {
+        Q_UNUSED(Filename);
+        Q_UNUSED(CreateNewProject);
+        return false;
+    }
+    // Moves the lens-correction handles by an arrow key (Up: lower,
+    // Down: higher).
+    virtual void LensKey(int key) { Q_UNUSED(key); }
+    virtual bool StretchBitmap(double width, double height)
+    {
+        Q_UNUSED(width);
+        Q_UNUSED(height);
+        return false;
+    }
+};
+
 class twvxCalibrationClass
 {
     Q_DECLARE_TR_FUNCTIONS(twvxCalibrationClass)
 
 public:
-    virtual ~twvxCalibrationClass() = default;
+    twvxCalibrationClass();
+    virtual ~twvxCalibrationClass();
+    twvxCalibrationClass(const twvxCalibrationClass &) = delete;
+    twvxCalibrationClass &operator=(const twvxCalibrationClass &) = delete;
 
     MCalibrationMethod lCalibrationMethod = MCalibrationMethod::CalibrationMethodByGrid;
     vxCalibrationAction lCalibrationAction = vxCalibrationAction::calActNone;
@@ -96,8 +170,107 @@ public:
     // The corner the Tab key zoomed to last (0 .. 3), -1 before the first.
     int zoomPoint = -1;
 
+    double lastCalibrationAdaptValue = -1;
+    bool bLensCorrection = false;
+    bool bLensCorrectionEnabled = false;
+    bool bLensCorrectionStarted = false;
+    bool bLensCorrectionMultiple = false;
+    bool bLensCorrectionAndCalibrate = false;
+    twAttributObjekt *lastCalibrationElement = nullptr;
+    std::function<void(bool succeeded, const QString &fileName)> RectificationExecuted;
+    TCalibrationInputFormBase *lastCalibrationInputForm = nullptr;
+    MPunkt CalP1, CalP2, CalP3, CalP4;
+    vxCalibrationAction lastCalibrationAction = vxCalibrationAction::calActNone;
+    bool useCalibrationRectangle = false;
+    double theCalculatedDistancex = 0;
+    double theCalculatedDistancey = 0;
+    MCalibrationByValue CalibrationByValueMethod = MCalibrationByValue::calBy2Values;
+    int iLastStretchIndex = -1;
+    bool bShowCalPoints = true;
+    bool bShowObjPoints = true;
+    bool bShowGrid = true;
+    bool FixCalRectNextTime = false;
+
     bool calibrating() const { return lCalibrationAction != vxCalibrationAction::calActNone; }
-    void SetCalibrationAction(vxCalibrationAction action) { lCalibrationAction = action; }
+    // Tells the action class, stores, and runs the scale-line input at once
+    // for calActInputXY.
+    void SetCalibrationAction(vxCalibrationAction action);
+    vxCalibrationAction CalibrationAction() const { return lCalibrationAction; }
+    MCalibrationMethod CalibrationMethod() const { return lCalibrationMethod; }
+    void SetCalibrationMethod(MCalibrationMethod method) { lCalibrationMethod = method; }
+    void SetLensCorrectionAndCalibrate(bool value) { bLensCorrectionAndCalibrate = value && bLensCorrectionEnabled; }
+
+    // ---- the dialogs and the seams to parts that join later ----
+    TCalibrationInputForm &CalibrationInputForm();
+    TCalibrationInputFormXY &CalibrationInputFormXY();
+    twCalibrationGridLink &Grid() { return *m_grid; }
+    void setGrid(std::unique_ptr<twCalibrationGridLink> grid);
+    void setPictureLink(std::unique_ptr<twCalibrationPictureLink> link);
+    // The grid's corner points 1 .. 4; false without a grid.
+    bool getCalibrationGrid(std::array<MPunkt, 4> &corners) const;
+
+    // ---- the workflow (vxCalibrationWorkflow.cpp) ----
+    void AddCalibrationLayer(bool lensCorrectionEnabled, bool doAddRoom);
+    void StepCalibrationLayer();
+    void setPoint(const MPunkt &Point);
+    void StartBildKalibrieren();
+    int Tabpressed() { return ZoomNextPoint(); }
+    bool Hotkey(int &Key, Qt::KeyboardModifiers Shift);
+    void DrawCutedge();
+    void Enable_AdaptValue();
+    void Disable_AdaptValue();
+    bool Assign_AdaptValue();
+    bool Reset_AdaptValue();
+    void CalibrationStepCancel();
+    void startProjectLoading() { SetCalibrationAction(vxCalibrationAction::calActNone); }
+    bool isOrthoModenenabled() const;
+    bool IsFirstAndNotFinishedCalibration() const;
+    bool IsFirstAndJustFinishedCalibration() const;
+    bool isNonKalibStretch() const;
+    // The construction command a reference line gets when it is finished in
+    // the current step (vx10_unbekannt: none), and the marker of the
+    // rectangle or the adapt-value line; the controller calls it.
+    void MarkFinishedCalibrationLine(twAttributObjekt *line) const;
+    // Hands the four corners to setPoint from corner 1 on.
+    void PlaceCorners(const std::array<MPunkt, 4> &corners);
+    // The corners at a percentage of the picture (or a twentieth of it) as
+    // the grid, then the grid phase; for one or two values only.
+    void prepareCalibration(MCalibrationByValue Method, double percentageOfPicture);
+    void prepareCalibration(MCalibrationByValue Method);
+    void AddCalibrationGrid(double percentOfPicture);
+    // The calibration lines of a rectified picture: four help lines, the
+    // width line named by Breite and the height line named by Hoehe.
+    void DrawCalibrationRectangle(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3, const MPunkt &p4,
+        const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1, const MPunkt &yp2, double Breite, double Hoehe);
+    // The lens-correction switches; the handles move by the front end's keys.
+    void LensCorrectionHigher();
+    void LensCorrectionLower();
+    void LensCorrection_Accept();
+    // What the GUI state switching and the front end call that has nothing
+    // to do here.
+    bool Reset() { return true; }
+    bool Reset_calActLine1_to_calActMoveGrid() { return true; }
+    bool isCalibrationStepWindowVisible() const { return false; }
+    void FinishCalibrationWithRectangleDimensions() { }
+    void CalibrationElementAdded(twAttributObjekt *lastelem);
+
+    // ---- finishing computations (vxCalibrationValues.cpp) ----
+    // One or two values; false when nothing was applied.
+    bool FinishByValues();
+    bool FinishAdopted();
+    bool FinishCutEdge();
+    bool useOtherCalibrationParams();
+    bool FinishByScale();
+    bool RectifyAndReloadCalibrated(const QString &Filename, bool CreateNewProject);
+    bool StretchBmp(bool EnableOrthoMode, bool ShowDialog);
+    // Width and height of the one-value completion, with the report whether
+    // a length was computed; exposed for the computation's tests.
+    struct MCalibrationSize
+    {
+        double Breite = 0;
+        double Hoehe = 0;
+        bool computed = false;
+    };
 
     // ---- corners and lines of the calibration (vxCalibrationLines.cpp) ----
     // The four grid corners in ring order (mw, mh), (w - mw, mh),
@@ -147,4 +320,26 @@ public:
 
 private:
     bool sortedCorner(int index, MPunkt &p) const;
+    // Algorithms of the workflow.
+    bool askValue(bool &accepted);
+    void startValuePhase();
+    void startReferenceElement(CommonStructs::MRaumElemente kind);
+    void finishLensCorrection();
+    void setStatus(const QString &text) const;
+    void restartLine(bool resetFrontEnd);
+    // The tail of every finishing computation; false when the stretch was
+    // refused.
+    bool apply(const std::array<MPunkt, 4> &C, const MPunkt &BreiteP1, const MPunkt &BreiteP2,
+        const MPunkt &HoeheP1, const MPunkt &HoeheP2, const MPunkt &DiaP1, const MPunkt &DiaP2, double Breite,
+        double Hoehe, double Laenge, bool reportFinished);
+    void complete(MCalibrationSize &size) const;
+    std::array<MPunkt, 4> gridCorners() const;
+    void refused() const;
+
+    // The room to return to after adapt value.
+    int m_adaptReturnRoom = -1;
+    std::unique_ptr<TCalibrationInputForm> m_inputForm;
+    std::unique_ptr<TCalibrationInputFormXY> m_inputFormXY;
+    std::unique_ptr<twCalibrationGridLink> m_grid;
+    std::unique_ptr<twCalibrationPictureLink> m_picture;
 };

@@ -4,8 +4,16 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 
+#include "engine/calibration/CalibrationLineHelpers.h"
+
 #include "common/enginehelpers/EngineNumbers.h"
 #include "engine/elements/ConstructionLineObject.h"
+#include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
+#include "engine/model/CollectedPointList.h"
+#include "engine/model/UnitTrafo.h"
+#include "engine/view/CatchObject.h"
+#include "engine/view/DrawObject.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
@@ -21,13 +29,10 @@
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MRaumElemente;
 
-namespace {
+using calibrationlines::addLine;
+using calibrationlines::currentWorkspace;
 
-twStructure *currentWorkspace()
-{
-    const twProjectManagementClass *project = getProjectManagement();
-    return project ? project->CurrentWorkspace() : nullptr;
-}
+namespace {
 
 twAttributObjekt *firstWithCommand(IEVect_vx10Command cc)
 {
@@ -98,25 +103,6 @@ void nearerFirst(const MPunkt &c, MPunkt first, MPunkt second, MPunkt &nearer, M
         std::swap(first, second);
     nearer = first;
     farther = second;
-}
-
-// A line or help line a-b added to the current workspace with its name and
-// command; null when the project takes none.
-twAttributObjekt *addLine(twProjectManagementClass *project, MRaumElemente kind, int kart, int kart2,
-    const QString &name, CommonStructs::MElementKategorie category, IEVect_vx10Command cc, const MPunkt &a,
-    const MPunkt &b)
-{
-    if (!project->Add(kind, MFlEigenschaften {}, kart, kart2, name, category, 0, cc))
-        return nullptr;
-    twAttributObjekt *line = nullptr;
-    project->UpdateLast({a, b}, line);
-    if (line) {
-        line->Setname(name);
-        line->setConstructionCommand(cc);
-        line->clearTemporaryInformation();
-        line->UpdateDrawObject(false);
-    }
-    return line;
 }
 
 } // namespace
@@ -310,6 +296,36 @@ void twvxCalibrationClass::AddCalibrationLines(const MPunkt &p1, const MPunkt &p
     project->MergeHelpLines(true);
 }
 
+void twvxCalibrationClass::DrawCalibrationRectangle(const MPunkt &p1, const MPunkt &p2, const MPunkt &p3,
+    const MPunkt &p4, const MPunkt &xp1, const MPunkt &xp2, const MPunkt &yp1, const MPunkt &yp2, double Breite,
+    double Hoehe)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project)
+        return;
+    const MPunkt ring[] = {p1, p2, p3, p4};
+    for (int i = 0; i < 4; ++i) {
+        twAttributObjekt *line = addLine(project, MRaumElemente::reHLinie, 0, -1,
+            QStringLiteral("calibration line%1").arg(i + 1), CommonStructs::MElementKategorie {},
+            IEVect_vx10Command::vx10_unbekannt, ring[i], ring[(i + 1) % 4]);
+        if (line) {
+            line->Setname(QString());
+            line->setConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_Helpline);
+        }
+    }
+    const auto lengthName = [](double cm) {
+        return twUnitTrafo::System2CurrStr(cm, CommonStructs::KZahlenTyp::ztLaenge, false);
+    };
+    addLine(project, MRaumElemente::reLinie, 1, -1, lengthName(Breite), CommonStructs::MElementKategorie {},
+        IEVect_vx10Command::vx10_Kalibrierung_X, xp1, xp2);
+    addLine(project, MRaumElemente::reLinie, 1, -1, lengthName(Hoehe), CommonStructs::MElementKategorie {},
+        IEVect_vx10Command::vx10_Kalibrierung_Y, yp1, yp2);
+    if (project->ActiveList())
+        project->ActiveList()->Clear();
+    if (project->CollectedPointList())
+        project->CollectedPointList()->clear();
+}
+
 void twvxCalibrationClass::AddCalibrationScaleLine()
 {
     twProjectManagementClass *project = getProjectManagement();
@@ -375,3 +391,68 @@ int twvxCalibrationClass::ZoomNextPoint()
     zoomPoint = ModPositive(zoomPoint + 1, 4);
     return zoomPoint + 1;
 }
+
+namespace calibrationlines {
+
+twProjectManagementClass *currentProject()
+{
+    return isProjectManagementCreated() ? getProjectManagement() : nullptr;
+}
+
+twStructure *currentWorkspace()
+{
+    const twProjectManagementClass *project = currentProject();
+    return project ? project->CurrentWorkspace() : nullptr;
+}
+
+twAttributObjekt *addLine(twProjectManagementClass *project, MRaumElemente kind, int kart, int kart2,
+    const QString &name, CommonStructs::MElementKategorie category, IEVect_vx10Command cc, const MPunkt &a,
+    const MPunkt &b)
+{
+    if (!project || !project->Add(kind, MFlEigenschaften {}, kart, kart2, name, category, 0, cc))
+        return nullptr;
+    twAttributObjekt *line = nullptr;
+    project->UpdateLast({a, b}, line);
+    if (line) {
+        line->Setname(name);
+        line->setConstructionCommand(cc);
+        line->clearTemporaryInformation();
+        line->UpdateDrawObject(false);
+    }
+    return line;
+}
+
+bool endPoints(twAttributObjekt *element, MPunkt &a, MPunkt &b)
+{
+    auto *graphical = dynamic_cast<twGraphicalElement *>(element);
+    if (!graphical)
+        return false;
+    const CommonStructs::MPunktArray points = graphical->getPoints();
+    if (points.size() < 2)
+        return false;
+    a = points[0];
+    b = points[1];
+    return true;
+}
+
+void storeSnappingSettings()
+{
+    twSettings *settings = GetSettings();
+    if (!settings)
+        return;
+    const vxZeichenObjekt_InteractionClass *facade = vxZeichenObjekt_InteractionClass::instance();
+    const twCatchObject *snapping = facade ? facade->CatchObject() : nullptr;
+    const int zoomWidth = snapping ? snapping->getCatchwidth() : settings->LFangvxEinstellungen.ZoomFangweite;
+    // "No list" means every class; keep it that way.
+    const std::optional<QStringList> objects = settings->LFangvxEinstellungen.fangbareObjekte;
+    settings->updateFangvxEinstellungen(6, objects.value_or(QStringList()), zoomWidth, false);
+    settings->LFangvxEinstellungen.fangbareObjekte = objects;
+}
+
+void setOrthogonal(bool on)
+{
+    if (twSettings *settings = GetSettings())
+        settings->SetOrthogonalOn(on);
+}
+
+} // namespace calibrationlines

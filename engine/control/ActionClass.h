@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <memory>
 
 #include "common/records/Enumerations.h"
@@ -16,6 +18,7 @@
 
 class twAttributObjekt;
 class twBase;
+enum class vxCalibrationAction : std::uint8_t;
 
 class twActionClass
 {
@@ -116,6 +119,20 @@ public:
     // Selects the element under the world point (the controller's click
     // selection unless a derived class knows better).
     virtual void SelectElementByPoint(const MPunkt &Point);
+
+    // The calibration: a modal input dialog is shown or hidden, its step
+    // changed, its grid was added, it finished (the view goes to line mode).
+    virtual void ModalDialogShown() { }
+    virtual void ModalDialogHidden() { }
+    virtual void CalibrationActionChanged(vxCalibrationAction oldAction, vxCalibrationAction newAction)
+    {
+        Q_UNUSED(oldAction);
+        Q_UNUSED(newAction);
+    }
+    virtual void CalibrationGridAdded() { }
+    virtual void CalibrationElementAdded(twAttributObjekt *element) { Q_UNUSED(element); }
+    virtual void LensCorrectionPerformed() { }
+    virtual void calibrationFinished();
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.

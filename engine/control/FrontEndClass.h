@@ -24,6 +24,11 @@ class twFrontEndClass
 public:
     virtual ~twFrontEndClass() = default;
 
+    // Asks the GUI state for the controls of the current step.
+    virtual void Reset() { }
+    // The text of the status line.
+    virtual void SetStatusText(const QString &) { }
+
     // Shows whether the project has unsaved changes.
     virtual void showProjectChangedState() { }
 

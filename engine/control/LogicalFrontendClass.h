@@ -13,6 +13,10 @@ public:
 
     virtual void EnableActiveListControls() { }
     virtual void DisableActiveListControls() { }
+    // The calibration's adapt-value mode: measuring a length in another
+    // calibration. Leaving it hands back to the calibration.
+    virtual void EnableAdaptValueMode();
+    virtual void DisableAdaptValueMode();
 };
 
 // The one GUI state object; null before engine start and after engine stop.
