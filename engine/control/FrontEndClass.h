@@ -24,8 +24,6 @@ class twFrontEndClass
 public:
     virtual ~twFrontEndClass() = default;
 
-    // Asks the GUI state for the controls of the current step.
-    virtual void Reset() { }
     // The text of the status line.
     virtual void SetStatusText(const QString &) { }
 
@@ -100,7 +98,8 @@ public:
         Q_UNUSED(offset);
         return false;
     }
-    // Takes the keyboard focus; resets its controls after a command.
+    // Takes the keyboard focus; resets its controls after a command (asks
+    // the GUI state for the controls of the current step).
     virtual void SetFocus() { }
     virtual void Reset() { }
     // Renders the calibrated pictures anew after a mapping changed.
