@@ -407,3 +407,37 @@ TEST_F(ProjectMigrationElementsTest, TheSecondPassSkipsDeductionsAndFacadeElemen
     EXPECT_EQ(e->getKartierung2Nr(), -1);
     EXPECT_EQ(e->ElementCategory(), K::KatFassade);
 }
+
+TEST_F(ProjectMigrationTest, ASolarProjectByGroupAndAnAreaProjectWithoutStretches)
+{
+    const QString solar = path(QStringLiteral("solar.xml"));
+    writeFile(solar,
+        "<project version=\"2\" application=\"Ovista\"><stretchparams point1=\"0;0;0;0\"/><project><item>"
+        "<polygon name=\"Gruppe\" id=\"1\" gid=\"3\" mapping=\"45\" ccommand=\"12\" p1=\"1;1;0;0\" "
+        "p2=\"9;1;0;0\" "
+        "p3=\"9;9;0;0\"/>"
+        "<polygon name=\"Einzeln\" id=\"2\" mapping=\"45\" ccommand=\"12\" p1=\"1;1;0;0\" p2=\"9;1;0;0\" "
+        "p3=\"9;9;0;0\"/>"
+        "<polygon name=\"Dach\" id=\"3\" mapping=\"43\" ccommand=\"12\" p1=\"1;1;0;0\" p2=\"9;1;0;0\" "
+        "p3=\"9;9;0;0\"/>"
+        "</item></project><settings><ProgramMode>2</ProgramMode></settings></project>");
+    ASSERT_TRUE(load(solar));
+    EXPECT_TRUE(ask->messages().isEmpty());
+    EXPECT_EQ(migration->oldRavok3Settings.Programmmodus, 2);
+    EXPECT_EQ(named(QStringLiteral("Gruppe"))->getConstructionCommand(), C::vx10_SoModuleGroup);
+    EXPECT_EQ(named(QStringLiteral("Einzeln"))->getConstructionCommand(), C::vx10_SoModuleSingle);
+    EXPECT_EQ(named(QStringLiteral("Einzeln"))->getKartierungNr(), 111);
+    EXPECT_EQ(named(QStringLiteral("Dach"))->getConstructionCommand(), C::vx10_SoDachPolygon);
+    EXPECT_EQ(named(QStringLiteral("Dach"))->ElementCategory(), K::KatSolar);
+    EXPECT_EQ(zoom().StretchParamsByIndex(0).KalibName, QStringLiteral("Kalibrierung 1"));
+
+    // Areas without stretches: the picture is the current stretch's.
+    const QString areas = path(QStringLiteral("areas.xml"));
+    writeFile(areas,
+        "<project version=\"2\" application=\"Ovista 3\"><template name=\"D:\\\\alt\\\\flur.png\"/>"
+        "<ProgramMode>1</ProgramMode><project/></project>");
+    ASSERT_TRUE(load(areas));
+    EXPECT_EQ(migration->oldRavok3Settings.Programmmodus, 1);
+    EXPECT_EQ(QDir::cleanPath(GetStretchSourcePicture(zoom().StretchParams())),
+        QDir::cleanPath(path(QStringLiteral("flur.png"))));
+}
