@@ -23,9 +23,6 @@
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <initializer_list>
 #include <string>
 
@@ -479,9 +476,7 @@ void ProjectMigartionClass::loadStretches(
         // The plain form, the extended one with eight points or the one
         // with ten points, as the value method and the point count choose.
         MStretchParams calibration = sp;
-        calibration.deprecatedOriginalPoints = points;
-        if (points.size() < 8)
-            calibration.deprecatedOriginalPoints.clear();
+        calibration.deprecatedOriginalPoints = points.size() < 8 ? corners : points;
         project.ApplyStretch(calibration);
         MStretchParams stored = zoom->StretchParams();
         SetStretchSourcePicture(stored, picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));

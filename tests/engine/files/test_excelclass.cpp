@@ -5,6 +5,7 @@
 #include "helpers/ProjectFileFixture.h"
 
 #include "common/system/Runner.h"
+#include "common/system/Utilities.h"
 #include "engine/files/ExcelClass.h"
 #include "engine/files/Konstanten.h"
 #include "engine/model/ActiveList.h"
@@ -113,9 +114,9 @@ TEST_F(ExcelLinkTest, SendingWidthsFillsCellsBelowEachOtherWithHiddenBackReferen
         ASSERT_NE(cell, saved.Cells.end());
         EXPECT_EQ(cell->second.Value.toDouble(), value.toDouble());
         EXPECT_EQ(cell->second.Comment, comment);
-        EXPECT_TRUE(comment.startsWith(vxKonstanten::GetApplicationName() + QStringLiteral(" (")
-                        + walls[i]->GUID().toString(QUuid::WithBraces).toUpper() + QStringLiteral(")\n"))
-            || comment.contains(walls[i]->GUID().toString(QUuid::WithBraces), Qt::CaseInsensitive));
+        EXPECT_TRUE(comment.startsWith(
+            QStringLiteral("Quiro (") + GUIDToString(walls[i]->GUID()) + QStringLiteral(")\n")))
+            << comment.toStdString();
         EXPECT_FALSE(cell->second.CommentVisible);
     }
     // The next send goes on below, into the same workbook, without asking.

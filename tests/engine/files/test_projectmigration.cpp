@@ -87,6 +87,7 @@ TEST_F(ProjectMigrationTest, APredecessorFileLoadsStretchesAndConvertsItsElement
     EXPECT_EQ(eight.OLaenge, 0);
     EXPECT_TRUE(MPunktEquals(ten.DiaP1, MPunktXY(150, 150)));
     EXPECT_EQ(ten.OLaenge, 720);
+    // Seven points are too few for the extended form.
     EXPECT_FALSE(MPunktEquals(plain.BreiteP1, MPunktXY(100, 520)));
     for (const MStretchParams &sp : {plain, eight, ten}) {
         EXPECT_EQ(sp.BuildingGUID, project().GetBuidlingGUID());
