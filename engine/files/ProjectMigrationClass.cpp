@@ -433,6 +433,7 @@ void ProjectMigartionClass::loadStretches(
     twZoomObject *zoom = project.ZoomObj();
     MXmlArchive::NodeList views;
     Xml.getNodeList(QStringLiteral("//stretchparams"), views);
+    m_working.clear();
     for (std::size_t n = 0; zoom && n < views.size(); ++n) {
         const int i = int(n);
         const pugi::xml_node v = views[n];
@@ -490,7 +491,9 @@ void ProjectMigartionClass::loadStretches(
         stored.CalibrationByValueMethod = sp.CalibrationByValueMethod;
         stored.BuildingGUID = sp.BuildingGUID;
         stored.GUID = sp.GUID;
+        stored.Richtung = sp.Richtung;
         zoom->setStretchParam(i, stored);
+        m_working.push_back(sp.bWorking);
         if (sp.bActive)
             project.ProjectControlVars.LActStretchIndex = i;
     }
@@ -513,6 +516,11 @@ bool ProjectMigartionClass::LoadRAVOK3(
     if (first && std::string_view(first.name()) == "template") {
         if (const char *name = text(first, "name"))
             picture = QString::fromUtf8(name);
+        // The roof's inclination and orientation belong to the first view.
+        if (text(first, "inclination"))
+            project.SetNeigung(attributeDouble(first, "inclination", 0));
+        if (const char *orientation = text(first, "orientation"))
+            project.setOrientierung(QString::fromUtf8(orientation));
     }
     // The program mode decides a picture without stretches and every
     // element below.
@@ -582,17 +590,24 @@ void ProjectMigartionClass::convert(twProjectManagementClass &project)
             if (referenced != &e)
                 TakeFromReferenced(e, *referenced);
     });
-    // Help lines merged, mirrors made and drawings updated room by room.
-    project.Load_Post(active >= 0 ? active : 0);
-    if (active >= 0 && active < project.RoomCount())
+    // Help lines merged, mirrors made and drawings updated room by room;
+    // the working flags stay as the file says.
+    project.Load_Post(-1);
+    twZoomObject *zoom = project.ZoomObj();
+    if (active >= 0 && active < project.RoomCount() && zoom && active < zoom->StretchParamsCount()) {
         project.ActualRoom(active);
+        zoom->AssignStretchview(active);
+    }
     // The stretches belong to the building made anew.
     project.clearBuildingStructure();
     project.initEmptyProjectBuildingStructure();
-    if (twZoomObject *zoom = project.ZoomObj()) {
+    if (zoom) {
         for (int i = 0; i < zoom->StretchParamsCount(); ++i) {
             MStretchParams sp = zoom->StretchParamsByIndex(i);
             sp.BuildingGUID = project.GetBuidlingGUID();
+            // Making views current moves the working flag along.
+            if (i < int(m_working.size()))
+                sp.bWorking = m_working[std::size_t(i)];
             zoom->setStretchParam(i, sp);
         }
     }

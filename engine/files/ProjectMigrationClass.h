@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -95,6 +96,8 @@ private:
     void convert(twProjectManagementClass &project);
     void loadStretches(vxstXMLarchive::MXmlArchive &Xml, const QString &DefaultPath,
         twProjectManagementClass &project, const QString &picture);
+
+    std::vector<bool> m_working; // the stretches' working flags as read
 };
 
 // The one migration object of the running engine; creating it lets the

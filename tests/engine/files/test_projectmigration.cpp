@@ -77,8 +77,15 @@ TEST_F(ProjectMigrationTest, APredecessorFileLoadsStretchesAndConvertsItsElement
     const MStretchParams ten = zoom().StretchParamsByIndex(2);
     EXPECT_EQ(plain.KalibName, QStringLiteral("Kalibrierung 1"));
     EXPECT_EQ(eight.KalibName, QStringLiteral("Nordseite"));
+    EXPECT_EQ(plain.Richtung.Neigung, 35.5);
+    EXPECT_EQ(plain.Richtung.Richtung, QStringLiteral("Süd"));
+    EXPECT_FALSE(eight.Richtung.definiert);
     EXPECT_EQ(ten.KalibName, QStringLiteral("Kalibrierung 3"));
     EXPECT_EQ(project().ProjectControlVars.LActStretchIndex, 1);
+    EXPECT_EQ(zoom().StretchIndex(), 1); // the active one is current
+    EXPECT_EQ(project().RoomNr(), 1);
+    EXPECT_TRUE(plain.bWorking);
+    EXPECT_FALSE(eight.bWorking);
     EXPECT_TRUE(eight.bActive);
     EXPECT_FALSE(plain.bActive);
     // The eight-point form keeps the width reference line, the ten-point form
