@@ -557,7 +557,9 @@ bool ProjectMigartionClass::LoadRAVOK3(
         prompt().error(tr("Es konnte mindestens ein Element nicht geladen werden."));
     project.setSPGUIDsToRooms();
 
-    IDMigrator ids;
+    IDMigrator local;
+    IDMigrator &ids = getIDMigrator() ? *getIDMigrator() : local;
+    ids.clear();
     if (twStructure *workspace = project.Workspace()) {
         workspace->registerAtIDMigrator(ids);
         workspace->ResolveOldIds(ids);

@@ -4,6 +4,7 @@
 #include "helpers/ProjectFileFixture.h"
 
 #include "engine/calibration/StretchParams.h"
+#include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/ProjectMigrationClass.h"
 #include "engine/view/ZoomObject.h"
@@ -25,9 +26,12 @@ protected:
     {
         ProjectFileTest::SetUp();
         migration = CreateProjectMigartionClass();
+        ids = CreateIDMigrator();
+        ids->registerBasicObject(1, QUuid::createUuid()); // left from an earlier load
     }
     void TearDown() override
     {
+        FreeIDMigrator();
         FreeProjectMigartionClass();
         ProjectFileTest::TearDown();
     }
@@ -47,6 +51,7 @@ protected:
         return found;
     }
     ProjectMigartionClass *migration = nullptr;
+    IDMigrator *ids = nullptr;
 };
 
 struct Conversion
@@ -114,6 +119,7 @@ TEST_F(ProjectMigrationTest, APredecessorFileLoadsStretchesAndConvertsItsElement
     twAttributObjekt *reveal = named(QStringLiteral("Laibung"));
     ASSERT_TRUE(reveal);
     EXPECT_EQ(reveal->GetreferencedElemGUID(), window->GUID());
+    EXPECT_EQ(ids->resolve(1), window->GUID()); // cleared before the elements registered
     EXPECT_EQ(reveal->getConstructionCommand(), C::vx10_HFFensterPolygon);
     EXPECT_EQ(reveal->getKartierungNr(), 106);
     EXPECT_EQ(reveal->SpecialMapping(), (Special {2, 38}));
@@ -320,6 +326,7 @@ TEST_F(ProjectMigrationElementsTest, AreaModeByKind)
             {R::reDreieck, 12, -1, C::vx10_Polygon, C::vx10_Polygon, 32},
             {R::reText, 12, -1, C::vx10_Text, C::vx10_Text, 32},
             {R::reLinienBemassung, 12, -1, C::vx10_Linienbemassung, C::vx10_Linienbemassung, 32},
+            {R::reMarkierungsObjekt, 12, -1, C::vx10_Text, C::vx10_Text, 32},
         },
         [this](const Conversion &c) { return make(c); }, K::KatFlaechen);
 }
@@ -341,6 +348,8 @@ TEST_F(ProjectMigrationElementsTest, SolarModeByMapping)
             {R::reViereck, 45, -1, C::vx10_Polygon, C::vx10_SoModuleFree, 111},
             {R::reRechteck, 45, -1, C::vx10_Polygon, C::vx10_SoModuleFree, 111},
             {R::reNeck, 45, -1, C::vx10_Polygon, C::vx10_SoModuleSingle, 111},
+            {R::reLinie, 45, -1, C::vx10_Linie, C::vx10_SoModuleSingle, 111},
+            {R::reDreieck, 43, -1, C::vx10_Polygon, C::vx10_SoDachPolygon, 108},
             {R::reNeck, 14, -1, C::vx10_Polygon, C::vx10_Polygon, 34},
         },
         withDeduction(1), K::KatSolar);
