@@ -8,6 +8,7 @@
 #include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -29,6 +30,15 @@ public:
 
     // Shows whether the project has unsaved changes.
     virtual void showProjectChangedState() { }
+
+    // The Excel controls: all off; the captions and enabled states of the
+    // first selected room element with the send control's caption last;
+    // then those of every selected room element.
+    virtual void Controller_ExcelOnline_OFF() { }
+    virtual void Controller_ExcelOnline_FirstCaption(const QStringList &) { }
+    virtual void Controller_ExcelOnline_FirstState(const QList<bool> &) { }
+    virtual void Controller_ExcelOnline_Caption(const QStringList &) { }
+    virtual void Controller_ExcelOnline_State(const QList<bool> &) { }
 
     // The undo and redo commands: whether they can run and their captions.
     virtual void Controller_Undo(bool enabled, const QString &caption);

@@ -109,6 +109,17 @@ public:
     // aName, or the element's name when it is empty, without digits.
     QString Name4StatusInfo(const QString &aName) const;
 
+    // The special mapping given by the predecessor migration: a kind and a
+    // mapping number (kind 0: none).
+    struct MSpecialMapping
+    {
+        int Kind = 0;
+        int Nr = -1;
+        bool operator==(const MSpecialMapping &) const = default;
+    };
+    const MSpecialMapping &SpecialMapping() const { return LSpecialMapping; }
+    void setSpecialMapping(const MSpecialMapping &value) { LSpecialMapping = value; }
+
     const CommonStructs::MFlaechenstil &abzug() const { return LAbzug; }
     bool fixed() const { return LFixed; }
     void setFixed(bool value) { LFixed = value; }
@@ -155,6 +166,7 @@ protected:
     std::optional<MKartierungEintrag> LsonderKartierung;
     std::optional<MKartierungEintrag> LsonderKartierung2;
     twItemTexture LTexture {this};
+    MSpecialMapping LSpecialMapping;
 
 private:
     // Stores value as a special mapping; a fresh number when drawFresh.

@@ -115,8 +115,11 @@ bool twBase::Load(MXmlArchive &xml)
 {
     readInt(xml, "id", LID);
     LObsoleteGroupID = -1;
-    if (elementservices::loadedFileVersion() < vxKonstanten::ProjectFileVersion)
+    if (elementservices::loadedFileVersion() < vxKonstanten::ProjectFileVersion) {
         readInt(xml, "gid", LObsoleteGroupID);
+        // Older files refer to other elements by their numeric ID.
+        loadBasicObject_referencedElemID(xml);
+    }
     // Empty texts are not written: a missing one reads as empty.
     xml.readString("xcmid", XCMID);
     xml.readGUID("guid", LGUID);
