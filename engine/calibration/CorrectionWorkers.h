@@ -1,0 +1,43 @@
+#pragma once
+
+// The worker threads of the picture corrections: one thread per cell of a
+// square grid, at raised priority, and the main thread's wait for them in
+// 100 ms slices with a progress report after each slice. A worker that
+// raises ends at once and the run counts as failed.
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+struct MCorrectionCell
+{
+    int startx = 0;
+    int starty = 0;
+    int stopx = 0;
+    int stopy = 0;
+};
+
+// One axis of the grid: g ranges from start to stop. Each range but the
+// first starts where the one before ends (plus step), ends cell - 1 later,
+// the last one at stop; every end is kept within stop. step 0 gives shared
+// ends (the ends of exclusive ranges), step 1 disjoint inclusive ranges.
+std::vector<std::pair<int, int>> CorrectionGridAxis(int start, int stop, int cell, int g, int step);
+
+// The grid of g x g cells, columns in the outer loop.
+std::vector<MCorrectionCell> CorrectionGrid(const std::vector<std::pair<int, int>> &columns,
+                                            const std::vector<std::pair<int, int>> &rows);
+
+class twCorrectionWorkers
+{
+public:
+    // Computes one cell, keeping processed (0..1) up to date.
+    using Body = std::function<void(const MCorrectionCell &, std::atomic<double> &processed)>;
+    // Told the mean of the workers' fractions after each slice.
+    using Tick = std::function<void(double mean)>;
+
+    // Runs one thread per cell and waits for all; tick may be empty (then
+    // no pause between the checks is needed: the wait blocks). False when
+    // a worker raised.
+    static bool run(const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick,
+                    int sliceMs = 100);
+};
