@@ -39,9 +39,9 @@ bool twCorrectionWorkers::run(const std::vector<MCorrectionCell> &cells, const B
         processed[i] = 0.0;
         std::atomic<double> *mine = &processed[i];
         const MCorrectionCell cell = cells[i];
-        threads.emplace_back(QThread::create([&body, &failed, cell, mine] {
+        threads.emplace_back(QThread::create([&body, &failed, cell, mine, i] {
             try {
-                body(cell, *mine);
+                body(cell, i, *mine);
             } catch (...) {
                 failed = true;
             }

@@ -30,8 +30,8 @@ std::vector<MCorrectionCell> CorrectionGrid(const std::vector<std::pair<int, int
 class twCorrectionWorkers
 {
 public:
-    // Computes one cell, keeping processed (0..1) up to date.
-    using Body = std::function<void(const MCorrectionCell &, std::atomic<double> &processed)>;
+    // Computes cell number index, keeping processed (0..1) up to date.
+    using Body = std::function<void(const MCorrectionCell &, std::size_t index, std::atomic<double> &processed)>;
     // Told the mean of the workers' fractions after each slice.
     using Tick = std::function<void(double mean)>;
 

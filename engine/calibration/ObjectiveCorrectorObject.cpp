@@ -150,7 +150,7 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
                                       CorrectionGridAxis(rec.starty, rec.stopy, ch, g, 0));
     calcThreadCnt = n + 1;
     const bool ok = twCorrectionWorkers::run(
-        cells, [this](const MCorrectionCell &c, std::atomic<double> &p) { calculateArea(c, p); },
+        cells, [this](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) { calculateArea(c, p); },
         [this](double mean) {
             m_progress = mean;
             ProgressCallback(false);
