@@ -1,6 +1,8 @@
 #include "engine/calibration/BitmapRAMWrapper.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 void twBitmapRAMWrapper::init(QImage &oBitmap)
 {
@@ -40,11 +42,6 @@ std::uint8_t twBitmapRAMWrapper::byteAt(int x, int y, int channel) const
     if (!inside(x, y))
         return 0;
     return rows[std::size_t(y)][3 * x + channel];
-}
-
-std::uint8_t *twBitmapRAMWrapper::writeRow(int y) const
-{
-    return rows[std::size_t(std::abs(deltay - y))];
 }
 
 std::uint8_t twBitmapRAMWrapper::ColPixelGray(int x, int y) const
@@ -101,14 +98,16 @@ void twBitmapRAMWrapper::fillTransparent(TColor c)
 {
     const auto r = std::uint8_t(c & 0xFF), g = std::uint8_t((c >> 8) & 0xFF),
                b = std::uint8_t((c >> 16) & 0xFF);
-    // Straight through the rows: offsets and deltay do not apply to a fill.
+    // One row of the colour, copied into every row; offsets and deltay do
+    // not apply to a fill.
+    std::vector<std::uint8_t> row(std::size_t(std::max(lWidth, 0)) * 3);
+    for (std::size_t x = 0; x < row.size(); x += 3) {
+        row[x] = b;
+        row[x + 1] = g;
+        row[x + 2] = r;
+    }
     for (int y = 0; y < lHeight; ++y)
-        for (int x = 0; x < lWidth; ++x) {
-            std::uint8_t *p = rows[std::size_t(y)] + 3 * x;
-            p[0] = b;
-            p[1] = g;
-            p[2] = r;
-        }
+        std::memcpy(rows[std::size_t(y)], row.data(), row.size());
 }
 
 void twBitmapRAMWrapper::fillTransparent()

@@ -52,6 +52,27 @@ public:
     virtual void setRGBPixel(int x, int y, std::uint8_t R, std::uint8_t G, std::uint8_t B);
     virtual void setGrayPixel(int x, int y, std::uint8_t val);
 
+    // The 24-bit pixel (fx, fy) of from into (x, y): the same bounds,
+    // offsets and row base as the reads and writes above, without a call.
+    void copyRGBPixel(int x, int y, const twBitmapRAMWrapper &from, int fx, int fy)
+    {
+        fx += from.OffsetX;
+        fy += from.OffsetY;
+        x += OffsetX;
+        y += OffsetY;
+        if (!inside(x, y))
+            return;
+        std::uint8_t *dst = writeRow(y) + 3 * x;
+        if (!from.inside(fx, fy)) {
+            dst[0] = dst[1] = dst[2] = 0;
+            return;
+        }
+        const std::uint8_t *src = from.rows[std::size_t(fy)] + 3 * fx;
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+    }
+
     void fillTransparent(TColor c);
     // The fixed colour red 127, green 32, blue 56.
     void fillTransparent();
@@ -67,7 +88,7 @@ public:
 private:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < lWidth && y < lHeight; }
     std::uint8_t byteAt(int x, int y, int channel) const;
-    std::uint8_t *writeRow(int y) const;
+    std::uint8_t *writeRow(int y) const { return rows[std::size_t(deltay > y ? deltay - y : y - deltay)]; }
 
     std::vector<std::uint8_t *> rows;
     int lWidth = 0;

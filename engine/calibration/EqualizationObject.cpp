@@ -28,12 +28,6 @@ std::unique_ptr<twZoomObject> copyTransform(const twZoomObject &zoom)
     return copy;
 }
 
-bool fitsInt(double v)
-{
-    return std::isfinite(v) && v > double(std::numeric_limits<int>::min()) - 0.5
-           && v < double(std::numeric_limits<int>::max()) + 0.5;
-}
-
 int roundEven(double v)
 {
     return int(std::nearbyint(v));
@@ -41,14 +35,36 @@ int roundEven(double v)
 
 } // namespace
 
+namespace {
+
+// Nearest integer, halves to even, for a value known to fit an int; without
+// a call into the maths library (this runs once per output pixel).
+inline int roundHalfEven(double v)
+{
+    int i = int(v);
+    i -= v < double(i) ? 1 : 0; // floor
+    const double d = v - double(i);
+    if (d > 0.5 || (d == 0.5 && (i & 1)))
+        ++i;
+    return i;
+}
+
+inline bool sourcePixel(const MPunkt &p, int width, int height, int &px, int &py)
+{
+    // A source beyond the integers (or not a number) has no picture pixel.
+    constexpr double lo = -2147483648.0, hi = 2147483647.0;
+    if (!(p.x >= lo && p.x <= hi && p.y >= lo && p.y <= hi))
+        return false;
+    px = roundHalfEven(p.x);
+    py = roundHalfEven(p.y);
+    return px >= 0 && py >= 0 && px < width && py < height;
+}
+
+} // namespace
+
 bool RectificationSourcePixel(const MPunkt &p, int width, int height, int &px, int &py)
 {
-    // A source beyond the integers has no picture pixel either.
-    if (!fitsInt(p.x) || !fitsInt(p.y))
-        return false;
-    px = roundEven(p.x);
-    py = roundEven(p.y);
-    return px >= 0 && py >= 0 && px < width && py < height;
+    return sourcePixel(p, width, height, px, py);
 }
 
 std::atomic<bool> &twEqualizationObject::cancelFlag()
@@ -314,6 +330,8 @@ bool twEqualizationObject::PrepareCalculation()
     if (oBitmap.isNull())
         return false;
     InputWrapper->init(oBitmap);
+    m_inputWidth = oBitmap.width();
+    m_inputHeight = oBitmap.height();
     cancelFlag() = false;
     const long long size = (long long)(stopx - startx) * (stopy - starty);
     m_project.PictureSize = size > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(size);
@@ -329,7 +347,7 @@ void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, tw
     };
     int px = 0, py = 0;
     if (!transform.global2zoom(sourcePoint)
-        || !RectificationSourcePixel(sourcePoint, oBitmap.width(), oBitmap.height(), px, py)) {
+        || !sourcePixel(sourcePoint, m_inputWidth, m_inputHeight, px, py)) {
         transparent();
         return;
     }
@@ -337,8 +355,7 @@ void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, tw
     if (in != out)
         return;
     if (in == TPixelFormat::pf24bit)
-        OutputWrapper->setRGBPixel(x, y, InputWrapper->ColPixelRed(px, py), InputWrapper->ColPixelGreen(px, py),
-                                   InputWrapper->ColPixelBlue(px, py));
+        OutputWrapper->copyRGBPixel(x, y, *InputWrapper, px, py);
     else if (in == TPixelFormat::pf8bit)
         OutputWrapper->setGrayPixel(x, y, InputWrapper->ColPixelGray(px, py));
     else

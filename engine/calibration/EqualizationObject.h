@@ -120,6 +120,8 @@ private:
     QImage m_shown; // the surface's picture before the run
     // One copy of the stretch transform per worker.
     std::vector<std::unique_ptr<twZoomObject>> m_transforms;
+    int m_inputWidth = 0;
+    int m_inputHeight = 0;
     int m_cropLeft = 0;
     int m_cropTop = 0;
     int m_outputHeight = 0;

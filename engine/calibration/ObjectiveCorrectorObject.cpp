@@ -72,11 +72,15 @@ void twObjectiveCorrectorObject::calculateArea(const MCorrectionCell &cell, std:
         const int mx = m_mirrorX - x; // the mirror column in input coordinates
         const int omx = mx - rec.startx;
         const bool mirrorColumn = mx >= m_quadStopX;
+        const double px = x - rec.BM.x, px2 = px * px;
         for (int y = cell.starty; y < cell.stopy; ++y) {
-            const MPunkt s = LensDistortPoint(MPunktXY(x, y), rec.BM, rec.k);
-            if (!IsUsableNumber(s.x) || !IsUsableNumber(s.y))
-                continue;
-            const int sx = int(std::nearbyint(s.x)), sy = int(std::nearbyint(s.y));
+            // The radial model, inline: S = C + (P - C)(1 - k r²).
+            const double py = y - rec.BM.y;
+            const double f = 1 - rec.k * (px2 + py * py);
+            const double fx = rec.BM.x + px * f, fy = rec.BM.y + py * f;
+            if (!(std::fabs(fx) < 100000) || !(std::fabs(fy) < 100000))
+                continue; // not a usable number
+            const int sx = int(std::nearbyint(fx)), sy = int(std::nearbyint(fy));
             if (sx < 0 || sx > maxx || sy < 0 || sy > maxy)
                 continue;
             const int oy = y - rec.starty;
@@ -84,19 +88,14 @@ void twObjectiveCorrectorObject::calculateArea(const MCorrectionCell &cell, std:
             const int omy = my - rec.starty;
             const bool mirrorRow = my >= m_quadStopY;
             const int msx = m_mirrorX - sx, msy = m_mirrorY - sy;
-            auto copy = [&](int outX, int outY, int inX, int inY) {
-                OutputWrapper->setRGBPixel(outX, outY, InputWrapper->ColPixelRed(inX, inY),
-                                           InputWrapper->ColPixelGreen(inX, inY),
-                                           InputWrapper->ColPixelBlue(inX, inY));
-            };
-            copy(ox, oy, sx, sy);
+            OutputWrapper->copyRGBPixel(ox, oy, *InputWrapper, sx, sy);
             // A mirror that lies in the quadrant is computed there itself.
             if (mirrorRow)
-                copy(ox, omy, sx, msy);
+                OutputWrapper->copyRGBPixel(ox, omy, *InputWrapper, sx, msy);
             if (mirrorColumn)
-                copy(omx, oy, msx, sy);
+                OutputWrapper->copyRGBPixel(omx, oy, *InputWrapper, msx, sy);
             if (mirrorRow && mirrorColumn)
-                copy(omx, omy, msx, msy);
+                OutputWrapper->copyRGBPixel(omx, omy, *InputWrapper, msx, msy);
         }
     }
     processed = 1.0;
