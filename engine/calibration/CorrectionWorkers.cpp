@@ -1,10 +1,11 @@
 #include "engine/calibration/CorrectionWorkers.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 std::vector<std::pair<int, int>> CorrectionGridAxis(int start, int stop, int cell, int g, int step)
 {
@@ -34,19 +35,23 @@ bool twCorrectionWorkers::run(const std::vector<MCorrectionCell> &cells, const B
     const std::size_t n = cells.size();
     std::unique_ptr<std::atomic<double>[]> processed(new std::atomic<double>[n]);
     std::atomic<bool> failed {false};
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t running = n;
+    std::vector<std::thread> threads;
+    threads.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         processed[i] = 0.0;
-        std::atomic<double> *mine = &processed[i];
-        const MCorrectionCell cell = cells[i];
-        threads.emplace_back(QThread::create([&body, &failed, cell, mine, i] {
+        threads.emplace_back([&, i] {
             try {
-                body(cell, i, *mine);
+                body(cells[i], i, processed[i]);
             } catch (...) {
-                failed = true;
+                failed = true; // the run fails; the worker still counts as ended
             }
-        }));
-        threads.back()->start(QThread::HighPriority);
+            const std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            done.notify_all();
+        });
     }
     auto mean = [&] {
         double sum = 0;
@@ -54,13 +59,20 @@ bool twCorrectionWorkers::run(const std::vector<MCorrectionCell> &cells, const B
             sum += processed[i];
         return n ? sum / double(n) : 0.0;
     };
-    for (auto &t : threads) {
-        while (!t->wait(QDeadlineTimer(tick ? sliceMs : -1))) {
-            if (tick)
-                tick(mean());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            if (!tick) {
+                done.wait(lock, [&] { return running == 0; });
+                break;
+            }
+            done.wait_for(lock, std::chrono::milliseconds(sliceMs), [&] { return running == 0; });
+            lock.unlock();
+            tick(mean());
+            lock.lock();
         }
     }
-    if (tick)
-        tick(mean());
+    for (std::thread &t : threads)
+        t.join();
     return !failed;
 }

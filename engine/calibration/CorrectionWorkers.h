@@ -1,9 +1,10 @@
 #pragma once
 
 // The worker threads of the picture corrections: one thread per cell of a
-// square grid, at raised priority, and the main thread's wait for them in
-// 100 ms slices with a progress report after each slice. A worker that
-// raises ends at once and the run counts as failed.
+// square grid, and the main thread's wait for them in 100 ms slices with a
+// progress report after each slice. A worker that raises ends at once and
+// the run counts as failed. (Linux's default scheduler gives unprivileged
+// threads no higher priority, so none is asked for.)
 
 #include <atomic>
 #include <functional>
@@ -35,9 +36,8 @@ public:
     // Told the mean of the workers' fractions after each slice.
     using Tick = std::function<void(double mean)>;
 
-    // Runs one thread per cell and waits for all; tick may be empty (then
-    // no pause between the checks is needed: the wait blocks). False when
-    // a worker raised.
+    // Runs one thread per cell and waits for all; without a tick the wait
+    // blocks until the last one ends. False when a worker raised.
     static bool run(const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick,
                     int sliceMs = 100);
 };
