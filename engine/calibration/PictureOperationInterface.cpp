@@ -4,6 +4,7 @@
 #include "common/enginehelpers/LensModel.h"
 #include "common/enginehelpers/PointHelpers.h"
 #include "common/files/TempFilenameHandler.h"
+#include "engine/view/ImageEnVect.h"
 #include "platform/imageview/PictureKit.h"
 
 #include <QDir>
@@ -261,4 +262,26 @@ bool twvxPictureOperationInterface::LensCorrection_Picture(bool checkifCorrect, 
 bool twvxPictureOperationInterface::LensCorrection_Picture(const MPunktArray &pPoints, bool negative)
 {
     return lensCorrectionCommand(pPoints, false, true, negative);
+}
+
+bool twvxPictureOperationInterface::savePictureTo(TImageEnVect *surface, const QString &newFilename)
+{
+    return imageview::SavePictureByExtension(surface->picture(), newFilename, 100);
+}
+
+bool twvxPictureOperationInterface::Execute(MOperation Op, TImageEnVect *surface)
+{
+    twImageOperations::Links links = hooks.projectOps ? hooks.projectOps->links() : twImageOperations::Links();
+    links.projectList = hooks.projectOps;
+    twImageOperations local(links);
+    local.LCurrentImageFile = hooks.projectOps ? hooks.projectOps->LCurrentImageFile : QString();
+    local.BearbeiteBild(Op, nullptr, std::nullopt);
+    local.Apply(surface, true, true);
+    if (hooks.projectOps)
+        hooks.projectOps->Append(local);
+    const QString picture = hooks.pictureFile ? hooks.pictureFile() : QString();
+    const bool saved = !picture.isEmpty() && savePictureTo(surface, picture);
+    if (hooks.undoRedoReset)
+        hooks.undoRedoReset();
+    return saved;
 }

@@ -8,12 +8,15 @@
 // picture corrections.
 
 #include "common/records/Records.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/PictureCorrectionRecords.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <functional>
+
+class TImageEnVect;
 
 class twvxPictureOperationInterface
 {
@@ -55,6 +58,15 @@ public:
     bool LensCorrection_Picture(bool checkifCorrect, const MPunktArray &pPoints);
     bool LensCorrection_Picture(const MPunktArray &pPoints, bool negative);
 
+    // ---- simple picture operations ------------------------------------------------
+    // Records Op in a list of its own, applies it to the surface (picture
+    // and drawing), appends it to the project's list, saves the picture
+    // over the current stretch view's file and clears the undo history.
+    // False when the picture could not be saved.
+    bool Execute(MOperation Op, TImageEnVect *surface);
+    // The shown picture into newFilename, in the format its extension names.
+    static bool savePictureTo(TImageEnVect *surface, const QString &newFilename);
+
     // What the command reaches of the rest of the engine; set by the
     // project when it creates the interface.
     struct Hooks
@@ -74,6 +86,10 @@ public:
         std::function<bool()> rectangularChoice;
         // The settings' lens-correction picture size.
         std::function<int()> objectiveCorrPictureSize;
+        // The project's operation list (LImageOps), its links for the
+        // temporary lists, and its undo reset.
+        twImageOperations *projectOps = nullptr;
+        std::function<void()> undoRedoReset;
     } hooks;
 
     MLenscorrectionInfo LensCorrectionInfo;
