@@ -46,7 +46,7 @@ const QImage &picture()
 cv::Mat asMat(const QImage &img)
 {
     return cv::Mat(img.height(), img.width(), CV_8UC3, const_cast<uchar *>(img.constBits()),
-                   std::size_t(img.bytesPerLine()));
+        std::size_t(img.bytesPerLine()));
 }
 
 // The perspective of the rectification: world (cm) to upward picture pixels.
@@ -161,7 +161,7 @@ void BM_OpenCvWarpPerspective(benchmark::State &state)
     // Output (x, row) -> world -> upward picture -> picture row.
     const auto m = kMatrix();
     const cv::Matx33d outToWorld(k.ResolutionX, 0, project.minP.x, 0, -k.ResolutionY,
-                                 project.minP.y + k.ResolutionY * (kHeight - 1), 0, 0, 1);
+        project.minP.y + k.ResolutionY * (kHeight - 1), 0, 0, 1);
     const cv::Matx33d worldToUp(m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], 1);
     const cv::Matx33d upToPicture(1, 0, 0, 0, -1, kHeight - 1, 0, 0, 1);
     const cv::Matx33d outToPicture = upToPicture * worldToUp * outToWorld;
@@ -170,7 +170,7 @@ void BM_OpenCvWarpPerspective(benchmark::State &state)
         const cv::Mat input = in.clone();
         cv::Mat out;
         cv::warpPerspective(input, out, cv::Mat(outToPicture), cv::Size(kWidth, kHeight),
-                            cv::INTER_NEAREST | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(255, 0, 255));
+            cv::INTER_NEAREST | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(255, 0, 255));
         // The same file as the rectification writes.
         const QImage result(out.data, out.cols, out.rows, int(out.step), QImage::Format_BGR888);
         imageview::SavePictureByExtension(result, s.dir.filePath(QStringLiteral("warped.bmp")), 100);

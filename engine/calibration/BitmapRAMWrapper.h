@@ -44,8 +44,7 @@ public:
     virtual std::uint8_t ColPixel1Bit(int x, int y) const;
     // Sets the bit for val 1, clears it for any other value.
     virtual void set1BitPixel(int x, int y, std::uint8_t val);
-    virtual void SetTransparentPixel(int x, int y, std::uint8_t red, std::uint8_t green,
-                                     std::uint8_t blue)
+    virtual void SetTransparentPixel(int x, int y, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     {
         setRGBPixel(x, y, red, green, blue);
     }

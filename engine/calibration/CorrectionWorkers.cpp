@@ -19,8 +19,8 @@ std::vector<std::pair<int, int>> CorrectionGridAxis(int start, int stop, int cel
     return ranges;
 }
 
-std::vector<MCorrectionCell> CorrectionGrid(const std::vector<std::pair<int, int>> &columns,
-                                            const std::vector<std::pair<int, int>> &rows)
+std::vector<MCorrectionCell> CorrectionGrid(
+    const std::vector<std::pair<int, int>> &columns, const std::vector<std::pair<int, int>> &rows)
 {
     std::vector<MCorrectionCell> cells;
     for (const auto &c : columns)
@@ -29,8 +29,8 @@ std::vector<MCorrectionCell> CorrectionGrid(const std::vector<std::pair<int, int
     return cells;
 }
 
-bool twCorrectionWorkers::run(const std::vector<MCorrectionCell> &cells, const Body &body,
-                              const Tick &tick, int sliceMs)
+bool twCorrectionWorkers::run(
+    const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick, int sliceMs)
 {
     const std::size_t n = cells.size();
     std::unique_ptr<std::atomic<double>[]> processed(new std::atomic<double>[n]);

@@ -25,19 +25,20 @@ struct MCorrectionCell
 std::vector<std::pair<int, int>> CorrectionGridAxis(int start, int stop, int cell, int g, int step);
 
 // The grid of g x g cells, columns in the outer loop.
-std::vector<MCorrectionCell> CorrectionGrid(const std::vector<std::pair<int, int>> &columns,
-                                            const std::vector<std::pair<int, int>> &rows);
+std::vector<MCorrectionCell> CorrectionGrid(
+    const std::vector<std::pair<int, int>> &columns, const std::vector<std::pair<int, int>> &rows);
 
 class twCorrectionWorkers
 {
 public:
     // Computes cell number index, keeping processed (0..1) up to date.
-    using Body = std::function<void(const MCorrectionCell &, std::size_t index, std::atomic<double> &processed)>;
+    using Body
+        = std::function<void(const MCorrectionCell &, std::size_t index, std::atomic<double> &processed)>;
     // Told the mean of the workers' fractions after each slice.
     using Tick = std::function<void(double mean)>;
 
     // Runs one thread per cell and waits for all; without a tick the wait
     // blocks until the last one ends. False when a worker raised.
-    static bool run(const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick,
-                    int sliceMs = 100);
+    static bool run(
+        const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick, int sliceMs = 100);
 };

@@ -73,7 +73,8 @@ std::atomic<bool> &twEqualizationObject::cancelFlag()
     return flag;
 }
 
-twEqualizationObject::twEqualizationObject(TImageEnVect *lCanvas, twZoomObject *zoom, MvxEntzerrungsInfo &project)
+twEqualizationObject::twEqualizationObject(
+    TImageEnVect *lCanvas, twZoomObject *zoom, MvxEntzerrungsInfo &project)
     : oImageEnVect(lCanvas), m_zoom(zoom), m_project(project), MyInfo(std::make_unique<TEntzerrInfoF>())
 {
     MEntzerrrungsKonfiguration &k = m_project.EntzerrrungsKonfiguration;
@@ -88,8 +89,9 @@ twEqualizationObject::~twEqualizationObject() = default;
 
 void twEqualizationObject::vanishingPointMessage()
 {
-    prompt().error(tr("Mindestens ein Fluchtpunkt liegt innerhalb des Bildes.\nDas Entzerren des gesamten Bildes "
-                      "ist daher nicht möglich.\nBitte wählen Sie einen Exportbereich!"));
+    prompt().error(
+        tr("Mindestens ein Fluchtpunkt liegt innerhalb des Bildes.\nDas Entzerren des gesamten Bildes "
+           "ist daher nicht möglich.\nBitte wählen Sie einen Exportbereich!"));
 }
 
 bool twEqualizationObject::SetResolution(double Wert)
@@ -115,7 +117,8 @@ double twEqualizationObject::getResolution(double pixelsPerCm)
 bool twEqualizationObject::GetPictureWorldBounds()
 {
     const MPunkt size = m_zoom->BildMax();
-    const MPunkt corners[4] = {MPunktXY(0, 0), MPunktXY(0, size.y), MPunktXY(size.x, size.y), MPunktXY(size.x, 0)};
+    const MPunkt corners[4]
+        = {MPunktXY(0, 0), MPunktXY(0, size.y), MPunktXY(size.x, size.y), MPunktXY(size.x, 0)};
     bool ok = true;
     for (int i = 0; i < 4; ++i) {
         MPunkt pix = corners[i];
@@ -210,8 +213,8 @@ double twEqualizationObject::getResolutionY(int newDimensionY)
     return std::fabs(m_project.maxP.y - m_project.minP.y) / (newDimensionY - 0.5);
 }
 
-bool twEqualizationObject::getPictureDimensionswithResolutionXY(int &dx, int &dy, double ResolutionX,
-                                                              double ResolutionY)
+bool twEqualizationObject::getPictureDimensionswithResolutionXY(
+    int &dx, int &dy, double ResolutionX, double ResolutionY)
 {
     m_project.minP = m_project.maxP = MPunkt {};
     bool ok = true;
@@ -237,7 +240,8 @@ bool twEqualizationObject::getPictureDimensionswith_1Pix_1cm(int &dx, int &dy)
     return getPictureDimensionswithResolutionXY(dx, dy, 1, 1);
 }
 
-double twEqualizationObject::getPreferredResolution(MPunkt Z1, MPunkt Z2, MPunkt Z3, MPunkt Z4, double dx, double dy)
+double twEqualizationObject::getPreferredResolution(
+    MPunkt Z1, MPunkt Z2, MPunkt Z3, MPunkt Z4, double dx, double dy)
 {
     for (MPunkt *p : {&Z1, &Z2, &Z3, &Z4})
         m_zoom->global2zoom(*p);
@@ -256,8 +260,8 @@ double twEqualizationObject::getPreferredResolution()
 
 MPunkt twEqualizationObject::getPreferredDimension(const MPunkt &Dim_verzerrt)
 {
-    const MPunkt corners[4] = {MPunktXY(0, 0), MPunktXY(0, Dim_verzerrt.y), MPunktXY(Dim_verzerrt.x, Dim_verzerrt.y),
-                               MPunktXY(Dim_verzerrt.x, 0)};
+    const MPunkt corners[4] = {MPunktXY(0, 0), MPunktXY(0, Dim_verzerrt.y),
+        MPunktXY(Dim_verzerrt.x, Dim_verzerrt.y), MPunktXY(Dim_verzerrt.x, 0)};
     MPunkt lo, hi;
     bool ok = true;
     for (int i = 0; i < 4; ++i) {
@@ -295,7 +299,7 @@ bool twEqualizationObject::ApplyConfiguration()
     starty = 0;
     stopy = RoundToInt(k.DimensionY);
     return ok && k.DimensionX >= 1 && k.DimensionY >= 1 && std::isfinite(k.ResolutionX)
-           && std::isfinite(k.ResolutionY) && k.ResolutionX != 0 && k.ResolutionY != 0;
+        && std::isfinite(k.ResolutionY) && k.ResolutionX != 0 && k.ResolutionY != 0;
 }
 
 bool twEqualizationObject::InitWithoutExcute(const MvxEntzerrungsInfo &EntzerrInformation)
@@ -334,7 +338,8 @@ bool twEqualizationObject::PrepareCalculation()
     m_inputHeight = oBitmap.height();
     cancelFlag() = false;
     const long long size = (long long)(stopx - startx) * (stopy - starty);
-    m_project.PictureSize = size > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(size);
+    m_project.PictureSize
+        = size > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(size);
     return true;
 }
 
@@ -342,8 +347,8 @@ void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, tw
 {
     const MvxEntzerrungsInfo &r = m_project;
     auto transparent = [&] {
-        OutputWrapper->SetTransparentPixel(x, y, r.transparentColorRed, r.transparentColorGreen,
-                                           r.transparentColorBlue);
+        OutputWrapper->SetTransparentPixel(
+            x, y, r.transparentColorRed, r.transparentColorGreen, r.transparentColorBlue);
     };
     int px = 0, py = 0;
     if (!transform.global2zoom(sourcePoint)
@@ -362,8 +367,8 @@ void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, tw
         OutputWrapper->set1BitPixel(x, y, InputWrapper->ColPixel1Bit(px, py) ? 1 : 0);
 }
 
-void twEqualizationObject::calculateArea(const MCorrectionCell &cell, twZoomObject &transform,
-                                         std::atomic<double> &processed) const
+void twEqualizationObject::calculateArea(
+    const MCorrectionCell &cell, twZoomObject &transform, std::atomic<double> &processed) const
 {
     const MEntzerrrungsKonfiguration &k = m_project.EntzerrrungsKonfiguration;
     const MPunkt minP = m_project.minP;
@@ -377,7 +382,8 @@ void twEqualizationObject::calculateArea(const MCorrectionCell &cell, twZoomObje
         if (m_project.Method != MEntzerrungsMethod::method_pixel)
             continue;
         for (int y = cell.starty; y <= cell.stopy; ++y)
-            CalculateByPixel(x, y, MPunktXYZ(k.ResolutionX * x + minP.x, k.ResolutionY * y + minP.y, 0), transform);
+            CalculateByPixel(
+                x, y, MPunktXYZ(k.ResolutionX * x + minP.x, k.ResolutionY * y + minP.y, 0), transform);
     }
     processed = 1.0;
 }
@@ -396,7 +402,7 @@ bool twEqualizationObject::ApplyAAFilter(QImage &picture)
         QPolygonF outline;
         for (const MPunkt &p : r.RoomItem->outline)
             outline << QPointF(std::nearbyint((p.x - r.minP.x) / k.ResolutionX),
-                               std::nearbyint(picture.height() - (p.y - r.minP.y) / k.ResolutionY));
+                std::nearbyint(picture.height() - (p.y - r.minP.y) / k.ResolutionY));
         QPainterPath outside;
         outside.addRect(QRectF(picture.rect()));
         QPainterPath room;
@@ -406,7 +412,7 @@ bool twEqualizationObject::ApplyAAFilter(QImage &picture)
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillPath(outside.subtracted(room),
-                         QColor(r.transparentColorRed, r.transparentColorGreen, r.transparentColorBlue));
+            QColor(r.transparentColorRed, r.transparentColorGreen, r.transparentColorBlue));
     }
     return true;
 }
@@ -415,7 +421,8 @@ void twEqualizationObject::CropTransparentBorder(QImage &picture)
 {
     if (picture.isNull())
         return;
-    const QColor t(m_project.transparentColorRed, m_project.transparentColorGreen, m_project.transparentColorBlue);
+    const QColor t(
+        m_project.transparentColorRed, m_project.transparentColorGreen, m_project.transparentColorBlue);
     auto column = [&](int x) {
         for (int y = 0; y < picture.height(); ++y)
             if (picture.pixelColor(x, y) != t)
@@ -476,7 +483,7 @@ MPunkt twEqualizationObject::RectifiedPixel(const MPunkt &world) const
 }
 
 bool RectifyCalibratedPicture(TImageEnVect *surface, twZoomObject *zoom, MvxEntzerrungsInfo &project,
-                              const QString &Filename, std::array<MPunkt, 8> &points)
+    const QString &Filename, std::array<MPunkt, 8> &points)
 {
     twEqualizationObject eq(surface, zoom, project);
     MvxEntzerrungsInfo info = project;
@@ -526,8 +533,8 @@ bool twEqualizationObject::Execute(const MvxEntzerrungsInfo &vxEntzerrungsInform
             const int g = RoundToInt(root - 1) + 1;
             const int cw = RoundToInt((stopx - startx) / root), ch = RoundToInt((stopy - starty) / root);
             // Disjoint cells: every output pixel has one writer.
-            const auto cells = CorrectionGrid(CorrectionGridAxis(startx, stopx, cw, g, 1),
-                                              CorrectionGridAxis(starty, stopy, ch, g, 1));
+            const auto cells = CorrectionGrid(
+                CorrectionGridAxis(startx, stopx, cw, g, 1), CorrectionGridAxis(starty, stopy, ch, g, 1));
             m_transforms.clear();
             for (std::size_t i = 0; i < cells.size(); ++i)
                 m_transforms.push_back(copyTransform(*m_zoom));

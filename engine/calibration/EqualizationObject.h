@@ -34,7 +34,7 @@ bool RectificationSourcePixel(const MPunkt &p, int width, int height, int &px, i
 // surface; points (picture pixels of the calibrated picture) come back as
 // pixels of the rectified one. False, the surface unchanged, when it fails.
 bool RectifyCalibratedPicture(TImageEnVect *surface, twZoomObject *zoom, MvxEntzerrungsInfo &project,
-                              const QString &Filename, std::array<MPunkt, 8> &points);
+    const QString &Filename, std::array<MPunkt, 8> &points);
 
 class twEqualizationObject
 {
@@ -67,7 +67,8 @@ public:
     bool getPictureDimensionswithResolutionXY(int &dx, int &dy, double ResolutionX, double ResolutionY);
     // The finest picture resolution (pixels per centimetre) along the sides
     // of the calibration rectangle Z1..Z4 of sides dx and dy.
-    double getPreferredResolution(MPunkt Zoomp1, MPunkt Zoomp2, MPunkt Zoomp3, MPunkt Zoomp4, double dx, double dy);
+    double getPreferredResolution(
+        MPunkt Zoomp1, MPunkt Zoomp2, MPunkt Zoomp3, MPunkt Zoomp4, double dx, double dy);
     // The same with the calibration's points (calibrationPoints); 0 without.
     double getPreferredResolution();
     MPunkt getPreferredDimension(const MPunkt &Dim_verzerrt);
@@ -102,7 +103,8 @@ private:
     bool GetPictureWorldBounds();
     void vanishingPointMessage();
     bool PrepareCalculation();
-    void calculateArea(const MCorrectionCell &cell, twZoomObject &transform, std::atomic<double> &processed) const;
+    void calculateArea(
+        const MCorrectionCell &cell, twZoomObject &transform, std::atomic<double> &processed) const;
     void CalculateByPixel(int x, int y, MPunkt sourcePoint, twZoomObject &transform) const;
     bool ApplyAAFilter(QImage &picture);
     void CropTransparentBorder(QImage &picture);

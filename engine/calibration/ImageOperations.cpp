@@ -12,9 +12,22 @@
 namespace {
 
 const std::array<const char *, 16> kNames = {
-    "",           "rotate_left",   "rotate_right",  "rotate_full", "flip_x", "flip_y",
-    "brighter",   "darker",        "more_contrast", "less_contrast", "to_gray", "invert",
-    "original",   "bump_map",      "set_brightness", "set_contrast",
+    "",
+    "rotate_left",
+    "rotate_right",
+    "rotate_full",
+    "flip_x",
+    "flip_y",
+    "brighter",
+    "darker",
+    "more_contrast",
+    "less_contrast",
+    "to_gray",
+    "invert",
+    "original",
+    "bump_map",
+    "set_brightness",
+    "set_contrast",
 };
 
 bool isSet(MOperation op)
@@ -138,7 +151,8 @@ void twImageOperations::perform(MOperation code, View *view, std::optional<int> 
     }
     case MOperation::opBumbMap:
         processed([](const QImage &p) {
-            return imageview::BumpMap(p, p.width() / 2, p.height() / 2, std::max(p.width() / 2, p.height() / 2));
+            return imageview::BumpMap(
+                p, p.width() / 2, p.height() / 2, std::max(p.width() / 2, p.height() / 2));
         });
         break;
     case MOperation::opSetBrightness:
@@ -186,10 +200,10 @@ void twImageOperations::Apply(View *view, bool ToMain, bool ToDrawObject)
         }
         return false;
     };
-    const bool hasGeometry
-        = std::any_of(m_entries.begin(), m_entries.end(), [](const Entry &e) { return IsImageGeometryOperation(e.code); });
-    const bool hasOriginal = std::any_of(m_entries.begin(), m_entries.end(),
-                                         [](const Entry &e) { return e.code == MOperation::opOriginal; });
+    const bool hasGeometry = std::any_of(
+        m_entries.begin(), m_entries.end(), [](const Entry &e) { return IsImageGeometryOperation(e.code); });
+    const bool hasOriginal = std::any_of(
+        m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.code == MOperation::opOriginal; });
     const bool restretch
         = ToMain && (hasGeometry || (hasOriginal && project && geometryBeforeOriginal(project->m_entries)));
     if (restretch && m_links.uncalcStretchWithoutFlipping)
@@ -204,9 +218,10 @@ void twImageOperations::Apply(View *view, bool ToMain, bool ToDrawObject)
     // An "original" cancels itself and everything recorded before it.
     if (project) {
         auto &list = project->m_entries;
-        for (auto it = std::find_if(list.begin(), list.end(), [](const Entry &e) { return e.code == MOperation::opOriginal; });
-             it != list.end();
-             it = std::find_if(list.begin(), list.end(), [](const Entry &e) { return e.code == MOperation::opOriginal; })) {
+        for (auto it = std::find_if(
+                 list.begin(), list.end(), [](const Entry &e) { return e.code == MOperation::opOriginal; });
+             it != list.end(); it = std::find_if(list.begin(), list.end(),
+                                   [](const Entry &e) { return e.code == MOperation::opOriginal; })) {
             for (auto back = std::make_reverse_iterator(it + 1); back != list.rend(); ++back)
                 if (m_links.doPictureInversOperation)
                     m_links.doPictureInversOperation(back->code, ToMain, ToDrawObject);

@@ -36,19 +36,20 @@ void twObjectiveCorrectorObject::Initialize()
     InputWrapper->init(m_input);
 }
 
-MPunkt twObjectiveCorrectorObject::calculateBending_with_last_params(const MPunkt &p, const MPunkt &bm, double K)
+MPunkt twObjectiveCorrectorObject::calculateBending_with_last_params(
+    const MPunkt &p, const MPunkt &bm, double K)
 {
     return LensDistortPoint(p, bm, K);
 }
 
-MPunkt twObjectiveCorrectorObject::calculateBending_with_last_params(const MLenscorrectionInfo &info,
-                                                                     const MPunkt &p)
+MPunkt twObjectiveCorrectorObject::calculateBending_with_last_params(
+    const MLenscorrectionInfo &info, const MPunkt &p)
 {
     return LensDistortPoint(p, info.BM, info.k);
 }
 
-MPunkt twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(const MLenscorrectionInfo &info,
-                                                                             const MPunkt &p)
+MPunkt twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(
+    const MLenscorrectionInfo &info, const MPunkt &p)
 {
     MPunkt r = LensInverseDirect(p, info.BM, info.k);
     r.x -= info.dx;
@@ -57,7 +58,8 @@ MPunkt twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(con
     return r;
 }
 
-void twObjectiveCorrectorObject::calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed) const
+void twObjectiveCorrectorObject::calculateArea(
+    const MCorrectionCell &cell, std::atomic<double> &processed) const
 {
     const MLenscorrectionInfo &rec = m_project;
     const int maxx = rec.Inputmaxx - 1, maxy = rec.Inputmaxy - 1;
@@ -146,7 +148,7 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
     const int cw = RoundToInt((rec.stopx - rec.startx) / root + 1);
     const int ch = RoundToInt((rec.stopy - rec.starty) / root + 1);
     const auto cells = CorrectionGrid(CorrectionGridAxis(rec.startx, rec.stopx, cw, g, 0),
-                                      CorrectionGridAxis(rec.starty, rec.stopy, ch, g, 0));
+        CorrectionGridAxis(rec.starty, rec.stopy, ch, g, 0));
     calcThreadCnt = n + 1;
     const bool ok = twCorrectionWorkers::run(
         cells, [this](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) { calculateArea(c, p); },

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <numbers>
 
-void twPictureCorrectionHooks::DoPictureOperation(MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom,
-                                                  twBase *workspace)
+void twPictureCorrectionHooks::DoPictureOperation(
+    MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom, twBase *workspace)
 {
     if (ToDrawObject && zoom) {
         if (OP == MOperation::opRotLeft)
@@ -55,8 +55,8 @@ void twPictureCorrectionHooks::DoPictureOperation(MOperation OP, bool ToMain, bo
     }
 }
 
-void twPictureCorrectionHooks::DoPictureInversOperation(MOperation OP, bool ToMain, bool ToDrawObject,
-                                                        twZoomObject *zoom, twBase *workspace)
+void twPictureCorrectionHooks::DoPictureInversOperation(
+    MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom, twBase *workspace)
 {
     switch (OP) {
     case MOperation::opRotLeft:
@@ -75,8 +75,8 @@ void twPictureCorrectionHooks::DoPictureInversOperation(MOperation OP, bool ToMa
     }
 }
 
-bool twPictureCorrectionHooks::StretchBitmap(double Width, double Height, twZoomObject &zoom,
-                                             const StretchLines &lines)
+bool twPictureCorrectionHooks::StretchBitmap(
+    double Width, double Height, twZoomObject &zoom, const StretchLines &lines)
 {
     if (lines.helpLines.size() != 4 || lines.xAxis.size() != 2 || lines.yAxis.size() != 2)
         return false;
@@ -90,15 +90,15 @@ bool twPictureCorrectionHooks::StretchBitmap(double Width, double Height, twZoom
     if (lines.uncalcStretch)
         lines.uncalcStretch();
     zoom.ApplyStretch(points[0], points[1], points[2], points[3], points[4], points[5], points[6], points[7],
-                      MPunktNull, MPunktNull, Width, Height, 0, tr("Kalibrierung"), lines.method, lines.byValue);
+        MPunktNull, MPunktNull, Width, Height, 0, tr("Kalibrierung"), lines.method, lines.byValue);
     if (lines.recalcStretch)
         lines.recalcStretch();
     return true;
 }
 
 bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOperationInterface &ops,
-                                            const QString &NewFilename, const MPunktArray &points, bool fromArc,
-                                            bool negative, std::uint32_t backgroundColour)
+    const QString &NewFilename, const MPunktArray &points, bool fromArc, bool negative,
+    std::uint32_t backgroundColour)
 {
     if (points.size() != 3)
         return false;
@@ -118,10 +118,11 @@ bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOp
         CommonStructs::MBogen arc;
         CalcArcFromPoints(points, arc);
         if (fromArc)
-            ops.CalculateNewConstraints(arc, false, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
+            ops.CalculateNewConstraints(
+                arc, false, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
         else
-            ops.CalculateNewConstraints(arc, 1.5, true, negative, corrector.InputwrapperWidth(),
-                                        corrector.InputwrapperHeight());
+            ops.CalculateNewConstraints(
+                arc, 1.5, true, negative, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
         MLenscorrectionInfo info = ops.LensCorrectionInfo;
         if (std::isfinite(info.k)) {
             info.DestFilename = NewFilename;
@@ -132,8 +133,9 @@ bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOp
             ok = corrector.Execute(info);
         }
     } catch (...) {
-        prompt().error(tr("Fehler beim Entzerren des Bildes.\r\nWahrscheinlich steht nicht genügend Arbeitsspeicher "
-                          "zur Verfügung."));
+        prompt().error(
+            tr("Fehler beim Entzerren des Bildes.\r\nWahrscheinlich steht nicht genügend Arbeitsspeicher "
+               "zur Verfügung."));
         ok = false;
     }
     // Corrected only when the result was saved as well.
@@ -147,16 +149,15 @@ bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOp
 }
 
 bool twPictureCorrectionHooks::CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops,
-                                             const QString &NewFilename, bool, const MPunktArray &pPoints,
-                                             bool negative, std::uint32_t backgroundColour)
+    const QString &NewFilename, bool, const MPunktArray &pPoints, bool negative,
+    std::uint32_t backgroundColour)
 {
     return runCurvature(Zeichenform, ops, NewFilename, pPoints, false, negative, backgroundColour);
 }
 
 bool twPictureCorrectionHooks::CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops,
-                                             const QString &NewFilename, const MPunktArray &arcPoints,
-                                             MBogenFehler regular, bool checkifcorrect, bool,
-                                             std::uint32_t backgroundColour)
+    const QString &NewFilename, const MPunktArray &arcPoints, MBogenFehler regular, bool checkifcorrect, bool,
+    std::uint32_t backgroundColour)
 {
     const MBogenFehler found = checkifcorrect ? regular : MBogenFehler::bogOk;
     const QString invalid = tr("Ungültiger Bogen!") + QStringLiteral("\r\n");

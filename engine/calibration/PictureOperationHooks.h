@@ -38,10 +38,10 @@ public:
     // (ToDrawObject) and to the workspace (ToMain); any other operation
     // does nothing. The size is the zoom object's picture size, read after
     // the zoom object has changed.
-    static void DoPictureOperation(MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom,
-                                   twBase *workspace);
-    static void DoPictureInversOperation(MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom,
-                                         twBase *workspace);
+    static void DoPictureOperation(
+        MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom, twBase *workspace);
+    static void DoPictureInversOperation(
+        MOperation OP, bool ToMain, bool ToDrawObject, twZoomObject *zoom, twBase *workspace);
 
     // What StretchBitmap reads of the project.
     struct StretchLines
@@ -65,17 +65,18 @@ public:
     // Lens correction from three points into NewFilename. True only when
     // the correction ran and its result was saved; otherwise the surface
     // shows its picture as before. Collinear points (no arc) are refused.
-    static bool CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops, const QString &NewFilename,
-                              bool ShowMessageAtEnd, const MPunktArray &pPoints, bool negative,
-                              std::uint32_t backgroundColour);
+    static bool CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops,
+        const QString &NewFilename, bool ShowMessageAtEnd, const MPunktArray &pPoints, bool negative,
+        std::uint32_t backgroundColour);
     // The same from an arc element's three points; with checkifcorrect its
     // regularity must be bogOk, else the refusal is shown. The constraints
     // come from the calibration's stored record.
-    static bool CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops, const QString &NewFilename,
-                              const MPunktArray &arcPoints, MBogenFehler regular, bool checkifcorrect,
-                              bool ShowMessageAtEnd, std::uint32_t backgroundColour);
+    static bool CalcCurvature(TImageEnVect *Zeichenform, twvxPictureOperationInterface &ops,
+        const QString &NewFilename, const MPunktArray &arcPoints, MBogenFehler regular, bool checkifcorrect,
+        bool ShowMessageAtEnd, std::uint32_t backgroundColour);
 
 private:
-    static bool runCurvature(TImageEnVect *surface, twvxPictureOperationInterface &ops, const QString &NewFilename,
-                             const MPunktArray &points, bool fromArc, bool negative, std::uint32_t backgroundColour);
+    static bool runCurvature(TImageEnVect *surface, twvxPictureOperationInterface &ops,
+        const QString &NewFilename, const MPunktArray &points, bool fromArc, bool negative,
+        std::uint32_t backgroundColour);
 };

@@ -47,14 +47,14 @@ bool twvxPictureOperationInterface::CalculateConstraints(int width, int height)
     r.Inputmaxx = width;
     r.Inputminy = 0;
     r.Inputmaxy = height;
-    r.doRectangularLensCorrection = hooks.rectangularChoice ? hooks.rectangularChoice() : r.doRectangularLensCorrection;
+    r.doRectangularLensCorrection
+        = hooks.rectangularChoice ? hooks.rectangularChoice() : r.doRectangularLensCorrection;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool valid = true;
     try {
         const int w1 = width - 1, h1 = height - 1;
-        const MPunkt samples[8] = {MPunktXY(0, 0),      MPunktXY(w1, 0),      MPunktXY(w1, h1),
-                                   MPunktXY(0, h1),     MPunktXY(w1 / 2, 0),  MPunktXY(w1, h1 / 2),
-                                   MPunktXY(w1 / 2, h1), MPunktXY(0, h1 / 2)};
+        const MPunkt samples[8] = {MPunktXY(0, 0), MPunktXY(w1, 0), MPunktXY(w1, h1), MPunktXY(0, h1),
+            MPunktXY(w1 / 2, 0), MPunktXY(w1, h1 / 2), MPunktXY(w1 / 2, h1), MPunktXY(0, h1 / 2)};
         MPunkt mapped[8];
         for (int i = 0; i < 8; ++i) {
             bool ok = false;
@@ -105,8 +105,8 @@ bool twvxPictureOperationInterface::CalculateNewConstraints(double k, int width,
     return CalculateConstraints(width, height);
 }
 
-bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen, bool doCalculatenew, int width,
-                                                            int height)
+bool twvxPictureOperationInterface::CalculateNewConstraints(
+    const MBogen &Bogen, bool doCalculatenew, int width, int height)
 {
     MLenscorrectionInfo &r = LensCorrectionInfo;
     if (doCalculatenew) {
@@ -123,8 +123,8 @@ bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen,
     return CalculateConstraints(width, height);
 }
 
-bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen, double PictureSizeCorrectionFactor,
-                                                            bool doCalculatenew, bool negative, int width, int height)
+bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen,
+    double PictureSizeCorrectionFactor, bool doCalculatenew, bool negative, int width, int height)
 {
     MLenscorrectionInfo &r = LensCorrectionInfo;
     if (doCalculatenew) {
@@ -138,8 +138,8 @@ bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen,
     return CalculateConstraints(width, height);
 }
 
-bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen, double k_CorrectionFactor, int width,
-                                                            int height, bool usereduced)
+bool twvxPictureOperationInterface::CalculateNewConstraints(
+    const MBogen &Bogen, double k_CorrectionFactor, int width, int height, bool usereduced)
 {
     MLenscorrectionInfo &r = LensCorrectionInfo;
     MPunkt bm, dmax;
@@ -154,7 +154,8 @@ bool twvxPictureOperationInterface::CalculateNewConstraints(const MBogen &Bogen,
     return CalculateConstraints(width, height);
 }
 
-double twvxPictureOperationInterface::ComputeK(const MPunkt &p1, const MPunkt &p2, const MPunkt &bm, const MPunkt &)
+double twvxPictureOperationInterface::ComputeK(
+    const MPunkt &p1, const MPunkt &p2, const MPunkt &bm, const MPunkt &)
 {
     const double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
     const double h = std::fabs(p1.x - p2.x) / 2;
@@ -190,8 +191,8 @@ void twvxPictureOperationInterface::calculateMinMaxStep(int width, int height, b
     LensCorrectionInfo.min_k = minK;
 }
 
-QString twvxPictureOperationInterface::create_LensCorrection_Picture(const QString &OriginalFilename,
-                                                                     bool OverWriteIfExists)
+QString twvxPictureOperationInterface::create_LensCorrection_Picture(
+    const QString &OriginalFilename, bool OverWriteIfExists)
 {
     const QFileInfo fi(OriginalFilename);
     const QString stem = fi.dir().filePath(fi.completeBaseName() + QStringLiteral("_ok"));
@@ -223,8 +224,8 @@ QString twvxPictureOperationInterface::WorkingFileFor(const QString &picture)
     return name;
 }
 
-bool twvxPictureOperationInterface::lensCorrectionCommand(const MPunktArray &pPoints, bool checkifCorrect,
-                                                          bool threePoint, bool negative)
+bool twvxPictureOperationInterface::lensCorrectionCommand(
+    const MPunktArray &pPoints, bool checkifCorrect, bool threePoint, bool negative)
 {
     const QString picture = hooks.pictureFile ? hooks.pictureFile() : QString();
     bool ok = false;
@@ -232,7 +233,7 @@ bool twvxPictureOperationInterface::lensCorrectionCommand(const MPunktArray &pPo
     try {
         const QString working = WorkingFileFor(picture);
         ok = !working.isEmpty() && hooks.calcCurvature
-             && hooks.calcCurvature(working, pPoints, checkifCorrect, threePoint, negative);
+            && hooks.calcCurvature(working, pPoints, checkifCorrect, threePoint, negative);
         if (ok) {
             // The copy keeps the picture's own format: a .tif stays a TIFF.
             copy = threePoint ? create_LensCorrection_Picture(picture, true)
@@ -271,7 +272,8 @@ bool twvxPictureOperationInterface::savePictureTo(TImageEnVect *surface, const Q
 
 bool twvxPictureOperationInterface::Execute(MOperation Op, TImageEnVect *surface)
 {
-    twImageOperations::Links links = hooks.projectOps ? hooks.projectOps->links() : twImageOperations::Links();
+    twImageOperations::Links links
+        = hooks.projectOps ? hooks.projectOps->links() : twImageOperations::Links();
     links.projectList = hooks.projectOps;
     twImageOperations local(links);
     local.LCurrentImageFile = hooks.projectOps ? hooks.projectOps->LCurrentImageFile : QString();

@@ -33,9 +33,9 @@ public:
     // calibration's stored record (calibrationRecord; unchanged without one).
     bool CalculateNewConstraints(const MBogen &Bogen, bool doCalculatenew, int width, int height);
     bool CalculateNewConstraints(const MBogen &Bogen, double PictureSizeCorrectionFactor, bool doCalculatenew,
-                                 bool negative, int width, int height);
-    bool CalculateNewConstraints(const MBogen &Bogen, double k_CorrectionFactor, int width, int height,
-                                 bool usereduced);
+        bool negative, int width, int height);
+    bool CalculateNewConstraints(
+        const MBogen &Bogen, double k_CorrectionFactor, int width, int height, bool usereduced);
     static double ComputeK(const MPunkt &p1, const MPunkt &p2, const MPunkt &bm, const MPunkt &dmax);
     bool calc_K(double StepWidth, int width, int height, bool usereduced);
     void calculateMinMaxStep(int width, int height, bool usereduced);
@@ -99,5 +99,6 @@ public:
     int oldWidth = 0;
 
 private:
-    bool lensCorrectionCommand(const MPunktArray &pPoints, bool checkifCorrect, bool threePoint, bool negative);
+    bool lensCorrectionCommand(
+        const MPunktArray &pPoints, bool checkifCorrect, bool threePoint, bool negative);
 };

@@ -46,7 +46,7 @@ QImage Filter3x3(const QImage &picture, int neighbourWeight, int centreWeight, i
     const int w = in.width(), h = in.height();
     for (int y = 0; y < h; ++y) {
         const uchar *rows[3] = {in.constScanLine(std::max(y - 1, 0)), in.constScanLine(y),
-                                in.constScanLine(std::min(y + 1, h - 1))};
+            in.constScanLine(std::min(y + 1, h - 1))};
         uchar *dst = out.scanLine(y);
         for (int x = 0; x < w; ++x) {
             const int xs[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};

@@ -13,19 +13,18 @@ TEST(EntzerrungsInfo, RefreshesWhenTheValueMovesOnGoesBackOrIsForced)
         bool refreshes;
     };
     const Step steps[] = {
-        {0.10, false, true},   // 0.10 - 0 > 0.01
+        {0.10, false, true}, // 0.10 - 0 > 0.01
         {0.105, false, false}, // 0.005
-        {0.115, false, true},  // 0.015 from 0.10
-        {0.115, true, true},   // forced, unchanged
-        {0.05, false, true},   // lower than the last refresh
+        {0.115, false, true}, // 0.015 from 0.10
+        {0.115, true, true}, // forced, unchanged
+        {0.05, false, true}, // lower than the last refresh
         {0.055, false, false},
     };
     QList<double> shown;
-    TEntzerrInfoF::Display previous = TEntzerrInfoF::setDisplay(
-        [&](double percent, const QString &info) {
-            shown.append(percent);
-            EXPECT_EQ(info, QStringLiteral("Bitte warten"));
-        });
+    TEntzerrInfoF::Display previous = TEntzerrInfoF::setDisplay([&](double percent, const QString &info) {
+        shown.append(percent);
+        EXPECT_EQ(info, QStringLiteral("Bitte warten"));
+    });
     TEntzerrInfoF info;
     EXPECT_TRUE(info.bCancelEnabled);
     EXPECT_FALSE(info.bCanceled);

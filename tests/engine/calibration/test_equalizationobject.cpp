@@ -49,7 +49,8 @@ protected:
     void show(const QImage &picture, const Matrix *m = nullptr)
     {
         surface.setPicture(picture);
-        zoom = std::make_unique<twZoomObject>(MPunktXY(picture.width(), picture.height()), MPunktXY(1000, 1000));
+        zoom = std::make_unique<twZoomObject>(
+            MPunktXY(picture.width(), picture.height()), MPunktXY(1000, 1000));
         zoom->setPictureSizeProvider(std::make_unique<twSurfacePictureSize>(&surface));
         MStretchParams sp = zoom->StretchParams();
         if (m)
@@ -120,7 +121,7 @@ TEST_F(Rectification, ResolutionsBySizeUnitAndAutomaticChoice)
         double cmPerPixel; // for 2 pixels per unit
     };
     for (const Unit u : {Unit {MEinheit::m, 50}, Unit {MEinheit::dm, 5}, Unit {MEinheit::cm, 0.5},
-                         Unit {MEinheit::inch, 1.27}}) {
+             Unit {MEinheit::inch, 1.27}}) {
         GetSettings()->SetCurrUnit(KZahlenTyp::ztLaenge, u.unit);
         EXPECT_TRUE(eq.SetResolution(2));
         EXPECT_DOUBLE_EQ(k.ResolutionX, u.cmPerPixel);
@@ -186,8 +187,8 @@ TEST_F(Rectification, APictureCornerOnTheVanishingLineIsRefusedWithTheMessage)
     EXPECT_FALSE(eq.Execute(info(QStringLiteral("v.png"))));
     ASSERT_EQ(asked->messages().size(), 1);
     EXPECT_EQ(asked->messages().front(),
-              QStringLiteral("Mindestens ein Fluchtpunkt liegt innerhalb des Bildes.\nDas Entzerren des gesamten "
-                             "Bildes ist daher nicht möglich.\nBitte wählen Sie einen Exportbereich!"));
+        QStringLiteral("Mindestens ein Fluchtpunkt liegt innerhalb des Bildes.\nDas Entzerren des gesamten "
+                       "Bildes ist daher nicht möglich.\nBitte wählen Sie einen Exportbereich!"));
     EXPECT_EQ(asked->asked.front().icon, MPromptIcon::Error);
     EXPECT_EQ(surface.picture(), before);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("v.png"))));
@@ -243,7 +244,8 @@ TEST_F(Rectification, PerspectiveCheckerboardComesOutSquareWithWorldYUp)
                     const QColor c = out.pixelColor(x, row);
                     if (c == kTransparentColour)
                         continue;
-                    const MPunkt world = MPunktXY(minP.x + x + shiftX, minP.y + (out.height() - 1 - row) + shiftY);
+                    const MPunkt world
+                        = MPunktXY(minP.x + x + shiftX, minP.y + (out.height() - 1 - row) + shiftY);
                     if (nearCellEdge(world))
                         continue;
                     ++count;
@@ -281,7 +283,7 @@ TEST_F(Rectification, PlainTransformKeepsThePixelsAndCutsTransparentBorders)
         const QImage expected = c.transparentSides ? picture.copy(1, 1, 18, 9) : picture.copy(0, 1, 20, 9);
         EXPECT_EQ(surface.picture().convertToFormat(QImage::Format_BGR888), expected);
         EXPECT_EQ(QImage(dir.filePath(QStringLiteral("plain.png"))).convertToFormat(QImage::Format_BGR888),
-                  expected);
+            expected);
     }
 }
 
@@ -334,7 +336,7 @@ TEST_F(Rectification, ARoomMasksItsOutsideAndADegenerateRoomIsRefused)
 
     const QImage before = surface.picture();
     for (const MRectificationRoom &flat : {MRectificationRoom {MPunktXY(10, 10), MPunktXY(10, 70), {}},
-                                          MRectificationRoom {MPunktXY(10, 30), MPunktXY(90, 30), {}}}) {
+             MRectificationRoom {MPunktXY(10, 30), MPunktXY(90, 30), {}}}) {
         twEqualizationObject refused(&surface, zoom.get(), project);
         MvxEntzerrungsInfo d = info(QStringLiteral("flat.png"));
         d.RoomItem = &flat;
@@ -389,12 +391,19 @@ TEST(RectificationSourcePixel, RoundsToEvenAndRefusesPointsOutsideOrBeyondTheInt
         int px, py;
     };
     const Case cases[] = {
-        {2.5, 3.5, true, 2, 4}, {-0.4, 0, true, 0, 0},  {9.49, 0, true, 9, 0},  {9.5, 0, false, 0, 0},
-        {-0.6, 0, false, 0, 0}, {1e12, 0, false, 0, 0}, {0, -3e9, false, 0, 0}, {NAN, 0, false, 0, 0},
+        {2.5, 3.5, true, 2, 4},
+        {-0.4, 0, true, 0, 0},
+        {9.49, 0, true, 9, 0},
+        {9.5, 0, false, 0, 0},
+        {-0.6, 0, false, 0, 0},
+        {1e12, 0, false, 0, 0},
+        {0, -3e9, false, 0, 0},
+        {NAN, 0, false, 0, 0},
     };
     for (const Case &c : cases) {
         int px = -7, py = -7;
-        EXPECT_EQ(RectificationSourcePixel(MPunktXY(c.x, c.y), 10, 10, px, py), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(RectificationSourcePixel(MPunktXY(c.x, c.y), 10, 10, px, py), c.inside)
+            << c.x << "," << c.y;
         if (c.inside) {
             EXPECT_EQ(px, c.px);
             EXPECT_EQ(py, c.py);
@@ -411,7 +420,7 @@ TEST_F(Rectification, RectifyAndReloadLeavesThePictureAtOnePixelPerCentimetreAnd
     show(picture, &m);
     GetSettings()->SetCurrUnit(KZahlenTyp::ztLaenge, MEinheit::m);
     std::array<MPunkt, 8> points {MPunktXY(10, 10), MPunktXY(70, 10), MPunktXY(70, 40), MPunktXY(10, 40),
-                                  MPunktXY(10, 10), MPunktXY(70, 10), MPunktXY(10, 10), MPunktXY(10, 40)};
+        MPunktXY(10, 10), MPunktXY(70, 10), MPunktXY(10, 10), MPunktXY(10, 40)};
     const std::array<MPunkt, 8> inPicture = points;
     const QString file = dir.filePath(QStringLiteral("rectified.png"));
     ASSERT_TRUE(RectifyCalibratedPicture(&surface, zoom.get(), project, file, points));
@@ -424,7 +433,8 @@ TEST_F(Rectification, RectifyAndReloadLeavesThePictureAtOnePixelPerCentimetreAnd
         EXPECT_NEAR(points[i].x, inPicture[i].x / 2, 1.0);
         EXPECT_NEAR(points[i].y, inPicture[i].y, 1.0);
         const QColor shown = out.pixelColor(int(std::lround(points[i].x)), int(std::lround(points[i].y)));
-        const QColor there = picture.pixelColor(int(std::lround(inPicture[i].x)), int(std::lround(inPicture[i].y)));
+        const QColor there
+            = picture.pixelColor(int(std::lround(inPicture[i].x)), int(std::lround(inPicture[i].y)));
         EXPECT_EQ(shown.green(), there.green());
     }
 }

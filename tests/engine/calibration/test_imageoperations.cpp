@@ -63,8 +63,7 @@ TEST(ImageOperations, SetValuesCollapseAndDoNotAccumulateOnTheView)
     const Case cases[] = {
         {{{Op::opSetBrightness, 10}, {Op::opSetBrightness, 30}}, {Op::opSetBrightness}, 30},
         {{{Op::opSetBrightness, 10}, {Op::opToGray, 0}, {Op::opSetBrightness, 30}},
-         {Op::opSetBrightness, Op::opToGray, Op::opSetBrightness},
-         30},
+            {Op::opSetBrightness, Op::opToGray, Op::opSetBrightness}, 30},
         {{{Op::opSetContrast, 5}, {Op::opSetBrightness, 7}}, {Op::opSetContrast, Op::opSetBrightness}, 7},
     };
     for (const Case &c : cases) {
@@ -105,7 +104,8 @@ TEST(ImageOperations, ComparisonValuesAndTheRotatedFlag)
     const Case cases[] = {
         {{{Op::opSetContrast, 20}}, {{Op::opSetContrast, 20}}, true, false},
         {{{Op::opSetContrast, 20}}, {{Op::opSetContrast, 25}}, false, false},
-        {{{Op::opRotLeft, {}}, {Op::opRotRight, {}}}, {{Op::opRotLeft, {}}, {Op::opRotRight, {}}}, true, false},
+        {{{Op::opRotLeft, {}}, {Op::opRotRight, {}}}, {{Op::opRotLeft, {}}, {Op::opRotRight, {}}}, true,
+            false},
         {{{Op::opRotRight, {}}}, {{Op::opRotRight, {}}}, true, true},
         {{{Op::opRotRight, {}}}, {{Op::opRotLeft, {}}}, false, false},
         {{{Op::opFlipX, {}}}, {{Op::opFlipX, {}}, {Op::opFlipY, {}}}, false, false},
@@ -134,9 +134,8 @@ TEST(ImageOperations, AnOriginalCancelsItselfAndWhatCameBefore)
         project.BearbeiteBild(op, nullptr, std::nullopt);
     project.Apply(nullptr, true, true);
     EXPECT_EQ(codes(project), std::vector<Op> {Op::opFlipX});
-    const std::vector<std::pair<Op, bool>> expected {{Op::opRotLeft, false},  {Op::opOriginal, false},
-                                                     {Op::opFlipX, false},    {Op::opOriginal, true},
-                                                     {Op::opRotLeft, true}};
+    const std::vector<std::pair<Op, bool>> expected {{Op::opRotLeft, false}, {Op::opOriginal, false},
+        {Op::opFlipX, false}, {Op::opOriginal, true}, {Op::opRotLeft, true}};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(uncalc, 1);
     EXPECT_EQ(reapply, 1);
@@ -167,7 +166,8 @@ TEST(ImageOperations, LoadsTheListFromAnywhereInTheDocument)
     list.LCurrentImageFile = QStringLiteral("/pictures/a.jpg");
     list.BearbeiteBild(Op::opFlipY, nullptr, std::nullopt);
     list.Load(xml);
-    EXPECT_EQ(codes(list), (std::vector<Op> {Op::opRotLeft, Op::opSetBrightness, Op::opOriginal, Op::opInvert}));
+    EXPECT_EQ(
+        codes(list), (std::vector<Op> {Op::opRotLeft, Op::opSetBrightness, Op::opOriginal, Op::opInvert}));
     EXPECT_EQ(list.Operationen()[1].value, 55);
     EXPECT_EQ(list.LCurrentImageFile, QStringLiteral("/pictures/a.jpg"));
     for (int code = 1; code <= 15; ++code)

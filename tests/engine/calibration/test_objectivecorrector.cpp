@@ -139,7 +139,8 @@ TEST(ObjectiveCorrector, BentGridComesOutStraightAndTheInverseFindsItsCrossings)
     for (int L = 0; L < w; L += kGridStep)
         for (int M = 0; M < h; M += kGridStep) {
             const MPunkt bent = LensDistortPoint(MPunktXY(L, M), c, k);
-            const MPunkt back = twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(info, bent);
+            const MPunkt back
+                = twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(info, bent);
             EXPECT_NEAR(back.x, L - info.dx, 1.0);
             EXPECT_NEAR(back.y, M - info.dy, 1.0);
         }
@@ -173,10 +174,8 @@ TEST(ObjectiveCorrector, SavesByTheLowerCaseExtensionAndReportsFailure)
         std::uint8_t level;
     };
     const Case cases[] = {
-        {QStringLiteral("room.JPG"), "jpeg", 0},
-        {QStringLiteral("room.png"), "png", 2},
-        {QStringLiteral("room.tif"), "tiff", 0},
-        {QStringLiteral("missing/room.png"), {}, 0},
+        {QStringLiteral("room.JPG"), "jpeg", 0}, {QStringLiteral("room.png"), "png", 2},
+        {QStringLiteral("room.tif"), "tiff", 0}, {QStringLiteral("missing/room.png"), {}, 0},
         {QStringLiteral("room.unknown"), {}, 0},
         {QStringLiteral("smooth.png"), {}, 4}, // no such smoothing level
     };

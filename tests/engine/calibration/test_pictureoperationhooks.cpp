@@ -102,8 +102,8 @@ TEST_F(PictureHooks, StretchBitmapNeedsExactlyFourHelpLines)
 {
     twZoomObject zoom(MPunktXY(800, 600), MPunktXY(2000, 1500));
     zoom.setPictureSizeProvider(std::make_unique<twFixedPictureSize>(MPunktXY(800, 600)));
-    const std::vector<MPunkt> corners {MPunktXY(100, 500), MPunktXY(700, 480), MPunktXY(650, 100),
-                                       MPunktXY(120, 90)};
+    const std::vector<MPunkt> corners {
+        MPunktXY(100, 500), MPunktXY(700, 480), MPunktXY(650, 100), MPunktXY(120, 90)};
     int uncalc = 0, recalc = 0;
     twPictureCorrectionHooks::StretchLines lines;
     lines.xAxis = {corners[0], corners[1]};
@@ -142,15 +142,15 @@ TEST_F(PictureHooks, ArcsThatAreNotRegularAreRefusedWithTheirMessage)
         const char *second;
     };
     const Case cases[] = {{MBogenFehler::bogZuFlach, "Die Krümmung ist zu klein."},
-                          {MBogenFehler::bogZuRund, "Die Krümmung ist zu groß."},
-                          {MBogenFehler::bogInnen, "Die Krümmung zeigt in die verkehrte Richtung."}};
+        {MBogenFehler::bogZuRund, "Die Krümmung ist zu groß."},
+        {MBogenFehler::bogInnen, "Die Krümmung zeigt in die verkehrte Richtung."}};
     for (const Case &c : cases) {
         asked->asked.clear();
-        EXPECT_FALSE(
-            twPictureCorrectionHooks::CalcCurvature(&surface, ops, QStringLiteral("x.png"), arc, c.found, true, false, 0));
+        EXPECT_FALSE(twPictureCorrectionHooks::CalcCurvature(
+            &surface, ops, QStringLiteral("x.png"), arc, c.found, true, false, 0));
         ASSERT_EQ(asked->messages().size(), 1);
-        EXPECT_EQ(asked->messages().front(),
-                  QStringLiteral("Ungültiger Bogen!\r\n") + QString::fromUtf8(c.second));
+        EXPECT_EQ(
+            asked->messages().front(), QStringLiteral("Ungültiger Bogen!\r\n") + QString::fromUtf8(c.second));
         EXPECT_EQ(asked->asked.front().icon, MPromptIcon::Error);
     }
 }
@@ -170,8 +170,8 @@ TEST_F(PictureHooks, CurvatureIsCorrectedOnlyWhenSavedAndNeverFromCollinearPoint
     const Case cases[] = {
         {"saved", bent, dir.filePath(QStringLiteral("ok.png")), true},
         {"save fails", bent, dir.filePath(QStringLiteral("no/such/folder/ok.png")), false},
-        {"collinear", {MPunktXY(10, 15), MPunktXY(80, 15), MPunktXY(45, 15)}, dir.filePath(QStringLiteral("c.png")),
-         false},
+        {"collinear", {MPunktXY(10, 15), MPunktXY(80, 15), MPunktXY(45, 15)},
+            dir.filePath(QStringLiteral("c.png")), false},
         {"two points", {MPunktXY(10, 15), MPunktXY(80, 15)}, dir.filePath(QStringLiteral("t.png")), false},
     };
     for (const Case &c : cases) {
@@ -179,8 +179,8 @@ TEST_F(PictureHooks, CurvatureIsCorrectedOnlyWhenSavedAndNeverFromCollinearPoint
         TImageEnVect surface;
         surface.setPicture(picture);
         twvxPictureOperationInterface ops;
-        const bool done = twPictureCorrectionHooks::CalcCurvature(&surface, ops, c.file, false, c.points, false,
-                                                                  0x00FFFFFFu);
+        const bool done = twPictureCorrectionHooks::CalcCurvature(
+            &surface, ops, c.file, false, c.points, false, 0x00FFFFFFu);
         EXPECT_EQ(done, c.corrected);
         EXPECT_EQ(QFile::exists(c.file), c.corrected);
         if (!c.corrected)

@@ -137,13 +137,13 @@ protected:
         ops.hooks.reloadPicture = [this](const QString &file) { reloaded.append(file); };
         ops.hooks.pictureFinished = [this](const QString &copy, const QString &) { finished.append(copy); };
         // A stand-in for the controller: writes the working file by its extension.
-        ops.hooks.calcCurvature = [this](const QString &working, const CommonStructs::MPunktArray &, bool,
-                                         bool, bool) {
-            workingFiles.append(working);
-            QImage corrected(28, 18, QImage::Format_BGR888);
-            corrected.fill(Qt::red);
-            return curvatureSucceeds && corrected.save(working);
-        };
+        ops.hooks.calcCurvature
+            = [this](const QString &working, const CommonStructs::MPunktArray &, bool, bool, bool) {
+                  workingFiles.append(working);
+                  QImage corrected(28, 18, QImage::Format_BGR888);
+                  corrected.fill(Qt::red);
+                  return curvatureSucceeds && corrected.save(working);
+              };
     }
     void TearDown() override { FreeTempFilenameHandler(); }
 
@@ -201,11 +201,11 @@ TEST(PictureOperationInterface, OkNamesKeepTheExtensionAndCountFromTwo)
     QTemporaryDir dir;
     const QString original = dir.filePath(QStringLiteral("photo.JPG"));
     EXPECT_EQ(twvxPictureOperationInterface::create_LensCorrection_Picture(original, false),
-              dir.filePath(QStringLiteral("photo_ok.JPG")));
+        dir.filePath(QStringLiteral("photo_ok.JPG")));
     QFile(dir.filePath(QStringLiteral("photo_ok.JPG"))).open(QIODevice::WriteOnly);
     QFile(dir.filePath(QStringLiteral("photo_ok(2).JPG"))).open(QIODevice::WriteOnly);
     EXPECT_EQ(twvxPictureOperationInterface::create_LensCorrection_Picture(original, false),
-              dir.filePath(QStringLiteral("photo_ok(3).JPG")));
+        dir.filePath(QStringLiteral("photo_ok(3).JPG")));
     EXPECT_EQ(twvxPictureOperationInterface::create_LensCorrection_Picture(original, true),
-              dir.filePath(QStringLiteral("photo_ok.JPG")));
+        dir.filePath(QStringLiteral("photo_ok.JPG")));
 }

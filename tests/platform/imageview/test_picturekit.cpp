@@ -80,7 +80,7 @@ TEST(PictureKit, SavesInTheFormatItsExtensionNames)
         QByteArray format; // empty: refused
     };
     for (const Case &c : {Case {"a.JPG", "jpeg"}, Case {"b.jpeg", "jpeg"}, Case {"c.tif", "tiff"},
-                          Case {"d.bmp", "bmp"}, Case {"e.png", "png"}, Case {"f.xyz", {}}, Case {"noext", {}}}) {
+             Case {"d.bmp", "bmp"}, Case {"e.png", "png"}, Case {"f.xyz", {}}, Case {"noext", {}}}) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromLatin1(c.name));
         EXPECT_EQ(SavePictureByExtension(img, file), !c.format.isEmpty());
