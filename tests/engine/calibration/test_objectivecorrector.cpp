@@ -216,3 +216,28 @@ TEST(ObjectiveCorrector, ACancelRequestFailsTheRunAndShowsTheVectorsAgain)
     EXPECT_FALSE(QFile::exists(info.DestFilename));
     EXPECT_FALSE(surface.allObjectsHidden());
 }
+
+TEST(ObjectiveCorrector, ReportsItsProgressWhenAskedTo)
+{
+    QList<double> shown;
+    TEntzerrInfoF::Display previous
+        = TEntzerrInfoF::setDisplay([&](double percent, const QString &) { shown.append(percent); });
+    TImageEnVect surface;
+    surface.setPicture(noise(200, 150));
+    twvxPictureOperationInterface ops;
+    twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
+    corrector.Initialize();
+    ops.CalculateNewConstraints(1e-5, 200, 150);
+    MLenscorrectionInfo info = ops.LensCorrectionInfo;
+    info.showRestOfTime = true;
+    ASSERT_TRUE(corrector.Execute(info));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_DOUBLE_EQ(shown.back(), 1.0);
+    shown.clear();
+    info.showRestOfTime = false;
+    twObjectiveCorrectorObject quiet(&surface, ops.LensCorrectionInfo);
+    quiet.Initialize();
+    ASSERT_TRUE(quiet.Execute(info));
+    EXPECT_TRUE(shown.isEmpty());
+    TEntzerrInfoF::setDisplay(std::move(previous));
+}

@@ -1,5 +1,6 @@
 #include "engine/calibration/PictureOperationHooks.h"
 
+#include "common/files/TempFilenameHandler.h"
 #include "engine/calibration/PictureOperationInterface.h"
 #include "engine/model/helpers/ElementKinds.h"
 #include "engine/view/ImageEnVect.h"
@@ -215,4 +216,32 @@ TEST_F(PictureHooks, ASimpleOperationIsAppliedRecordedAndSaved)
     EXPECT_EQ(resets, 1);
     // Picture (0, 0) is now at the bottom left.
     EXPECT_EQ(surface.picture().pixelColor(0, 29), picture.pixelColor(0, 0));
+}
+
+TEST_F(PictureHooks, TheLensCorrectionCommandRunsTheCurvatureCorrectionIntoItsOkCopy)
+{
+    CreateTempFilenameHandler();
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("wall.png"));
+    ASSERT_TRUE(noise(90, 60).save(picture));
+    TImageEnVect surface;
+    surface.setPicture(QImage(picture));
+    twvxPictureOperationInterface ops;
+    QList<QPair<QString, QString>> undo;
+    ops.hooks.pictureFile = [&] { return picture; };
+    ops.hooks.saveCurvatureForUndo = [&](const QString &a, const QString &b) { undo.append({a, b}); };
+    ops.hooks.calcCurvature
+        = [&](const QString &working, const CommonStructs::MPunktArray &points, bool, bool, bool negative) {
+              return twPictureCorrectionHooks::CalcCurvature(
+                  &surface, ops, working, false, points, negative, 0x00FFFFFFu);
+          };
+    const CommonStructs::MPunktArray bent {MPunktXY(10, 15), MPunktXY(80, 15), MPunktXY(45, 18)};
+    ASSERT_TRUE(ops.LensCorrection_Picture(bent, false));
+    const QString copy = dir.filePath(QStringLiteral("wall_ok.png"));
+    ASSERT_EQ(undo.size(), 1);
+    EXPECT_EQ(undo.front(), qMakePair(picture, copy));
+    EXPECT_EQ(QImage(copy).convertToFormat(QImage::Format_BGR888),
+        surface.picture().convertToFormat(QImage::Format_BGR888));
+    EXPECT_NE(QImage(copy).size(), QImage(picture).size());
+    FreeTempFilenameHandler();
 }
