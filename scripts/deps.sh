@@ -17,6 +17,7 @@ packages=(
     qt6-translations-l10n
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl openssl curl
     qt6-multimedia-dev libgif-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    libopencv-dev
 )
 
 missing=()

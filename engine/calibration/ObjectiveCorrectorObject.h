@@ -1,0 +1,85 @@
+#pragma once
+
+// Removes the radial distortion of a lens from the picture of a drawing
+// surface. Every pixel of the corrected picture is fetched from a copy of
+// the input through the radial model S = C + (P - C)·(1 - k·r²); sixteen
+// workers share the first quadrant of the region and write each result four
+// times by the model's symmetry about the centre. The corrected picture is
+// filled privately and shown by the main thread once all workers are done.
+
+#include "engine/calibration/BitmapRAMWrapper.h"
+#include "engine/calibration/CorrectionWorkers.h"
+#include "engine/calibration/EntzerrungsInfo.h"
+#include "engine/calibration/PictureCorrectionRecords.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class TImageEnVect;
+
+class twObjectiveCorrectorObject
+{
+    Q_DECLARE_TR_FUNCTIONS(twObjectiveCorrectorObject)
+
+public:
+    using SetAlphaChannelProc = std::function<void(bool showButtonImage, bool changeBackColor)>;
+
+    // project: the project's record, which every run copies its record into.
+    twObjectiveCorrectorObject(TImageEnVect *lCanvas, MLenscorrectionInfo &project);
+    ~twObjectiveCorrectorObject();
+
+    // Copies the surface's picture (24 bits) as the input of the run.
+    void Initialize();
+    int InputwrapperWidth() const { return InputWrapper ? InputWrapper->width() : 0; }
+    int InputwrapperHeight() const { return InputWrapper ? InputWrapper->height() : 0; }
+    int OutputwrapperWidth() const { return OutputWrapper ? OutputWrapper->width() : 0; }
+    int OutputwrapperHeight() const { return OutputWrapper ? OutputWrapper->height() : 0; }
+
+    // The run; the surface shows the unsmoothed result. False when a worker
+    // failed (the surface keeps its picture, DeInitialize answers false).
+    bool Execute(const MLenscorrectionInfo &vxEntzerrungsInformation);
+    // Smoothing and saving; true when the run was neither cancelled nor failed.
+    bool DeInitialize();
+    void ProgressCallback(bool force);
+
+    // The point of the input picture in the corrected picture of the last
+    // constraints: BM + (p - BM) / f - (dx, dy), f the factor of p.
+    static MPunkt calculate_invers_Bending_with_last_params(const MLenscorrectionInfo &info, const MPunkt &p);
+    static MPunkt calculateBending_with_last_params(const MPunkt &p, const MPunkt &bm, double K);
+    static MPunkt calculateBending_with_last_params(const MLenscorrectionInfo &info, const MPunkt &p);
+
+    // The unit's cancel flag, shared by all runs; cleared by each run.
+    static std::atomic<bool> &cancelFlag();
+
+    // How many workers a run uses (a perfect square; 16 unless a test sets it).
+    int threadCount = 16;
+    TEntzerrInfoF &info() { return *MyInfo; }
+    SetAlphaChannelProc SetAlphaChannel;
+    QString SuccessMessage;
+
+private:
+    void calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
+
+    TImageEnVect *oImageEnVect;
+    MLenscorrectionInfo &m_project;
+    std::unique_ptr<TEntzerrInfoF> MyInfo;
+    std::unique_ptr<twBitmapRAMWrapper> OutputWrapper;
+    std::unique_ptr<twBitmapRAMWrapper> InputWrapper;
+    QImage m_input;
+    QImage m_output;
+    // The last run's workers' fractions.
+    double m_progress = 0;
+    int calcThreadCnt = 0;
+    // Mirror extents of the Part's record, and the doubled centre that the
+    // mirror writes use.
+    int W = 0;
+    int H = 0;
+    int m_mirrorX = 0;
+    int m_mirrorY = 0;
+    int m_quadStopX = 0;
+    int m_quadStopY = 0;
+};

@@ -1,0 +1,243 @@
+#include "engine/calibration/ObjectiveCorrectorObject.h"
+
+#include "common/enginehelpers/EngineNumbers.h"
+#include "common/enginehelpers/LensModel.h"
+#include "engine/calibration/PictureOperationInterface.h"
+#include "engine/view/ImageEnVect.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t kTransparent = 0x00FF00FFu; // magenta
+
+// A picture whose every pixel differs from its neighbours.
+QImage noise(int w, int h)
+{
+    QImage img(w, h, QImage::Format_BGR888);
+    std::uint32_t s = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            s = s * 1103515245u + 12345u;
+            img.setPixelColor(x, y, QColor(int(s >> 24), int((s >> 16) & 255), int((s >> 8) & 255)));
+        }
+    return img;
+}
+
+constexpr int kGridStep = 25;
+
+bool onStraightGrid(const MPunkt &p)
+{
+    auto near = [](double v) {
+        const double m = std::fmod(std::fabs(v), double(kGridStep));
+        return m <= 1.0 || m >= kGridStep - 1.0;
+    };
+    return near(p.x) || near(p.y);
+}
+
+// The picture a lens with k makes of a straight grid: input pixel s shows
+// the grid at the point that the model takes to s.
+QImage bentGrid(int w, int h, double k)
+{
+    QImage img(w, h, QImage::Format_BGR888);
+    img.fill(Qt::white);
+    const MPunkt c = MPunktXY((w - 1) / 2.0, (h - 1) / 2.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool ok = false;
+            const MPunkt p = LensUndistortPoint(MPunktXY(x, y), c, k, 100000, 0.0001, ok);
+            if (onStraightGrid(p))
+                img.setPixelColor(x, y, Qt::black);
+        }
+    return img;
+}
+
+struct LensRun
+{
+    TImageEnVect surface;
+    twvxPictureOperationInterface ops;
+    QImage before;
+
+    explicit LensRun(const QImage &picture)
+    {
+        surface.setPicture(picture);
+        before = surface.picture().convertToFormat(QImage::Format_BGR888);
+    }
+
+    // Constraints for k and the correction into file; answers Execute.
+    bool correct(double k, int threads, const QString &file = QString(), std::uint8_t level = 0)
+    {
+        twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
+        corrector.threadCount = threads;
+        corrector.Initialize();
+        ops.CalculateNewConstraints(k, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
+        MLenscorrectionInfo info = ops.LensCorrectionInfo;
+        info.DestFilename = file;
+        info.Method = MEntzerrungsMethod::method_lenscorrection;
+        info.TransparentColor = kTransparent;
+        info.AntiAliazeLevel = level;
+        const bool ok = corrector.Execute(info);
+        if (!file.isEmpty())
+            deinitResult = corrector.DeInitialize();
+        return ok;
+    }
+    bool deinitResult = false;
+};
+
+} // namespace
+
+TEST(ObjectiveCorrector, ZeroKLeavesEveryPixelAsItWas)
+{
+    for (const QSize size : {QSize(10, 7), QSize(11, 8), QSize(64, 33)}) {
+        SCOPED_TRACE(size.width());
+        LensRun run(noise(size.width(), size.height()));
+        ASSERT_TRUE(run.correct(0.0, 16));
+        EXPECT_EQ(run.surface.picture().convertToFormat(QImage::Format_BGR888), run.before);
+    }
+}
+
+TEST(ObjectiveCorrector, BentGridComesOutStraightAndTheInverseFindsItsCrossings)
+{
+    const int w = 201, h = 151;
+    const double k = 3e-6;
+    LensRun run(bentGrid(w, h, k));
+    ASSERT_TRUE(run.correct(k, 16));
+    const MLenscorrectionInfo &info = run.ops.LensCorrectionInfo;
+    const QImage out = run.surface.picture().convertToFormat(QImage::Format_BGR888);
+    ASSERT_EQ(out.width(), RoundToInt(info.DimensionX) + 1);
+
+    // Every straight grid line: along its length, the dark pixels across it
+    // centre on it within a pixel.
+    int checked = 0;
+    for (int L = 0; L < w; L += kGridStep) {
+        const int col = L - info.startx;
+        for (int y = 10; y < h - 10; y += 3) {
+            const int oy = y - info.starty;
+            double sum = 0, n = 0;
+            for (int dx = -3; dx <= 3; ++dx)
+                if (out.pixelColor(col + dx, oy) == QColor(Qt::black)) {
+                    sum += dx;
+                    ++n;
+                }
+            if (y % kGridStep <= 1 || y % kGridStep >= kGridStep - 1)
+                continue; // a crossing row is dark across
+            ASSERT_GT(n, 0) << "line x=" << L << " row " << y;
+            EXPECT_LE(std::fabs(sum / n), 1.0) << "line x=" << L << " row " << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+
+    // The crossings as the bent picture shows them go back onto the
+    // corrected ones.
+    const MPunkt c = MPunktXY((w - 1) / 2.0, (h - 1) / 2.0);
+    for (int L = 0; L < w; L += kGridStep)
+        for (int M = 0; M < h; M += kGridStep) {
+            const MPunkt bent = LensDistortPoint(MPunktXY(L, M), c, k);
+            const MPunkt back
+                = twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(info, bent);
+            EXPECT_NEAR(back.x, L - info.dx, 1.0);
+            EXPECT_NEAR(back.y, M - info.dy, 1.0);
+        }
+}
+
+TEST(ObjectiveCorrector, OneAndSixteenWorkersGiveTheSameBytes)
+{
+    const QImage picture = noise(97, 64);
+    LensRun single(picture);
+    ASSERT_TRUE(single.correct(4e-5, 1));
+    const QImage reference = single.surface.picture();
+    for (int i = 0; i < 20; ++i) {
+        LensRun many(picture);
+        ASSERT_TRUE(many.correct(4e-5, 16));
+        ASSERT_EQ(many.surface.picture(), reference) << "run " << i;
+    }
+    LensRun negative(picture);
+    LensRun negativeSingle(picture);
+    ASSERT_TRUE(negative.correct(-3e-5, 16));
+    ASSERT_TRUE(negativeSingle.correct(-3e-5, 1));
+    EXPECT_EQ(negative.surface.picture(), negativeSingle.surface.picture());
+}
+
+TEST(ObjectiveCorrector, SavesByTheLowerCaseExtensionAndReportsFailure)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        QString name;
+        QByteArray format; // empty: the save fails
+        std::uint8_t level;
+    };
+    const Case cases[] = {
+        {QStringLiteral("room.JPG"), "jpeg", 0}, {QStringLiteral("room.png"), "png", 2},
+        {QStringLiteral("room.tif"), "tiff", 0}, {QStringLiteral("missing/room.png"), {}, 0},
+        {QStringLiteral("room.unknown"), {}, 0},
+        {QStringLiteral("smooth.png"), {}, 4}, // no such smoothing level
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        LensRun run(noise(40, 30));
+        const QString file = dir.filePath(c.name);
+        ASSERT_TRUE(run.correct(1e-5, 16, file, c.level));
+        EXPECT_EQ(run.deinitResult, !c.format.isEmpty());
+        if (c.format.isEmpty())
+            continue;
+        QImageReader reader(file);
+        EXPECT_EQ(reader.format(), c.format);
+        if (c.format == "jpeg") {
+            // Quality 100: close to the shown picture.
+            const QImage back = reader.read().convertToFormat(QImage::Format_BGR888);
+            const QImage shown = run.surface.picture().convertToFormat(QImage::Format_BGR888);
+            ASSERT_EQ(back.size(), shown.size());
+            EXPECT_LE(std::abs(back.pixelColor(20, 15).red() - shown.pixelColor(20, 15).red()), 40);
+        }
+    }
+}
+
+TEST(ObjectiveCorrector, ACancelRequestFailsTheRunAndShowsTheVectorsAgain)
+{
+    QTemporaryDir dir;
+    TImageEnVect surface;
+    surface.setPicture(noise(60, 40));
+    twvxPictureOperationInterface ops;
+    twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
+    corrector.Initialize();
+    ops.CalculateNewConstraints(1e-5, 60, 40);
+    MLenscorrectionInfo info = ops.LensCorrectionInfo;
+    info.DestFilename = dir.filePath(QStringLiteral("out.png"));
+    corrector.info().bCanceled = true;
+    corrector.Execute(info);
+    EXPECT_FALSE(corrector.DeInitialize());
+    EXPECT_FALSE(QFile::exists(info.DestFilename));
+    EXPECT_FALSE(surface.allObjectsHidden());
+}
+
+TEST(ObjectiveCorrector, ReportsItsProgressWhenAskedTo)
+{
+    QList<double> shown;
+    TEntzerrInfoF::Display previous
+        = TEntzerrInfoF::setDisplay([&](double percent, const QString &) { shown.append(percent); });
+    TImageEnVect surface;
+    surface.setPicture(noise(200, 150));
+    twvxPictureOperationInterface ops;
+    twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
+    corrector.Initialize();
+    ops.CalculateNewConstraints(1e-5, 200, 150);
+    MLenscorrectionInfo info = ops.LensCorrectionInfo;
+    info.showRestOfTime = true;
+    ASSERT_TRUE(corrector.Execute(info));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_DOUBLE_EQ(shown.back(), 1.0);
+    shown.clear();
+    info.showRestOfTime = false;
+    twObjectiveCorrectorObject quiet(&surface, ops.LensCorrectionInfo);
+    quiet.Initialize();
+    ASSERT_TRUE(quiet.Execute(info));
+    EXPECT_TRUE(shown.isEmpty());
+    TEntzerrInfoF::setDisplay(std::move(previous));
+}
