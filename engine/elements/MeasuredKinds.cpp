@@ -1,5 +1,6 @@
 #include "engine/elements/MeasuredKinds.h"
 
+#include "engine/calibration/CalibrationObject.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/BrandObject.h"
@@ -35,6 +36,7 @@ void RegisterMeasuredKinds()
     registry.registerKind<twQuadrangleObject>(QStringLiteral("quadrangle"), {R::reViereck});
     registry.registerKind<twRectangleObject>(QString(), {R::reRechteck});
     registry.registerKind<twArcRectangleObject>(QStringLiteral("arcrectangle"), {R::reBogenRechteck});
+    registry.registerKind<twCalibrationObject>(QStringLiteral("calibration"), {R::reCalibration});
     // Files of older versions.
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygone"));
 }
