@@ -7,6 +7,7 @@
 #include "../model/helpers/ElementXml.h"
 #include "../model/helpers/ProjectFixture.h"
 #include "../view/helpers/DrawFixture.h"
+#include "common/enginehelpers/LensModel.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/elements/HelpArcObject.h"
@@ -623,4 +624,47 @@ TEST_F(CalibrationObjectTest, GridOverAPerspectivePhoto)
     e->UpdateDrawObject(true);
     EXPECT_EQ(e->getElementCount(), 40);
     EXPECT_TRUE(SaveTestShot(f.surface, QStringLiteral("calibration_grid")));
+}
+
+TEST_F(CalibrationObjectTest, TheLensModelBendsTheGridAndMapsTheHandles)
+{
+    // With k the parallel lines keep their ends but their middle points
+    // come from the inverse lens model: they bend away from the centre.
+    pre().LensCorrection.BM = MPunktXY(500, 400);
+    pre().LensCorrection.k = 2e-7;
+    auto e = make(kRectangle);
+    ASSERT_EQ(e->getElementCount(), 40);
+    const MPunkt a = lineEnd(e->GetItem(0), 0), b = lineEnd(e->GetItem(0), 1), m = lineEnd(e->GetItem(0), 2);
+    expectPoint(a, 200, 150, "start stays");
+    expectPoint(b, 200, 650, "end stays");
+    EXPECT_LT(m.x, 200 - 1) << "the left line bends outwards";
+    bool ok = false;
+    const MPunkt ua = LensUndistortPoint(a, pre().LensCorrection.BM, 2e-7, 1000, 0.001, ok);
+    const MPunkt ub = LensUndistortPoint(b, pre().LensCorrection.BM, 2e-7, 1000, 0.001, ok);
+    expectPoint(m, (ua.x + ub.x) / 2, (ua.y + ub.y) / 2, "middle of the mapped ends");
+
+    // The element's bending helpers: the direct model and its inverse.
+    const MPunkt p = MPunktXY(700, 250);
+    const MPunkt bent = e->calculateBending3(p, ok);
+    EXPECT_TRUE(ok);
+    // The direct inverse, rounded to millionths, comes close.
+    const MPunkt straight = e->calculateBending2(bent);
+    EXPECT_NEAR(straight.x, p.x, 0.1);
+    EXPECT_NEAR(straight.y, p.y, 0.1);
+    EXPECT_EQ(straight.x * 1000000, std::round(straight.x * 1000000));
+    const MPunkt bent1 = e->calculateBending1(p, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(bent1.x, bent.x, 1e-9);
+
+    // After the picture was corrected with k, the handles move to where
+    // the corrected picture shows the corners (about its centre).
+    const MPunkt corner = at(*e, 0);
+    e->correctPoints_LensCorrection(2e-7);
+    const MPunkt moved = at(*e, 0);
+    const MPunkt again = LensDistortPoint(moved, MPunktXY(500, 400), 2e-7);
+    EXPECT_NEAR(again.x, corner.x, 1e-4);
+    EXPECT_NEAR(again.y, corner.y, 1e-4);
+    EXPECT_TRUE(samePoint(pre().preCalibrationPoints[0], moved, 1e-9));
+    e->LensCorrection_Reset();
+    EXPECT_EQ(pre().LensCorrection.k, 0);
 }
