@@ -12,6 +12,7 @@
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/elements/HelpArcObject.h"
 #include "engine/elements/MeasuredKinds.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
@@ -109,6 +110,17 @@ protected:
     void setPicture(int w, int h)
     {
         project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(w, h), MPunktXY(2000, 1500)));
+    }
+    // Fill colours of the handle mappings.
+    void colourHandles(CommonStructs::TColor handle, CommonStructs::TColor moving)
+    {
+        vx09Kartierungsverwaltung *manager = project->Kartierungsverwaltung();
+        MKartierungEintrag k = manager->GetKartierung(twCalibrationObject::kHandleMapping);
+        k.GDIDisplay.Fuellfarbe = handle;
+        manager->SetKartierung(twCalibrationObject::kHandleMapping, k);
+        k = manager->GetKartierung(twCalibrationObject::kMovingHandleMapping);
+        k.GDIDisplay.Fuellfarbe = moving;
+        manager->SetKartierung(twCalibrationObject::kMovingHandleMapping, k);
     }
     MPreCalibrationInformation &pre() { return project->Calibration()->PreCalibrationInformation; }
     // Lines of the grid whose two ends share x (vertical) or y (horizontal).
@@ -480,9 +492,20 @@ TEST_F(CalibrationObjectTest, ParallelFamilyOutsideThePictureEnds)
 TEST_F(CalibrationObjectTest, DrawingHandlesAndGridUnlessByScale)
 {
     const int empty = f.surface.ObjectsCount();
+    colourHandles(0x00FFFF, 0x0000FF);
     auto e = make(kRectangle);
+    e->setactMovePoint(2);
     e->UpdateDrawObject(true);
     EXPECT_EQ(f.surface.ObjectsCount(), empty + 8 + 40);
+    // Handles of radius 15 in the colour of mapping 4, the moving one of 5.
+    for (int i = 0; i < 8; ++i) {
+        const auto *point = f.draw().item(e->PIndex[std::size_t(i)])->as<CommonStructs::MZeichenpunkt>();
+        ASSERT_TRUE(point) << i;
+        EXPECT_EQ(point->Params.Farbe, i == 2 ? 0x0000FFu : 0x00FFFFu) << i;
+        EXPECT_EQ(point->radius, 15);
+        EXPECT_TRUE(point->useradius);
+        EXPECT_EQ(point->Params.Breite, 6);
+    }
     EXPECT_NE(e->PIndex[0], -1);
     EXPECT_EQ(e->PIndex[8], -1);
     EXPECT_TRUE(f.draw().getUpdateEnabled());
@@ -619,6 +642,7 @@ TEST_F(CalibrationObjectTest, GridOverAPerspectivePhoto)
     Corners c;
     for (int i = 0; i < 4; ++i)
         c[std::size_t(i)] = MPunktXY(wall[i].x(), 799 - wall[i].y());
+    colourHandles(0x00FFFF, 0x0000FF);
     auto e = make(c);
     e->LactMovePoint = 2;
     e->UpdateDrawObject(true);
