@@ -55,6 +55,9 @@ enum class vxCalibrationAction : std::uint8_t {
     calActPaused,
 };
 
+class QRectF;
+class twCalibrationObject;
+
 // What the calibration found on the picture before the stretch is applied,
 // in upward picture pixels: the vanishing point of the picture's vertical
 // direction (lensFP1) and of its horizontal direction (lensFP2).
@@ -72,6 +75,20 @@ struct MPreCalibrationInformation
     MPunkt CalibrationLinep2;
     MPunkt CalibrationLinep3;
     MPunkt CalibrationLinep4;
+    // ---- written by the calibration element ----
+    // The vanishing points of the pre-calibration corners' left and right
+    // edges (preFP1) and top and bottom edges (preFP2).
+    MPunkt preFP1;
+    MPunkt preFP2;
+    // The lens model of the grid: centre BM, offset off, dx, dy and k.
+    struct MPreCalibrationLens
+    {
+        MPunkt BM;
+        MPunkt off;
+        double dx = 0;
+        double dy = 0;
+        double k = 0;
+    } LensCorrection;
 };
 
 // What the calculated perpendicular line was made from.
@@ -317,6 +334,23 @@ public:
     void AddFixedCornerPoints();
     // Advances zoomPoint and answers the corner (1 .. 4) to zoom to.
     int ZoomNextPoint();
+
+    // ---- the calibration element of the current picture (vxCalibrationGrid.cpp) ----
+    // The first element of the current workspace marked "Calibration Grid".
+    twCalibrationObject *getCalibrationGrid() const;
+    // Deletes it and merges the project's help lines.
+    void RemoveCalibrationGrid();
+    void updateCalibrationGrid();
+    void UpdateGridLayer(bool bShowGrid, bool bCalibrationPoints, bool bObjectiveCorrectionPoints,
+        bool calibrating, bool lLensCorrection, bool lLensCorrectionEnabled, bool doReset);
+    void ShowCalibrationArea();
+    void initPreCalibrationInformation();
+    // The picture rectangle around the grid's corners with a margin of 25
+    // pixels (top and bottom counted from the picture's top); false
+    // without a grid.
+    bool getZoomAll4PointsRect(QRectF &rect) const;
+    // Every paint box shows that rectangle.
+    void zoomAll4Points();
 
 private:
     bool sortedCorner(int index, MPunkt &p) const;

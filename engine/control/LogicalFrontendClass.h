@@ -11,6 +11,10 @@ class LogicalFrontendClass
 public:
     virtual ~LogicalFrontendClass() = default;
 
+    // One-length calibration suits a plane without perspective or with
+    // perspective in both directions; the calibration element decides.
+    virtual void EnableOneLengthCalibration() { }
+    virtual void DisableOneLengthCalibration() { }
     virtual void EnableActiveListControls() { }
     virtual void DisableActiveListControls() { }
     // The calibration's adapt-value mode: measuring a length in another

@@ -1,5 +1,6 @@
 #include "engine/elements/MeasuredKinds.h"
 
+#include "engine/calibration/CalibrationObject.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/BrandObject.h"
@@ -41,6 +42,7 @@ void RegisterMeasuredKinds()
     registry.registerKind<twCircleObject>(QStringLiteral("circle"), {R::reKreis});
     registry.registerKind<twSplineObject>(QStringLiteral("spline"), {R::reSpline});
     registry.registerKind<twParallelShapeObject>(QStringLiteral("parallelshape"), {R::reParalleleKontur});
+    registry.registerKind<twCalibrationObject>(QStringLiteral("calibration"), {R::reCalibration});
     // Files of older versions.
     registry.registerKind<twPolygoneObject>(QStringLiteral("polygone"));
 }
