@@ -4,8 +4,11 @@
 // to the front end, the GUI state and the host. So far: the events of the
 // undo history.
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "common/records/Enumerations.h"
@@ -13,13 +16,119 @@
 
 #include <vector>
 
+class QWidget;
+class twActionClassServices;
 class twAttributObjekt;
 class twBase;
+class kvoGestureClass;
 
 class twActionClass
 {
 public:
-    virtual ~twActionClass() = default;
+    twActionClass();
+    virtual ~twActionClass();
+    twActionClass(const twActionClass &) = delete;
+    twActionClass &operator=(const twActionClass &) = delete;
+
+    // The steps the events call elsewhere; a default set until one is
+    // installed (never null).
+    twActionClassServices &services() const { return *m_services; }
+    void setServices(std::unique_ptr<twActionClassServices> services);
+
+    // The host's hooks (set by the engine facade).
+    std::function<void(twBase *)> OnElementSelected;
+    std::function<void()> OnAllElementsDeselected;
+    std::function<void(CommonStructs::vxAktion, CommonStructs::vxAktion)> OnActionChanged;
+
+    // ---- element notifications ------------------------------------------------
+    void ElementCreated(twAttributObjekt *oItem, bool doCheckOcclusionView);
+    // Gives a new element the value panels' defaults as its special mapping.
+    void setElementAttributes(twAttributObjekt *oItem);
+    void CheckStretchParams(twAttributObjekt *elem);
+    void Pointinserted(twBase *anElement);
+    void Elementrotated(twBase *anElement);
+    void Elementmirrored(twBase *anElement);
+    void Elementmoved(twBase *anElement);
+    void Elementscaled(twBase *anElement);
+    void ElementPasteClp();
+    void ElementRemoved();
+    void ElementSelected(twBase *anElement);
+    void AllElementsDeselected();
+    void ActionChanged(CommonStructs::vxAktion oldAction, CommonStructs::vxAktion newAction);
+
+    // ---- loading ----------------------------------------------------------------
+    void startPictureLoading();
+    void startProjectLoading();
+    void PictureLoaded(const QString &Filename);
+    void ProjectLoaded();
+    void PictureOpeationFinished(const QString &newFilename, const QString &OriginalFilename);
+    void SaveProject_Pre() { }
+    void SaveProject_Post() { }
+
+    // ---- calibration and display ----------------------------------------------
+    void calibrationFinished();
+    void RenderModeChanged(int rm);
+    void KalibrierungSet(int idx);
+    // Freeze and thaw the engine main form's drawing area around a dialog.
+    void aModalDialogShown();
+    void aModalDialogHidden();
+    void ModuleLibraryFavoritesUpdated(bool loaded);
+    // The surface zoomed: the controller's precision circle is made anew.
+    void OnZoomedIn(double Zoom);
+    void OnZoomedOut(double Zoom);
+    // Leaves the command under way (back to selecting).
+    void ESC(int source);
+
+    // ---- construction ---------------------------------------------------------
+    void PreElementConstruction();
+    void PastElementConstruction(twBase *anElement);
+    void ResetCommand();
+    bool doFinishConstruction(twBase *) const { return true; }
+    bool CutCond(twBase *) const { return true; }
+
+    // ---- window and program ---------------------------------------------------
+    void MainformCreated();
+    void MainformActivated();
+    void InitMainForm();
+    void ProgramStarted();
+    // Asks to save a changed project; false keeps the window open.
+    void MainFormCloseQuery(QObject *Sender, bool &CanClose);
+    void MainFormClose();
+    void preProgramClose() { }
+    void opbMouseEnter();
+
+    // ---- drag and drop ----------------------------------------------------------
+    // A drag with files entered, moved over or left the engine window.
+    void DragEnter(const QStringList &files, const QPoint &Pt);
+    void DragOverPt(const QPoint &Pt);
+    void DragLeave();
+    // The first file of the drop goes to the front end; false without one.
+    bool Drop(const QStringList &files, const QPoint &Pt);
+    void DragPictureEnter();
+    void DragPictureLeave();
+    // Loads the file as a picture when no action is in progress.
+    bool FileDropped(const QString &Filename);
+
+    // ---- gestures -----------------------------------------------------------------
+    void PanGestureEvent(const QPoint &initialGesturePoint, const QPoint &lastGesturePoint,
+        const QPoint &actGesturePoint, bool firstEvent, bool lastEvent, bool inertia, bool &handled);
+    // A start distance of 0 leaves the zoom unchanged.
+    void ZoomGestureEvent(int initialZoomDistance, int lastZoomDistance, int actZoomDistance, bool firstEvent,
+        bool lastEvent, bool inertia, bool &handled);
+    kvoGestureClass *gesture() const { return m_gesture.get(); }
+    void DestroyGlobalVariables();
+
+    double initialPanPointX = 0;
+    double initialPanPointY = 0;
+    double ZoomGestureInitialZoomValue = 100;
+    bool whileCopyPaste = false;
+    bool inProjectLoaded = false;
+    bool firstActivated = false;
+    int ActiveSPidx = 0;
+    bool xcadready = false;
+    bool inChanging = false;
+    bool FarbeKartierungSelectIsBusy = false;
+    bool KartierungSelectIsBusy = false;
 
     // The project-changed flag was stored (nothing to do here yet).
     virtual void SetProjectChanged() { }
@@ -74,6 +183,11 @@ public:
     // registers in a group right now.
     CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand
         = CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+
+private:
+    std::unique_ptr<twActionClassServices> m_services;
+    std::unique_ptr<kvoGestureClass> m_gesture;
+    CommonStructs::vxAktion m_actionBeforeDrop = CommonStructs::vxAktion::actSelect;
 };
 
 // The one action class; null before engine start and after engine stop.

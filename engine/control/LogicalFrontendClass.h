@@ -4,7 +4,11 @@
 // commands as the engine's state changes. So far: the commands that need a
 // selection.
 
+#include <QString>
+
 #include <memory>
+
+class twAttributObjekt;
 
 class LogicalFrontendClass
 {
@@ -13,6 +17,14 @@ public:
 
     virtual void EnableActiveListControls() { }
     virtual void DisableActiveListControls() { }
+
+    // What the action class's events tell the GUI state.
+    virtual void ElementCreated(twAttributObjekt *, bool) { }
+    virtual void CheckStretchParams() { }
+    virtual void PictureLoaded(const QString &) { }
+    virtual void RenderModeChanged(int) { }
+    virtual void KalibrierungSet(int) { }
+    virtual void ProgramStarted() { }
 };
 
 // The one GUI state object; null before engine start and after engine stop.
