@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -114,6 +115,18 @@ void TGUIControlForm::buildPanels()
 
     protected:
         bool focusNextPrevChild(bool) override { return false; }
+        // Tab stops here, also when the panel lives in a host's window.
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                    event->accept();
+                    return true;
+                }
+            }
+            return QWidget::event(event);
+        }
     };
     MainPanel = new NoTabPanel(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -270,7 +283,7 @@ void TGUIControlForm::buildToolBar()
         {8, "Bevel1", nullptr, nullptr, 0, false, true, true},
         {9, "ZoomFensterSB", QT_TR_NOOP("Zoom Fenster [F6]"), "▣", 0, false, true, true},
         {10, "ZoomPlusSB", QT_TR_NOOP("Zoom Plus"), "+", 0, false, true, true},
-        {11, "ZoomArbeitsbereichSB", QT_TR_NOOP("Zoom Grenzen"), "⛶", 0, false, true, true},
+        {11, "ZoomArbeitsbereichSB", QT_TR_NOOP("Zoom Grenzen"), "G", 0, false, true, true},
         {12, "ZoomMinusSB", QT_TR_NOOP("Zoom Minus"), "−", 0, false, true, true},
         {13, "Zoom11SB", QT_TR_NOOP("Zoom 100%"), "1:1", 0, false, true, true},
         {14, "AusrichtungSB", QT_TR_NOOP("Projektausrichtung"), "⊾", 0, false, true, true},
@@ -348,7 +361,7 @@ MSpeedButton *TGUIControlForm::speedButton(const QString &name) const
 void TGUIControlForm::clickSpeedButton(const QString &name)
 {
     if (MSpeedButton *button = speedButton(name))
-        button->click();
+        button->Click();
 }
 
 void TGUIControlForm::buildValuePanels()

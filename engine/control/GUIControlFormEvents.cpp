@@ -25,6 +25,15 @@ twProjectManagementClass *project()
     return isProjectManagementCreated() ? getProjectManagement() : nullptr;
 }
 
+// Whether Ctrl is down with this key; the Ctrl key itself is down while
+// pressed and up when released, whatever the modifiers say of it.
+bool ctrlHeld(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control)
+        return event->type() == QEvent::KeyPress;
+    return event->modifiers() & Qt::ControlModifier;
+}
+
 QStringList localFiles(const QMimeData *data)
 {
     QStringList files;
@@ -126,7 +135,7 @@ bool TGUIControlForm::surfaceEvent(TImageEnVect *surface, QEvent *event)
         if (!eventsAllowed())
             return true;
         if (twProjectManagementClass *p = project())
-            p->ProjectFrontendVars.Ctrl = static_cast<QKeyEvent *>(event)->modifiers() & Qt::ControlModifier;
+            p->ProjectFrontendVars.Ctrl = ctrlHeld(static_cast<QKeyEvent *>(event));
         return true;
     case QEvent::Enter:
         if (eventsAllowed())
@@ -143,7 +152,7 @@ bool TGUIControlForm::surfaceEvent(TImageEnVect *surface, QEvent *event)
 
 void TGUIControlForm::keyFilter(QKeyEvent *event)
 {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool ctrl = ctrlHeld(event);
     if (twProjectManagementClass *p = project())
         p->ProjectFrontendVars.Ctrl = ctrl;
     const int key = event->key();

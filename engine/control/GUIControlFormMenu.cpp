@@ -276,8 +276,10 @@ void TGUIControlForm::buildCalibrationMenu()
         const QString name = QString::fromLatin1(button);
         connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, [this, name] {
             QWidget *root = m_toolForm ? m_toolForm.data() : this;
-            if (auto *target = root->findChild<QAbstractButton *>(name))
-                target->click();
+            if (auto *target = root->findChild<MSpeedButton *>(name))
+                target->Click();
+            else if (auto *other = root->findChild<QAbstractButton *>(name))
+                other->click();
         });
     }
 }
@@ -425,7 +427,7 @@ void TGUIControlForm::buildViewMenu()
             connect(a, &QAction::triggered, this, [this, name] {
                 if (MSpeedButton *b = speedButton(name)) {
                     b->setDown(true);
-                    b->click();
+                    b->Click();
                 }
             });
         }
@@ -542,5 +544,5 @@ void TGUIControlForm::commandItemClicked(QAction *item)
     }
     item->setChecked(!button->Down());
     button->setDown(true);
-    button->click();
+    button->Click();
 }

@@ -20,6 +20,9 @@ public:
     bool Down() const { return isChecked(); }
     // Setting a button down puts the other buttons of its group up.
     void setDown(bool down);
+    // What a program's click does: runs the click handlers and leaves the
+    // down state as it is (a user's click toggles it first).
+    void Click() { emit clicked(isChecked()); }
     int Tag = 0;
 
 protected:
