@@ -5,6 +5,7 @@
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/DynamicSettings.h"
@@ -81,6 +82,12 @@ void twActionClassServices::checkStretchParams(twAttributObjekt *)
         front->Reset();
     if (LogicalFrontendClass *logical = getLogicalFrontend())
         logical->CheckStretchParams();
+}
+
+bool twActionClassServices::isDesignToolActive() const
+{
+    const TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
+    return tools && tools->isDesignToolDown();
 }
 
 bool twActionClassServices::isShippedProject() const

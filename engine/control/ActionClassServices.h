@@ -47,7 +47,7 @@ public:
     virtual void renderCalibrationFinished() { }
 
     // Tool form: whether one of the design construction buttons is down.
-    virtual bool isDesignToolActive() const { return false; }
+    virtual bool isDesignToolActive() const;
     virtual void toolFormPastElementConstruction(twBase *) { }
     // Whether the user has chosen to utilize the next element.
     virtual bool doUtilize() const { return true; }

@@ -4,6 +4,7 @@
 
 #include "engine/control/ActionClass.h"
 #include "engine/control/KvoNavBarComponent.h"
+#include "engine/control/PreviousNextButton.h"
 #include "engine/control/SpeedButton.h"
 #include "engine/files/Konstanten.h"
 #include "engine/view/ImageEnVect.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -83,6 +85,7 @@ TGUIControlForm::TGUIControlForm(QWidget *parent) : QWidget(parent)
     AssistentBitmapList = new MBitmapList(this);
     CommandPanelBitmapList = new MBitmapList(this);
     NavBarBitmapList = new MBitmapList(this);
+    buildPreviousNextFaces();
     auto *outer = column(this);
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -100,8 +103,37 @@ TGUIControlForm::~TGUIControlForm()
     for (const QPointer<TImageEnVect> &surface : std::as_const(m_surfaces))
         if (surface)
             surface->removeEventFilter(this);
-    if (theForm() == this)
+    if (theForm() == this) {
         theForm() = nullptr;
+        vx09PreviousNextButton::setImageListRequest({});
+    }
+}
+
+void TGUIControlForm::buildPreviousNextFaces()
+{
+    PreviousNextBitmapList = new MBitmapList(this);
+    const auto face = [](const QColor &fill, const QString &arrow) {
+        QPixmap p(120, 32);
+        p.fill(Qt::transparent);
+        QPainter painter(&p);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(fill.darker(130));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 119, 31), 5, 5);
+        painter.setPen(fill.darker(200));
+        painter.drawText(QRect(100, 0, 16, 32), Qt::AlignCenter, arrow);
+        return p;
+    };
+    const QColor enabled(190, 215, 240);
+    const QColor disabled(0x90, 0x90, 0x90);
+    for (const QString &arrow : {QString(), QStringLiteral("‹"), QStringLiteral("›")}) {
+        PreviousNextBitmapList->bitmaps << face(enabled, arrow) << face(disabled, arrow);
+    }
+    QPointer<MBitmapList> list = PreviousNextBitmapList;
+    vx09PreviousNextButton::setImageListRequest([list](vx09PreviousNextButton *button) {
+        if (list)
+            button->setImageList(list);
+    });
 }
 
 void TGUIControlForm::buildPanels()

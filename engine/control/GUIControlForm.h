@@ -69,6 +69,9 @@ public:
     MBitmapList *AssistentBitmapList = nullptr;
     MBitmapList *CommandPanelBitmapList = nullptr;
     MBitmapList *NavBarBitmapList = nullptr;
+    // The faces of the previous/next buttons, handed to every such button
+    // that asks (enabled and disabled: none, previous, next).
+    MBitmapList *PreviousNextBitmapList = nullptr;
 
     // The value panels: what the next created element takes.
     QLabel *SpezialLinienFarbeP = nullptr;
@@ -143,6 +146,7 @@ private:
     void buildPanels();
     void buildToolBar();
     void buildValuePanels();
+    void buildPreviousNextFaces();
     void buildMenu();
     void buildFileMenu();
     void buildEditMenu();

@@ -4,8 +4,10 @@
 // on each navigator step.
 
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/GestureClass.h"
 #include "engine/control/KvoNavBarComponent.h"
+#include "engine/control/PreviousNextButton.h"
 #include "engine/control/SpeedButton.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/model/DynamicSettings.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QWheelEvent>
 
@@ -415,33 +418,68 @@ TEST_F(MainForm, FreezeShowsAStillPictureAndThawTheSurface)
     EXPECT_EQ(form->pb->geometry(), surface);
 }
 
-TEST_F(MainForm, PicturesOnEachNavigatorStep)
+TEST_F(MainForm, TheToolFormPagesAreTheNavigatorsSteps)
 {
+    TGUIControlFormOutSourced tools;
+    form->setToolForm(&tools);
+    actions->setServices(nullptr);
     kvoNavbar *bar = form->HuellflaecheNavbar;
-    QWidget store;
-    bar->setNonVisibleParent(&store);
-    const QStringList steps
-        = {QStringLiteral("Bild"), QStringLiteral("Objektivkorrektur"), QStringLiteral("Messebene"),
-            QStringLiteral("Hüllfläche"), QStringLiteral("Gestaltung"), QStringLiteral("Solar")};
+    bar->setNonVisibleParent(&tools);
     QPixmap unclicked(10, 25);
     unclicked.fill(QColor(210, 220, 235));
     QPixmap clicked(10, 25);
     clicked.fill(QColor(47, 117, 182));
-    bar->setNavCount(int(steps.size()));
+    bar->setNavCount(TGUIControlFormOutSourced::kPages);
     bar->setClickedImage(clicked);
     bar->setUnclickedImage(unclicked);
-    for (int i = 0; i < steps.size(); ++i) {
-        bar->setNavCaption(i, steps.at(i));
-        auto *page = new QLabel(QStringLiteral("Seite %1").arg(steps.at(i)), &store);
-        page->setAlignment(Qt::AlignCenter);
-        bar->setNavPanel(i, page);
+    QFont bold = bar->font();
+    bold.setBold(true);
+    bar->setSelectedFont(bold);
+    bar->setUnselectedFont(bar->font());
+    const char *const pages[] = {"BildladenNavP", "ObjektivKorrNavP", "KalibrierenNavP", "ZeichnenNavP",
+        "SolarZeichnenNavP", "GestaltungNavP"};
+    for (int i = 0; i < TGUIControlFormOutSourced::kPages; ++i) {
+        ASSERT_EQ(tools.page(i)->objectName(), QString::fromLatin1(pages[i]));
+        bar->setNavCaption(i, TGUIControlFormOutSourced::pageCaption(i));
+        bar->setNavPanel(i, tools.page(i));
     }
     form->show();
-    for (int i = 0; i < steps.size(); ++i) {
+    for (int i = 0; i < TGUIControlFormOutSourced::kPages; ++i) {
         bar->setNav(i);
         QApplication::processEvents();
         EXPECT_EQ(bar->SelectedNav(), i);
-        EXPECT_TRUE(bar->navPanel(i)->isVisible());
+        EXPECT_TRUE(tools.page(i)->isVisible());
+        EXPECT_EQ(tools.page(i)->parentWidget(), bar);
+        for (int j = 0; j < TGUIControlFormOutSourced::kPages; ++j) {
+            if (j != i) {
+                EXPECT_EQ(tools.page(j)->parentWidget(), &tools) << i << " " << j;
+            }
+        }
         EXPECT_TRUE(SaveTestShot(*form, QStringLiteral("guicontrolform_step%1").arg(i + 1)));
     }
+
+    // Design states the engine reads.
+    EXPECT_FALSE(tools.speedButton(QStringLiteral("CalibrationBy1ValueSB"))->isEnabled());
+    EXPECT_EQ(tools.previousNextButton(QStringLiteral("KalibrierungSetzenPNB"))->caption(),
+        QStringLiteral("Neue Kalibrierung setzen"));
+    EXPECT_TRUE(tools.findChild<QRadioButton *>(QStringLiteral("LensCorrectionRectangleNoRB"))->isChecked());
+    EXPECT_TRUE(tools.findChild<QRadioButton *>(QStringLiteral("SolarStehendCB"))->isChecked());
+
+    // A command item drives the page's button; a design button down is what
+    // a created element's utilize mark asks for.
+    EXPECT_FALSE(tools.isDesignToolDown());
+    form->menuItem(QStringLiteral("LinieMI"))->trigger();
+    EXPECT_TRUE(tools.speedButton(QStringLiteral("LinieSB"))->Down());
+    EXPECT_TRUE(tools.isDesignToolDown());
+    EXPECT_TRUE(actions->services().isDesignToolActive());
+    form->menuItem(QStringLiteral("HFWandPolygonMI"))->trigger();
+    EXPECT_TRUE(tools.speedButton(QStringLiteral("HFWandPolygonSB"))->Down());
+    EXPECT_FALSE(tools.speedButton(QStringLiteral("LinieSB"))->Down());
+    EXPECT_FALSE(tools.isDesignToolDown());
+
+    // "acts as": the item clicks the page's button.
+    int added = 0;
+    QObject::connect(tools.speedButton(QStringLiteral("TabPlusSB")), &QToolButton::clicked, [&] { ++added; });
+    form->menuItem(QStringLiteral("Tabhinzufgen1"))->trigger();
+    EXPECT_EQ(added, 1);
 }
