@@ -150,11 +150,9 @@ public:
     }
     // A point, or the edge at that index, of the element became selected.
     virtual void PointSelected(twBase *element) { Q_UNUSED(element); }
-    virtual void EdgeSelected(twBase *element, int edge)
-    {
-        Q_UNUSED(element);
-        Q_UNUSED(edge);
-    }
+    // While inserting a point, the chosen edge moves the action on to its
+    // second step; while deleting an edge, it is handed to the controller.
+    virtual void EdgeSelected(twBase *element, int edge);
 
     // The project object's notifications: an element is about to be freed,
     // the structure nodes (rooms) changed, a room was selected, an empty

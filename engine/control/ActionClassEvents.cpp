@@ -177,6 +177,22 @@ void twActionClass::ElementRemoved()
         services().renderAll();
 }
 
+void twActionClass::EdgeSelected(twBase *element, int edge)
+{
+    twControlObjectX *control = getControlObject();
+    if (!control)
+        return;
+    if (control->Aktion() == vxAktion::actInsertPoint) {
+        control->setAktion(vxAktion::actInsertPoint2);
+        if (twFrontEndClass *front = getFrontEnd())
+            front->ClearStatusText();
+        if (isProjectManagementCreated())
+            getProjectManagement()->ProjectVars.ProjectFrontendVars.doNotShowStatusInfoCount = 1;
+    } else if (control->Aktion() == vxAktion::actDeleteEdge) {
+        services().setInDeleteEdge(element, edge);
+    }
+}
+
 void twActionClass::ElementSelected(twBase *anElement)
 {
     if (OnElementSelected)

@@ -63,6 +63,8 @@ public:
     virtual void renderMappingUpdate() { }
     virtual void catchingOn() { }
     virtual void recreatePrecisionCircle() { }
+    // The controller's edge deletion of the element's edge.
+    virtual void setInDeleteEdge(twBase *, int) { }
     virtual void updateCatchWidth() { }
 
     // Project after loading.

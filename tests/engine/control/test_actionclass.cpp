@@ -368,6 +368,29 @@ TEST_F(ActionClassEvents, HostHooksAndTheSmallerEvents)
             QStringLiteral("changed 1")}));
 }
 
+TEST_F(ActionClassEvents, AChosenEdgeAdvancesInsertingOrDeletes)
+{
+    Element element;
+    struct Case
+    {
+        vxAktion before;
+        vxAktion after;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {vxAktion::actInsertPoint, vxAktion::actInsertPoint2, {QStringLiteral("front status cleared")}},
+        {vxAktion::actDeleteEdge, vxAktion::actDeleteEdge, {QStringLiteral("delete edge 3")}},
+        {vxAktion::actSelect, vxAktion::actSelect, {}},
+    };
+    for (const Case &c : cases) {
+        log.clear();
+        getControlObject()->setAktion(c.before);
+        actions->EdgeSelected(&element, 3);
+        EXPECT_EQ(getControlObject()->Aktion(), c.after) << int(c.before);
+        EXPECT_EQ(log.lines, c.calls) << int(c.before);
+    }
+}
+
 TEST_F(ActionClassEvents, TheCreatedMainFormRegistersTheEngineCursors)
 {
     const QString folder = QStringLiteral(QD_TEST_DATA_DIR "/../../data/cursor");

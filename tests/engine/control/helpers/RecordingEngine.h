@@ -60,6 +60,7 @@ public:
     void catchingOn() override { log.add(QStringLiteral("catch on")); }
     void updateCatchWidth() override { log.add(QStringLiteral("catch width")); }
     void recreatePrecisionCircle() override { log.add(QStringLiteral("precision circle")); }
+    void setInDeleteEdge(twBase *, int edge) override { log.add(QStringLiteral("delete edge %1").arg(edge)); }
     int cutMarkedRooms() override
     {
         log.add(QStringLiteral("cut rooms"));
@@ -116,6 +117,7 @@ public:
         log.add(QStringLiteral("front PastElementConstruction %1").arg(leave));
     }
     void Reset() override { log.add(QStringLiteral("front Reset")); }
+    void ClearStatusText() override { log.add(QStringLiteral("front status cleared")); }
     void SetKalibrierung(int idx, bool) override
     {
         log.add(QStringLiteral("front SetKalibrierung %1").arg(idx));
