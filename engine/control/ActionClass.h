@@ -1,29 +1,136 @@
 #pragma once
 
 // The engine's action class receives the engine's events and passes them on
-// to the front end, the GUI state and the host. So far: the events of the
-// undo history.
+// to the front end, the GUI state and the host.
 
+#include <QPoint>
 #include <QString>
-
-#include <cstdint>
-
-#include <memory>
+#include <QStringList>
 
 #include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
 #include "engine/files/KartierungEintrag.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
+class QWidget;
+class twActionClassServices;
 class twAttributObjekt;
 class twBase;
+class kvoGestureClass;
 enum class vxCalibrationAction : std::uint8_t;
 
 class twActionClass
 {
 public:
-    virtual ~twActionClass() = default;
+    twActionClass();
+    virtual ~twActionClass();
+    twActionClass(const twActionClass &) = delete;
+    twActionClass &operator=(const twActionClass &) = delete;
+
+    // The steps the events call elsewhere; a default set until one is
+    // installed (never null).
+    twActionClassServices &services() const { return *m_services; }
+    void setServices(std::unique_ptr<twActionClassServices> services);
+
+    // The host's hooks (set by the engine facade).
+    std::function<void(twBase *)> OnElementSelected;
+    std::function<void()> OnAllElementsDeselected;
+    std::function<void(CommonStructs::vxAktion, CommonStructs::vxAktion)> OnActionChanged;
+
+    // ---- element notifications ------------------------------------------------
+    virtual void ElementCreated(twAttributObjekt *oItem, bool doCheckOcclusionView);
+    // Gives a new element the value panels' defaults as its special mapping.
+    void setElementAttributes(twAttributObjekt *oItem);
+    void CheckStretchParams(twAttributObjekt *elem);
+    virtual void Pointinserted(twBase *anElement);
+    void Elementrotated(twBase *anElement);
+    void Elementmirrored(twBase *anElement);
+    void Elementmoved(twBase *anElement);
+    void Elementscaled(twBase *anElement);
+    void ElementPasteClp();
+    virtual void ElementRemoved();
+    virtual void ElementSelected(twBase *anElement);
+    virtual void AllElementsDeselected();
+    virtual void ActionChanged(CommonStructs::vxAktion oldAction, CommonStructs::vxAktion newAction);
+
+    // ---- loading ----------------------------------------------------------------
+    void startPictureLoading();
+    void startProjectLoading();
+    void PictureLoaded(const QString &Filename);
+    void ProjectLoaded();
+    void PictureOpeationFinished(const QString &newFilename, const QString &OriginalFilename);
+    void SaveProject_Pre() { }
+    void SaveProject_Post() { }
+
+    // ---- calibration and display ----------------------------------------------
+    // The view goes to line mode.
+    virtual void calibrationFinished();
+    void RenderModeChanged(int rm);
+    void KalibrierungSet(int idx);
+    // Freeze and thaw the engine main form's drawing area around a dialog.
+    void aModalDialogShown();
+    void aModalDialogHidden();
+    void ModuleLibraryFavoritesUpdated(bool loaded);
+    // The surface zoomed: the controller's precision circle is made anew.
+    void OnZoomedIn(double Zoom);
+    void OnZoomedOut(double Zoom);
+    // Leaves the command under way (back to selecting).
+    virtual void ESC(int source);
+
+    // ---- construction ---------------------------------------------------------
+    virtual void PreElementConstruction();
+    virtual void PastElementConstruction(twBase *anElement);
+    virtual void ResetCommand();
+    bool doFinishConstruction(twBase *) const { return true; }
+    bool CutCond(twBase *) const { return true; }
+
+    // ---- window and program ---------------------------------------------------
+    void MainformCreated();
+    void MainformActivated();
+    void InitMainForm();
+    void ProgramStarted();
+    // Asks to save a changed project; false keeps the window open.
+    void MainFormCloseQuery(QObject *Sender, bool &CanClose);
+    void MainFormClose();
+    void preProgramClose() { }
+    void opbMouseEnter();
+
+    // ---- drag and drop ----------------------------------------------------------
+    // A drag with files entered, moved over or left the engine window.
+    void DragEnter(const QStringList &files, const QPoint &Pt);
+    void DragOverPt(const QPoint &Pt);
+    void DragLeave();
+    // The first file of the drop goes to the front end; false without one.
+    bool Drop(const QStringList &files, const QPoint &Pt);
+    void DragPictureEnter();
+    void DragPictureLeave();
+    // Loads the file as a picture when no action is in progress.
+    bool FileDropped(const QString &Filename);
+
+    // ---- gestures -----------------------------------------------------------------
+    void PanGestureEvent(const QPoint &initialGesturePoint, const QPoint &lastGesturePoint,
+        const QPoint &actGesturePoint, bool firstEvent, bool lastEvent, bool inertia, bool &handled);
+    // A start distance of 0 leaves the zoom unchanged.
+    void ZoomGestureEvent(int initialZoomDistance, int lastZoomDistance, int actZoomDistance, bool firstEvent,
+        bool lastEvent, bool inertia, bool &handled);
+    kvoGestureClass *gesture() const { return m_gesture.get(); }
+    void DestroyGlobalVariables();
+
+    double initialPanPointX = 0;
+    double initialPanPointY = 0;
+    double ZoomGestureInitialZoomValue = 100;
+    bool whileCopyPaste = false;
+    bool inProjectLoaded = false;
+    bool firstActivated = false;
+    int ActiveSPidx = 0;
+    bool xcadready = false;
+    bool inChanging = false;
+    bool FarbeKartierungSelectIsBusy = false;
+    bool KartierungSelectIsBusy = false;
 
     // The project-changed flag was stored (nothing to do here yet).
     virtual void SetProjectChanged() { }
@@ -45,11 +152,9 @@ public:
     }
     // A point, or the edge at that index, of the element became selected.
     virtual void PointSelected(twBase *element) { Q_UNUSED(element); }
-    virtual void EdgeSelected(twBase *element, int edge)
-    {
-        Q_UNUSED(element);
-        Q_UNUSED(edge);
-    }
+    // While inserting a point, the chosen edge moves the action on to its
+    // second step; while deleting an edge, it is handed to the controller.
+    virtual void EdgeSelected(twBase *element, int edge);
 
     // The project object's notifications: an element is about to be freed,
     // the structure nodes (rooms) changed, a room was selected, an empty
@@ -70,42 +175,21 @@ public:
         return CommonStructs::MRaumElemente::reItemGroup;
     }
 
-    // The controller's events: the action changed (after a switch without
-    // error), actSelect was set, a construction started or was completed,
-    // an element was selected, everything was deselected, elements were
-    // removed, a polygon point was inserted or deleted, an edge deleted;
-    // the current command ends (ESC) or is reset.
-    virtual void ActionChanged(CommonStructs::vxAktion oldAction, CommonStructs::vxAktion newAction)
-    {
-        Q_UNUSED(oldAction);
-        Q_UNUSED(newAction);
-    }
+    // More of the controller's events: actSelect was set, a construction
+    // started, a polygon point was deleted, an edge deleted.
     virtual void actSelect_Set() { }
     virtual void startElementConstruction() { }
-    virtual void PastElementConstruction() { }
-    virtual void ElementSelected(twBase *element) { Q_UNUSED(element); }
     // Around selecting the members of a group together.
     virtual void preGroupselected() { }
     virtual void pastGroupselected() { }
-    virtual void AllElementsDeselected() { }
-    virtual void ElementRemoved() { }
-    virtual void Pointinserted() { }
     virtual void Pointdeleted() { }
     virtual void Edgedeleted() { }
-    virtual void ESC(int Nr) { Q_UNUSED(Nr); }
-    virtual void ResetCommand() { }
     // A placed group of solar modules (its last module and the action that
-    // prepared the placement), an element created with or without the
-    // occlusion check, and the check of the occlusion view.
+    // prepared the placement) and the check of the occlusion view.
     virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action)
     {
         Q_UNUSED(element);
         Q_UNUSED(action);
-    }
-    virtual void ElementCreated(twBase *element, bool checkOcclusion)
-    {
-        Q_UNUSED(element);
-        Q_UNUSED(checkOcclusion);
     }
     virtual void CheckOcclusionView() { }
     // The mode of handing a mapping over, and whether an element may take
@@ -121,7 +205,7 @@ public:
     virtual void SelectElementByPoint(const MPunkt &Point);
 
     // The calibration: a modal input dialog is shown or hidden, its step
-    // changed, its grid was added, it finished (the view goes to line mode).
+    // changed, its grid was added.
     virtual void ModalDialogShown() { }
     virtual void ModalDialogHidden() { }
     virtual void CalibrationActionChanged(vxCalibrationAction oldAction, vxCalibrationAction newAction)
@@ -132,7 +216,6 @@ public:
     virtual void CalibrationGridAdded() { }
     virtual void CalibrationElementAdded(twAttributObjekt *element) { Q_UNUSED(element); }
     virtual void LensCorrectionPerformed() { }
-    virtual void calibrationFinished();
 
     // The seven colour mappings of the transparent display: alpha 128,
     // fills black, red, blue, green, yellow, white and grey.
@@ -142,6 +225,11 @@ public:
     // registers in a group right now.
     CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand
         = CommonStructs::IEVect_vx10Command::vx10_unbekannt;
+
+private:
+    std::unique_ptr<twActionClassServices> m_services;
+    std::unique_ptr<kvoGestureClass> m_gesture;
+    CommonStructs::vxAktion m_actionBeforeDrop = CommonStructs::vxAktion::actSelect;
 };
 
 // The one action class; null before engine start and after engine stop.

@@ -50,9 +50,3 @@ twAttributObjekt *twActionClass::AddElement(CommonStructs::MRaumElemente kind, i
     return project->LastAddedElement();
 }
 
-void twActionClass::calibrationFinished()
-{
-    if (twProjectManagementClass *project = getProjectManagement())
-        if (RenderControlClass *render = project->RenderControl())
-            render->SetRenderMode(0);
-}

@@ -178,7 +178,7 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
                 pm->UpdateLast(points, e);
                 SetAction(vxAktion::actSelect);
                 if (ac)
-                    ac->PastElementConstruction();
+                    ac->PastElementConstruction(e);
                 if (a != vxAktion::actPlaceDXFElem2) {
                     pm->saveAddDeleteObjectforUndo(e, vxAktion::actAdd, 0, 0);
                     if (ac)
@@ -199,7 +199,7 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
             info.p2 = MPunktXY(Point.x + info.dx * info.nx, Point.y + info.dy * info.ny);
         }
         if (ac)
-            ac->PastElementConstruction();
+            ac->PastElementConstruction(nullptr);
         return;
     case vxAktion::actPlaceFormbyRectangle:
         if (constr)
@@ -216,7 +216,7 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
         }
         SetAction(vxAktion::actPlaceFormbyRectangle);
         if (ac)
-            ac->PastElementConstruction();
+            ac->PastElementConstruction(nullptr);
         return;
     case vxAktion::actCreateParallelShape:
         SetInSelect(Point, Select1, false, false);
@@ -618,7 +618,7 @@ void twControlObjectX::FinishConstruction(bool Closed)
     if (v.LCollectedPointList)
         v.LCollectedPointList->clear();
     if (twActionClass *ac = getActionClass())
-        ac->PastElementConstruction();
+        ac->PastElementConstruction(element);
     SetAction(vxAktion::actSelect);
 }
 

@@ -521,7 +521,7 @@ void twControlObjectX::SetInInsertPoint(const MPunkt &Point, bool Select1, bool 
     if (attributed)
         editCorners(pm, polygon, attributed, [&] { polygon->insertPoint(Point); });
     if (twActionClass *ac = getActionClass())
-        ac->Pointinserted();
+        ac->Pointinserted(polygon);
     SetAllInactive(true);
     SetActive(static_cast<twBase *>(polygon));
     SetAction(vxAktion::actSelect);

@@ -1,5 +1,6 @@
 #include "engine/control/FrontEndClass.h"
 
+#include "engine/control/ActionClass.h"
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/elements/ConstructionHelp.h"
@@ -44,6 +45,12 @@ void twFrontEndClass::MouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardM
 
 void twFrontEndClass::GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &)
 {
+}
+
+void twFrontEndClass::FileDrop(const QString &Filename, const QPoint &)
+{
+    if (twActionClass *actions = getActionClass())
+        actions->FileDropped(Filename);
 }
 
 twFrontEndClass *getFrontEnd()

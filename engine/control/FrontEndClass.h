@@ -16,6 +16,8 @@
 #include <memory>
 
 class QObject;
+class QPoint;
+class twAttributObjekt;
 class twBase;
 class twConstructionObject;
 struct MPlaceFormInformation;
@@ -125,6 +127,44 @@ public:
     // orthogonal mode is on; and hands it to the controller.
     virtual void MouseDown(
         QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // ---- what the action class's events and the engine main form call ----
+    virtual void ElementCreated(twAttributObjekt *) { }
+    virtual void Elementrotated(twBase *) { }
+    virtual void Elementmirrored(twBase *) { }
+    virtual void Elementmoved(twBase *) { }
+    virtual void Elementscaled(twBase *) { }
+    virtual void ElementPasteClp() { }
+    // After a construction: with True the tool is left.
+    virtual void PastElementConstruction(bool) { }
+    virtual void ClearStatusText() { }
+    virtual void SetKalibrierung(int, bool) { }
+    virtual void ClearElementStatus() { }
+    virtual void ProjectLoaded() { }
+    virtual void PictureLoaded(const QString &) { }
+    virtual void updateGUI() { }
+    virtual void calibrationFinished() { }
+    virtual void ProgramStarted() { }
+    virtual void MainFormClose() { }
+    virtual void setMouseDragging(bool dragging) { MouseDragging = dragging; }
+    // A file dropped at the screen point; by default loaded as a picture
+    // when no action is in progress.
+    virtual void FileDrop(const QString &Filename, const QPoint &Pt);
+    // Surface events the engine main form passes on.
+    virtual void MouseMove(QObject *, Qt::KeyboardModifiers, int, int) { }
+    virtual void MouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
+    virtual void MouseDblClick(QObject *) { }
+    virtual void pbMouseLeave() { }
+    virtual void Caption(bool) { }
+    // The key dispatcher; may consume the key by setting it to 0.
+    virtual void Hotkey(int &Key, Qt::KeyboardModifiers Shift)
+    {
+        Q_UNUSED(Key);
+        Q_UNUSED(Shift);
+    }
+    bool MouseDragging = false;
+    bool Arbeitsbereichinitialisiert = false;
+    bool ignoreNextLeftMouseDown = false;
+
     // The size and placement of a dropped picture; unchanged by default.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);

@@ -4,7 +4,11 @@
 // commands as the engine's state changes. So far: the commands that need a
 // selection.
 
+#include <QString>
+
 #include <memory>
+
+class twAttributObjekt;
 
 class LogicalFrontendClass
 {
@@ -21,6 +25,14 @@ public:
     // calibration. Leaving it hands back to the calibration.
     virtual void EnableAdaptValueMode();
     virtual void DisableAdaptValueMode();
+
+    // What the action class's events tell the GUI state.
+    virtual void ElementCreated(twAttributObjekt *, bool) { }
+    virtual void CheckStretchParams() { }
+    virtual void PictureLoaded(const QString &) { }
+    virtual void RenderModeChanged(int) { }
+    virtual void KalibrierungSet(int) { }
+    virtual void ProgramStarted() { }
 };
 
 // The one GUI state object; null before engine start and after engine stop.

@@ -12,7 +12,7 @@ namespace {
 struct GroupLog : ActionLog
 {
     void Groupcreated(twBase *e, vxAktion a) override { groups.append({e, a}); }
-    void ElementCreated(twBase *e, bool) override { created.append(e); }
+    void ElementCreated(twAttributObjekt *e, bool) override { created.append(e); }
     QList<std::pair<twBase *, vxAktion>> groups;
     QList<twBase *> created;
 };

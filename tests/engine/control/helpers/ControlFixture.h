@@ -100,7 +100,7 @@ struct ActionLog : twActionClass
 {
     void ActionChanged(vxAktion o, vxAktion n) override { changes.append({o, n}); }
     void startElementConstruction() override { ++started; }
-    void PastElementConstruction() override { ++finished; }
+    void PastElementConstruction(twBase *) override { ++finished; }
     void ElementSelected(twBase *e) override { selected.append(e); }
     void AllElementsDeselected() override { ++deselected; }
     void ElementRemoved() override { ++removed; }

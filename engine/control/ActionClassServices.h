@@ -1,0 +1,93 @@
+#pragma once
+
+// What the action class's events call in other parts of the engine, one
+// virtual step each. The default set goes to what the engine has; steps whose
+// owner is not built yet (the mapping manager, the catch object, the tool
+// form, the calibration workflow's stretch check) do nothing here. Tests
+// install a recording set to follow the events step by step.
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+class TImageEnVect;
+class twAttributObjekt;
+class twBase;
+
+// The defaults that the next created element takes, as the engine main
+// form's value panels hold them (their captions and colours).
+struct MElementValuePanels
+{
+    QColor SpezialLinienFarbe = Qt::black;
+    QString Linienstaerke = QStringLiteral("0");
+    QString Linienstil = QStringLiteral("0");
+    QColor SpeziaFlaechenFarbe = Qt::white;
+    QString TransparentDisplayAlpha = QStringLiteral("0");
+    QString mitRahmen = QStringLiteral("1");
+    QString TextFontSize = QStringLiteral("24");
+    QString TextFont = QStringLiteral("Arial");
+};
+
+class twActionClassServices
+{
+public:
+    virtual ~twActionClassServices() = default;
+
+    // Drawing interaction (Part of the project's facade).
+    virtual void setUpdateEnabled(bool enabled, int tag);
+    virtual void setForceUpdateEnabled(bool enabled);
+    virtual void repaint();
+    virtual void setBusyCursor(bool busy);
+    virtual TImageEnVect *surface() const;
+
+    // Render control.
+    virtual void renderElement(twBase *element);
+    virtual void renderAll();
+    virtual void renderElementCreated(twBase *element);
+    virtual void renderCalibrationFinished();
+
+    // Tool form: whether one of the design construction buttons is down.
+    virtual bool isDesignToolActive() const;
+    virtual void toolFormPastElementConstruction(twBase *) { }
+    // Whether the user has chosen to utilize the next element.
+    virtual bool doUtilize() const { return true; }
+
+    // Calibration: the stretch check of an element made during the first,
+    // unfinished calibration.
+    virtual bool isFirstAndNotFinishedCalibration() const { return false; }
+    virtual void checkStretchParams(twAttributObjekt *element);
+
+    // Mapping manager and catch object.
+    virtual void resetCards() { }
+    virtual void mappingsAlphaChanged(int) { }
+    virtual void renderMappingUpdate() { }
+    virtual void catchingOn() { }
+    virtual void recreatePrecisionCircle() { }
+    // The controller's edge deletion of the element's edge.
+    virtual void setInDeleteEdge(twBase *, int) { }
+    virtual void updateCatchWidth() { }
+
+    // Project after loading.
+    virtual int cutMarkedRooms() { return 0; }
+    virtual void initVisibleElements() { }
+    virtual bool isShippedProject() const;
+    virtual void hideCalibrationElements() { }
+    virtual int roomCount() const;
+    virtual void setRoomVisibility(int room);
+    virtual void setActualRoomAndStretch(int room);
+    virtual void updateAllDrawObjects();
+    virtual void zoomGrenzen();
+    virtual void repairArcRectangles() { }
+    virtual void setProjectChanged(bool changed);
+    virtual bool projectChanged() const;
+
+    // Commands.
+    virtual bool noActionInProgress() const;
+    virtual bool loadPicture(const QString &file);
+    virtual void saveProject();
+    virtual bool canceledSave() const;
+    virtual void clearCanceledSave();
+
+    // The value panels of the engine main form (design values without it).
+    virtual MElementValuePanels valuePanels() const;
+};
