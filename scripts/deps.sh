@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     libsqlite3-dev libpq-dev
     libxlsxwriter-dev libarchive-dev
+    qt6-pdf-dev
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools
     qt6-translations-l10n
