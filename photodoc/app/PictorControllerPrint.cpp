@@ -346,6 +346,10 @@ void MPictorController::PrintPages(QPrinter &printer, int first, int last)
             }
         }
     };
+    // Header and footer are printed on every page, also while the page
+    // view hides them.
+    const bool headerFooterShown = m_doc->HeaderFooterVisible();
+    m_doc->SetHeaderFooterVisible(true);
     m_wrapper->TextRectangleWithBox = false;
     prepare(true);
     if (progress)
@@ -364,7 +368,7 @@ void MPictorController::PrintPages(QPrinter &printer, int first, int last)
     view->set_updateenabled(false, kPrintLock);
     m_wrapper->TextRectangleWithBox = true;
     prepare(false);
-    m_doc->SetHeaderFooterVisible(true);
+    m_doc->SetHeaderFooterVisible(headerFooterShown);
     m_doc->SetActivePage(m_doc->ActivePage());
     view->setGeometry(placed);
     view->show();

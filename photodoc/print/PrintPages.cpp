@@ -87,9 +87,13 @@ const QImage *MPrintPages::page(int k)
     view->setViewXY(0, 0);
     view->setZoom(m_scaler * 100);
     QImage target;
+    // Paper is white where no band lies.
+    const imageview::TColor background = view->Background;
+    view->Background = 0xFFFFFF;
     view->SetBackgroundPictureTarget(&target);
     view->SetdoSaveBackgroundPicture(true);
     view->ForcePaint();
+    view->Background = background;
     slot = target.convertToFormat(QImage::Format_RGB32);
     m_lastPage = k;
     ++m_captures;
