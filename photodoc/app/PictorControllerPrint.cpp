@@ -21,6 +21,7 @@
 #include "photodoc/model/PageElementImage.h"
 #include "photodoc/model/PageElementText.h"
 #include "photodoc/print/DruckVorschauF.h"
+#include "photodoc/print/PrintPages.h"
 #include "photodoc/print/exportPagesDialog.h"
 #include "photodoc/view/FrontendClass.h"
 #include "photodoc/view/PageWrapper.h"
@@ -42,22 +43,6 @@ namespace {
 // The owner of the page view's repaint switch while printing.
 constexpr int kPrintLock = 1131;
 
-QString stored(const TGraphicalElement &element)
-{
-    if (auto *image = dynamic_cast<const TPageElementImage *>(&element))
-        return image->FixedData();
-    if (auto *text = dynamic_cast<const TPageElementText *>(&element))
-        return text->FixedData();
-    return {};
-}
-
-bool isBand(const TGraphicalElement &element)
-{
-    const PageContentType type = element.contentType();
-    return type == PageContentType::PC_Page || type == PageContentType::PC_Header
-        || type == PageContentType::PC_Footer;
-}
-
 // Texts and lines are vector objects of the page view, the rest layers.
 bool isVector(const TGraphicalElement &element)
 {
@@ -73,10 +58,6 @@ void listElement(const TGraphicalElement &element, QList<QUuid> &guids, QList<in
         guids.append(element.ImgGuid());
 }
 
-bool isEmptyPlaceholder(const TGraphicalElement &element)
-{
-    return !isBand(element) && element.IsPlaceHolder() && stored(element).isEmpty();
-}
 
 } // namespace
 
@@ -259,7 +240,7 @@ MPictorController::MPrintLists MPictorController::PrintLists(int first, int last
             if (!band)
                 continue;
             for (const auto &element : band->elements())
-                if (isEmptyPlaceholder(*element) && element->contentType() != PageContentType::PC_Line)
+                if (isEmptyPlaceholder(*element))
                     listElement(*element, hiddenLayers, hiddenObjects);
         }
         for (int i = 0; i < m_doc->PageCount(); ++i) {
@@ -272,7 +253,7 @@ MPictorController::MPrintLists MPictorController::PrintLists(int first, int last
             QList<QUuid> layers;
             QList<int> objects;
             for (const auto &element : page->elements()) {
-                if (isEmptyPlaceholder(*element) && element->contentType() != PageContentType::PC_Line)
+                if (isEmptyPlaceholder(*element))
                     listElement(*element, hiddenLayers, hiddenObjects);
                 else
                     listElement(*element, layers, objects);

@@ -3,13 +3,32 @@
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/model/DocumentElement.h"
 #include "photodoc/model/PageElement.h"
+#include "photodoc/model/PageElementImage.h"
+#include "photodoc/model/PageElementText.h"
 #include "photodoc/view/FrontendClass.h"
 
 #include <algorithm>
 #include <cmath>
 
 using photodoc::PageWrapper;
+
+bool photodoc::isEmptyPlaceholder(const TGraphicalElement &element)
+{
+    const PageContentType type = element.contentType();
+    if (type == PageContentType::PC_Page || type == PageContentType::PC_Header
+        || type == PageContentType::PC_Footer || type == PageContentType::PC_Line || !element.IsPlaceHolder())
+        return false;
+    if (auto *image = dynamic_cast<const TPageElementImage *>(&element))
+        return image->FixedData().isEmpty();
+    if (auto *text = dynamic_cast<const TPageElementText *>(&element))
+        return text->FixedData().isEmpty();
+    return true;
+}
+using photodoc::PageContentType;
 using photodoc::TDocumentElement;
+using photodoc::TGraphicalElement;
+using photodoc::TPageElementImage;
+using photodoc::TPageElementText;
 
 bool MPrintPages::start(const QList<QList<QUuid>> &layers, const QList<QList<int>> &objects,
     const QList<int> &pageNumbers, TDocumentElement *doc, int firstPage, int dpi,

@@ -20,6 +20,11 @@ class TImageEnVect;
 
 namespace photodoc {
 class TDocumentElement;
+class TGraphicalElement;
+
+// An element that neither printing nor export shows: a placeholder without
+// a stored picture or text (bands and lines never are).
+bool isEmptyPlaceholder(const TGraphicalElement &element);
 }
 
 class MPrintPages

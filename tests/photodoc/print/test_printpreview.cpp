@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include "support/ImageDifference.h"
+
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -95,21 +97,6 @@ bool near(QColor a, QColor b, int tolerance = 40)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
         && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// Mean absolute difference per channel of two pictures of the same size.
-double difference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j);
-            const QRgb q = y.pixel(i, j);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 } // namespace
@@ -289,21 +276,18 @@ TEST_F(PrintPreviewTest, PrintsPagesTwoToThreeOfThreeToPdf)
     const QSize size(248, 351);
     QList<QImage> rendered;
     for (int i = 0; i < 2; ++i) {
-        QImage page = document.render(i, size).convertToFormat(QImage::Format_RGB32);
-        QImage white(page.size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        QPainter(&white).drawImage(0, 0, page); // transparent background as paper
+        const QImage white = OnWhitePaper(document.render(i, size));
         rendered.append(white);
         const QImage expected = captured[i].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_LT(difference(white, expected), 6.0) << "page " << i + 1;
+        EXPECT_LT(ImageDifference(white, expected), 6.0) << "page " << i + 1;
         const QRect frame = picture(c).bitmapRect(size);
         EXPECT_TRUE(near(white.pixelColor(frame.center()), colours[i + 1])) << "page " << i + 1;
     }
     // The page-number texts differ between the two sheets, nothing else.
     const QRect numbers(0, int(size.height() * 0.88), size.width(), int(size.height() * 0.08));
-    EXPECT_GT(difference(rendered[0].copy(numbers), rendered[1].copy(numbers)), 0.02);
+    EXPECT_GT(ImageDifference(rendered[0].copy(numbers), rendered[1].copy(numbers)), 0.02);
     const QRect header(0, 0, size.width(), int(size.height() * 0.15));
-    EXPECT_LT(difference(rendered[0].copy(header), rendered[1].copy(header)), 0.01);
+    EXPECT_LT(ImageDifference(rendered[0].copy(header), rendered[1].copy(header)), 0.01);
 }
 
 TEST_F(PrintPreviewTest, CancelledPrintDialogAndInvalidListsShowNoPreview)
