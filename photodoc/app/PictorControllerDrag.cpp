@@ -242,10 +242,9 @@ void MPictorController::DragObjectDrop(const TDragInformation &DragInfo, int x, 
                 const MGuidStringPair &entry = bufferedImagesSmall.at(at);
                 m_doc->updateImage(o.GUID, entry.ExtData, entry.Str, info.SourceFileGUID);
             } else {
-                checkOutSmall(info.SourceFileGUID,
-                    [&](const QString &full, const QString &small) {
-                        m_doc->updateImage(o.GUID, full, small, info.SourceFileGUID);
-                    });
+                checkOutSmall(info.SourceFileGUID, [&](const QString &full, const QString &small) {
+                    m_doc->updateImage(o.GUID, full, small, info.SourceFileGUID);
+                });
             }
         }
         clearSelection();
@@ -294,7 +293,8 @@ bool MPictorController::Drop(const QMimeData *data, QPoint)
 {
     // Virtual files (mail attachments and the like) come without a path;
     // plain text is no file.
-    if (!data || data->hasFormat(QStringLiteral("application/x-qt-windows-mime;value=\"FileGroupDescriptorW\""))
+    if (!data
+        || data->hasFormat(QStringLiteral("application/x-qt-windows-mime;value=\"FileGroupDescriptorW\""))
         || !data->hasUrls())
         return false;
     QStringList files;

@@ -58,7 +58,6 @@ void listElement(const TGraphicalElement &element, QList<QUuid> &guids, QList<in
         guids.append(element.ImgGuid());
 }
 
-
 } // namespace
 
 // ---- output quality -----------------------------------------------------------------------
@@ -155,7 +154,8 @@ QString MPictorController::ExportProgram()
 
 void MPictorController::Export2Word()
 {
-    exportTo(QStringLiteral("word"), QStringLiteral(".docx"), QObject::tr("MS Word Dokument (*.docx)|*.docx"));
+    exportTo(
+        QStringLiteral("word"), QStringLiteral(".docx"), QObject::tr("MS Word Dokument (*.docx)|*.docx"));
 }
 
 void MPictorController::Export2PDF()

@@ -149,7 +149,8 @@ QSize MPrintPages::captureSize(int bandWidth, int bandHeight, int dpi, const TPr
     // Band units are tenths of a millimetre.
     double w = std::round(dpi * bandWidth / 254.0);
     double h = std::round(dpi * bandHeight / 254.0);
-    if (metrics.pageWidth > 0 && metrics.pageHeight > 0 && (w > metrics.pageWidth || h > metrics.pageHeight)) {
+    if (metrics.pageWidth > 0 && metrics.pageHeight > 0
+        && (w > metrics.pageWidth || h > metrics.pageHeight)) {
         const double scale = std::min(metrics.pageWidth / w, metrics.pageHeight / h);
         w = std::min<double>(metrics.pageWidth, std::round(w * scale));
         h = std::min<double>(metrics.pageHeight, std::round(h * scale));

@@ -25,7 +25,7 @@ class TGraphicalElement;
 // An element that neither printing nor export shows: a placeholder without
 // a stored picture or text (bands and lines never are).
 bool isEmptyPlaceholder(const TGraphicalElement &element);
-}
+} // namespace photodoc
 
 class MPrintPages
 {

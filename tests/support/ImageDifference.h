@@ -20,7 +20,8 @@ inline double ImageDifference(const QImage &a, const QImage &b)
         for (int i = 0; i < x.width(); ++i) {
             const QRgb p = x.pixel(i, j);
             const QRgb q = y.pixel(i, j);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
 }

@@ -63,7 +63,8 @@ QByteArray pictureBytes(const QString &file, const QRectF &rect, int dpi, QStrin
     QImageReader reader(file);
     const QByteArray format = reader.format();
     const QSize own = reader.size();
-    const QSize want(int(std::lround(rect.width() * dpi / 254.0)), int(std::lround(rect.height() * dpi / 254.0)));
+    const QSize want(
+        int(std::lround(rect.width() * dpi / 254.0)), int(std::lround(rect.height() * dpi / 254.0)));
     if (format == "jpeg" && own.isValid() && own.width() <= want.width() && own.height() <= want.height()) {
         QFile in(file);
         if (in.open(QIODevice::ReadOnly)) {
@@ -164,7 +165,8 @@ void addLine(pugi::xml_node paragraph, const MExportItem &item, int id)
     shapeProperties(sp, item, "line");
     pugi::xml_node ln = sp.append_child("a:ln");
     ln.append_attribute("w") = num(emu(item.lineWidth / 10.0)).c_str();
-    ln.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = hexColour(item.colour).c_str();
+    ln.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val")
+        = hexColour(item.colour).c_str();
     shape.append_child("wps:bodyPr");
 }
 
@@ -187,7 +189,9 @@ void addText(pugi::xml_node body, const MExportItem &item)
     spacing.append_attribute("w:after") = "0";
     spacing.append_attribute("w:line") = "240";
     spacing.append_attribute("w:lineRule") = "auto";
-    const char *jc = item.alignment & Qt::AlignRight ? "right" : item.alignment & Qt::AlignHCenter ? "center" : "left";
+    const char *jc = item.alignment & Qt::AlignRight ? "right"
+        : item.alignment & Qt::AlignHCenter          ? "center"
+                                                     : "left";
     pPr.append_child("w:jc").append_attribute("w:val") = jc;
     const QStringList lines = item.text.split(QLatin1Char('\n'));
     // The face's pixel size in view units, in half points.
@@ -318,7 +322,8 @@ QMap<QString, QByteArray> BuildExportDocx(const QList<MExportPage> &pages, int d
     pr.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
     pugi::xml_node r = pr.append_child("Relationship");
     r.append_attribute("Id") = "rId1";
-    r.append_attribute("Type") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+    r.append_attribute("Type")
+        = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
     r.append_attribute("Target") = "word/document.xml";
     parts.insert(QStringLiteral("_rels/.rels"), serialised(packageRels));
     return parts;

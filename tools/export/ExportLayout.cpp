@@ -8,10 +8,10 @@
 #include "photodoc/model/PageElementImage.h"
 #include "photodoc/model/PageElementLine.h"
 #include "photodoc/model/PageElementText.h"
+#include "photodoc/print/PrintPages.h"
 #include "photodoc/view/ActionClass.h"
 #include "photodoc/view/FrontendClass.h"
 #include "photodoc/view/MainformStitcher.h"
-#include "photodoc/print/PrintPages.h"
 #include "photodoc/view/PageWrapper.h"
 
 #include <QFileInfo>

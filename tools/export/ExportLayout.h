@@ -19,8 +19,8 @@ struct MExportItem
 {
     enum class Kind { Picture, Text, Line };
     Kind kind = Kind::Text;
-    QRectF rect;          // view units
-    QString file;         // a picture's file
+    QRectF rect; // view units
+    QString file; // a picture's file
     QString text;
     QString fontFamily;
     double fontHeight = 0; // view units, the face's pixel size
@@ -30,14 +30,14 @@ struct MExportItem
     bool strikeOut = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor colour = Qt::black;
-    QLineF line;          // view units
+    QLineF line; // view units
     double lineWidth = 0; // view units
 };
 
 struct MExportPage
 {
     int number = 0; // from 1
-    QSizeF extent;  // view units
+    QSizeF extent; // view units
     QList<MExportItem> items;
 };
 

@@ -233,7 +233,8 @@ TEST_F(PictorDragDropTest, FilesDroppedAreCheckedInInNameOrderAndPicturesDropOnc
     EXPECT_EQ(folder.fileName(), QStringLiteral("EKLV_Pictor"));
     EXPECT_NE(QDir::cleanPath(folder.absolutePath()), QDir::cleanPath(QDir::tempPath()));
     const QFileInfo root(folder.absolutePath());
-    EXPECT_EQ(root.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    EXPECT_EQ(
+        root.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
         QFile::Permissions());
 
     // The tree reports a picture checked in again: the frame follows.
@@ -252,8 +253,8 @@ TEST_F(PictorDragDropTest, ALoadedDocumentChecksItsPicturesOutAgain)
     c.ImportDroppedFiles({jpeg(in, QStringLiteral("haus.jpg"), Qt::red)});
     const QList<QUuid> pictures = projectPictures(c);
     ASSERT_EQ(pictures.size(), 1);
-    c.Doc()->updateImage(picture(c).ImgGuid(), QStringLiteral("/weg/haus.jpg"), QStringLiteral("/weg/haus_small.jpg"),
-        pictures.first());
+    c.Doc()->updateImage(picture(c).ImgGuid(), QStringLiteral("/weg/haus.jpg"),
+        QStringLiteral("/weg/haus_small.jpg"), pictures.first());
     const QString document = path(QStringLiteral("bericht.xml"));
     c.SaveDocument(document);
     c.LoadDocument(document);

@@ -95,7 +95,8 @@ TEST_F(PictorExportTest, QualityAndRangeReachTheExportProgram)
         const MRecordingRunner::Call &call = runner.recording->calls.first();
         EXPECT_EQ(call.kind, MRecordingRunner::Call::Kind::Run);
         EXPECT_EQ(call.program, MPictorController::ExportProgram());
-        QStringList expected {k.word ? QStringLiteral("word") : QStringLiteral("pdf"), c.DocumentFileName(), target};
+        QStringList expected {
+            k.word ? QStringLiteral("word") : QStringLiteral("pdf"), c.DocumentFileName(), target};
         expected += k.tail;
         EXPECT_EQ(call.arguments, expected) << k.what;
         EXPECT_EQ(QDir(call.workingFolder), QDir(GetPictorUserDataFolder(true)));

@@ -37,9 +37,9 @@ TEST(ExportPagesDialog, EditsStayCoupledAndChooseTheRange)
     struct Case
     {
         const char *what;
-        int start, end;     // before
-        bool changeStart;   // which edit the user changes
-        int to;             // its new value
+        int start, end; // before
+        bool changeStart; // which edit the user changes
+        int to; // its new value
         int wantStart, wantEnd;
     };
     const Case cases[] = {

@@ -3,10 +3,10 @@
 #include "photodoc/print/DruckVorschauF.h"
 #include "photodoc/print/PrintPages.h"
 
+#include "support/ImageDifference.h"
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include "support/ImageDifference.h"
 
 #include <QPdfDocument>
 #include <QPrintDialog>
@@ -113,8 +113,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             addPage(c);
             TPageElementGroup &p = page(c);
-            p.addPageElement(std::make_unique<TPageElementText>(p.getPage(), QStringLiteral("Seite"), 0.1, 0.9,
-                0.5, 0.05, QUuid(), false, true, QUuid()))
+            p.addPageElement(std::make_unique<TPageElementText>(p.getPage(), QStringLiteral("Seite"), 0.1,
+                                 0.9, 0.5, 0.05, QUuid(), false, true, QUuid()))
                 ->SetIsPlaceHolder(false);
             const QString file = colourFile(dir.path(), QString::number(i), colours[i % 3]);
             c.Doc()->updateImage(picture(c).ImgGuid(), file, file, picture(c).ImageGuid());
@@ -224,7 +224,8 @@ TEST_F(PrintPreviewTest, ListsHideOtherPagesAndEmptyPlaceholders)
     const auto guidOf = [&](int pageIndex, int element) {
         return c.Doc()->getPage(pageIndex)->element(element)->ImgGuid();
     };
-    const auto idOf = [&](int pageIndex, int element) { return c.Doc()->getPage(pageIndex)->element(element)->ID(); };
+    const auto idOf
+        = [&](int pageIndex, int element) { return c.Doc()->getPage(pageIndex)->element(element)->ID(); };
     // Page 1 is hidden on every page: band, picture and texts.
     EXPECT_TRUE(lists.layers[0].contains(guidOf(0, 0)));
     EXPECT_TRUE(lists.layers[0].contains(guidOf(0, 1)));

@@ -40,8 +40,6 @@ QByteArray unzipped(const QString &zip, const QString &part)
     return unzip.readAllStandardOutput();
 }
 
-
-
 } // namespace
 
 class ExportTest : public ReportTest
@@ -63,10 +61,12 @@ protected:
             TPageElementImage *picture = addPicture(*page, jpegs.last(), 0.1, 0.25, 0.4, 0.3);
             picture->setImageFilename(jpegs.last());
             picture->setSmallFilename(jpegs.last());
-            addText(*page, QStringLiteral("Ansicht %1").arg(i + 1), 0.1, 0.6, 0.5, 0.05)->SetIsPlaceHolder(false);
-            addText(*page, QStringLiteral("Seite"), 0.6, 0.9, 0.3, 0.04, {}, false, true)->SetIsPlaceHolder(false);
+            addText(*page, QStringLiteral("Ansicht %1").arg(i + 1), 0.1, 0.6, 0.5, 0.05)
+                ->SetIsPlaceHolder(false);
+            addText(*page, QStringLiteral("Seite"), 0.6, 0.9, 0.3, 0.04, {}, false, true)
+                ->SetIsPlaceHolder(false);
             addText(*page, QStringLiteral("leer"), 0.6, 0.7, 0.3, 0.04); // an empty placeholder
-            addPicture(*page, QString(), 0.6, 0.25, 0.3, 0.2, true);     // an empty frame
+            addPicture(*page, QString(), 0.6, 0.25, 0.3, 0.2, true); // an empty frame
             auto line = std::make_unique<TPageElementLine>(page->getPage(), 0.1, 0.7, 0.5, 0.0, 2, 0x000000);
             page->addPageElement(std::move(line));
             doc.addPage(std::move(page));
@@ -94,8 +94,8 @@ protected:
         document->refresh(false);
         document->SetActivePage(n - 1);
         MPrintPages pages;
-        pages.start({{}, {}}, {{}, {}}, {}, document.get(), n, dpi, TPrinterMetrics::sheet(100000, 100000, dpi),
-            &surface());
+        pages.start({{}, {}}, {{}, {}}, {}, document.get(), n, dpi,
+            TPrinterMetrics::sheet(100000, 100000, dpi), &surface());
         const QImage *page = pages.page(1);
         return page ? *page : QImage();
     }
@@ -166,8 +166,10 @@ TEST_F(ExportTest, WordDocumentPlacesPicturesAndTextsWhereThePageViewDoes)
         const QRectF shown = layerOf(document->getPage(i)->element(1)->ImgGuid())->pictureRect();
         const pugi::xml_node a = anchors[size_t(i)].node();
         EXPECT_STREQ(a.child("wp:positionH").attribute("relativeFrom").value(), "page");
-        EXPECT_EQ(a.child("wp:positionH").child("wp:posOffset").text().as_llong(), std::llround(shown.left() * 3600));
-        EXPECT_EQ(a.child("wp:positionV").child("wp:posOffset").text().as_llong(), std::llround(shown.top() * 3600));
+        EXPECT_EQ(a.child("wp:positionH").child("wp:posOffset").text().as_llong(),
+            std::llround(shown.left() * 3600));
+        EXPECT_EQ(a.child("wp:positionV").child("wp:posOffset").text().as_llong(),
+            std::llround(shown.top() * 3600));
         EXPECT_EQ(a.child("wp:extent").attribute("cx").as_llong(), std::llround(shown.width() * 3600));
     }
     // At 300 dpi the JPEG needs no scaling: its own bytes are kept.
@@ -198,7 +200,8 @@ TEST_F(ExportTest, WordDocumentPlacesPicturesAndTextsWhereThePageViewDoes)
     EXPECT_EQ(frame.attribute("w:y").as_llong(), std::llround(k.y1 * 1440 / 254.0));
     EXPECT_STREQ(frame.attribute("w:hAnchor").value(), "page");
     const pugi::xml_node font = frame.parent().parent().select_node(".//w:rFonts").node();
-    EXPECT_EQ(QString::fromUtf8(font.attribute("w:ascii").value()), surface().GetObj(caption->ID())->ObjStyle.FontName);
+    EXPECT_EQ(QString::fromUtf8(font.attribute("w:ascii").value()),
+        surface().GetObj(caption->ID())->ObjStyle.FontName);
     // The line as a page-anchored line shape.
     EXPECT_EQ(xml.select_nodes("//wp:anchor[.//a:prstGeom[@prst='line']]").size(), 3U);
 }
@@ -213,8 +216,9 @@ TEST_F(ExportTest, WordDocumentConvertsWithLibreOffice)
                   QStringLiteral("-startpage=1"), QStringLiteral("-endpage=1")}),
         0);
     QProcess convert;
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), folder.path(), docx});
+    convert.start(office,
+        {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+            QStringLiteral("--outdir"), folder.path(), docx});
     ASSERT_TRUE(convert.waitForFinished(180000));
     QPdfDocument rendered;
     ASSERT_EQ(rendered.load(folder.filePath(QStringLiteral("bericht.pdf"))), QPdfDocument::Error::None);
@@ -233,5 +237,6 @@ TEST_F(ExportTest, BadCallsFailWithTheirOwnCodes)
     file.write("<other/>");
     file.close();
     EXPECT_EQ(runExport({QStringLiteral("pdf"), notAReport, folder.filePath(QStringLiteral("x.pdf"))}), 2);
-    EXPECT_EQ(runExport({QStringLiteral("pdf"), reportFile, folder.filePath(QStringLiteral("fehlt/x.pdf"))}), 3);
+    EXPECT_EQ(
+        runExport({QStringLiteral("pdf"), reportFile, folder.filePath(QStringLiteral("fehlt/x.pdf"))}), 3);
 }
