@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cmath>
 
@@ -77,10 +78,19 @@ bool WriteExportPdf(const QList<MExportPage> &pages, const QString &target, int 
             writer.setPageSize(pageSize(page));
             writer.newPage();
         }
+        // The page's pictures are decoded side by side; the drawing stays
+        // on this thread.
+        QList<const MExportItem *> pictures;
+        for (const MExportItem &item : page.items)
+            if (item.kind == MExportItem::Kind::Picture)
+                pictures.append(&item);
+        const QList<QImage> decoded = QtConcurrent::blockingMapped(pictures,
+            [dpi](const MExportItem *item) { return ScaledExportPicture(item->file, item->rect, dpi); });
+        int next = 0;
         for (const MExportItem &item : page.items) {
             switch (item.kind) {
             case MExportItem::Kind::Picture: {
-                const QImage picture = ScaledExportPicture(item.file, item.rect, dpi);
+                const QImage &picture = decoded.at(next++);
                 if (!picture.isNull())
                     painter.drawImage(scaled(item.rect, s), picture);
                 break;
