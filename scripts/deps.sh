@@ -12,8 +12,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     libsqlite3-dev libpq-dev
     libxlsxwriter-dev libarchive-dev
+    qt6-pdf-dev
     postgresql sqlite3 xvfb xauth
-    imagemagick exiv2 libvips-tools
+    imagemagick exiv2 libvips-tools img2pdf
     qt6-translations-l10n
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl openssl curl
     qt6-multimedia-dev libgif-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -442,6 +442,15 @@ void TAuswertungF::connectControls()
             c->insertPagesAt(0, LMDSE_NewPagesCount->value());
     });
     extra("miJumpToPage", [c] { c->JumpToAPage(); });
+    on(sbPrint, [c] { c->Print(); });
+    extra("miPrint", [c] { c->Print(); });
+    on(sbExport2Word, [c] { c->Export2Word(); });
+    extra("miWordExport", [c] { c->Export2Word(); });
+    on(sbExport2PDF, [c] { c->Export2PDF(); });
+    extra("miPDFExport", [c] { c->Export2PDF(); });
+    connect(CBExportQuality, &QComboBox::activated, this, [c](int index) { c->SetDPI(index); });
+    for (QAction *a : {miQuality96, miQuality300, miQuality600})
+        act(a, [c, a] { c->SetDPIMenue(a); });
     on(sbDeleteUserLayout, [c] { c->DeleteSelectedLayout(); });
     on(sbLayoutDesigner, [c] { c->ExecuteExtendedLayoutDesigner(); });
     extra("miLayoutDesigner", [c] { c->ExecuteExtendedLayoutDesigner(); });

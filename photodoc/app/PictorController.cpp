@@ -75,6 +75,8 @@ MPictorController::~MPictorController()
     for (const QString &file : std::as_const(bufferedFiles))
         if (QFileInfo::exists(file))
             QFile::remove(file);
+    if (!m_pictorTempRoot.isEmpty())
+        QDir(m_pictorTempRoot).removeRecursively();
     m_doc.reset();
     startPage.reset();
     m_tree.reset();
@@ -159,7 +161,10 @@ void MPictorController::initialize()
     ExportDPI = 300;
     // 19. - 20. The window takes dropped files itself (its drop events).
     if (surface)
+    {
         surface->fOnActivateTextEdit = [this](int) { TIEEditSelected(); };
+        surface->ObjectsDropped = [this](QObject *) { ObjectsDropped(); };
+    }
     // 21. - 22.
     form.sbZoomToHeight->setChecked(true);
     SetActiveZoomState(MZoomState::zsHeight);
@@ -188,10 +193,7 @@ void MPictorController::OpenPictureTree()
     } catch (const std::exception &) {
         // The tree stays as far as it was built.
     }
-    m_tree->OnStartDrag = [](QObject *) {
-        if (TImageEnVect *surface = GetFrontendClass()->Paintbox())
-            surface->SetObjConstructionCommand(-1, CommonStructs::IEVect_vx10Command(2));
-    };
+    m_tree->OnStartDrag = [this](QObject *) { StartDrag(); };
 }
 
 void MPictorController::makeRenderer()

@@ -11,6 +11,8 @@
 #include "common/records/Records.h"
 #include "photodoc/layouts/LayoutList.h"
 #include "photodoc/model/FontType.h"
+#include "photodoc/print/PrinterMetrics.h"
+#include "project/db/DBRecords.h"
 #include "photodoc/view/PageViewController.h"
 
 #include <QColor>
@@ -20,7 +22,9 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -28,7 +32,9 @@ namespace stXMLarchive {
 class MXmlArchive;
 }
 class MProject;
+class QAction;
 class QMimeData;
+class QPrinter;
 class TAuswertungF;
 class TProjektBildstrukturForm;
 
@@ -36,6 +42,7 @@ namespace photodoc {
 class PageWrapper;
 class TDocumentElement;
 class TPageElementGroup;
+class TPageElementImage;
 enum class PageFormat : std::uint8_t;
 } // namespace photodoc
 
@@ -160,8 +167,58 @@ public:
     // The project the picture tree shows; null when it did not open.
     MProject *openedProject() const;
 
-    // Files dropped on the window (the drag-and-drop work fills it in).
+    // Drag and drop (PictorControllerDrag.cpp).
+    // Files dropped on the window arrive as URLs; true when any was taken.
     virtual bool Drop(const QMimeData *data, QPoint point);
+    // A drag from the picture tree starts and any drag ends.
+    void StartDrag();
+    void EndDrag();
+    void DragObjectEnter(const TDragInformation &DragInfo) override;
+    void DragObjectLeave(const TDragInformation &DragInfo) override;
+    bool isdragOverAccept(int x, int y) override;
+    void DragObjectDrop(const TDragInformation &DragInfo, int x, int y) override;
+    // The main window's drag-over test.
+    bool DragOver() const;
+    void ObjectsDropped();
+    // Checks the files in under the tree's current node, in name order.
+    void ImportDroppedFiles(QStringList files);
+    // Pictures the tree checked in again: new small copies, new names.
+    void PicturesChanged(const QList<CommonStructs::TUpdatedFile> &updated);
+    void RecheckOutDocumentPictures();
+    void RecheckOutGroupPictures(photodoc::TPageElementGroup &group);
+    // The check-out folder: in a private (0700) folder of this run.
+    QString GetPictorTempFolder();
+    TIEVObjectKind activeDragItemKind = TIEVObjectKind::iekNONE;
+    QList<TIEVObjectKind> activeDragOverKind;
+    QList<int> activeDragOverID;
+    QList<QUuid> activeDragOverGUID;
+
+    // Printing and export (PictorControllerPrint.cpp).
+    // The print dialog, then the chosen pages through the print preview.
+    virtual void Print();
+    // Pages first .. last (from 1) through the preview onto the printer.
+    void PrintPages(QPrinter &printer, int first, int last);
+    // What the preview hides on every page (entry 0) and shows per page.
+    struct MPrintLists
+    {
+        QList<QList<QUuid>> layers;
+        QList<QList<int>> objects;
+    };
+    MPrintLists PrintLists(int first, int last) const;
+    // The quality from the combo box's index (0 .. 2) or a menu entry.
+    void SetDPI(int index);
+    void SetDPIMenue(QAction *sender);
+    void UpdateExportQualityControls();
+    virtual void Export2Word();
+    virtual void Export2PDF();
+    void RunExport(const QStringList &arguments, int first, int last);
+    void PreparePicturesForExport(int first, int last);
+    void CheckOutFullPicture(photodoc::TPageElementImage &image);
+    // The Export program beside this one.
+    static QString ExportProgram();
+    // Metrics the preview takes instead of the printer's (tests).
+    std::optional<TPrinterMetrics> PrinterMetricsOverride;
+    MFileResolution DefExportResolution = MFileResolution::resFull;
 
     // Selection.
     QUuid selectedLayerObjectID() const { return lselectedLayerObjectID; }
@@ -243,6 +300,10 @@ private:
     void ApplyHeaderFooterLayout(
         photodoc::TPageElementGroup &group, stXMLarchive::MXmlArchive &xa, pugi::xml_node node);
     void repaintPages();
+    // Checks a picture's mid-resolution copy out, buffers it and hands both
+    // names (full size, small) to apply; nothing when nothing came.
+    void checkOutSmall(const QUuid &picture, const std::function<void(const QString &, const QString &)> &apply);
+    void exportTo(const QString &kind, const QString &extension, const QString &filter);
     // The GUID of the layout chosen in cbLayouts, braced; empty for none.
     QString chosenLayoutGuid() const;
 
@@ -256,6 +317,7 @@ private:
     QUuid lselectedLayerObjectID;
     int lselectedGraphObjectID = -1;
     QString m_documentFileName;
+    QString m_pictorTempRoot;
 
     std::unique_ptr<photodoc::PageWrapper> m_wrapper;
     std::unique_ptr<photodoc::TDocumentElement> m_doc;

@@ -358,6 +358,7 @@ void MPictorController::LoadDocument(const QString &fileName)
             frontend->RefreshLayerViewer();
         }
         MergeUsedLayouts(fileName);
+        RecheckOutDocumentPictures();
         UpdatePageUpDown();
         if (view)
             view->set_updateenabled(true, 0);
@@ -602,9 +603,4 @@ void MPictorController::showHomepage()
 void MPictorController::OpenTreePicture()
 {
     // The picture tree opens its current picture itself once it offers that.
-}
-
-bool MPictorController::Drop(const QMimeData *, QPoint)
-{
-    return false;
 }
