@@ -260,6 +260,16 @@ TEST_F(ElementModification, OnlyElementsOfThreePointsThatTouchAndAreAcceptedAreC
     for (twPolygoneObject *e : {line, refused, far})
         EXPECT_EQ(e->mirrorCopy(), nullptr);
 
+    // A cutting element that is cut loses only its sides inside the other
+    // one; its own sides lie on its border and stay.
+    twPolygoneObject *second = cutter({MPunktXY(12, 2), MPunktXY(20, 2), MPunktXY(20, 8), MPunktXY(12, 8)});
+    Unit::cutElements(by, [&](twAttributObjekt *e) { return e == second; });
+    expectPoints(pointsOf(second),
+        {MPunktXY(12, 2), MPunktXY(15, 2), MPunktXY(20, 2), MPunktXY(20, 8), MPunktXY(12, 8),
+            MPunktXY(12, 5)});
+    const std::vector<std::pair<int, int>> kept = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+    EXPECT_EQ(lineEntries(second), kept);
+
     // A cutter of two points cuts nothing and makes no mirror copy.
     twPolygoneObject *shortCutter = make<Polygon>({MPunktXY(-1, 5), MPunktXY(20, 5)});
     shortCutter->addTemporaryInformation(Unit::cutsElemsKey());
