@@ -92,14 +92,7 @@ void twArcRectangleObject::Assign(const temporaryInformationClass *Src)
     if (!src || src == this)
         return;
     whileLoading = src->whileLoading;
-    for (MXElement &entry : Elems)
-        deleteDrawnItem(entry);
-    LPoints = src->LPoints;
-    Elems = src->Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src->ElemCount;
-    LoadedPointCount = src->LoadedPointCount;
+    copyGeometryFrom(*src);
     theRect = nullptr;
     theArc = nullptr;
     for (const auto &item : Liste) {

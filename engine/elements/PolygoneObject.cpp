@@ -44,8 +44,13 @@ twPolygoneObject::twPolygoneObject(vxZeichenObjekt_InteractionClass *DrawObj) : 
 void twPolygoneObject::Assign(const temporaryInformationClass *Src)
 {
     twElementaryForm::Assign(Src);
-    if (const auto *src = dynamic_cast<const twPolygoneObject *>(Src))
-        Lclosed = src->Lclosed;
+    const auto *src = dynamic_cast<const twPolygoneObject *>(Src);
+    if (!src || src == this)
+        return;
+    Lclosed = src->Lclosed;
+    // A copy (the mirror copy a cut polygon saves instead of itself) needs
+    // the points and edges.
+    copyGeometryFrom(*src);
 }
 
 std::unique_ptr<twBase> twPolygoneObject::Duplicate() const

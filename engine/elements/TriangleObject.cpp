@@ -29,13 +29,7 @@ void twTriangleObject::Assign(const temporaryInformationClass *Src)
     const auto *src = dynamic_cast<const twTriangleObject *>(Src);
     if (!src || src == this)
         return;
-    clearEdges();
-    LPoints = src->LPoints;
-    Elems = src->Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src->ElemCount;
-    LoadedPointCount = src->LoadedPointCount;
+    copyGeometryFrom(*src);
     BasePoint = src->BasePoint;
 }
 

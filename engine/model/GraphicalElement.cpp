@@ -263,6 +263,18 @@ void twGraphicalElement::deleteDrawnItem(MXElement &entry)
     entry.DrawIndex = -1;
 }
 
+void twGraphicalElement::copyGeometryFrom(const twGraphicalElement &src)
+{
+    for (MXElement &entry : Elems)
+        deleteDrawnItem(entry);
+    LPoints = src.LPoints;
+    Elems = src.Elems;
+    for (MXElement &entry : Elems)
+        entry.DrawIndex = -1;
+    ElemCount = src.ElemCount;
+    LoadedPointCount = src.LoadedPointCount;
+}
+
 void twGraphicalElement::drawRecord(
     MXElement &entry, const vxZeichenObjekt_InteractionClass::Record &record, const MLinienStatus *status)
 {

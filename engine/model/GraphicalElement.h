@@ -101,6 +101,10 @@ protected:
     void drawRecord(MXElement &entry, const vxZeichenObjekt_InteractionClass::Record &record,
         const MLinienStatus *status);
     void deleteDrawnItem(MXElement &entry);
+    // Takes over the points and entries of src (and their counts), without
+    // its drawn items; the own drawn items are deleted first. The layers
+    // below copy no geometry, so kinds whose copies need it call this.
+    void copyGeometryFrom(const twGraphicalElement &src);
     // The mapping entry the text display follows.
     MKartierungEintrag textMapping() const;
     // The owner is a room-element container with a bitmap of its own.
