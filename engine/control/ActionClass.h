@@ -4,6 +4,7 @@
 // to the front end, the GUI state and the host. So far: the events of the
 // undo history.
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -105,6 +106,24 @@ public:
         Q_UNUSED(checkOcclusion);
     }
     virtual void CheckOcclusionView() { }
+    // Finishing and transformations: whether the element under construction
+    // may be finished, the transformed elements, and the pointer back over
+    // the command bar after a group insertion.
+    virtual bool doFinishConstruction(twBase *element)
+    {
+        Q_UNUSED(element);
+        return true;
+    }
+    virtual void elemListmoved(const QList<twAttributObjekt *> &elements, const MPunkt &vector)
+    {
+        Q_UNUSED(elements);
+        Q_UNUSED(vector);
+    }
+    virtual void Elementmoved(twBase *element) { Q_UNUSED(element); }
+    virtual void Elementrotated(twBase *element) { Q_UNUSED(element); }
+    virtual void Elementscaled(twBase *element) { Q_UNUSED(element); }
+    virtual void Elementmirrored(twBase *element) { Q_UNUSED(element); }
+    virtual void opbMouseEnter() { }
     // The mode of handing a mapping over, and whether an element may take
     // one.
     virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }

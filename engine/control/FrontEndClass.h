@@ -105,6 +105,11 @@ public:
     // Whether a solar-module occlusion is under construction.
     virtual bool IsOcclusionConstruction() const { return false; }
 
+    // The distance of an arrow-key move (far: the larger step), and the
+    // move-and-paste command enabled again after a paste.
+    virtual double getMoveDistance(bool far) const { return far ? 10.0 : 1.0; }
+    virtual void EnableMoveAndPaste(bool enabled) { Q_UNUSED(enabled); }
+
     // A press on the drawing surface at client point (X, Y). The left press
     // takes the typed point of the construction help when one is ready,
     // else the picture point; makes it orthogonal outside actSelect while

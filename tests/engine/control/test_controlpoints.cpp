@@ -3,6 +3,8 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/elements/PointObject.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -14,17 +16,6 @@ namespace {
 
 class ControlPoints : public ControlFixture
 {
-protected:
-    static QList<MPunkt> pointsOf(const twGraphicalElement *e)
-    {
-        QList<MPunkt> list;
-        for (int i = 0; i < e->PointCount(); ++i) {
-            MXPunkt p;
-            e->GetPoint(i, p);
-            list.append(p.Punkt);
-        }
-        return list;
-    }
 };
 
 TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
@@ -315,7 +306,8 @@ TEST_F(ControlPoints, AReferencePointIsTheClickPlusTheTypedOffset)
     auto *fe
         = static_cast<ReferencePointFrontEnd *>(InstallFrontEnd(std::make_unique<ReferencePointFrontEnd>()));
     frontEnd = fe;
-    Polygon *p = start<Polygon>();
+    // A one-point polygon is refused on finishing; a point element takes one.
+    auto *p = start<twPointObject>();
     control->SetAction(vxAktion::actConstruct1);
     click(100, 100);
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
@@ -325,7 +317,7 @@ TEST_F(ControlPoints, AReferencePointIsTheClickPlusTheTypedOffset)
     EXPECT_TRUE(MPunktEquals(q.Punkt, MPunktXY(105, 97)));
 
     fe->answer = false;
-    Polygon *cancelled = start<Polygon>();
+    auto *cancelled = start<twPointObject>();
     control->SetAction(vxAktion::actConstruct1);
     click(100, 100);
     EXPECT_FALSE(exists(cancelled)) << "a cancelled offset deletes the unfinished element";

@@ -232,6 +232,17 @@ protected:
         project->ZoomObj()->global2zoom(p);
         return p;
     }
+    // The element's points in order.
+    static QList<MPunkt> pointsOf(const twGraphicalElement *e)
+    {
+        QList<MPunkt> list;
+        for (int i = 0; i < e->PointCount(); ++i) {
+            MXPunkt p;
+            e->GetPoint(i, p);
+            list.append(p.Punkt);
+        }
+        return list;
+    }
     twCollectedPointList &points() { return *project->CollectedPointList(); }
     twActiveList &selection() { return *project->ActiveList(); }
     twVelunorProjectControlVars &vars() { return project->ProjectVars.ProjectControlVars; }
