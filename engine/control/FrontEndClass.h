@@ -105,6 +105,16 @@ public:
     // Whether a solar-module occlusion is under construction.
     virtual bool IsOcclusionConstruction() const { return false; }
 
+    // The window caption (with the zoom when asked), and a mouse move over
+    // the drawing surface at client point (X, Y).
+    virtual void Caption(bool withZoom) { Q_UNUSED(withZoom); }
+    virtual void MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y)
+    {
+        Q_UNUSED(Sender);
+        Q_UNUSED(Shift);
+        Q_UNUSED(X);
+        Q_UNUSED(Y);
+    }
     // The distance of an arrow-key move (far: the larger step), and the
     // move-and-paste command enabled again after a paste.
     virtual double getMoveDistance(bool far) const { return far ? 10.0 : 1.0; }
