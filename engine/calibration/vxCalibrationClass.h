@@ -97,6 +97,12 @@ public:
     int zoomPoint = -1;
 
     bool calibrating() const { return lCalibrationAction != vxCalibrationAction::calActNone; }
+    // Whether the step forces orthogonal mode: all but steps 0-4, 6 and 21.
+    bool isOrthoModenenabled() const
+    {
+        const int step = int(lCalibrationAction);
+        return !(step <= 4 || step == 6 || step == 21);
+    }
     void SetCalibrationAction(vxCalibrationAction action) { lCalibrationAction = action; }
 
     // ---- corners and lines of the calibration (vxCalibrationLines.cpp) ----

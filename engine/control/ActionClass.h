@@ -124,6 +124,19 @@ public:
     virtual void Elementscaled(twBase *element) { Q_UNUSED(element); }
     virtual void Elementmirrored(twBase *element) { Q_UNUSED(element); }
     virtual void opbMouseEnter() { }
+    // The press as a corner of a selection rectangle; the properties of
+    // the selection asked for; whether a solar module group is selected.
+    virtual bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift)
+    {
+        Q_UNUSED(Shift);
+        return false;
+    }
+    virtual bool QueryProperties(bool fromDoubleClick)
+    {
+        Q_UNUSED(fromDoubleClick);
+        return false;
+    }
+    virtual bool ModuleGroupSelected() const { return false; }
     // The mode of handing a mapping over, and whether an element may take
     // one.
     virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }

@@ -101,7 +101,7 @@ public:
     // ---- point setting ---------------------------------------------------------------
     // A click at the world point; UpdateMeasuredValues is set when a moved
     // calibration rectangle needs its values recomputed.
-    void SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues);
+    virtual void SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues);
     void SetPoint(const MPunkt &Point);
     void SetInAdd(const MPunkt &Point);
     void SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues, int key);
@@ -130,7 +130,8 @@ public:
         const MPunkt &P1, const MPunkt &P2, bool fixed);
     // A copy of the selection shifted by DeltaV (view units when
     // dozoom2global), added in one undo step and selected.
-    QList<twAttributObjekt *> PasteClp(const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID);
+    QList<twAttributObjekt *> PasteClp(
+        const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID);
     void InsertGroupFromFile();
     // Local undo and redo of single clicks while a construction runs, else
     // the project's history.
@@ -247,4 +248,6 @@ private:
 // The one controller; null before engine start and after engine stop.
 twControlObjectX *getControlObject();
 twControlObjectX *CreateControlObject();
+// Takes over a controller made elsewhere (a kind derived from it).
+twControlObjectX *InstallControlObject(std::unique_ptr<twControlObjectX> control);
 void FreeControlObject();

@@ -43,7 +43,9 @@ using CommonStructs::MRaumElemente;
 using CommonStructs::MSurfaceTypeTyp;
 using CommonStructs::vxAktion;
 
+using controlaccess::calibrationAction;
 using controlaccess::catcher;
+using controlaccess::isCalibrationLineStep;
 using controlaccess::project;
 
 namespace {
@@ -60,35 +62,11 @@ void showError(const QString &text)
     prompt().message(text, QString(), MPromptIcon::Error, QMessageBox::Ok, QMessageBox::Ok, nullptr);
 }
 
-vxCalibrationAction calibrationAction()
-{
-    const twProjectManagementClass *pm = project();
-    const twvxCalibrationClass *cal = pm ? pm->Calibration() : nullptr;
-    return cal ? cal->lCalibrationAction : vxCalibrationAction::calActNone;
-}
-
 bool calibrationByRectangle()
 {
     const twProjectManagementClass *pm = project();
     const twvxCalibrationClass *cal = pm ? pm->Calibration() : nullptr;
     return cal && cal->lCalibrationMethod == MCalibrationMethod::CalibrationMethodByRectangle;
-}
-
-// The calibration steps whose finished element is a calibration element.
-bool isLineCalibrationStep(vxCalibrationAction a)
-{
-    switch (a) {
-    case vxCalibrationAction::calActAddLine1:
-    case vxCalibrationAction::calActAddLine2:
-    case vxCalibrationAction::calActAddRectangle:
-    case vxCalibrationAction::calActAddOnlyOneLine:
-    case vxCalibrationAction::calActAddCutEdge:
-    case vxCalibrationAction::calActAdaptValue:
-    case vxCalibrationAction::calActAddScaleLine:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool isMovable(const twBase *e)
@@ -285,7 +263,7 @@ void twControlObjectX::FinishConstruction(bool Closed)
             CommonStructs::MPunktArray pts = CL->getClickPoints();
             if (Closed && polylineAction && !pts.empty())
                 pts.push_back(pts.front());
-            if (isLineCalibrationStep(step))
+            if (isCalibrationLineStep(step))
                 CL->clear();
             pm->UpdateLast(pts, element);
             if (ac)
@@ -298,7 +276,7 @@ void twControlObjectX::FinishConstruction(bool Closed)
             pm->check_holes_and_edges(element);
         }
         if (insertSingle && element) {
-            if (polylineAction || a == vxAktion::actCreateParallelShape2 || isLineCalibrationStep(step)) {
+            if (polylineAction || a == vxAktion::actCreateParallelShape2 || isCalibrationLineStep(step)) {
                 clearHilfsPunktIndexList();
                 if (!polylineAction && a != vxAktion::actCreateParallelShape2)
                     element->Setname(QStringLiteral(" "));
@@ -311,7 +289,7 @@ void twControlObjectX::FinishConstruction(bool Closed)
                 constr->ConstructionElem = MRaumElemente::rePunkt;
             if (kind == MRaumElemente::reHLinie)
                 DelTempConst_Lines(0);
-            if (!calibrating || isLineCalibrationStep(step))
+            if (!calibrating || isCalibrationLineStep(step))
                 FinishConstruction_handleFinishElement(element);
             else if (twFrontEndClass *fe = getFrontEnd())
                 fe->clearStatus();
@@ -350,7 +328,7 @@ void twControlObjectX::FinishConstruction_handleFinishElement(twAttributObjekt *
         v.LnextElemisPoint = false;
     DelTempConst_Lines(0);
     const vxCalibrationAction step = calibrationAction();
-    if (isLineCalibrationStep(step)) {
+    if (isCalibrationLineStep(step)) {
         switch (step) {
         case vxCalibrationAction::calActAddLine2:
             element->setConstructionCommand(IEVect_vx10Command::vx10_Kalibrierung_Y);

@@ -16,7 +16,10 @@ namespace {
 struct ZoomFrontEnd : FrontEndLog
 {
     void Caption(bool) override { ++captions; }
-    void MouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y) override { moves.append(QPoint(X, Y)); }
+    void MouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y, Qt::MouseButtons) override
+    {
+        moves.append(QPoint(X, Y));
+    }
     int captions = 0;
     QList<QPoint> moves;
 };
