@@ -7,6 +7,7 @@
 #include "engine/view/ImageEnVect.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -257,6 +258,50 @@ void twZoomOperationClass::afterZoom(bool out)
         if (twVelunorProjectControlVars *v = controlaccess::vars())
             fe->MouseMove(nullptr, v->LLastMoveShift, v->LLastMousePosition.x(), v->LLastMousePosition.y());
     }
+}
+
+void twZoomOperationClass::ZoomGestureEvent(
+    int initialZoomDistance, int, int actZoomDistance, bool firstEvent, bool, bool, bool &)
+{
+    TImageEnVect *s = surface();
+    if (!s)
+        return;
+    if (firstEvent)
+        ZoomGestureInitialZoomValue = s->Zoom();
+    if (initialZoomDistance == 0)
+        return;
+    s->setZoom(bounded(*s, ZoomGestureInitialZoomValue * actZoomDistance / initialZoomDistance));
+    refresh();
+}
+
+namespace {
+
+// The surface's scroll bars, whose messages a pan holds back.
+void blockScrolling(TImageEnVect &s, bool block)
+{
+    for (QScrollBar *bar : {s.horizontalScrollBar(), s.verticalScrollBar()})
+        if (bar)
+            bar->blockSignals(block);
+}
+
+} // namespace
+
+void twZoomOperationClass::PanGestureEvent(QPoint initialGesturePoint, QPoint, QPoint actGesturePoint,
+    bool firstEvent, bool lastEvent, bool, bool &Handled)
+{
+    TImageEnVect *s = surface();
+    if (!s)
+        return;
+    if (firstEvent) {
+        blockScrolling(*s, true);
+        initialPanPointX = s->ViewX();
+        initialPanPointY = s->ViewY();
+    }
+    const QPoint d = initialGesturePoint - actGesturePoint;
+    s->setViewXY(initialPanPointX + d.x(), initialPanPointY + d.y());
+    if (lastEvent)
+        blockScrolling(*s, false);
+    Handled = true;
 }
 
 twZoomOperationClass *getZoomOperation()

@@ -53,6 +53,18 @@ public:
     void ZoomRunter() { refresh(); }
     void SetZoomToPoint(bool Value) { Lzoomtopoint = Value; }
 
+    // The gesture subscribers: a pinch zooms from the zoom at its start by
+    // the ratio of the finger distances, within the surface's limits (a
+    // start distance of 0 changes nothing); a pan moves the view origin by
+    // start minus current point, the surface's scroll handling off
+    // meanwhile.
+    void ZoomGestureEvent(int initialZoomDistance, int lastZoomDistance, int actZoomDistance, bool firstEvent,
+        bool lastEvent, bool inertia, bool &Handled);
+    void PanGestureEvent(QPoint initialGesturePoint, QPoint lastGesturePoint, QPoint actGesturePoint,
+        bool firstEvent, bool lastEvent, bool inertia, bool &Handled);
+    double initialPanPointX = 0;
+    double initialPanPointY = 0;
+
     bool Lzoomtopoint = false;
     double ZoomGestureInitialZoomValue = 100;
     QPoint firstSelectedZoomAreaPoint;

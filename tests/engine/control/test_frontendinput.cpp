@@ -68,12 +68,7 @@ protected:
         fe = static_cast<InputFrontEnd *>(InstallFrontEnd(std::make_unique<InputFrontEnd>()));
         frontEnd = fe;
         fe->Arbeitsbereichinitialisiert = true;
-        box.resize(640, 480);
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        box.setPicture(picture);
-        box.setZoom(100);
-        box.setViewXY(0, 0);
+        showPicture();
         CreateZoomOperation();
         GetSettings()->OrthogonalOn = false;
     }

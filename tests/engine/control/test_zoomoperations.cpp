@@ -32,13 +32,7 @@ protected:
         ControlFixture::SetUp();
         fe = static_cast<ZoomFrontEnd *>(InstallFrontEnd(std::make_unique<ZoomFrontEnd>()));
         frontEnd = fe;
-        box.resize(640, 480);
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        box.setPicture(picture);
-        box.setZoom(100);
-        box.zoomMinp = 25;
-        box.zoomMaxp = 800;
+        showPicture();
         zoom = CreateZoomOperation();
     }
     void TearDown() override

@@ -26,11 +26,14 @@
 #include "engine/model/RoomElement.h"
 #include "engine/view/CatchObject.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <memory>
@@ -224,6 +227,22 @@ protected:
         project->ZoomObj()->LastNonOrthoPoint = p;
         control->SetLastClickShift(mods);
         control->SetPoint(p);
+    }
+    // The drawing interaction's surface, 640 x 480, showing a white picture
+    // of that size at 100 % from its top left corner, zoom limits 25 and
+    // 800 %.
+    TImageEnVect &showPicture()
+    {
+        TImageEnVect &box = *facade.PaintBox();
+        box.resize(640, 480);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        box.setPicture(picture);
+        box.setZoom(100);
+        box.setViewXY(0, 0);
+        box.zoomMinp = 25;
+        box.zoomMaxp = 800;
+        return box;
     }
     // The view point of a world point.
     MPunkt view(double x, double y) const
