@@ -4,6 +4,8 @@
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/control/FrontEndClass.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/model/GraphicalElement.h"
 #include "engine/view/ImageEnVect.h"
 
 #include <QPointer>
@@ -226,6 +228,33 @@ void twZoomOperationClass::zoomSelection(int x1, int y1, int x2, int y2)
     const double cx = (bx1 + bx2) / 2, cy = (by1 + by2) / 2;
     s->setViewXY(cx - s->width() * 50.0 / zoom, cy - s->height() * 50.0 / zoom);
     s->DeSelect();
+}
+
+void twZoomOperationClass::ZoomToCalPoint(int Nr, double ZoomFactor)
+{
+    twProjectManagementClass *pm = controlaccess::project();
+    TImageEnVect *s = surface();
+    twStructure *ws = pm ? pm->CurrentWorkspace() : nullptr;
+    if (!s || !ws || controlaccess::calibrationAction() != vxCalibrationAction::calActMoveGrid || Nr < 1
+        || Nr > 4)
+        return;
+    const QList<twAttributObjekt *> grids
+        = ws->getallElemsWithTemporaryInformation(QString::fromLatin1(kCalibrationGridMarker));
+    auto *grid = grids.isEmpty() ? nullptr : dynamic_cast<twGraphicalElement *>(grids.first());
+    if (!grid || grid->PointCount() < Nr)
+        return;
+    CommonStructs::MXPunkt corner;
+    grid->GetPoint(Nr - 1, corner);
+    const MPunkt P = corner.Punkt;
+    const double W = s->pictureWidth(), H = s->pictureHeight();
+    const double f = ZoomFactor > 1 ? ZoomFactor : 1;
+    const double dx = std::nearbyint(W / f), dy = std::nearbyint(H / f);
+    // The grid's y axis points upwards.
+    const double x1 = std::nearbyint(P.x - dx), y1 = std::nearbyint((H - P.y) - dy);
+    const double x2 = std::nearbyint(P.x + dx), y2 = std::nearbyint((H - P.y) + dy);
+    startZoomSelection(s->XBmp2Scr(x1), s->YBmp2Scr(y1));
+    zoom2Selection(s->XBmp2Scr(x2), s->YBmp2Scr(y2));
+    grid->UpdateDrawObject(false);
 }
 
 void twZoomOperationClass::ZoomedIn()

@@ -43,6 +43,9 @@ public:
     void zoom2Selection(int x, int y);
     void cancelZoomSelection();
     void zoomSelection(int x1, int y1, int x2, int y2);
+    // While the calibration grid is moved: frames grid corner Nr (1 to 4)
+    // with a window of the picture's size divided by ZoomFactor.
+    void ZoomToCalPoint(int Nr, double ZoomFactor);
     int getCatchwidth(int WF) const { return WF; }
     void ZoomedIn();
     void ZoomedOut();

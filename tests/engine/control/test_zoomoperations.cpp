@@ -2,6 +2,7 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/ZoomOperationClass.h"
 #include "engine/view/ImageEnVect.h"
 
@@ -148,6 +149,47 @@ TEST_F(ZoomOperations, TheWindowFromSelectReturnsToSelectAndCancelEndsIt)
     zoom->ZoomArea();
     zoom->cancelZoomSelection();
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+}
+
+TEST_F(ZoomOperations, ZoomToACalibrationCornerFramesItWithYFlipped)
+{
+    // The grid's corners in upward picture pixels.
+    Quadrangle *grid
+        = make<Quadrangle>({MPunktXY(100, 100), MPunktXY(500, 100), MPunktXY(500, 400), MPunktXY(100, 400)});
+    grid->addTemporaryInformation(QString::fromLatin1(kCalibrationGridMarker));
+    project->Calibration()->lCalibrationAction = vxCalibrationAction::calActMoveGrid;
+    const MPunkt corners[] = {MPunktXY(100, 100), MPunktXY(500, 100), MPunktXY(500, 400), MPunktXY(100, 400)};
+    for (int nr = 1; nr <= 4; ++nr) {
+        box.setZoom(100);
+        box.setViewXY(0, 0);
+        zoom->ZoomToCalPoint(nr, 10);
+        // A window of 2 x 64 by 2 x 48 picture pixels round the corner fills
+        // the 640 x 480 surface at 500 %.
+        EXPECT_DOUBLE_EQ(box.Zoom(), 500) << nr;
+        const MPunkt c = corners[nr - 1];
+        EXPECT_NEAR(box.ViewX(), c.x - 64, 1) << nr;
+        EXPECT_NEAR(box.ViewY(), 480 - c.y - 48, 1) << nr;
+        EXPECT_EQ(control->Aktion(), vxAktion::actSelect) << nr;
+    }
+
+    struct Case
+    {
+        const char *name;
+        int nr;
+        vxCalibrationAction step;
+    };
+    const Case refused[] = {
+        {"corner 5", 5, vxCalibrationAction::calActMoveGrid},
+        {"corner 0", 0, vxCalibrationAction::calActMoveGrid},
+        {"not moving the grid", 1, vxCalibrationAction::calActAddGrid},
+    };
+    for (const Case &c : refused) {
+        project->Calibration()->lCalibrationAction = c.step;
+        box.setZoom(100);
+        zoom->ZoomToCalPoint(c.nr, 10);
+        EXPECT_DOUBLE_EQ(box.Zoom(), 100) << c.name;
+    }
+    project->Calibration()->lCalibrationAction = vxCalibrationAction::calActNone;
 }
 
 } // namespace
