@@ -211,6 +211,30 @@ TEST_F(ControlFinish, RotateScaleAndMirrorTheSelection)
     }
 }
 
+TEST_F(ControlFinish, MoveAndPasteAddsAShiftedCopyInOneUndoStep)
+{
+    // A real kind: its points go through the clipboard text.
+    Polygon *floor = make<Polygon>(square(10, 10, 50));
+    while (project->HasUndo())
+        project->Undo();
+    keepSelection();
+    const int before = elementCount();
+    transform(vxAktion::actMoveAndPaste, {floor}, {MPunktXY(0, 0), MPunktXY(100, 20)});
+    ASSERT_EQ(elementCount(), before + 1);
+    auto *copy = dynamic_cast<twGraphicalElement *>(project->CurrentWorkspace()->GetItem(elementCount() - 1));
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, floor);
+    ASSERT_EQ(copy->PointCount(), 4);
+    EXPECT_TRUE(MPunktEquals(pointsOf(copy).first(), MPunktXY(110, 30)));
+    EXPECT_TRUE(MPunktEquals(pointsOf(floor).first(), MPunktXY(10, 10))) << "the original stays";
+    EXPECT_NE(copy->GUID(), floor->GUID());
+    ASSERT_EQ(selection().Count(), 1);
+    EXPECT_EQ(selection().getElement(0), copy) << "the copy is selected";
+    ASSERT_TRUE(control->Undo());
+    EXPECT_EQ(elementCount(), before);
+    EXPECT_FALSE(project->HasUndo());
+}
+
 TEST_F(ControlFinish, LocalUndoTakesBackSingleClicks)
 {
     Polygon *p = start<Polygon>();
