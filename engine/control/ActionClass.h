@@ -3,6 +3,7 @@
 // The engine's action class receives the engine's events and passes them on
 // to the front end, the GUI state and the host.
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -47,10 +48,10 @@ public:
     void setElementAttributes(twAttributObjekt *oItem);
     void CheckStretchParams(twAttributObjekt *elem);
     virtual void Pointinserted(twBase *anElement);
-    void Elementrotated(twBase *anElement);
-    void Elementmirrored(twBase *anElement);
-    void Elementmoved(twBase *anElement);
-    void Elementscaled(twBase *anElement);
+    virtual void Elementrotated(twBase *anElement);
+    virtual void Elementmirrored(twBase *anElement);
+    virtual void Elementmoved(twBase *anElement);
+    virtual void Elementscaled(twBase *anElement);
     void ElementPasteClp();
     virtual void ElementRemoved();
     virtual void ElementSelected(twBase *anElement);
@@ -85,7 +86,8 @@ public:
     virtual void PreElementConstruction();
     virtual void PastElementConstruction(twBase *anElement);
     virtual void ResetCommand();
-    bool doFinishConstruction(twBase *) const { return true; }
+    // Whether the element under construction may be finished.
+    virtual bool doFinishConstruction(twBase *) const { return true; }
     bool CutCond(twBase *) const { return true; }
 
     // ---- window and program ---------------------------------------------------
@@ -97,7 +99,7 @@ public:
     void MainFormCloseQuery(QObject *Sender, bool &CanClose);
     void MainFormClose();
     void preProgramClose() { }
-    void opbMouseEnter();
+    virtual void opbMouseEnter();
 
     // ---- drag and drop ----------------------------------------------------------
     // A drag with files entered, moved over or left the engine window.
@@ -192,6 +194,25 @@ public:
         Q_UNUSED(action);
     }
     virtual void CheckOcclusionView() { }
+    // The elements a transformation moved by the vector.
+    virtual void elemListmoved(const QList<twAttributObjekt *> &elements, const MPunkt &vector)
+    {
+        Q_UNUSED(elements);
+        Q_UNUSED(vector);
+    }
+    // The press as a corner of a selection rectangle; the properties of
+    // the selection asked for; whether a solar module group is selected.
+    virtual bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift)
+    {
+        Q_UNUSED(Shift);
+        return false;
+    }
+    virtual bool QueryProperties(bool fromDoubleClick)
+    {
+        Q_UNUSED(fromDoubleClick);
+        return false;
+    }
+    virtual bool ModuleGroupSelected() const { return false; }
     // The mode of handing a mapping over, and whether an element may take
     // one.
     virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }

@@ -437,11 +437,14 @@ void twActionClass::ProgramStarted()
     if (TImageEnVect *box = services().surface())
         panel = box->parentWidget();
     m_gesture = std::make_unique<kvoGestureClass>(panel);
-    m_gesture->OnZoomGesture = [this](int i, int l, int a, bool f, bool le, bool in, bool &h) {
+    m_gesture->doZoomGesture = true;
+    m_gesture->doPanGesture = true;
+    m_gesture->ZoomGestureEvent = [this](int i, int l, int a, bool f, bool le, bool in, bool &h) {
         ZoomGestureEvent(i, l, a, f, le, in, h);
     };
-    m_gesture->OnPanGesture = [this](const QPoint &i, const QPoint &l, const QPoint &a, bool f, bool le,
-                                  bool in, bool &h) { PanGestureEvent(i, l, a, f, le, in, h); };
+    m_gesture->PanGestureEvent = [this](QPoint i, QPoint l, QPoint a, bool f, bool le, bool in, bool &h) {
+        PanGestureEvent(i, l, a, f, le, in, h);
+    };
     if (form)
         form->setAcceptDrops(true);
 }

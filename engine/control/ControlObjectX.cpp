@@ -469,6 +469,11 @@ twControlObjectX *CreateControlObject()
     return MEngineSingleton<twControlObjectX>::create();
 }
 
+twControlObjectX *InstallControlObject(std::unique_ptr<twControlObjectX> control)
+{
+    return MEngineSingleton<twControlObjectX>::install(std::move(control));
+}
+
 void FreeControlObject()
 {
     MEngineSingleton<twControlObjectX>::free();

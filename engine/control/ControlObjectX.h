@@ -101,7 +101,7 @@ public:
     // ---- point setting ---------------------------------------------------------------
     // A click at the world point; UpdateMeasuredValues is set when a moved
     // calibration rectangle needs its values recomputed.
-    void SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues);
+    virtual void SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues);
     void SetPoint(const MPunkt &Point);
     void SetInAdd(const MPunkt &Point);
     void SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues, int key);
@@ -109,12 +109,37 @@ public:
     void SetLastInAddPoint(const MPunkt &Point);
     bool islegalPoint(const MPunkt &Point) const;
     void FixLastXORLine(const MPunkt &Point);
-    // Finishing belongs to the finishing step: here the element under
-    // construction takes the collected points and the action returns to
-    // actSelect.
+    // ---- finishing and transformations (ControlObjectXFinish.cpp) -----------------------
+    // The element under construction takes the collected points (Closed:
+    // an open polyline repeats its first point) and is handed to project,
+    // history and action class; refusals keep the construction open.
     virtual void FinishConstruction(bool Closed);
+    void FinishConstruction_handleFinishElement(twAttributObjekt *element);
+    void createParallelShape();
+    // Applies the collected transformation to the selection, one undo step.
+    void FinishOperation(int key);
+    // Each transforms one element and what refers to it, appending every
+    // changed element to transElements.
+    virtual void moveElement(twAttributObjekt *Element, QList<twAttributObjekt *> &transElements,
+        const MPunkt &Vector, bool fixed, const MPunkt &p, int key);
+    virtual void rotateElement(twAttributObjekt *Element, QList<twAttributObjekt *> &transElements,
+        const MPunkt &RotatePoint, double Winkel, bool fixed);
+    virtual void scaleElement(twAttributObjekt *Element, QList<twAttributObjekt *> &transElements,
+        const MPunkt &ScalePoint, double Faktor, bool fixed);
+    virtual void mirrorElement(twAttributObjekt *Element, QList<twAttributObjekt *> &transElements,
+        const MPunkt &P1, const MPunkt &P2, bool fixed);
+    // A copy of the selection shifted by DeltaV (view units when
+    // dozoom2global), added in one undo step and selected.
+    QList<twAttributObjekt *> PasteClp(
+        const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID);
+    void InsertGroupFromFile();
+    // Local undo and redo of single clicks while a construction runs, else
+    // the project's history.
+    bool Undo();
+    bool Redo();
     virtual void ResetRedo();
-    virtual void setLocalUndoRedoButtonstate() { }
+    virtual void setLocalUndoRedoButtonstate();
+    void SetUndoByConstruction();
     // The check of the element under construction against its reference;
     // false when it fails (the message was shown).
     bool SetInAdd_CheckElemReference1(const MPunkt &Point);
@@ -197,6 +222,10 @@ public:
     bool MainWindowInitialized = false;
 
 protected:
+    bool globalUndoRedo(bool undo);
+    // A mouse move to the middle of the paint box, so that the preview
+    // follows a changed point list.
+    void simulateCentreMove();
     void ActionSwitch(CommonStructs::vxAktion newAction);
     void ResetConstruction(CommonStructs::vxAktion oldAction);
     void ResetTransformation();
@@ -219,4 +248,6 @@ private:
 // The one controller; null before engine start and after engine stop.
 twControlObjectX *getControlObject();
 twControlObjectX *CreateControlObject();
+// Takes over a controller made elsewhere (a kind derived from it).
+twControlObjectX *InstallControlObject(std::unique_ptr<twControlObjectX> control);
 void FreeControlObject();

@@ -307,13 +307,6 @@ void twControlObjectX::SetLastInAddPoint(const MPunkt &Point)
         pm->ProjectVars.ProjectControlVars.LLastSetInAddPoint = Point;
 }
 
-void twControlObjectX::ResetRedo()
-{
-    if (twProjectManagementClass *pm = project())
-        if (twCollectedPointList *l = pm->ProjectVars.ProjectControlVars.LLocalRedoPointList.get())
-            l->clear();
-}
-
 bool twControlObjectX::islegalPoint(const MPunkt &Point) const
 {
     const twCollectedPointList *CL = getCollectedPointList();
@@ -603,25 +596,6 @@ void twControlObjectX::FixLastXORLine(const MPunkt &Point)
     }
 }
 
-void twControlObjectX::FinishConstruction(bool Closed)
-{
-    Q_UNUSED(Closed);
-    twProjectManagementClass *pm = project();
-    if (!pm)
-        return;
-    twVelunorProjectControlVars &v = pm->ProjectVars.ProjectControlVars;
-    twAttributObjekt *element = pm->LastAddedElement();
-    if (element && v.LCollectedPointList)
-        pm->UpdateLast(v.LCollectedPointList->getClickPoints(), element);
-    DelTempConst_Lines(0);
-    clearHilfsPunktIndexList();
-    if (v.LCollectedPointList)
-        v.LCollectedPointList->clear();
-    if (twActionClass *ac = getActionClass())
-        ac->PastElementConstruction(element);
-    SetAction(vxAktion::actSelect);
-}
-
 void twControlObjectX::SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues, int key)
 {
     Q_UNUSED(key);
@@ -633,8 +607,8 @@ void twControlObjectX::SetInMove(const MPunkt &Point, bool &UpdateMeasuredValues
     if (!CL)
         return;
     if (CL->Count() >= v.LNumberOfConstructionPoints) {
-        // Applying the transformation belongs to the finishing step.
         UpdateMeasuredValues = CalibrationRectActivated();
+        FinishOperation(key);
         return;
     }
     if (twFrontEndClass *fe = getFrontEnd()) {

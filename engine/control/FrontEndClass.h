@@ -9,23 +9,38 @@
 #include "common/records/Punkt.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <Qt>
 
 #include <memory>
 
+class QMenu;
 class QObject;
-class QPoint;
+class QTimer;
 class twAttributObjekt;
 class twBase;
 class twConstructionObject;
 struct MPlaceFormInformation;
 
+// The front end's last mouse state: the buttons held, the previous and the
+// last position in client pixels, and whether a double click is delivered.
+struct MMouseState
+{
+    Qt::MouseButtons Buttons;
+    double xold = 0, yold = 0, x = 0, y = 0;
+    QPoint MovePosition;
+    bool dblclick = false;
+};
+
 class twFrontEndClass
 {
 public:
-    virtual ~twFrontEndClass() = default;
+    twFrontEndClass();
+    virtual ~twFrontEndClass();
+    twFrontEndClass(const twFrontEndClass &) = delete;
+    twFrontEndClass &operator=(const twFrontEndClass &) = delete;
 
     // The text of the status line.
     virtual void SetStatusText(const QString &) { }
@@ -53,7 +68,6 @@ public:
     virtual bool doCacheBitmas() const { return false; }
 
     // What the engine settings tell the user interface.
-    virtual void SetOrthogonalMode(bool) { }
     virtual void InitFangweiteControls() { }
     virtual void setCaptureRange(int) { }
     virtual void setGroupNames(const QStringList &) { }
@@ -90,8 +104,8 @@ public:
 
     // The buttons of the last mouse state; the controller clears them when
     // it returns to actSelect and drops the left one after a refused point.
-    Qt::MouseButtons LastMouseButtons() const { return m_lastMouseButtons; }
-    void setLastMouseButtons(Qt::MouseButtons buttons) { m_lastMouseButtons = buttons; }
+    Qt::MouseButtons LastMouseButtons() const { return lastMouseState.Buttons; }
+    void setLastMouseButtons(Qt::MouseButtons buttons) { lastMouseState.Buttons = buttons; }
     // The point status of the construction under way, with its key hint.
     virtual void SetStatusInfo(int Count, const QString &Additional)
     {
@@ -121,12 +135,6 @@ public:
     // Whether a solar-module occlusion is under construction.
     virtual bool IsOcclusionConstruction() const { return false; }
 
-    // A press on the drawing surface at client point (X, Y). The left press
-    // takes the typed point of the construction help when one is ready,
-    // else the picture point; makes it orthogonal outside actSelect while
-    // orthogonal mode is on; and hands it to the controller.
-    virtual void MouseDown(
-        QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // ---- what the action class's events and the engine main form call ----
     virtual void ElementCreated(twAttributObjekt *) { }
     virtual void Elementrotated(twBase *) { }
@@ -145,32 +153,93 @@ public:
     virtual void calibrationFinished() { }
     virtual void ProgramStarted() { }
     virtual void MainFormClose() { }
-    virtual void setMouseDragging(bool dragging) { MouseDragging = dragging; }
     // A file dropped at the screen point; by default loaded as a picture
     // when no action is in progress.
     virtual void FileDrop(const QString &Filename, const QPoint &Pt);
-    // Surface events the engine main form passes on.
-    virtual void MouseMove(QObject *, Qt::KeyboardModifiers, int, int) { }
-    virtual void MouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
-    virtual void MouseDblClick(QObject *) { }
-    virtual void pbMouseLeave() { }
-    virtual void Caption(bool) { }
     // The key dispatcher; may consume the key by setting it to 0.
     virtual void Hotkey(int &Key, Qt::KeyboardModifiers Shift)
     {
         Q_UNUSED(Key);
         Q_UNUSED(Shift);
     }
-    bool MouseDragging = false;
+
+    // The window caption, with the zoom when asked.
+    virtual void Caption(bool withZoom) { Q_UNUSED(withZoom); }
+    // The distance of an arrow-key move (far: the larger step), and the
+    // move-and-paste command enabled again after a paste.
+    virtual double getMoveDistance(bool far) const { return far ? 10.0 : 1.0; }
+    virtual void EnableMoveAndPaste(bool enabled) { Q_UNUSED(enabled); }
+
+    // A construction button that is down starts its construction, so that
+    // the press becomes its first point.
+    virtual void HandleActionFromButtons() { }
+
+    // ---- mouse input from the drawing surface (FrontEndInput.cpp) -------------------
+    // Client points (X, Y) of the surface. A press that follows a double
+    // click carries ssDouble.
+    virtual void MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+        bool ssDouble = false);
+    // Buttons: those held during the move.
+    virtual void MouseMove(
+        QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y, Qt::MouseButtons Buttons = {});
+    virtual void MouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseDblClick(QObject *Sender);
+    virtual void MiddleDblClick();
+    void pb2MouseEnter() { InPaintBox = true; }
+    void pb2MouseLeave() { InPaintBox = false; }
+    virtual void pbMouseLeave();
+    // One pass of the snapping timer: the cursor followed with snapping.
+    virtual void FangExecute();
+    // The timer's handler: one pass while no file is dragged.
+    void FangTimerEvent();
+    QTimer *FangTimer();
+    static constexpr int FangTimerInterval = 55;
+    bool getMouseDragging() const;
+    virtual void setMouseDragging(bool val);
+    // The right-button menu at client point (x, y); shown without a
+    // nested event loop.
+    virtual void showPopUpMenu(int x, int y, QObject *Sender);
+    // The menu's entries for client point (x, y), filled and not shown.
+    QMenu *preparePopUpMenu(int x, int y);
+    // Gives the focus back after a dialog: snapping on, held buttons
+    // released.
+    void Focus();
+
+    // Orthogonal mode (the settings' switch) and the capture width.
+    bool GetOrthogonalMode() const;
+    virtual void SetOrthogonalMode(bool b);
+    virtual void EnableOrthogonal();
+    virtual void DisableOrthogonal();
+    void FangKlein();
+    void FangX(int FW);
+    void FangAus();
+    void StatusBarPanelClick(QObject *Sender, int nr);
+
+    MMouseState lastMouseState;
+    twAttributObjekt *LastCatchedObject = nullptr;
+    bool doswitchNavBarafterPictureLoaded = false;
+    bool GroupSelectionAllowed = false;
+    // Mouse moves are ignored until the action class sets it.
     bool Arbeitsbereichinitialisiert = false;
+    bool ssAltinShift_save = false;
+    bool ssRightinShift_save = false;
+    bool ConstructionFollows_save = false;
     bool ignoreNextLeftMouseDown = false;
+    bool InPaintBox = false;
+    int MoveDistance = -1;
 
     // The size and placement of a dropped picture; unchanged by default.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
 
 private:
-    Qt::MouseButtons m_lastMouseButtons;
+    // The left press: point, catch, gate, orthogonal mode, controller.
+    void leftPress(Qt::KeyboardModifiers Shift, int X, int Y);
+    void rightPress(QObject *Sender, int X, int Y);
+
+    bool m_inSetOrtho = false;
+    std::unique_ptr<QTimer> m_fangTimer;
+    std::unique_ptr<QMenu> m_popup;
 };
 
 // The one front end; null before engine start and after engine stop.

@@ -101,7 +101,7 @@ bool TGUIControlForm::surfaceEvent(TImageEnVect *surface, QEvent *event)
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const twActionClass *actions = getActionClass();
         const kvoGestureClass *gesture = actions ? actions->gesture() : nullptr;
-        if ((wheel->buttons() & Qt::MiddleButton) || (gesture && gesture->GesteAktiv))
+        if ((wheel->buttons() & Qt::MiddleButton) || (gesture && gesture->GesteAktiv()))
             return true;
         ++m_wheelRouted;
         return false; // the surface zooms or scrolls itself

@@ -280,10 +280,10 @@ TEST_F(ActionClassEvents, AFileDroppedWhileAnActionRunsIsNotLoaded)
     log.clear();
     actions->DragEnter({file}, QPoint(5, 5));
     EXPECT_EQ(getControlObject()->Aktion(), vxAktion::actDropPicture);
-    EXPECT_TRUE(front->MouseDragging);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("front dragging 1")));
     EXPECT_TRUE(actions->Drop({file}, QPoint(5, 5)));
     EXPECT_EQ(getControlObject()->Aktion(), vxAktion::actSelect);
-    EXPECT_FALSE(front->MouseDragging);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("front dragging 0")));
     EXPECT_TRUE(log.lines.contains(QStringLiteral("load picture ") + file));
 
     log.clear();
@@ -312,33 +312,45 @@ TEST_F(ActionClassEvents, GesturesZoomAndPanTheSurface)
     actions->ProgramStarted();
     ASSERT_NE(actions->gesture(), nullptr);
 
-    struct Step
-    {
-        int initial;
-        int actual;
-        bool first;
-        double zoom;
+    kvoGestureClass *gesture = actions->gesture();
+    using Info = kvoGestureClass::GestureInfo;
+    using Kind = kvoGestureClass::GestureKind;
+    bool handled = false;
+    auto zoom = [&](int distance, bool begin, bool end) {
+        gesture->handleGesture(Info {Kind::Zoom, QPoint(50, 50), begin, false, end, 0, distance}, handled);
     };
+    auto pan = [&](QPoint at, bool begin, bool end) {
+        gesture->handleGesture(Info {Kind::Pan, at, begin, false, end, 0, 0}, handled);
+    };
+
     // Twice the start distance doubles the zoom the gesture began with; a
     // start distance of 0 leaves the zoom as it is.
-    for (const Step s : {Step {100, 200, true, 100}, Step {100, 150, false, 75}, Step {0, 80, true, 75},
-             Step {0, 120, false, 75}}) {
-        actions->gesture()->deliverZoom(s.initial, 0, s.actual, s.first, false);
-        EXPECT_DOUBLE_EQ(box.Zoom(), s.zoom) << s.initial << " " << s.actual;
+    struct Step
+    {
+        int distance;
+        bool begin;
+        bool end;
+        double zoom;
+    };
+    for (const Step s : {Step {100, true, false, 50}, Step {200, false, false, 100}, Step {150, false, true, 75},
+             Step {0, true, false, 75}, Step {80, false, true, 75}}) {
+        zoom(s.distance, s.begin, s.end);
+        EXPECT_DOUBLE_EQ(box.Zoom(), s.zoom) << s.distance;
     }
-    actions->gesture()->deliverZoom(100, 0, 100, false, true);
-    EXPECT_FALSE(actions->gesture()->GesteAktiv);
+    EXPECT_FALSE(gesture->GesteAktiv());
 
+    // A pan moves the view by start minus current.
     box.setZoom(100);
     box.setViewXY(100, 100);
-    EXPECT_TRUE(actions->gesture()->deliverPan(QPoint(50, 50), QPoint(50, 50), QPoint(40, 30), true, false));
-    EXPECT_TRUE(actions->gesture()->GesteAktiv);
+    pan(QPoint(50, 50), true, false);
+    pan(QPoint(40, 30), false, false);
+    EXPECT_TRUE(gesture->GesteAktiv());
     EXPECT_DOUBLE_EQ(box.ViewX(), 110);
     EXPECT_DOUBLE_EQ(box.ViewY(), 120);
-    actions->gesture()->deliverPan(QPoint(50, 50), QPoint(40, 30), QPoint(60, 45), false, true);
+    pan(QPoint(60, 45), false, true);
     EXPECT_DOUBLE_EQ(box.ViewX(), 90);
     EXPECT_DOUBLE_EQ(box.ViewY(), 105);
-    EXPECT_FALSE(actions->gesture()->GesteAktiv);
+    EXPECT_FALSE(gesture->GesteAktiv());
 }
 
 TEST_F(ActionClassEvents, HostHooksAndTheSmallerEvents)

@@ -3,6 +3,8 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/elements/PointObject.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -14,17 +16,6 @@ namespace {
 
 class ControlPoints : public ControlFixture
 {
-protected:
-    static QList<MPunkt> pointsOf(const twGraphicalElement *e)
-    {
-        QList<MPunkt> list;
-        for (int i = 0; i < e->PointCount(); ++i) {
-            MXPunkt p;
-            e->GetPoint(i, p);
-            list.append(p.Punkt);
-        }
-        return list;
-    }
 };
 
 TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
@@ -56,8 +47,8 @@ TEST_F(ControlPoints, ClickSequencesBuildTheirElements)
         EXPECT_EQ(action->finished, 1) << c.name;
         EXPECT_EQ(control->Aktion(), vxAktion::actSelect) << c.name;
         ASSERT_TRUE(exists(e)) << c.name;
-        const QList<MPunkt> got = pointsOf(e);
-        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        const CommonStructs::MPunktArray got = pointsOf(e);
+        ASSERT_EQ(qsizetype(got.size()), c.expected.size()) << c.name;
         for (int i = 0; i < c.expected.size(); ++i)
             EXPECT_TRUE(MPunktEquals(got[i], c.expected[i]))
                 << c.name << " point " << i << ": " << got[i].x << ", " << got[i].y;
@@ -243,8 +234,8 @@ TEST_F(ControlPoints, HelpLinesThroughAPointArePairsOfDirections)
         ASSERT_EQ(lines.size(), 2);
         for (int i = 0; i < 2; ++i) {
             twGraphicalElement *line = lines[i];
-            const QList<MPunkt> p = pointsOf(line);
-            ASSERT_EQ(p.size(), 2);
+            const CommonStructs::MPunktArray p = pointsOf(line);
+            ASSERT_EQ(p.size(), 2u);
             EXPECT_TRUE(MPunktEquals(p[0], MPunktXY(200, 100)));
             const double angle = std::atan2(p[1].y - p[0].y, p[1].x - p[0].x) * 180 / M_PI;
             EXPECT_NEAR(angle, c.angles[i], 1e-9);
@@ -315,7 +306,8 @@ TEST_F(ControlPoints, AReferencePointIsTheClickPlusTheTypedOffset)
     auto *fe
         = static_cast<ReferencePointFrontEnd *>(InstallFrontEnd(std::make_unique<ReferencePointFrontEnd>()));
     frontEnd = fe;
-    Polygon *p = start<Polygon>();
+    // A one-point polygon is refused on finishing; a point element takes one.
+    auto *p = start<twPointObject>();
     control->SetAction(vxAktion::actConstruct1);
     click(100, 100);
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
@@ -325,7 +317,7 @@ TEST_F(ControlPoints, AReferencePointIsTheClickPlusTheTypedOffset)
     EXPECT_TRUE(MPunktEquals(q.Punkt, MPunktXY(105, 97)));
 
     fe->answer = false;
-    Polygon *cancelled = start<Polygon>();
+    auto *cancelled = start<twPointObject>();
     control->SetAction(vxAktion::actConstruct1);
     click(100, 100);
     EXPECT_FALSE(exists(cancelled)) << "a cancelled offset deletes the unfinished element";

@@ -313,10 +313,15 @@ TEST_F(MainForm, TheWheelIsRoutedOnlyWhileASurfaceIsAttached)
     QApplication::sendEvent(&host, &middle);
     EXPECT_DOUBLE_EQ(host.Zoom(), zoom);
     actions->ProgramStarted();
-    actions->gesture()->GesteAktiv = true;
+    using Info = kvoGestureClass::GestureInfo;
+    bool handled = false;
+    actions->gesture()->handleGesture(Info {kvoGestureClass::GestureKind::Pan, QPoint(), true}, handled);
+    ASSERT_TRUE(actions->gesture()->GesteAktiv());
     QApplication::sendEvent(&host, &step);
     EXPECT_DOUBLE_EQ(host.Zoom(), zoom);
-    actions->gesture()->GesteAktiv = false;
+    actions->gesture()->handleGesture(
+        Info {kvoGestureClass::GestureKind::Pan, QPoint(), false, false, true}, handled);
+    ASSERT_FALSE(actions->gesture()->GesteAktiv());
     EXPECT_EQ(form->wheelRoutedCount(), 1);
 
     form->detachSurface(&host);

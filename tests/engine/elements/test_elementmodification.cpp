@@ -22,17 +22,6 @@ using CommonStructs::MElementTyp;
 using CommonStructs::MPunktArray;
 using Unit = twvxElementModificationUnit;
 
-MPunktArray pointsOf(const twGraphicalElement *e)
-{
-    MPunktArray out;
-    for (int i = 0; i < e->PointCount(); ++i) {
-        MXPunkt p;
-        e->GetPoint(i, p);
-        out.push_back(p.Punkt);
-    }
-    return out;
-}
-
 // The visible line entries as point pairs.
 std::vector<std::pair<int, int>> lineEntries(const twGraphicalElement *e)
 {

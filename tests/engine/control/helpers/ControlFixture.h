@@ -26,11 +26,14 @@
 #include "engine/model/RoomElement.h"
 #include "engine/view/CatchObject.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <memory>
@@ -225,12 +228,39 @@ protected:
         control->SetLastClickShift(mods);
         control->SetPoint(p);
     }
+    // The drawing interaction's surface, 640 x 480, showing a white picture
+    // of that size at 100 % from its top left corner, zoom limits 25 and
+    // 800 %.
+    TImageEnVect &showPicture()
+    {
+        TImageEnVect &box = *facade.PaintBox();
+        box.resize(640, 480);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        box.setPicture(picture);
+        box.setZoom(100);
+        box.setViewXY(0, 0);
+        box.zoomMinp = 25;
+        box.zoomMaxp = 800;
+        return box;
+    }
     // The view point of a world point.
     MPunkt view(double x, double y) const
     {
         MPunkt p = MPunktXY(x, y);
         project->ZoomObj()->global2zoom(p);
         return p;
+    }
+    // The element's points in order.
+    static CommonStructs::MPunktArray pointsOf(const twGraphicalElement *e)
+    {
+        CommonStructs::MPunktArray list;
+        for (int i = 0; i < e->PointCount(); ++i) {
+            MXPunkt p;
+            e->GetPoint(i, p);
+            list.push_back(p.Punkt);
+        }
+        return list;
     }
     twCollectedPointList &points() { return *project->CollectedPointList(); }
     twActiveList &selection() { return *project->ActiveList(); }

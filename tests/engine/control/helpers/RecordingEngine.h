@@ -125,11 +125,11 @@ public:
     void RenderAllCalibrations() override { log.add(QStringLiteral("front render calibrations")); }
     void ClearElementStatus() override { log.add(QStringLiteral("front element status")); }
     void ProjectLoaded() override { log.add(QStringLiteral("front ProjectLoaded")); }
-    void MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) override
+    void MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y, bool) override
     {
         log.add(QStringLiteral("front MouseDown %1,%2").arg(X).arg(Y));
     }
-    void MouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y) override
+    void MouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y, Qt::MouseButtons) override
     {
         log.add(QStringLiteral("front MouseMove %1,%2").arg(X).arg(Y));
     }
