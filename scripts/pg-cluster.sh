@@ -16,12 +16,19 @@ pg_cluster_start() {
         chown postgres "$PG_CLUSTER_DIR"
         run=(runuser -u postgres --)
     fi
-    local port=$((20000 + RANDOM % 20000))
-    "${run[@]}" "$bindir/initdb" -D "$PG_CLUSTER_DIR/data" -U qdtest -A trust >/dev/null
-    "${run[@]}" "$bindir/pg_ctl" -D "$PG_CLUSTER_DIR/data" -l "$PG_CLUSTER_DIR/log" -w \
-        -o "-k $PG_CLUSTER_DIR -p $port -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
     PG_CLUSTER_BIN=$bindir
     PG_CLUSTER_RUN=("${run[@]}")
+    "${run[@]}" "$bindir/initdb" -D "$PG_CLUSTER_DIR/data" -U qdtest -A trust >/dev/null
+    # A random port can be taken by another run on the same machine: try a few.
+    local port attempt
+    for attempt in 1 2 3 4 5; do
+        port=$((20000 + RANDOM % 20000))
+        if "${run[@]}" "$bindir/pg_ctl" -D "$PG_CLUSTER_DIR/data" -l "$PG_CLUSTER_DIR/log" -w \
+            -o "-k $PG_CLUSTER_DIR -p $port -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+            break
+        fi
+        [[ $attempt -lt 5 ]] || return 1
+    done
     export QD_TEST_PGHOST=127.0.0.1 QD_TEST_PGPORT=$port QD_TEST_PGUSER=qdtest
 }
 
