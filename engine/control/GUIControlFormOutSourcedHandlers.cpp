@@ -262,7 +262,7 @@ void TGUIControlFormOutSourced::buildPopups()
 
     PUM = new QMenu(this);
     PUM->setObjectName(QStringLiteral("PUM"));
-    const auto add = [this](QMenu *menu, const char *name, const QString &caption) {
+    const auto add = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setParent(menu);
