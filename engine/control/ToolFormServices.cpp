@@ -1,10 +1,12 @@
 #include "engine/control/ToolFormServices.h"
 
 #include "engine/calibration/PictureHandlingClass.h"
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/KvoNavBarComponent.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -51,4 +53,30 @@ void MToolFormServices::resetCalibration()
     if (twProjectManagementClass *p = getProjectManagement())
         if (twStructure *room = p->ActRoom())
             room->resetCalibration();
+}
+
+namespace {
+twvxCalibrationClass *calibration()
+{
+    twProjectManagementClass *p = getProjectManagement();
+    return p ? p->Calibration() : nullptr;
+}
+} // namespace
+
+bool MToolFormServices::isFirstAndNotFinishedCalibration() const
+{
+    const twvxCalibrationClass *c = calibration();
+    return c && c->IsFirstAndNotFinishedCalibration();
+}
+
+void MToolFormServices::addCalibrationGrid(double percent)
+{
+    if (twvxCalibrationClass *c = calibration())
+        c->AddCalibrationGrid(percent);
+}
+
+void MToolFormServices::forceUpdate()
+{
+    if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
+        draw->ForceUpdate();
 }

@@ -30,9 +30,9 @@ public:
     virtual bool actRoomCalibratedOrFilled() const;
     virtual void resetCalibration();
     virtual bool isStartPictureLoaded() const { return false; }
-    virtual bool isFirstAndNotFinishedCalibration() const { return false; }
-    virtual void addCalibrationGrid(double /*percent*/) { }
-    virtual void forceUpdate() { }
+    virtual bool isFirstAndNotFinishedCalibration() const;
+    virtual void addCalibrationGrid(double percent);
+    virtual void forceUpdate();
     virtual void calibrationButtonClicked(const QString & /*buttonName*/) { }
 
     // Commands.

@@ -3,11 +3,16 @@
 // buttons with their menu items, the popups and the snapping timer; with
 // pictures of the six pages.
 
+#include "engine/calibration/PictureHandlingClass.h"
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/MenuHandlerClass.h"
 #include "engine/control/PreviousNextButton.h"
 #include "engine/control/SpeedButton.h"
+#include "engine/elements/ElementClassifyingClass.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
 
 #include "helpers/RecordingEngine.h"
 #include "support/QtTestSupport.h"
@@ -448,4 +453,33 @@ TEST_F(ToolForm, TopMenusEnableTheirItemsAtAnyDepth)
     sb("LinieSB")->setEnabled(false);
     emit form->findChild<QMenu *>(QStringLiteral("KonstruktionselementeMI"))->aboutToShow();
     EXPECT_FALSE(form->menuItem(QStringLiteral("LinieMI"))->isEnabled());
+}
+
+TEST_F(ToolForm, ANewCalibrationOnAFreshProjectAddsTheGridWithoutAsking)
+{
+    // The engine's own steps: project, calibration and picture handling.
+    CreateElementClassifying();
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(2000, 1000), MPunktXY(2000, 1000)));
+    ASSERT_TRUE(project->initialize());
+    project->doCreateEmptyProject();
+    tools->setServices(nullptr);
+    twvxCalibrationClass *calibration = project->Calibration();
+    ASSERT_TRUE(calibration);
+    ASSERT_TRUE(calibration->IsFirstAndNotFinishedCalibration());
+    std::array<MPunkt, 4> corners;
+    EXPECT_FALSE(calibration->getCalibrationGrid(corners));
+
+    EXPECT_TRUE(tools->setzeKalibrierung());
+    EXPECT_TRUE(asked->asked.isEmpty());
+    EXPECT_TRUE(calibration->getCalibrationGrid(corners));
+
+    // Adding a picture through the tool form's button goes to the picture handling.
+    CreatePictureHandling();
+    const int rooms = project->RoomCount();
+    sb("TabPlusSB")->click();
+    EXPECT_EQ(project->RoomCount(), rooms + 1);
+    FreePictureHandling();
+    FreeProjectManagement();
+    FreeElementClassifying();
 }
