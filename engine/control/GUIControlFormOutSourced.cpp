@@ -106,6 +106,20 @@ const Control kControls[] = {
     {3, "KonstruktionslinienDiagonalSB", Speed, QT_TR_NOOP("Konstruktionslinien (diagonal)"), 1, None, "K ╳"},
     {3, "MesspunktSB", Speed, QT_TR_NOOP("Messpunkt"), 1, None, "Mess"},
     {3, "SoDachPolygonSB", Speed, QT_TR_NOOP("Dachfläche"), 1, None, "Dach"},
+    {3, "iekLINE", Check, "iekLINE", 0, Hidden | Checked, nullptr},
+    {3, "iekBOX", Check, "iekBOX", 0, Hidden | Checked, nullptr},
+    {3, "iekELLIPSE", Check, "iekELLIPSE", 0, Hidden | Checked, nullptr},
+    {3, "iekARC", Check, "iekARC", 0, Hidden | Checked, nullptr},
+    {3, "iekBITMAP", Check, "iekBITMAP", 0, Hidden | Checked, nullptr},
+    {3, "iekTEXT", Check, "iekTEXT", 0, Hidden | Checked, nullptr},
+    {3, "iekRULER", Check, "iekRULER", 0, Hidden | Checked, nullptr},
+    {3, "iekCIRCLE", Check, "iekCIRCLE", 0, Hidden | Checked, nullptr},
+    {3, "iekFILLINGS", Check, "iekFILLINGS", 0, Hidden | Checked, nullptr},
+    {3, "iekEXTENDED", Check, "iekEXTENDED", 0, Hidden | Checked, nullptr},
+    {3, "iekLINELABEL", Check, "iekLINELABEL", 0, Hidden | Checked, nullptr},
+    {3, "iekMEMO", Check, "iekMEMO", 0, Hidden | Checked, nullptr},
+    {3, "iekANGLE", Check, "iekANGLE", 0, Hidden | Checked, nullptr},
+    {3, "iekPOLYLINE", Check, "iekPOLYLINE", 0, Hidden | Checked, nullptr},
 
     {4, "ModuleSingleSB", Speed, QT_TR_NOOP("Einzelmodul"), 1, None, "Modul"},
     {4, "ModuleGroupSB", Speed, QT_TR_NOOP("Modulgruppe"), 1, None, "Gruppe"},
@@ -197,7 +211,8 @@ QWidget *makeControl(const Control &c, QWidget *parent)
     case Next: {
         auto *b = new vx09PreviousNextButton(parent);
         b->setCaption(text);
-        b->setMinimumSize(120, 32);
+        // Room for the caption beside the arrow face.
+        b->setMinimumSize(qMax(120, b->fontMetrics().horizontalAdvance(text) + 48), 32);
         w = b;
         break;
     }
@@ -282,10 +297,14 @@ TGUIControlFormOutSourced::~TGUIControlFormOutSourced()
 TGUIControlFormOutSourced::TGUIControlFormOutSourced(QWidget *parent) : QWidget(parent)
 {
     theToolForm() = this;
+    m_services = std::make_unique<MToolFormServices>();
     setObjectName(QStringLiteral("GUIControlFormOutSourced"));
     for (int step = 0; step < kPages; ++step)
         buildPage(step);
     buildOtherPanels();
+    buildHGPictures();
+    buildPopups();
+    connectHandlers();
 }
 
 QString TGUIControlFormOutSourced::pageCaption(int step)

@@ -16,6 +16,8 @@
 #include <array>
 #include <optional>
 
+class MSpeedButton;
+class QObject;
 class twAttributObjekt;
 
 // ---- families -------------------------------------------------------------
@@ -97,6 +99,24 @@ public:
     // turned into fuchsia; without a glyph a picture of the given size filled
     // with cl.
     static QImage InitElementTypePreview(const QSize &size, const QImage *glyph, const QColor &cl);
+
+    // ---- the tool form's buttons of standard elements and their previews ----
+    // The name of the tool-form button that builds the standard element;
+    // empty when there is none.
+    static QString Card2ButtonName(const MStdElement &se);
+    // That button on the tool form, null when there is none.
+    static MSpeedButton *Card2Button(const MStdElement &se);
+    // The front end's command of that button.
+    static CommonStructs::IEVect_vx10Command MStdElement2vx10Command(const MStdElement &se);
+    // The category a tool button stands for: area, line, facade, solar.
+    static CommonStructs::MElementKategorie getKategorieBySB(const QObject *Sender);
+    // The glyph's rectangle (0, 0, w, h) copied onto the canvas at the same place.
+    static void paint2Canvas(const QImage &glyph, QImage &canvas, int w, int h);
+    // A picture of the given size filled with aColor showing the standard
+    // element's button face, fuchsia transparent.
+    static QImage getElementTypePreview(const MStdElement &se, const QSize &size, const QColor &aColor);
+    // A button's glyph strip: its face as the first of four equal frames.
+    static QImage glyphOf(const MSpeedButton &button);
 };
 
 // The one classification object of the running engine; null before

@@ -1,5 +1,8 @@
 #include "engine/elements/ElementClassifyingClass.h"
 
+#include "engine/control/GUIControlFormOutSourced.h"
+#include "engine/control/SpeedButton.h"
+
 #include "support/QtTestSupport.h"
 
 #include <QCoreApplication>
@@ -545,4 +548,81 @@ TEST(ElementClassifying, OneObjectWhileTheEngineRuns)
     EXPECT_EQ(getElementClassifying(), ec);
     FreeElementClassifying();
     EXPECT_EQ(getElementClassifying(), nullptr);
+}
+
+// ---- the tool form's buttons of standard elements ------------------------------------
+
+TEST(ElementClassifyingButtons, StandardElementsFindTheirToolButtons)
+{
+    using R = CommonStructs::MRaumElemente;
+    using K = CommonStructs::MElementKategorie;
+    using C = CommonStructs::IEVect_vx10Command;
+    const struct
+    {
+        R kind;
+        K category;
+        C command;
+        const char *button; // "" for none
+    } cases[] = {{R::reNeck, K::KatFassade, C::vx10_HFRolladenkasten, "HFRolladenkastenSB"},
+        {R::reNeck, K::KatFassade, C::vx10_Polygon, "PolygonFlSB"},
+        {R::reNeck, K::KatSolar, C::vx10_SoModuleOcclusion, "ModuleOcclusionSB"},
+        {R::reRechteck, K::KatFassade, C::vx10_HFFensterRechteck, "HFFensterRechteckSB"},
+        {R::reRechteck, K::KatSolar, C::vx10_SoModuleGroup, "ModuleGroupSB"},
+        {R::reRechteck, K::KatFlaechen, C::vx10_HFFensterRechteck, "RechteckBy3PointsFlSB"},
+        {R::rePunkt, K::KatSolar, C::vx10_ReferenzPunkt, "MesspunktSB"},
+        {R::rePunkt, K::KatFassade, C::vx10_ReferenzPunkt, "PunktSB"},
+        {R::reKreis, K::KatFassade, C::vx10_HFFensterKreis, "HFFensterKreisSB"},
+        {R::reKreis, K::KatSolar, C::vx10_HFFensterKreis, "KreisFlSB"},
+        {R::reBogenRechteck, K::KatFassade, C::vx10_HFTuerBogenrechteck, "HFTuervxBogenrechteckSB"},
+        {R::reHalbkreis, K::KatFassade, C::vx10_HFFensterhalbKreis, "HFFensterHalbkreisSB"},
+        {R::reHalbkreis, K::KatFassade, C::vx10_Kreis, ""}, {R::reLinie, K::KatUndefiniert, C::vx10_unbekannt, "LinieSB"},
+        {R::reLinienBemassung, K::KatUndefiniert, C::vx10_unbekannt, "MaszlinieSB"},
+        {R::reNone, K::KatUndefiniert, C::vx10_unbekannt, ""}};
+    TGUIControlFormOutSourced tools;
+    for (const auto &c : cases) {
+        MStdElement se;
+        se.StdRoomElementType = c.kind;
+        se.StdElementCategory = c.category;
+        se.ConstructionCommand = c.command;
+        EXPECT_EQ(ElementClassifyingClass::Card2ButtonName(se), QString::fromLatin1(c.button))
+            << int(c.kind) << " " << c.button;
+        MSpeedButton *b = ElementClassifyingClass::Card2Button(se);
+        EXPECT_EQ(b ? b->objectName() : QString(), QString::fromLatin1(c.button));
+    }
+}
+
+TEST(ElementClassifyingButtons, ButtonsGiveTheirCategoryAndAPreview)
+{
+    TGUIControlFormOutSourced tools;
+    using K = CommonStructs::MElementKategorie;
+    EXPECT_EQ(ElementClassifyingClass::getKategorieBySB(tools.speedButton("PolygonOeSB")), K::KatFlaechen);
+    EXPECT_EQ(ElementClassifyingClass::getKategorieBySB(tools.speedButton("KreisFlSB")), K::KatFlaechen);
+    EXPECT_EQ(ElementClassifyingClass::getKategorieBySB(tools.speedButton("MesspunktSB")), K::KatKonstruktion);
+    // Without a front end that knows facade and solar buttons, anything else is undefined.
+    EXPECT_EQ(ElementClassifyingClass::getKategorieBySB(tools.speedButton("RotateSB")), K::KatUndefiniert);
+    EXPECT_EQ(ElementClassifyingClass::getKategorieBySB(nullptr), K::KatUndefiniert);
+
+    MStdElement line;
+    line.StdRoomElementType = CommonStructs::MRaumElemente::reLinie;
+    const QImage preview = ElementClassifyingClass::getElementTypePreview(line, QSize(40, 30), Qt::yellow);
+    ASSERT_EQ(preview.size(), QSize(40, 30));
+    // The face's background is transparent, its text is not.
+    EXPECT_EQ(qAlpha(preview.pixel(0, 0)), 0);
+    bool drawn = false;
+    for (int y = 0; y < preview.height() && !drawn; ++y)
+        for (int x = 0; x < preview.width() && !drawn; ++x)
+            drawn = qAlpha(preview.pixel(x, y)) == 255;
+    EXPECT_TRUE(drawn);
+    // Without a button the preview is the colour alone.
+    MStdElement none;
+    const QImage plain = ElementClassifyingClass::getElementTypePreview(none, QSize(8, 8), Qt::yellow);
+    EXPECT_EQ(plain.pixel(4, 4), QColor(Qt::yellow).rgba());
+
+    QImage glyph(10, 10, QImage::Format_RGB32);
+    glyph.fill(Qt::red);
+    QImage canvas(20, 20, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    ElementClassifyingClass::paint2Canvas(glyph, canvas, 5, 5);
+    EXPECT_EQ(canvas.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(5, 5), qRgb(255, 255, 255));
 }

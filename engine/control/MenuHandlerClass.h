@@ -1,0 +1,29 @@
+#pragma once
+
+// Keeps the engine main form's menus in step with the tool panels: when a
+// menu opens, its items take the enabled state of their buttons and, for the
+// construction menus, the buttons' down state as their check mark.
+
+class QObject;
+class TGUIControlForm;
+
+class MenuHandlerClass
+{
+public:
+    virtual ~MenuHandlerClass() = default;
+
+    // Updates the items of the picture-settings, lens-correction,
+    // calibration, construction-element, building-envelope and solar menus;
+    // anything else is left alone.
+    void setMenuItemEnabled(QObject *MenuItem);
+    // Every item below Sender, at any depth, gets the enabled state.
+    void setTopMenuItemEnabled(QObject *Sender, bool globalCommandAllowed);
+    // Every item of the main menu gets the enabled state.
+    void setTopMenuEnabled(bool val);
+    // Binds the open events of the mirrored menus to setMenuItemEnabled.
+    void connectMenus(TGUIControlForm *form);
+
+protected:
+    // The database edition has no energy-consultant export.
+    virtual bool isMDBVersion() const { return false; }
+};
