@@ -149,17 +149,7 @@ void RenderControlClass::SetRenderMode(int mode)
     const int value = storedMode(mode);
     twFrontEndClass *front = getFrontEnd();
     if (value == GetRenderMode()) {
-        twProjectManagementClass *p = project();
-        if (vx09Kartierungsverwaltung *manager = p ? p->Kartierungsverwaltung() : nullptr) {
-            const bool filling = front ? front->GetFillingOn() : true;
-            for (int i = 0; i < manager->AnzahlKartierungen(); ++i) {
-                MKartierungEintrag entry = manager->GetKartierung(i);
-                if (entry.GDIDisplay.FuellungAn == filling)
-                    continue;
-                entry.GDIDisplay.FuellungAn = filling;
-                manager->SetKartierung(i, entry);
-            }
-        }
+        applyFillState(front ? front->GetFillingOn() : true);
         if (front)
             front->RendermodeControls();
     } else {
@@ -174,6 +164,21 @@ void RenderControlClass::SetRenderMode(int mode)
     }
     if (twActionClass *actions = getActionClass())
         actions->RenderModeChanged(value);
+}
+
+void RenderControlClass::applyFillState(bool filling)
+{
+    twProjectManagementClass *p = project();
+    vx09Kartierungsverwaltung *manager = p ? p->Kartierungsverwaltung() : nullptr;
+    if (!manager)
+        return;
+    for (int i = 0; i < manager->AnzahlKartierungen(); ++i) {
+        MKartierungEintrag entry = manager->GetKartierung(i);
+        if (entry.GDIDisplay.FuellungAn == filling)
+            continue;
+        entry.GDIDisplay.FuellungAn = filling;
+        manager->SetKartierung(i, entry);
+    }
 }
 
 void RenderControlClass::RenderMode_View(int mode)

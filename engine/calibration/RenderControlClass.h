@@ -34,6 +34,8 @@ public:
     // From a mode button: colour or presentation, then repaint.
     void RenderMode_View(int mode);
     virtual bool isTexturRenderMode() const;
+    // Every mapping's fill switch := filling.
+    static void applyFillState(bool filling);
     void checkElementVisibility();
     void resetElementVisibility();
     void calibrationFinished() { SetRenderMode(1); }

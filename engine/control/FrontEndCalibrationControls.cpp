@@ -7,7 +7,6 @@
 #include "engine/control/LogicalControlClass.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/UpdateLock.h"
-#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
@@ -84,16 +83,7 @@ void RenderAllCalibrations()
     twProjectManagementClass *p = project();
     if (!p)
         return;
-    if (vx09Kartierungsverwaltung *manager = p->Kartierungsverwaltung()) {
-        const bool filling = GetFillingOn();
-        for (int i = 0; i < manager->AnzahlKartierungen(); ++i) {
-            MKartierungEintrag entry = manager->GetKartierung(i);
-            if (entry.GDIDisplay.FuellungAn == filling)
-                continue;
-            entry.GDIDisplay.FuellungAn = filling;
-            manager->SetKartierung(i, entry);
-        }
-    }
+    RenderControlClass::applyFillState(GetFillingOn());
     {
         MUpdateLock lock(1);
         const int count = p->RoomCount();
