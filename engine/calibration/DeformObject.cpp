@@ -29,8 +29,8 @@ double signedArea(const QPolygonF &p)
     return a / 2.0;
 }
 
-// Every pixel of a 1-bit or 8-bit indexed bitmap under the path takes the
-// colour's index; the raster engine does not paint on such formats.
+// Every pixel of an 8-bit indexed bitmap under the path takes the colour's
+// index; the raster engine does not paint on that format.
 void fillIndexed(QImage &bitmap, const QPainterPath &path, const QColor &colour)
 {
     QImage mask(bitmap.size(), QImage::Format_Alpha8);
@@ -165,8 +165,7 @@ bool twDeformObject::cutToStencil(QImage &bitmap, const PointArray &stencil, con
         path.closeSubpath();
     }
 
-    if (bitmap.format() == QImage::Format_Mono || bitmap.format() == QImage::Format_MonoLSB
-        || bitmap.format() == QImage::Format_Indexed8) {
+    if (bitmap.format() == QImage::Format_Indexed8) {
         fillIndexed(bitmap, path, transparent);
         return true;
     }

@@ -160,3 +160,13 @@ TEST(DeformObject, TextureWithoutRowsFitsToNothing)
     EXPECT_TRUE(twDeformObject::getStretchBitmapToElementBitmap(QImage(8, 0, QImage::Format_RGB888), nullptr)
                     .isNull());
 }
+
+TEST(DeformObject, IndexedBitmapsTakeTheNearestTableColour)
+{
+    QImage img(20, 20, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(250, 0, 250), qRgb(0, 0, 255)});
+    img.fill(2);
+    ASSERT_TRUE(twDeformObject::cutToStencil(img, rect(0, 0, 10, 10), Qt::magenta, {rect(4, 4, 6, 6)}));
+    EXPECT_EQ(img.pixelIndex(2, 2), 2);
+    EXPECT_EQ(img.pixelIndex(10, 10), 1);
+}
