@@ -1,7 +1,10 @@
 #include "engine/control/FrontEndStatusTexts.h"
 
+#include "common/enginehelpers/EngineFiles.h"
 #include "common/system/Prompt.h"
+#include "engine/calibration/StretchParams.h"
 #include "engine/files/Settings.h"
+#include "engine/view/ZoomObject.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -229,7 +232,7 @@ QStringList shownRecentFiles(const twSettings &settings)
 
 QStringList UpdateRecentFiles(twSettings &settings, const QString &newFile)
 {
-    if (newFile.toLower() == kStartPicture.toLower())
+    if (newFile.toLower() == kStartPicture.toLower() || IsStartPicturePath(newFile))
         return shownRecentFiles(settings);
     auto &files = settings.RecentFiles;
     int &count = settings.lglobalProgramSettings.RecentFilesCount;
@@ -244,6 +247,27 @@ QStringList UpdateRecentFiles(twSettings &settings, const QString &newFile)
         files[0] = newFile;
     }
     return shownRecentFiles(settings);
+}
+
+QStringList pictureTabCaptions(const twZoomObject &zoom)
+{
+    QStringList captions;
+    for (int i = 0; i < zoom.StretchParamsCount(); ++i) {
+        const MStretchParams sp = zoom.StretchParamsByIndex(i);
+        const QString source = sp.SourcePicture.FilePath.isEmpty() ? GetStartPicturePath().toLower()
+                                                                   : sp.SourcePicture.FilePath;
+        const QString name
+            = QFileInfo(QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+        captions << (name.isEmpty() ? tr("kein Bild") : name);
+    }
+    return captions;
+}
+
+bool IsStartPictureLoaded(const MStretchParams &sp)
+{
+    if (IsDefaultStartPicture(GetStretchPicturename(sp)))
+        return true;
+    return IsDefaultStartPicture(GetStretchSourcePicture(sp));
 }
 
 bool AskForSaveIfChanged(bool projectChanged, const std::function<void()> &save)

@@ -11,7 +11,9 @@
 #include <functional>
 #include <utility>
 
+struct MStretchParams;
 class twSettings;
+class twZoomObject;
 
 namespace frontendstatus {
 
@@ -45,6 +47,13 @@ int tippLeft(int assistentWidth);
 // none unless the program runs standalone.
 QStringList UpdateRecentFiles(twSettings &settings, const QString &newFile);
 QStringList shownRecentFiles(const twSettings &settings);
+
+// One caption per stretch of the view: the source picture's name without
+// folder and extension (the start picture's, in lower case, without one),
+// "kein Bild" when that name is empty.
+QStringList pictureTabCaptions(const twZoomObject &zoom);
+// No picture or the start picture is shown in the stretch.
+bool IsStartPictureLoaded(const MStretchParams &sp);
 
 // The save question before unsaved work is dropped: false for Cancel;
 // Yes runs save first.

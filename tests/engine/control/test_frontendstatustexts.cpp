@@ -3,7 +3,10 @@
 
 #include "engine/control/FrontEndStatusTexts.h"
 
+#include "common/enginehelpers/EngineFiles.h"
+#include "engine/calibration/StretchParams.h"
 #include "engine/files/Settings.h"
+#include "engine/view/ZoomObject.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -131,4 +134,27 @@ TEST(FrontEndStatusTexts, SaveQuestionAnswers)
     EXPECT_EQ(p->asked[0].text, QStringLiteral("Wollen Sie die Änderungen an Ihrem Projekt speichern?"));
     EXPECT_EQ(p->asked[0].icon, MPromptIcon::Warning);
     setPrompt(std::move(previous));
+}
+
+TEST(FrontEndStatusTexts, OneTabPerStretchAndTheStartPicture)
+{
+    twZoomObject zoom(MPunktXY(640, 480), MPunktXY(640, 480));
+    while (zoom.StretchParamsCount() < 3)
+        zoom.AddEmptyStretchParams();
+    const char *sources[] = {"C:\\Bilder\\Haus_wr.jpg", "", "/bilder/.jpg"};
+    for (int i = 0; i < 3; ++i) {
+        MStretchParams sp = zoom.StretchParamsByIndex(i);
+        sp.SourcePicture.FilePath = QString::fromLatin1(sources[i]);
+        zoom.setStretchParam(i, sp);
+    }
+    EXPECT_EQ(pictureTabCaptions(zoom), (QStringList {"Haus_wr", "start", "kein Bild"}));
+
+    MStretchParams sp;
+    EXPECT_TRUE(IsStartPictureLoaded(sp));
+    sp.Picturename.FilePath = QStringLiteral("/bilder/haus.jpg");
+    EXPECT_TRUE(IsStartPictureLoaded(sp)); // no source: the start picture
+    sp.SourcePicture.FilePath = QStringLiteral("/bilder/haus.jpg");
+    EXPECT_FALSE(IsStartPictureLoaded(sp));
+    sp.Picturename.FilePath = GetStartPicturePath().toUpper();
+    EXPECT_TRUE(IsStartPictureLoaded(sp));
 }
