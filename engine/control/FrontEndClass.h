@@ -146,6 +146,9 @@ public:
     virtual void PastElementConstruction(bool) { }
     virtual void ClearStatusText() { }
     virtual void SetKalibrierung(int, bool) { }
+    // ---- render mode: the mode buttons and a repaint of the surface ----
+    virtual void RendermodeControls() { }
+    virtual void forceRepaint() { }
     virtual void ClearElementStatus() { }
     virtual void ProjectLoaded() { }
     virtual void PictureLoaded(const QString &) { }

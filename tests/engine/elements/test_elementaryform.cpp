@@ -320,8 +320,8 @@ TEST_F(ElementaryFormSurfaceTest, SolarModulesHideTheirOutlineWhileRenderingText
         int renderMode;
         bool hidden;
     };
-    const Case cases[] = {{C::vx10_SoModuleFree, 1, true}, {C::vx10_SoModuleOcclusion, 1, true},
-        {C::vx10_SoModuleGroup, 0, false}, {C::vx10_Linie, 1, false}};
+    const Case cases[] = {{C::vx10_SoModuleFree, 2, true}, {C::vx10_SoModuleOcclusion, 2, true},
+        {C::vx10_SoModuleGroup, 0, false}, {C::vx10_Linie, 2, false}};
     for (const Case &c : cases) {
         engine.project.RenderControl()->SetRenderMode(c.renderMode);
         Form f(&facade);

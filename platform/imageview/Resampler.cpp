@@ -1,0 +1,263 @@
+#include "platform/imageview/Resampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace imageview {
+
+namespace {
+
+struct Kernel
+{
+    double support;
+    double (*weight)(double);
+};
+
+double triangle(double x)
+{
+    x = std::fabs(x);
+    return x < 1.0 ? 1.0 - x : 0.0;
+}
+
+double hermite(double x)
+{
+    x = std::fabs(x);
+    return x < 1.0 ? (2.0 * x - 3.0) * x * x + 1.0 : 0.0;
+}
+
+double bell(double x)
+{
+    x = std::fabs(x);
+    if (x < 0.5)
+        return 0.75 - x * x;
+    if (x < 1.5) {
+        const double t = x - 1.5;
+        return 0.5 * t * t;
+    }
+    return 0.0;
+}
+
+double bspline(double x)
+{
+    x = std::fabs(x);
+    if (x < 1.0)
+        return 0.5 * x * x * x - x * x + 2.0 / 3.0;
+    if (x < 2.0) {
+        const double t = 2.0 - x;
+        return t * t * t / 6.0;
+    }
+    return 0.0;
+}
+
+double sinc(double x)
+{
+    if (x == 0.0)
+        return 1.0;
+    x *= std::numbers::pi;
+    return std::sin(x) / x;
+}
+
+double lanczos3(double x)
+{
+    x = std::fabs(x);
+    return x < 3.0 ? sinc(x) * sinc(x / 3.0) : 0.0;
+}
+
+double mitchell(double x)
+{
+    constexpr double B = 1.0 / 3.0;
+    constexpr double C = 1.0 / 3.0;
+    x = std::fabs(x);
+    const double x2 = x * x;
+    if (x < 1.0)
+        return ((12 - 9 * B - 6 * C) * x * x2 + (-18 + 12 * B + 6 * C) * x2 + (6 - 2 * B)) / 6.0;
+    if (x < 2.0)
+        return ((-B - 6 * C) * x * x2 + (6 * B + 30 * C) * x2 + (-12 * B - 48 * C) * x + (8 * B + 24 * C))
+            / 6.0;
+    return 0.0;
+}
+
+Kernel kernelFor(TResampleFilter filter)
+{
+    switch (filter) {
+    case TResampleFilter::rfHermite:
+        return {1.0, hermite};
+    case TResampleFilter::rfBell:
+        return {1.5, bell};
+    case TResampleFilter::rfBSpline:
+        return {2.0, bspline};
+    case TResampleFilter::rfLanczos3:
+        return {3.0, lanczos3};
+    case TResampleFilter::rfMitchell:
+        return {2.0, mitchell};
+    default:
+        return {1.0, triangle};
+    }
+}
+
+// Source taps and normalised weights of every target position on one axis.
+struct Taps
+{
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<int> index;
+    std::vector<float> weight;
+    int stride = 0;
+};
+
+Taps makeTaps(int src, int dst, const Kernel &k)
+{
+    const double scale = double(dst) / double(src);
+    // Shrinking widens the kernel so that every source pixel contributes.
+    const double stretch = scale < 1.0 ? 1.0 / scale : 1.0;
+    const double support = k.support * stretch;
+    Taps t;
+    t.stride = int(std::ceil(support * 2.0)) + 2;
+    t.first.resize(std::size_t(dst));
+    t.count.resize(std::size_t(dst));
+    t.index.assign(std::size_t(dst) * std::size_t(t.stride), 0);
+    t.weight.assign(std::size_t(dst) * std::size_t(t.stride), 0.0f);
+    for (int i = 0; i < dst; ++i) {
+        const double centre = (i + 0.5) / scale - 0.5;
+        const int lo = int(std::floor(centre - support));
+        const int hi = int(std::ceil(centre + support));
+        double sum = 0.0;
+        int n = 0;
+        const std::size_t base = std::size_t(i) * std::size_t(t.stride);
+        for (int j = lo; j <= hi && n < t.stride; ++j) {
+            const double w = k.weight((j - centre) / stretch);
+            if (w == 0.0)
+                continue;
+            t.index[base + std::size_t(n)] = std::clamp(j, 0, src - 1);
+            t.weight[base + std::size_t(n)] = float(w);
+            sum += w;
+            ++n;
+        }
+        if (n == 0 || sum == 0.0) {
+            // A kernel with no tap here (cannot happen with these supports):
+            // take the nearest pixel.
+            t.index[base] = std::clamp(int(std::lround(centre)), 0, src - 1);
+            t.weight[base] = 1.0f;
+            n = 1;
+            sum = 1.0;
+        }
+        for (int m = 0; m < n; ++m)
+            t.weight[base + std::size_t(m)] = float(t.weight[base + std::size_t(m)] / sum);
+        t.count[std::size_t(i)] = n;
+    }
+    return t;
+}
+
+QImage pickPixels(const QImage &src, int width, int height)
+{
+    QImage out(width, height, src.format());
+    if (src.format() == QImage::Format_Mono || src.format() == QImage::Format_MonoLSB
+        || src.format() == QImage::Format_Indexed8)
+        out.setColorTable(src.colorTable());
+    std::vector<int> xs(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        xs[std::size_t(x)] = std::min(src.width() - 1, int((x + 0.5) * src.width() / width));
+    const bool indexed = src.depth() < 8 || src.format() == QImage::Format_Indexed8;
+    const int bpp = src.depth() / 8;
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(src.height() - 1, int((y + 0.5) * src.height() / height));
+        if (indexed) {
+            for (int x = 0; x < width; ++x)
+                out.setPixel(x, y, uint(src.pixelIndex(xs[std::size_t(x)], sy)));
+            continue;
+        }
+        const uchar *in = src.constScanLine(sy);
+        uchar *row = out.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            std::copy_n(in + xs[std::size_t(x)] * bpp, bpp, row + x * bpp);
+    }
+    return out;
+}
+
+QImage filterPixels(const QImage &picture, int width, int height, const Kernel &k)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_ARGB32);
+    const int sw = src.width();
+    const int sh = src.height();
+    const Taps tx = makeTaps(sw, width, k);
+    const Taps ty = makeTaps(sh, height, k);
+
+    // Horizontal pass into floats, four channels a pixel.
+    std::vector<float> mid(std::size_t(width) * std::size_t(sh) * 4);
+    for (int y = 0; y < sh; ++y) {
+        const uchar *in = src.constScanLine(y);
+        float *row = mid.data() + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t base = std::size_t(x) * std::size_t(tx.stride);
+            float acc[4] = {0, 0, 0, 0};
+            for (int m = 0; m < tx.count[std::size_t(x)]; ++m) {
+                const uchar *p = in + tx.index[base + std::size_t(m)] * 4;
+                const float w = tx.weight[base + std::size_t(m)];
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += w * p[c];
+            }
+            std::copy_n(acc, 4, row + x * 4);
+        }
+    }
+
+    QImage out(width, height, QImage::Format_ARGB32);
+    std::vector<float> acc(std::size_t(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        const std::size_t base = std::size_t(y) * std::size_t(ty.stride);
+        for (int m = 0; m < ty.count[std::size_t(y)]; ++m) {
+            const float w = ty.weight[base + std::size_t(m)];
+            const float *row
+                = mid.data() + std::size_t(ty.index[base + std::size_t(m)]) * std::size_t(width) * 4;
+            for (std::size_t i = 0; i < acc.size(); ++i)
+                acc[i] += w * row[i];
+        }
+        uchar *line = out.scanLine(y);
+        for (std::size_t i = 0; i < acc.size(); ++i)
+            line[i] = uchar(std::clamp(std::lround(acc[i]), 0L, 255L));
+    }
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
+        return out.convertToFormat(picture.format(), picture.colorTable(), Qt::ThresholdDither);
+    return out.convertToFormat(picture.format());
+}
+
+} // namespace
+
+TResampleFilter resampleFilterFromInt(int value)
+{
+    if (value < 0 || value > int(TResampleFilter::rfProjectWB))
+        return TResampleFilter::rfNone;
+    return TResampleFilter(value);
+}
+
+TResampleFilter effectiveFilter(TResampleFilter filter)
+{
+    switch (filter) {
+    case TResampleFilter::rfFastLinear:
+    case TResampleFilter::rfBilinear:
+        return TResampleFilter::rfLinear;
+    case TResampleFilter::rfBicubic:
+        return TResampleFilter::rfMitchell;
+    case TResampleFilter::rfProjectBW:
+    case TResampleFilter::rfProjectWB:
+        return TResampleFilter::rfTriangle;
+    default:
+        return filter;
+    }
+}
+
+QImage resampled(const QImage &picture, int width, int height, TResampleFilter filter)
+{
+    if (width < 1 || height < 1)
+        return {};
+    if (picture.isNull())
+        return {};
+    filter = effectiveFilter(filter);
+    if (filter == TResampleFilter::rfNone || filter == TResampleFilter::rfNearest)
+        return pickPixels(picture, width, height);
+    return filterPixels(picture, width, height, kernelFor(filter));
+}
+
+} // namespace imageview

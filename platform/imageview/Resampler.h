@@ -1,0 +1,39 @@
+#pragma once
+
+// A separable resampler with the classic reconstruction kernels. The image
+// kit's filter numbers (0 to 13) are accepted; the ones without a kernel of
+// their own use the closest one here.
+
+#include <QImage>
+
+namespace imageview {
+
+enum class TResampleFilter : int {
+    rfNone,
+    rfTriangle,
+    rfHermite,
+    rfBell,
+    rfBSpline,
+    rfLanczos3,
+    rfMitchell,
+    rfNearest,
+    rfLinear,
+    rfFastLinear,
+    rfBilinear,
+    rfBicubic,
+    rfProjectBW,
+    rfProjectWB
+};
+
+// The filter for a stored setting value; values outside 0 to 13 are rfNone.
+TResampleFilter resampleFilterFromInt(int value);
+// The kernel that does the work for a filter (rfFastLinear → rfLinear ...).
+TResampleFilter effectiveFilter(TResampleFilter filter);
+
+// picture at width × height with filter. rfNone and rfNearest pick pixels;
+// every other kernel filters, also at the picture's own size. The result
+// keeps the picture's format (1-bit masks are thresholded back). A target
+// size below one pixel gives a null image.
+QImage resampled(const QImage &picture, int width, int height, TResampleFilter filter);
+
+} // namespace imageview
