@@ -17,6 +17,7 @@ class MXmlArchive;
 }
 
 class twProjectManagementClass;
+struct MFileRequest;
 
 class twvxLoadSaveClass
 {
@@ -118,6 +119,11 @@ public:
     // when that is empty, in the settings' last picture folder. True with
     // FileName the chosen file; false, FileName unchanged, when cancelled.
     static bool PictureOpenDialog(QString &FileName, const QString &InitialDir = QString());
+
+    // A file dialog of these commands through the prompt, framed by the
+    // action class's aModalDialogShown and aModalDialogHidden. True with a
+    // chosen file.
+    static bool ShowFileDialog(MFileRequest &request);
 
 private:
     // The filter of every picture-open dialog, "Alle" first.

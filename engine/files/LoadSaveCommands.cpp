@@ -144,6 +144,17 @@ QString folderOf(const QString &fileName)
 
 } // namespace
 
+bool twvxLoadSaveClass::ShowFileDialog(MFileRequest &request)
+{
+    twActionClass *events = getActionClass();
+    if (events)
+        events->aModalDialogShown();
+    const bool chosen = prompt().fileName(request) && !request.fileName.isEmpty();
+    if (events)
+        events->aModalDialogHidden();
+    return chosen;
+}
+
 QString twvxLoadSaveClass::getOpFilter() const
 {
     const QString pattern = tr("%s1 Projektdateien (*.%s2)|*.%s2");
@@ -264,7 +275,7 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         request.initialFolder = SetPathToDefault
             ? ensuredFolder(DefaultProjectFolder)
             : (settings ? settings->lglobalProgramSettings.sLastProjectPath : QString());
-        if (!prompt().fileName(request) || request.fileName.isEmpty())
+        if (!ShowFileDialog(request))
             return false;
         fileName = request.fileName;
         if (settings)
@@ -382,7 +393,7 @@ bool twvxLoadSaveClass::SaveProjectAs()
     request.defaultExtension = QStringLiteral("*.") + getPreferredProjectExtension();
     request.filter = getOpFilter();
     request.overwritePrompt = false;
-    if (!prompt().fileName(request) || request.fileName.isEmpty()) {
+    if (!ShowFileDialog(request)) {
         saveResult(*project) = false;
         CanceledSave = true;
         return false;
@@ -702,7 +713,7 @@ void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
     const QString last = settings ? settings->sLastPicturePath : QString();
     request.initialFolder
         = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
-    if (!prompt().fileName(request) || request.fileName.isEmpty())
+    if (!ShowFileDialog(request))
         return;
     QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
     if (mitVektoren)

@@ -6,13 +6,18 @@
 
 #include "common/enginehelpers/EngineFiles.h"
 #include "common/enginehelpers/EngineHooks.h"
+#include "engine/control/GUIControlForm.h"
 #include "engine/control/LogicalControlClass.h"
 #include "engine/control/helpers/RecordingEngine.h"
 #include "engine/files/RecentFiles.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestShots.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -378,4 +383,45 @@ TEST_F(LoadSaveEventsTest, ANewProjectAsksForAChangedOneAndCancelKeepsIt)
     ask->asked.clear();
     EXPECT_TRUE(commands().NewProject());
     EXPECT_TRUE(ask->messages().isEmpty());
+}
+
+namespace {
+
+// Answers file dialogs like the scripted prompt and notes whether the
+// engine main form was frozen while each was open.
+class FreezeProbe : public MScriptedPrompt
+{
+public:
+    explicit FreezeProbe(const TGUIControlForm &form) : form(form) { }
+    bool fileName(MFileRequest &request) override
+    {
+        frozenWhileOpen << form.isFrozen();
+        return MScriptedPrompt::fileName(request);
+    }
+    const TGUIControlForm &form;
+    QList<bool> frozenWhileOpen;
+};
+
+} // namespace
+
+TEST_F(LoadSaveEventsTest, TheMainFormIsFrozenWhileAFileDialogIsOpen)
+{
+    TGUIControlForm form;
+    QImage shown(320, 240, QImage::Format_RGB32);
+    shown.fill(QColor(90, 140, 200));
+    form.pb->setPicture(shown);
+    form.show();
+    QApplication::processEvents();
+    auto owned = std::make_unique<FreezeProbe>(form);
+    FreezeProbe *probe = owned.get();
+    std::unique_ptr<MPrompt> scripted = setPrompt(std::move(owned));
+
+    commands().LoadProject(path(QStringLiteral("gone.xml")), false, true); // open, cancelled
+    commands().SaveProjectAs(); // save as, cancelled
+    commands().Bildladen(path(QStringLiteral("none.png")), false); // picture, cancelled
+    EXPECT_EQ(probe->frozenWhileOpen, (QList<bool> {true, true, true}));
+    EXPECT_FALSE(form.isFrozen());
+    EXPECT_TRUE(form.pb->isVisible());
+    EXPECT_TRUE(SaveTestShot(form, QStringLiteral("loadsave_after_file_dialogs")));
+    setPrompt(std::move(scripted));
 }
