@@ -152,7 +152,7 @@ bool twvxLoadSaveClass::PictureOpenDialog(QString &FileName, const QString &Init
         if (const twSettings *settings = GetSettings())
             request.initialFolder = settings->sLastPicturePath;
     }
-    if (!prompt().fileName(request) || request.fileName.isEmpty())
+    if (!ShowFileDialog(request))
         return false;
     FileName = request.fileName;
     return true;

@@ -17,6 +17,7 @@ class MXmlArchive;
 }
 
 class twProjectManagementClass;
+struct MFileRequest;
 
 class twvxLoadSaveClass
 {
@@ -45,6 +46,9 @@ public:
     std::function<bool(vxstXMLarchive::MXmlArchive &, const QString &, twProjectManagementClass &)> Migration;
 
     // ---- the file commands (LoadSaveCommands.cpp) -------------------------
+    // Asks to save a changed project, then makes the empty project; false,
+    // nothing changed, when the user cancels.
+    bool NewProject();
     // The empty project; always true.
     bool CreateEmptyProject();
     // Opens a project file; asks for one when FName does not exist. False,
@@ -52,12 +56,19 @@ public:
     bool LoadProject(const QString &FName, bool SetPathToDefault, bool doUpdateRecentFiles);
     // A project extension opens as a project, anything else as a picture.
     void LoadContent(const QString &content, bool ignoreExtension = false);
+    // A file of the recent list; one given by its name alone is looked for
+    // in the documents folder when the engine's base path is set.
+    void loadRecentFile(const QString &Filename);
+    // The file at the top of the recent list (engine settings).
+    void UpdateRecentFiles(const QString &FName);
     // Saves under the current name, or asks for one (no name, or a file in
     // the installation tree). A failure is shown and leaves the project
     // marked as changed under its former name.
     void SaveProject();
     bool SaveProjectAs();
     bool SaveProjectAs(const QString &FN);
+    // The menu command: save as, then the caption is renewed.
+    void ProjektSpeichernUnter();
     // Saves the project with its pictures into a chosen folder; with zipDir
     // the folder is packed into "<name>.7z" there.
     void ExportProject(bool zipDir);
@@ -69,10 +80,26 @@ public:
     // Sets the current stretch's picture; asks for one when FName does not
     // exist. False when the user declines or cancels.
     bool Bildladen(const QString &FName, bool SetPathToDefault);
+    // Bildladen proposing the default folder only while the recent list is
+    // empty; the GUI is updated after a load.
+    bool BildLadenX(const QString &sFilename);
+    // Loads an existing picture into the current view, which keeps its
+    // source, display and exported names but takes FName as its file.
+    bool ForceLoadPicture(const QString &FName, bool doUpdateRecentFiles);
+    // Puts the lens-corrected picture FName into the current view, whose
+    // calibration is cleared. False when FName is missing or only the
+    // start picture could be shown.
+    bool LensCorrection_ReloadPicture(
+        const QString &FName, bool WizardCall = false, bool SetPathToDefault = false, bool tmpCopy = false);
     // The displayed picture of the project's paint box, with or without
     // its vector elements at scale 1, into a chosen file (JPEG quality 100).
     void BilddateiSpeichern(bool mitVektoren);
     void LoadExample(const QString &name, const QString &path);
+    // Replaces the menu item "BeispielMM" under controlForm by one item per
+    // example of the settings, in their order, each carrying its index.
+    void InitExamples(QObject *controlForm);
+    // Opens example number Tag of the settings' list.
+    void OnExampleClick(int Tag);
     QString getOpFilter() const;
     QString getPreferredProjectExtension() const;
     QString getPreferredNonMDBProjectExtension() const;
@@ -93,9 +120,17 @@ public:
     // FileName the chosen file; false, FileName unchanged, when cancelled.
     static bool PictureOpenDialog(QString &FileName, const QString &InitialDir = QString());
 
+    // A file dialog of these commands through the prompt, framed by the
+    // action class's aModalDialogShown and aModalDialogHidden. True with a
+    // chosen file.
+    static bool ShowFileDialog(MFileRequest &request);
+
 private:
     // The filter of every picture-open dialog, "Alle" first.
     static QString PictureFilter();
+    // "Wollen Sie die Änderungen ..." for a changed project; Yes saves.
+    // False when the user cancels the question or the save.
+    bool askToSaveChanges();
 };
 
 // The one load/save object of the running engine; null before

@@ -3,17 +3,25 @@
 
 #include "engine/files/LoadSaveClass.h"
 
+#include "common/enginehelpers/EngineFiles.h"
+#include "common/files/FileUtilities.h"
 #include "common/files/ProgramFolders.h"
 #include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
 #include "engine/calibration/StretchParams.h"
+#include "engine/control/ActionClass.h"
+#include "engine/control/ActionClassServices.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/control/LogicalControlClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/ProjectArchive.h"
+#include "engine/files/RecentFiles.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TempFilenameHandler.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
@@ -24,6 +32,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMenu>
 
 namespace {
 
@@ -47,6 +56,48 @@ public:
 private:
     bool m_set = false;
 };
+
+// Takes back the busy cursor that the action class's loading events show,
+// on every way out of a command.
+class EventCursor
+{
+public:
+    EventCursor() = default;
+    ~EventCursor()
+    {
+        if (twActionClass *events = getActionClass())
+            events->services().setBusyCursor(false);
+    }
+    EventCursor(const EventCursor &) = delete;
+    EventCursor &operator=(const EventCursor &) = delete;
+};
+
+void renewCaption()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->Caption(true);
+}
+
+void resetLogicalControls(bool full)
+{
+    if (LogicalControlClass *logical = getLogicalControl())
+        logical->Reset(0, full);
+}
+
+void undoRedoReset(twProjectManagementClass &project)
+{
+    project.UndoRedoReset();
+}
+
+// The project's zoom object with at least one view to load a picture
+// into; null without a project.
+twZoomObject *zoomWithView(twProjectManagementClass *project)
+{
+    twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
+    if (zoom && zoom->StretchParamsCount() == 0)
+        zoom->AddEmptyStretchParams();
+    return zoom;
+}
 
 QString &controllerFileName(twProjectManagementClass &project)
 {
@@ -93,6 +144,17 @@ QString folderOf(const QString &fileName)
 
 } // namespace
 
+bool twvxLoadSaveClass::ShowFileDialog(MFileRequest &request)
+{
+    twActionClass *events = getActionClass();
+    if (events)
+        events->aModalDialogShown();
+    const bool chosen = prompt().fileName(request) && !request.fileName.isEmpty();
+    if (events)
+        events->aModalDialogHidden();
+    return chosen;
+}
+
 QString twvxLoadSaveClass::getOpFilter() const
 {
     const QString pattern = tr("%s1 Projektdateien (*.%s2)|*.%s2");
@@ -137,6 +199,35 @@ bool twvxLoadSaveClass::isProjectExtension(const QString &extension)
     return false;
 }
 
+bool twvxLoadSaveClass::askToSaveChanges()
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (!project || !projectChanged(*project))
+        return true;
+    const QMessageBox::StandardButton answer = prompt().message(
+        tr("Wollen Sie die Änderungen an Ihrem Projekt speichern?"), QString(), MPromptIcon::Warning,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, nullptr);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        saveResult(*project) = true;
+        SaveProject();
+        return saveResult(*project);
+    }
+    return true;
+}
+
+bool twvxLoadSaveClass::NewProject()
+{
+    if (!askToSaveChanges())
+        return false;
+    CreateEmptyProject();
+    if (twProjectManagementClass *project = getProjectManagement())
+        if (twZoomObject *zoom = project->ZoomObj())
+            zoom->checkStretchPicture();
+    return true;
+}
+
 bool twvxLoadSaveClass::CreateEmptyProject()
 {
     twProjectManagementClass *project = getProjectManagement();
@@ -144,31 +235,35 @@ bool twvxLoadSaveClass::CreateEmptyProject()
         return true;
     controllerFileName(*project).clear();
     project->doCreateEmptyProject();
+    const QString start = ExpandFileName(GetStartPicturePath());
+    if (fireActionClassEvents)
+        if (twActionClass *events = getActionClass())
+            events->PictureLoaded(start);
+    twZoomObject *zoom = project->ZoomObj();
+    const QString picture
+        = zoom && zoom->StretchParamsCount() > 0 ? GetStretchPicturename(zoom->StretchParams()) : QString();
+    if (QFileInfo::exists(picture) && !IsStartPicturePath(picture))
+        renewCaption();
+    undoRedoReset(*project);
+    resetLogicalControls(true);
     if (vx09Kartierungsverwaltung *mappings = project->Kartierungsverwaltung())
         mappings->Load_Mappings_xml();
+    resetLogicalControls(true);
     return true;
 }
 
 bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault, bool doUpdateRecentFiles)
 {
-    Q_UNUSED(doUpdateRecentFiles);
     twProjectManagementClass *project = getProjectManagement();
     if (!project)
         return false;
+    twActionClass *events = getActionClass();
+    EventCursor eventCursor;
+    if (events)
+        events->startProjectLoading();
     MRepaintLock lock(project->DrawObj(), 1010);
-    if (project->StretchApplied() && projectChanged(*project)) {
-        const QMessageBox::StandardButton answer = prompt().message(
-            tr("Wollen Sie die Änderungen an Ihrem Projekt speichern?"), QString(), MPromptIcon::Warning,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, nullptr);
-        if (answer == QMessageBox::Cancel)
-            return false;
-        if (answer == QMessageBox::Yes) {
-            saveResult(*project) = true;
-            SaveProject();
-            if (!saveResult(*project))
-                return false;
-        }
-    }
+    if (project->StretchApplied() && !askToSaveChanges())
+        return false;
     QString fileName = FName;
     if (!QFileInfo::exists(fileName)) {
         MFileRequest request;
@@ -180,7 +275,7 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         request.initialFolder = SetPathToDefault
             ? ensuredFolder(DefaultProjectFolder)
             : (settings ? settings->lglobalProgramSettings.sLastProjectPath : QString());
-        if (!prompt().fileName(request) || request.fileName.isEmpty())
+        if (!ShowFileDialog(request))
             return false;
         fileName = request.fileName;
         if (settings)
@@ -201,10 +296,18 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         CreateEmptyProject();
         return false;
     }
-    if (exists)
+    undoRedoReset(*project);
+    if (exists) {
+        if (doUpdateRecentFiles)
+            UpdateRecentFiles(file->Filename);
         project->ProjectControlVars.LActStretchIndex = 0;
+    }
+    file.reset();
+    renewCaption();
     lock.release();
     setProjectChanged(*project, false);
+    if (events)
+        events->ProjectLoaded();
     if (!LoadingResult)
         prompt().error(tr("Es konnte mindestens ein Element nicht geladen werden."));
     return true;
@@ -213,10 +316,35 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
 void twvxLoadSaveClass::LoadContent(const QString &content, bool ignoreExtension)
 {
     Q_UNUSED(ignoreExtension);
-    if (isProjectExtension(QFileInfo(content).suffix()))
+    twFrontEndClass *front = getFrontEnd();
+    if (isProjectExtension(QFileInfo(content).suffix())) {
         LoadProject(content, false, true);
-    else
+    } else {
         Bildladen(content, false);
+        if (front)
+            front->ClearStatusText();
+    }
+    if (front)
+        front->Arbeitsbereichinitialisiert = true;
+}
+
+void twvxLoadSaveClass::loadRecentFile(const QString &Filename)
+{
+    QString base;
+    if (QFileInfo::exists(Filename)) {
+        LoadContent(Filename);
+    } else if (GetBasePathFromRegistry(base)) {
+        const QString inDocuments = QDir(GetProjectDocumentsFolder()).filePath(Filename);
+        if (QFileInfo::exists(inDocuments))
+            LoadContent(inDocuments);
+    }
+    resetLogicalControls(true);
+}
+
+void twvxLoadSaveClass::UpdateRecentFiles(const QString &FName)
+{
+    if (twSettings *settings = GetSettings())
+        vxRecentFiles::Update(*settings, FName);
 }
 
 void twvxLoadSaveClass::SaveProject()
@@ -229,6 +357,9 @@ void twvxLoadSaveClass::SaveProject()
         SaveProjectAs();
         return;
     }
+    twActionClass *events = getActionClass();
+    if (events)
+        events->SaveProject_Pre();
     BusyCursor busy;
     std::unique_ptr<twXMLObject> file = IOInterface::SaveProject_2_XMLFile(former);
     if (!file->SaveProject(file->Filename)) {
@@ -241,6 +372,8 @@ void twvxLoadSaveClass::SaveProject()
     controllerFileName(*project) = former;
     setProjectChanged(*project, false);
     saveResult(*project) = true;
+    if (events)
+        events->SaveProject_Post();
 }
 
 bool twvxLoadSaveClass::SaveProjectAs()
@@ -260,7 +393,7 @@ bool twvxLoadSaveClass::SaveProjectAs()
     request.defaultExtension = QStringLiteral("*.") + getPreferredProjectExtension();
     request.filter = getOpFilter();
     request.overwritePrompt = false;
-    if (!prompt().fileName(request) || request.fileName.isEmpty()) {
+    if (!ShowFileDialog(request)) {
         saveResult(*project) = false;
         CanceledSave = true;
         return false;
@@ -280,6 +413,9 @@ bool twvxLoadSaveClass::SaveProjectAs()
     controllerFileName(*project) = target;
     {
         BusyCursor busy;
+        twActionClass *events = getActionClass();
+        if (events)
+            events->SaveProject_Pre();
         std::unique_ptr<twXMLObject> file = IOInterface::SaveProject_2_XMLFile(target);
         if (!file->SaveProject(file->Filename)) {
             controllerFileName(*project) = former;
@@ -288,6 +424,9 @@ bool twvxLoadSaveClass::SaveProjectAs()
                                .replace(QStringLiteral("%s1"), QDir::toNativeSeparators(target)));
         } else {
             setProjectChanged(*project, false);
+            UpdateRecentFiles(target);
+            if (events)
+                events->SaveProject_Post();
         }
     }
     if (settings)
@@ -300,15 +439,24 @@ bool twvxLoadSaveClass::SaveProjectAs(const QString &FN)
     twProjectManagementClass *project = getProjectManagement();
     if (!project)
         return false;
+    BusyCursor busy;
     saveResult(*project) = true;
     const QString former = controllerFileName(*project);
     controllerFileName(*project) = FN;
     SaveProject();
     if (!saveResult(*project))
         controllerFileName(*project) = former;
+    else
+        UpdateRecentFiles(controllerFileName(*project));
     if (twSettings *settings = GetSettings())
         settings->lglobalProgramSettings.sLastProjectPath = folderOf(FN);
     return saveResult(*project);
+}
+
+void twvxLoadSaveClass::ProjektSpeichernUnter()
+{
+    SaveProjectAs();
+    renewCaption();
 }
 
 void twvxLoadSaveClass::ExportProject(bool zipDir)
@@ -340,8 +488,13 @@ void twvxLoadSaveClass::ExportProject(bool zipDir)
         QString reason;
         {
             BusyCursor busy;
+            twActionClass *events = getActionClass();
+            if (events)
+                events->SaveProject_Pre();
             twXMLObject file;
             saved = file.SaveProject(exportName, &reason);
+            if (events)
+                events->SaveProject_Post();
         }
         if (!saved)
             prompt().error(tr("Projekt konnte nicht unter:\n%s1 gespeichert werden.")
@@ -413,19 +566,27 @@ QString twvxLoadSaveClass::CopyTemplateToProjectDirectory(
 bool twvxLoadSaveClass::Bildladen(const QString &FName, bool SetPathToDefault)
 {
     twProjectManagementClass *project = getProjectManagement();
-    twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
+    twZoomObject *zoom = zoomWithView(project);
     if (!zoom)
         return false;
+    twActionClass *events = fireActionClassEvents ? getActionClass() : nullptr;
+    EventCursor eventCursor;
     if (project->StretchApplied()) {
-        const QString question = project->RoomCount() == 1
+        const bool single = project->RoomCount() == 1;
+        const QString question = single
             ? tr("Diese Ebene ist kalibriert. Wollen Sie ein neues Bild laden? Dies schließt das aktuelle "
                  "Projekt!")
             : tr("Wollen Sie die aktuelle Kalibrierung wirklich löchen?\n\r(alle Vektoren werden gelöscht)");
         if (!prompt().confirm(question))
             return false;
-        if (project->RoomCount() == 1)
+        // Cancelling the save question keeps the project as it is.
+        if (single && !askToSaveChanges())
+            return false;
+        if (single)
             CreateEmptyProject();
     }
+    if (events)
+        events->startPictureLoading();
     QString fileName = FName;
     if (!QFileInfo::exists(fileName)) {
         QString initial;
@@ -438,13 +599,103 @@ bool twvxLoadSaveClass::Bildladen(const QString &FName, bool SetPathToDefault)
         if (!PictureOpenDialog(fileName, initial))
             return false;
     }
-    if (zoom->StretchParamsCount() == 0)
-        zoom->AddEmptyStretchParams();
     MStretchParams sp = zoom->StretchParams();
     SetStretchSourcePicture(sp, fileName);
+    SetStretchPicturename(sp, fileName);
     SetStretchExportedPicture(sp, QString());
     zoom->setStretchParams(sp);
+    zoom->checkStretchPicture();
+    if (events)
+        events->PictureLoaded(fileName);
     return true;
+}
+
+bool twvxLoadSaveClass::BildLadenX(const QString &sFilename)
+{
+    const twSettings *settings = GetSettings();
+    const bool noRecentFiles = !settings || settings->lglobalProgramSettings.RecentFilesCount == 0;
+    if (!Bildladen(sFilename, noRecentFiles))
+        return false;
+    if (twFrontEndClass *front = getFrontEnd())
+        front->updateGUI();
+    return true;
+}
+
+bool twvxLoadSaveClass::ForceLoadPicture(const QString &FName, bool doUpdateRecentFiles)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    twZoomObject *zoom = zoomWithView(project);
+    if (!zoom || !QFileInfo::exists(FName))
+        return false;
+    const MStretchParams before = zoom->StretchParams();
+    if (vxZeichenObjekt_InteractionClass *draw = project->DrawObj())
+        draw->SetLastDisplayedImage(QString());
+    if (!Bildladen(FName, false))
+        return false;
+    if (TImageEnVect *box = project->PaintBox())
+        box->ForceUpdate();
+    MStretchParams sp = zoom->StretchParams();
+    sp.SourcePicture = before.SourcePicture;
+    sp.ExportedPicture = before.ExportedPicture;
+    sp.Picturename = before.Picturename;
+    SetStretchPicturename(sp, FName);
+    zoom->setStretchParams(sp);
+    if (doUpdateRecentFiles)
+        UpdateRecentFiles(FName);
+    return true;
+}
+
+bool twvxLoadSaveClass::LensCorrection_ReloadPicture(
+    const QString &FName, bool WizardCall, bool SetPathToDefault, bool tmpCopy)
+{
+    Q_UNUSED(WizardCall);
+    Q_UNUSED(SetPathToDefault);
+    Q_UNUSED(tmpCopy);
+    twProjectManagementClass *project = getProjectManagement();
+    twZoomObject *zoom = zoomWithView(project);
+    if (!zoom)
+        return false;
+    twActionClass *events = fireActionClassEvents ? getActionClass() : nullptr;
+    EventCursor eventCursor;
+    if (vxZeichenObjekt_InteractionClass *draw = project->DrawObj())
+        draw->SetzeichnenAktiv(true);
+    // The corrected picture invalidates the calibration; the view keeps
+    // its identity so that its rooms still find it.
+    MStretchParams sp = zoom->StretchParams();
+    const QUuid guid = sp.GUID;
+    const QUuid building = sp.BuildingGUID;
+    ResetStretchParams(sp, true);
+    sp.GUID = guid;
+    sp.BuildingGUID = building;
+    zoom->setStretchParams(sp);
+    if (vxZeichenObjekt_InteractionClass *draw = project->DrawObj())
+        draw->SetLastDisplayedImage(QString());
+    if (events)
+        events->startPictureLoading();
+
+    const bool exists = QFileInfo::exists(FName);
+    if (exists) {
+        sp = zoom->StretchParams();
+        SetStretchSourcePicture(sp, FName);
+        SetStretchPicturename(sp, FName);
+        zoom->setStretchParams(sp);
+    }
+    BusyCursor busy;
+    bool result = exists;
+    if (exists) {
+        zoom->checkStretchPicture();
+        if (events)
+            events->PictureLoaded(FName);
+    }
+    const QString picture = GetStretchPicturename(zoom->StretchParams());
+    if (QFileInfo::exists(picture) && !IsStartPicturePath(picture)) {
+        UpdateRecentFiles(picture);
+        renewCaption();
+    } else {
+        undoRedoReset(*project);
+        result = false;
+    }
+    return result;
 }
 
 void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
@@ -462,7 +713,7 @@ void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
     const QString last = settings ? settings->sLastPicturePath : QString();
     request.initialFolder
         = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
-    if (!prompt().fileName(request) || request.fileName.isEmpty())
+    if (!ShowFileDialog(request))
         return;
     QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
     if (mitVektoren)
@@ -495,4 +746,35 @@ void twvxLoadSaveClass::LoadExample(const QString &name, const QString &path)
                 QList<int> {62, 63, 81, 82, 83, 85, 86, 87, 89, 90, 91, 93, 94, 95, 108, 109, 110, 111, 112,
                     113, 105, 106, 107, 114});
     }
+}
+
+void twvxLoadSaveClass::InitExamples(QObject *controlForm)
+{
+    QAction *placeholder
+        = controlForm ? controlForm->findChild<QAction *>(QStringLiteral("BeispielMM")) : nullptr;
+    auto *menu = placeholder ? qobject_cast<QMenu *>(placeholder->parent()) : nullptr;
+    const twSettings *settings = GetSettings();
+    if (!menu || !settings)
+        return;
+    for (int i = 0; i < settings->slExamples.size(); ++i) {
+        const QString caption = tr("Beispiel") + u' ' + settings->slExamples.at(i).name;
+        auto *item = new QAction(caption, menu);
+        item->setToolTip(caption);
+        item->setStatusTip(caption);
+        item->setData(i);
+        QObject::connect(item, &QAction::triggered, item, [this, i] { OnExampleClick(i); });
+        menu->insertAction(placeholder, item);
+    }
+    menu->removeAction(placeholder);
+    delete placeholder;
+}
+
+void twvxLoadSaveClass::OnExampleClick(int Tag)
+{
+    const twSettings *settings = GetSettings();
+    if (!settings || Tag < 0 || Tag >= settings->slExamples.size())
+        return;
+    const MExample example = settings->slExamples.at(Tag);
+    LoadExample(example.name, example.path);
+    resetLogicalControls(false);
 }
