@@ -92,14 +92,6 @@ void twArcRectangleObject::Assign(const temporaryInformationClass *Src)
     if (!src || src == this)
         return;
     whileLoading = src->whileLoading;
-    for (MXElement &entry : Elems)
-        deleteDrawnItem(entry);
-    LPoints = src->LPoints;
-    Elems = src->Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src->ElemCount;
-    LoadedPointCount = src->LoadedPointCount;
     theRect = nullptr;
     theArc = nullptr;
     for (const auto &item : Liste) {

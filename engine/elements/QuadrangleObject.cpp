@@ -78,14 +78,6 @@ void twQuadrangleObject::Assign(const temporaryInformationClass *Src)
     const auto *src = dynamic_cast<const twQuadrangleObject *>(Src);
     if (!src || src == this)
         return;
-    clearEdges();
-    LPoints = src->LPoints;
-    Elems = src->Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src->ElemCount;
-    LoadedPointCount = src->LoadedPointCount;
-    BasePoint = src->BasePoint;
     FatHighlight = src->FatHighlight;
 }
 

@@ -23,22 +23,6 @@ twTriangleObject::twTriangleObject(vxZeichenObjekt_InteractionClass *DrawObj) : 
     LFixed = false;
 }
 
-void twTriangleObject::Assign(const temporaryInformationClass *Src)
-{
-    twElementaryForm::Assign(Src);
-    const auto *src = dynamic_cast<const twTriangleObject *>(Src);
-    if (!src || src == this)
-        return;
-    clearEdges();
-    LPoints = src->LPoints;
-    Elems = src->Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src->ElemCount;
-    LoadedPointCount = src->LoadedPointCount;
-    BasePoint = src->BasePoint;
-}
-
 std::unique_ptr<twBase> twTriangleObject::Duplicate() const
 {
     auto copy = std::make_unique<twTriangleObject>(DrawObject());

@@ -38,6 +38,9 @@ public:
     // Deletes the items the element drew.
     ~twGraphicalElement() override;
 
+    // Copies points and edges too; the copy's edges have nothing drawn.
+    void Assign(const temporaryInformationClass *Src) override;
+
     void SetState(const CommonStructs::MStatusInfo &NewState) override;
     void UpdateDrawObject(bool forceUpdate) override;
 
