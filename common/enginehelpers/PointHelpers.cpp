@@ -187,8 +187,9 @@ void CalcArcFromPoints(const MPunktArray &points, MBogen &arc)
     const double r = SameValue5(denominator, 0.0) ? 0.0 : a * b * c / denominator;
     const MPunkt centre = bisectorCrossing(p0, p1, p2);
 
-    // The arc runs counter-clockwise from p3 to P4 and must pass through p2:
-    // when p2 is not inside the sweep from p0 to p1, the ends change places.
+    // The arc runs counter-clockwise from P4 to p3 (as it is drawn) and must
+    // pass through p2: when p2 lies inside the sweep from p0 to p1, the ends
+    // change places.
     auto angleOf = [&](const MPunkt &p) {
         const double angle = std::atan2(p.y - centre.y, p.x - centre.x);
         return angle < 0 ? angle + 2 * std::numbers::pi : angle;
@@ -200,7 +201,7 @@ void CalcArcFromPoints(const MPunktArray &points, MBogen &arc)
         a1 += 2 * std::numbers::pi;
     if (a2 < a0)
         a2 += 2 * std::numbers::pi;
-    if (a2 > a1)
+    if (a2 < a1)
         std::swap(p0, p1);
 
     arc.MP = centre;

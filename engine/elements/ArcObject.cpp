@@ -90,16 +90,6 @@ std::unique_ptr<twBase> twArcObject::Duplicate() const
 
 // ---- geometry ------------------------------------------------------------------------
 
-MBogen twArcObject::ArcThrough(const MPunkt &a, const MPunkt &b, const MPunkt &through)
-{
-    MBogen arc;
-    CalcArcFromPoints({a, b, through}, arc);
-    const MPunkt c = centreOf(arc);
-    if (twMathObject::GetAngle(c, arc.P4, through) > sweepOf(arc))
-        std::swap(arc.p3, arc.P4);
-    return arc;
-}
-
 std::array<MPunkt, 3> twArcObject::threePoints() const
 {
     return {pointAt(0), pointAt(1), pointAt(2)};
@@ -109,7 +99,9 @@ MBogen twArcObject::getAsMBogen() const
 {
     if (!hasThreePoints())
         return {};
-    return ArcThrough(pointAt(0), pointAt(1), pointAt(2));
+    MBogen arc;
+    GetArcBy3Points(0, 1, 2, arc);
+    return arc;
 }
 
 MPunkt twArcObject::GetMidPoint()
@@ -132,7 +124,8 @@ double twArcObject::getRadius(const PointArray &points)
     const MPunkt &a = points[0], &b = points[1], &c = points[2];
     if (MPunktEquals(a, b) || MPunktEquals(b, c) || MPunktEquals(a, c))
         return 0;
-    const MBogen arc = ArcThrough(a, b, c);
+    MBogen arc;
+    CalcArcFromPoints({a, b, c}, arc);
     return twMathObject::GetDistance(arc.p1, arc.p2) / std::sqrt(8.0);
 }
 
@@ -280,15 +273,6 @@ void twArcObject::Constraints(MPunkt &minp, MPunkt &maxp)
     getSurrounding(minp, maxp);
 }
 
-void twArcObject::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
-{
-    if (!hasThreePoints()) {
-        twTriangleObject::GetConstraints(MinPoint, MaxPoint);
-        return;
-    }
-    getSurrounding(MinPoint, MaxPoint);
-}
-
 bool twArcObject::isInside(const MPunkt &p)
 {
     if (!hasThreePoints())
@@ -372,35 +356,6 @@ bool twArcObject::Load(vxstXMLarchive::MXmlArchive &xml)
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
-
-void twArcObject::DrawAdd(int Nr, MLinienStatus Stat, bool bFilling)
-{
-    MXElement &entry = Elems.at(std::size_t(Nr));
-    const auto &idx = entry.index;
-    if (entry.Typ != MElementTyp::elemBogen || idx.size() != 3
-        || !std::all_of(idx.begin(), idx.end(), [&](int i) { return validPointIndex(i); })) {
-        twTriangleObject::DrawAdd(Nr, Stat, bFilling);
-        return;
-    }
-    // The entry lists its points along the arc: start, a point on the arc,
-    // end.
-    CommonStructs::MParams Params;
-    CommonStructs::MFlParams FlPara;
-    CommonStructs::MSteuerParam Steuerung;
-    GetDrawParams(Params, FlPara, Steuerung, Stat);
-    drawParamsFor(entry, Params, FlPara, Steuerung, Stat);
-    MBogen arc = ArcThrough(pointAt(idx[0]), pointAt(idx[2]), pointAt(idx[1]));
-    arc.Params = Params;
-    arc.FlParams = FlPara;
-    arc.Steuerung = Steuerung;
-    arc.Steuerung.Owner = this;
-    if (ownerHasContainerBitmap())
-        arc.FlParams.Stil = Qt::NoBrush;
-    arc.Hilfsbogen = Params.Typ == MRaumElemente::reHBogen;
-    arc.mitGrundLinie = Params.mitGrundLinie && !arc.Hilfsbogen;
-    arc.Konstant = false;
-    drawRecord(entry, arc, nullptr);
-}
 
 void twArcObject::GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
     CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status)

@@ -31,7 +31,6 @@ public:
     void UpdateLast(const PointArray &Punkte) override;
     // The same with the chord entry only when mitGrundLinie.
     void UpdateLast(const PointArray &Punkte, bool withChord);
-    void DrawAdd(int Nr, MLinienStatus Stat, bool bFilling) override;
 
     // ---- measures ---------------------------------------------------------------
     double GetBaseArea() override;
@@ -50,17 +49,12 @@ public:
     CommonStructs::MBogen getAsMBogen() const;
     MBogenFehler Regular(const MPunkt &ImageSize) const;
 
-    // The arc from a to b through the third point, its ends ordered so that
-    // turning from P4 to p3 counter-clockwise passes the third point.
-    static CommonStructs::MBogen ArcThrough(const MPunkt &a, const MPunkt &b, const MPunkt &through);
-
     // ---- outlines ---------------------------------------------------------------
     // The 18-point outline of the segment.
     PointArray getPoints() override;
     void getSurrounding(MPunkt &minp, MPunkt &maxp) override;
     using twTriangleObject::Constraints;
     void Constraints(MPunkt &minp, MPunkt &maxp) override;
-    void GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint) override;
     using twTriangleObject::isInside;
     bool isInside(const MPunkt &p) override;
     bool laysinside(const MPunkt &ersterpunkt, const MPunkt &zweiterpunkt, bool complete) override;

@@ -92,7 +92,6 @@ void twArcRectangleObject::Assign(const temporaryInformationClass *Src)
     if (!src || src == this)
         return;
     whileLoading = src->whileLoading;
-    copyGeometryFrom(*src);
     theRect = nullptr;
     theArc = nullptr;
     for (const auto &item : Liste) {

@@ -133,9 +133,9 @@ bool twConstructionObject::ArcObjectPreview(const PointArray &input, PointArray 
         return false;
     CommonStructs::MBogen arc;
     CalcArcFromPoints({a, b, c}, arc);
-    const MPunkt &end = arc.p3;
+    const MPunkt &end = arc.P4;
     auto angleOf = [&](const MPunkt &p) { return std::atan2(p.y - arc.MP.y, p.x - arc.MP.x); };
-    double t = angleOf(arc.P4) - angleOf(end);
+    double t = angleOf(arc.p3) - angleOf(end);
     while (t < 0)
         t += 2 * kPi;
     while (t >= 2 * kPi)

@@ -38,11 +38,11 @@ MPunkt scaled(const MPunkt &v, double f)
     return MPunktXY(v.x * f, v.y * f);
 }
 
-// The counter-clockwise sweep of the arc from its start to its end point.
+// The counter-clockwise sweep of the arc from P4 to p3, the way it is drawn.
 double sweepOf(const CommonStructs::MBogen &arc)
 {
     auto angleOf = [&](const MPunkt &p) { return std::atan2(p.y - arc.MP.y, p.x - arc.MP.x); };
-    double t = angleOf(arc.P4) - angleOf(arc.p3);
+    double t = angleOf(arc.p3) - angleOf(arc.P4);
     while (t <= 0)
         t += 2 * kPi;
     while (t > 2 * kPi)

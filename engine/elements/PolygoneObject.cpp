@@ -48,9 +48,6 @@ void twPolygoneObject::Assign(const temporaryInformationClass *Src)
     if (!src || src == this)
         return;
     Lclosed = src->Lclosed;
-    // A copy (the mirror copy a cut polygon saves instead of itself) needs
-    // the points and edges.
-    copyGeometryFrom(*src);
 }
 
 std::unique_ptr<twBase> twPolygoneObject::Duplicate() const

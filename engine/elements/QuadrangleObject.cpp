@@ -78,8 +78,6 @@ void twQuadrangleObject::Assign(const temporaryInformationClass *Src)
     const auto *src = dynamic_cast<const twQuadrangleObject *>(Src);
     if (!src || src == this)
         return;
-    copyGeometryFrom(*src);
-    BasePoint = src->BasePoint;
     FatHighlight = src->FatHighlight;
 }
 

@@ -19,8 +19,7 @@ public:
         return CommonStructs::MRaumElemente::reRechteck;
     }
 
-    // The elementary form's, the points and edges (the layers below copy
-    // no geometry; the copy draws its own items) and FatHighlight.
+    // The elementary form's and FatHighlight.
     void Assign(const temporaryInformationClass *Src) override;
     std::unique_ptr<twBase> Duplicate() const override;
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;

@@ -23,16 +23,6 @@ twTriangleObject::twTriangleObject(vxZeichenObjekt_InteractionClass *DrawObj) : 
     LFixed = false;
 }
 
-void twTriangleObject::Assign(const temporaryInformationClass *Src)
-{
-    twElementaryForm::Assign(Src);
-    const auto *src = dynamic_cast<const twTriangleObject *>(Src);
-    if (!src || src == this)
-        return;
-    copyGeometryFrom(*src);
-    BasePoint = src->BasePoint;
-}
-
 std::unique_ptr<twBase> twTriangleObject::Duplicate() const
 {
     auto copy = std::make_unique<twTriangleObject>(DrawObject());

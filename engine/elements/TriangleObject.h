@@ -17,9 +17,6 @@ public:
         return CommonStructs::MRaumElemente::reDreieck;
     }
 
-    // The elementary form's, and the points and edges: the layers below
-    // copy no geometry. The copy draws its own items.
-    void Assign(const temporaryInformationClass *Src) override;
     std::unique_ptr<twBase> Duplicate() const override;
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;
     void UpdateLast(const PointArray &Punkte) override;

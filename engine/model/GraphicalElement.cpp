@@ -69,6 +69,20 @@ twGraphicalElement::~twGraphicalElement()
         deleteDrawnItem(entry);
 }
 
+void twGraphicalElement::Assign(const temporaryInformationClass *Src)
+{
+    twAttributObjekt::Assign(Src);
+    const auto *src = dynamic_cast<const twGraphicalElement *>(Src);
+    if (!src || src == this)
+        return;
+    // The copy has the source's geometry but draws its own items.
+    SetElementInformation(src->Elems);
+    ElemCount = src->ElemCount;
+    LPoints = src->LPoints;
+    LoadedPointCount = src->LoadedPointCount;
+    BasePoint = src->BasePoint;
+}
+
 void twGraphicalElement::SetState(const MStatusInfo &NewState)
 {
     namespace svc = elementservices;
@@ -263,18 +277,6 @@ void twGraphicalElement::deleteDrawnItem(MXElement &entry)
     entry.DrawIndex = -1;
 }
 
-void twGraphicalElement::copyGeometryFrom(const twGraphicalElement &src)
-{
-    for (MXElement &entry : Elems)
-        deleteDrawnItem(entry);
-    LPoints = src.LPoints;
-    Elems = src.Elems;
-    for (MXElement &entry : Elems)
-        entry.DrawIndex = -1;
-    ElemCount = src.ElemCount;
-    LoadedPointCount = src.LoadedPointCount;
-}
-
 void twGraphicalElement::drawRecord(
     MXElement &entry, const vxZeichenObjekt_InteractionClass::Record &record, const MLinienStatus *status)
 {
@@ -323,7 +325,7 @@ void twGraphicalElement::DrawAdd(int Nr, MLinienStatus Stat, bool)
         else if (idx.size() == 4)
             GetArcBy4Points(idx[0], idx[1], idx[2], idx[3], arc);
         else if (idx.size() == 3)
-            GetArcBy3Points(idx[0], idx[1], idx[2], arc);
+            GetArcBy3Points(idx[0], idx[2], idx[1], arc); // listed along the arc: start, on it, end
         else if (idx.size() == 2)
             GetHalfCircle(idx[0], idx[1], arc);
         arc.Params = Params;

@@ -38,6 +38,9 @@ public:
     // Deletes the items the element drew.
     ~twGraphicalElement() override;
 
+    // Copies points and edges too; the copy's edges have nothing drawn.
+    void Assign(const temporaryInformationClass *Src) override;
+
     void SetState(const CommonStructs::MStatusInfo &NewState) override;
     void UpdateDrawObject(bool forceUpdate) override;
 
@@ -101,10 +104,6 @@ protected:
     void drawRecord(MXElement &entry, const vxZeichenObjekt_InteractionClass::Record &record,
         const MLinienStatus *status);
     void deleteDrawnItem(MXElement &entry);
-    // Takes over the points and entries of src (and their counts), without
-    // its drawn items; the own drawn items are deleted first. The layers
-    // below copy no geometry, so kinds whose copies need it call this.
-    void copyGeometryFrom(const twGraphicalElement &src);
     // The mapping entry the text display follows.
     MKartierungEintrag textMapping() const;
     // The owner is a room-element container with a bitmap of its own.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using CommonStructs::MBogen;
 using CommonStructs::MElementTyp;
@@ -73,11 +74,15 @@ void twQueryElement::GetConstraints(MPunkt &MinPoint, MPunkt &MaxPoint)
         } else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 4)
             GetArcBy4Points(idx[0], idx[1], idx[2], idx[3], arc);
         else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 3)
-            GetArcBy3Points(idx[0], idx[1], idx[2], arc);
+            GetArcBy3Points(idx[0], idx[2], idx[1], arc); // listed along the arc: start, on it, end
         else if (entry.Typ == MElementTyp::elemBogen && idx.size() == 2)
             GetHalfCircle(idx[0], idx[1], arc);
         else
             continue;
+        // Arcs from points are drawn counter-clockwise from P4 to p3; the
+        // geometry routine sweeps from p3 to P4.
+        if (!arc.isCircle && idx.size() != 4)
+            std::swap(arc.p3, arc.P4);
         MPunkt arcMin, arcMax;
         twMathObject::calcArcConstraints(arc, arcMin, arcMax);
         widen(MinPoint, MaxPoint, arcMin);

@@ -423,8 +423,8 @@ TEST(EngineHelpersPoints, CircumradiusAndArcs)
         MPunkt through;
         MPunkt start, end;
     } cases[] = {
-        {"through point inside the sweep", MPunktXY(h, h), MPunktXY(1, 0), MPunktXY(0, 1)},
-        {"through point on the long way", MPunktXY(-h, -h), MPunktXY(0, 1), MPunktXY(1, 0)},
+        {"through point inside the sweep", MPunktXY(h, h), MPunktXY(0, 1), MPunktXY(1, 0)},
+        {"through point on the long way", MPunktXY(-h, -h), MPunktXY(1, 0), MPunktXY(0, 1)},
     };
     for (const auto &c : cases) {
         MBogen arc;
@@ -439,10 +439,11 @@ TEST(EngineHelpersPoints, CircumradiusAndArcs)
         EXPECT_NEAR(arc.p2.y, 1, 1e-12) << c.what;
         ASSERT_EQ(arc.PRef.size(), 1u);
         EXPECT_EQ(arc.PRef[0].x, c.through.x);
-        // The counter-clockwise sweep from p3 to P4 passes the through point.
+        // The counter-clockwise sweep from P4 to p3 (the way the arc is drawn)
+        // passes the through point.
         auto angle = [](const MPunkt &p) { return std::fmod(std::atan2(p.y, p.x) + 2 * std::numbers::pi, 2 * std::numbers::pi); };
-        const double sweep = std::fmod(angle(arc.P4) - angle(arc.p3) + 2 * std::numbers::pi, 2 * std::numbers::pi);
-        const double toThrough = std::fmod(angle(c.through) - angle(arc.p3) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+        const double sweep = std::fmod(angle(arc.p3) - angle(arc.P4) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+        const double toThrough = std::fmod(angle(c.through) - angle(arc.P4) + 2 * std::numbers::pi, 2 * std::numbers::pi);
         EXPECT_LT(toThrough, sweep) << c.what;
     }
     MPunkt centre;

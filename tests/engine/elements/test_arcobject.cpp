@@ -2,6 +2,8 @@
 
 #include "../model/helpers/ElementKinds.h"
 #include "../model/helpers/ElementXml.h"
+#include "common/enginehelpers/PointHelpers.h"
+#include "engine/elements/CircleObject.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/elements/HalfArcObject.h"
 #include "engine/elements/HelpArcObject.h"
@@ -9,6 +11,7 @@
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/UnitTrafo.h"
 #include "helpers/Golden.h"
+#include "helpers/Refilled.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,34 @@ TEST_F(ArcTest, OutlinesRunFromOneChordEndAlongTheArc)
     double dx = 0, dy = 0;
     major.Constraints(dx, dy);
     EXPECT_NEAR(dy, 3, 1e-3);
+}
+
+TEST_F(ArcTest, BoundingBoxOfTheEdgesFollowsTheArcThroughItsThirdPoint)
+{
+    const double r = 5.0 / 3;
+    struct Case
+    {
+        const char *name;
+        MPunkt onArc;
+        MPunkt min, max;
+    };
+    const Case cases[] = {
+        {"minor arc below", MPunktXY(0, -1.0 / 3), MPunktXY(-1, -1.0 / 3), MPunktXY(1, 0)},
+        {"major arc below", MPunktXY(0, -3), MPunktXY(-r, -3), MPunktXY(r, 0)},
+        {"major arc above", MPunktXY(0, 3), MPunktXY(-r, 0), MPunktXY(r, 3)},
+        {"half circle above, ends given the other way", MPunktXY(0, 1), MPunktXY(-1, 0), MPunktXY(1, 1)},
+    };
+    for (const Case &c : cases) {
+        Arc a(&draw);
+        const bool swapped = c.name[0] == 'h';
+        a.UpdateLast({swapped ? Right : Left, swapped ? Left : Right, c.onArc});
+        MPunkt minp, maxp;
+        a.GetConstraints(minp, maxp);
+        EXPECT_NEAR(minp.x, c.min.x, 1e-9) << c.name;
+        EXPECT_NEAR(minp.y, c.min.y, 1e-9) << c.name;
+        EXPECT_NEAR(maxp.x, c.max.x, 1e-9) << c.name;
+        EXPECT_NEAR(maxp.y, c.max.y, 1e-9) << c.name;
+    }
 }
 
 TEST_F(ArcTest, TheCachedOutlineFollowsMovedPoints)
@@ -474,6 +505,71 @@ TEST(ArcShot, ArcsWithAndWithoutTheirChordAndAHelpArc)
         EXPECT_FALSE(darkInColumn(shot, 500, 607, 640)) << c.shot;
         EXPECT_FALSE(darkInColumn(shot, 500, 420, 470)) << c.shot;
         EXPECT_TRUE(SaveTestShot(f.surface, QString::fromLatin1(c.shot))) << c.shot;
+    }
+}
+
+// Whether a dark pixel lies within two pixels of picture pixel (x, y).
+bool darkNear(const QImage &shot, int x, int y)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        if (darkInColumn(shot, x + dy, y - 2, y + 2))
+            return true;
+    return false;
+}
+
+TEST(ArcShot, MinorAndMajorArcAndCircleRunThroughTheirPoints)
+{
+    DrawFixture f;
+    const auto W = [](double x, double y) { return DrawFixture::W(x, y); };
+    struct Probe
+    {
+        const char *name;
+        MPunkt start, end, through; // picture pixels
+    };
+    // A chord of 200 with the third point 50 or 160 above it: radius 125
+    // (centre below the chord) and 111.25 (centre above it).
+    const Probe arcs[] = {
+        {"minor arc", MPunktXY(100, 300), MPunktXY(300, 300), MPunktXY(200, 250)},
+        {"major arc", MPunktXY(450, 300), MPunktXY(650, 300), MPunktXY(550, 140)},
+        {"major arc, ends the other way", MPunktXY(650, 650), MPunktXY(450, 650), MPunktXY(550, 490)},
+    };
+    std::vector<std::unique_ptr<twArcObject>> drawn;
+    for (const Probe &p : arcs) {
+        drawn.push_back(std::make_unique<Unfilled<twArcObject>>(&f.facade));
+        drawn.back()->UpdateLast(
+            {W(p.start.x, p.start.y), W(p.end.x, p.end.y), W(p.through.x, p.through.y)}, false);
+        drawn.back()->UpdateDrawObject(true);
+    }
+    Unfilled<twCircleObject> circle(&f.facade);
+    circle.UpdateLast({W(850, 300), W(930, 300)});
+    circle.UpdateDrawObject(true);
+    const QImage shot = f.surface.renderView();
+    EXPECT_TRUE(SaveTestShot(f.surface, QStringLiteral("arcs_through_their_points")));
+
+    for (const Probe &p : arcs) {
+        MPunkt c;
+        CalcArcCenter({p.start, p.end, p.through}, c);
+        const double r = twMathObject::GetDistance(c, p.through);
+        // On the arc: its third point and the ends.
+        EXPECT_TRUE(darkNear(shot, int(p.through.x), int(p.through.y))) << p.name;
+        EXPECT_TRUE(darkNear(shot, int(p.start.x), int(p.start.y))) << p.name;
+        // The other arc of the circle, opposite the third point, is not drawn,
+        // nor anything beyond the third point.
+        EXPECT_FALSE(darkNear(shot, int(2 * c.x - p.through.x), int(2 * c.y - p.through.y))) << p.name;
+        const double out = (r + 12) / r;
+        EXPECT_FALSE(
+            darkNear(shot, int(c.x + (p.through.x - c.x) * out), int(c.y + (p.through.y - c.y) * out)))
+            << p.name;
+    }
+    // The circle: its rim all round, nothing outside it.
+    for (int deg = 0; deg < 360; deg += 45) {
+        const double a = deg * kPi / 180;
+        EXPECT_TRUE(darkNear(
+            shot, int(std::lround(850 + 80 * std::cos(a))), int(std::lround(300 + 80 * std::sin(a)))))
+            << "circle rim at " << deg;
+        EXPECT_FALSE(darkNear(
+            shot, int(std::lround(850 + 95 * std::cos(a))), int(std::lround(300 + 95 * std::sin(a)))))
+            << "outside the circle at " << deg;
     }
 }
 

@@ -261,23 +261,9 @@ TEST_F(CircleTest, StoresItsDiameterEndsAndLoadsWithArcsAndName)
 
 #include "engine/elements/ParallelShapeObject.h"
 #include "engine/elements/SplineObject.h"
+#include "helpers/Refilled.h"
 
 namespace {
-
-// The elements draw their areas with the fill of their draw parameters;
-// a light one keeps the edges readable in the picture.
-template <typename Kind>
-class Tinted : public Kind
-{
-public:
-    using Kind::Kind;
-    void GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
-        CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status) override
-    {
-        Kind::GetDrawParams(Params, FlPara, Steuerung, Status);
-        FlPara.Fuellfarbe = 0xE0C8A0; // light blue
-    }
-};
 
 TEST(MeasuredShapesShot, BandRingSplineAndASelectedCircle)
 {
