@@ -1,16 +1,22 @@
 #include "engine/control/EngineFacade.h"
 
 #include "engine/control/EngineStartup.h"
+#include "engine/control/GUIControlForm.h"
+#include "engine/elements/HasTextObject.h"
+#include "engine/elements/TextObjektInputForm.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/model/GraphicalBitmapElement.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLabel>
 
 #include <array>
 #include <cmath>
@@ -32,6 +38,43 @@ T readFirst(T none, F &&read)
 {
     const twAttributObjekt *element = firstActive();
     return element ? read(element->getKartierung()) : none;
+}
+
+// Applies change to the mapping of every selected element, in list order.
+template <typename F>
+void changeSelected(F &&change)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    if (!active)
+        return;
+    for (int i = 0; i < active->Count(); ++i) {
+        auto *element = dynamic_cast<twAttributObjekt *>(active->getElement(i));
+        if (!element)
+            continue;
+        MKartierungEintrag mapping = element->getKartierung();
+        change(mapping, *element);
+        element->setKartierung(mapping);
+        element->SetAppearanceChanged(true);
+    }
+}
+
+QLabel *defaultPanel(QLabel *TGUIControlForm::*panel)
+{
+    TGUIControlForm *form = TGUIControlForm::instance();
+    return form ? form->*panel : nullptr;
+}
+
+void setDefaultText(QLabel *TGUIControlForm::*panel, const QString &text)
+{
+    if (QLabel *label = defaultPanel(panel))
+        label->setText(text);
+}
+
+void setDefaultColour(QLabel *TGUIControlForm::*panel, CommonStructs::TColor colour)
+{
+    if (QLabel *label = defaultPanel(panel))
+        TGUIControlForm::instance()->setPanelColour(label, imageview::colorOf(colour));
 }
 
 } // namespace
@@ -202,6 +245,139 @@ double MEngineFacade::EngineGetAlpha() const
 int MEngineFacade::EngineGetFontSize() const
 {
     return readFirst(0, [](const MKartierungEintrag &m) { return m.CommonData.FontSize; });
+}
+
+QString MEngineFacade::EngineGetText() const
+{
+    const auto *text = dynamic_cast<const twhasTextObject *>(firstActive());
+    return text ? text->Text() : QString();
+}
+
+void MEngineFacade::EngineUpdateAllRooms()
+{
+    if (twProjectManagementClass *project = getProjectManagement())
+        project->UpdateAllDrawObjectsAllRooms(true);
+}
+
+void MEngineFacade::EngineForceUpdate()
+{
+    if (TImageEnVect *surface = EngineSurface())
+        surface->ForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderOn(bool on)
+{
+    changeSelected([on](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.RandAn = on; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderColor(CommonStructs::TColor colour)
+{
+    changeSelected([colour](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.Randfarbe = colour; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetFillColor(CommonStructs::TColor colour)
+{
+    changeSelected([colour](MKartierungEintrag &m, twAttributObjekt &) { m.GDIDisplay.Fuellfarbe = colour; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderLineStyle(int style)
+{
+    changeSelected([style](MKartierungEintrag &m, twAttributObjekt &) {
+        m.CommonData.RandLinienStil = TPenStyle(style);
+    });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderWidth(int width)
+{
+    changeSelected([width](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.RandStaerke = width; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetFontSize(int size)
+{
+    changeSelected([size](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.FontSize = size; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetText(const QString &text)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    for (int i = 0; active && i < active->Count(); ++i)
+        if (auto *element = dynamic_cast<twhasTextObject *>(active->getElement(i)))
+            element->setText(text);
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetAlpha(double alpha)
+{
+    const int a = EngineAlphaValue(alpha);
+    changeSelected([a](MKartierungEintrag &m, twAttributObjekt &element) {
+        m.TransparentDisplay.Alpha = a;
+        m.CommonData.DisplayMode = a != 0 ? MKartierungEintragDisplayMode::transparentView
+                                          : MKartierungEintragDisplayMode::GDIView;
+        if (dynamic_cast<twRoomelement *>(&element))
+            if (auto *bitmap = dynamic_cast<twGraphicalBitmapElement *>(&element))
+                bitmap->setBitmapExAlpha(a);
+    });
+}
+
+void MEngineFacade::EngineSetDefaultBorderOn(bool on)
+{
+    setDefaultText(&TGUIControlForm::mitRahmenPanel, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MEngineFacade::EngineSetDefaultFontName(const QString &name)
+{
+    setDefaultText(&TGUIControlForm::TextFontP, name);
+}
+
+void MEngineFacade::EngineSetDefaultFontSize(int size)
+{
+    setDefaultText(&TGUIControlForm::TextFontSizeP, QString::number(size));
+}
+
+void MEngineFacade::EngineSetDefaultFontSize(int size, int Nr)
+{
+    EngineSetDefaultFontSize(size);
+    if (TvxTextObjektInputForm *text = getTextObjektInputForm())
+        text->setTextHeight(Nr);
+}
+
+void MEngineFacade::EngineSetDefaultFillColor(CommonStructs::TColor colour)
+{
+    setDefaultColour(&TGUIControlForm::SpeziaFlaechenFarbeP, colour);
+}
+
+void MEngineFacade::EngineSetDefaultBorderColor(CommonStructs::TColor colour)
+{
+    setDefaultColour(&TGUIControlForm::SpezialLinienFarbeP, colour);
+}
+
+void MEngineFacade::EngineSetDefaultLineStyle(int style)
+{
+    setDefaultText(&TGUIControlForm::Linienstilpanel, QString::number(style));
+}
+
+void MEngineFacade::EngineSetDefaultAlpha(double alpha)
+{
+    setDefaultText(&TGUIControlForm::TransparentDisplayAlpha, QString::number(EngineAlphaValue(alpha)));
+}
+
+void MEngineFacade::EngineSetDefaultBorderWidth(int width)
+{
+    setDefaultText(&TGUIControlForm::LinienstaerkePanel, QString::number(width));
 }
 
 void installEngineFacade()

@@ -40,6 +40,35 @@ public:
     bool EngineGetBorderOn() const;
     double EngineGetAlpha() const;
     int EngineGetFontSize() const;
+    // The text of a text-bearing element; empty for any other.
+    QString EngineGetText() const;
+
+    // Change every selected element, then redraw.
+    void EngineSetBorderOn(bool on);
+    void EngineSetBorderColor(CommonStructs::TColor colour);
+    void EngineSetFillColor(CommonStructs::TColor colour);
+    void EngineSetBorderLineStyle(int style);
+    void EngineSetBorderWidth(int width);
+    void EngineSetFontSize(int size);
+    // Only text-bearing elements take it.
+    void EngineSetText(const QString &text);
+    // Transparent view for any alpha but 0; the host renders the selection.
+    void EngineSetAlpha(double alpha);
+
+    // Defaults that the next created element takes.
+    void EngineSetDefaultBorderOn(bool on);
+    void EngineSetDefaultFontName(const QString &name);
+    void EngineSetDefaultFontSize(int size);
+    // Also checks the text dialog's size button Nr (0 small .. 2 large).
+    void EngineSetDefaultFontSize(int size, int Nr);
+    void EngineSetDefaultFillColor(CommonStructs::TColor colour);
+    void EngineSetDefaultBorderColor(CommonStructs::TColor colour);
+    void EngineSetDefaultLineStyle(int style);
+    void EngineSetDefaultAlpha(double alpha);
+    void EngineSetDefaultBorderWidth(int width);
+
+    void EngineUpdateAllRooms();
+    void EngineForceUpdate();
 
     // The remembered names of the last EngineLoadPictureOrProject.
     static QString &rememberedPicture();

@@ -9,6 +9,7 @@
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/TimerOperationenKlasse.h"
 #include "engine/elements/ElementClassifyingClass.h"
+#include "engine/elements/HasTextObject.h"
 #include "engine/files/ExcelClass.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -227,6 +229,73 @@ TEST_F(EngineFacadeTest, GettersWithNothingSelected)
     EXPECT_TRUE(facade().EngineGetBorderOn());
     EXPECT_EQ(facade().EngineGetAlpha(), 0.0);
     EXPECT_EQ(facade().EngineGetFontSize(), 0);
+}
+
+TEST_F(EngineFacadeTest, SettersChangeEverySelectedElementAndDefaultsGoToThePanels)
+{
+    using CommonStructs::MRaumElemente;
+    twProjectManagementClass *project = getProjectManagement();
+    const auto add = [project](MRaumElemente kind) {
+        EXPECT_TRUE(project->Add(kind, MFlEigenschaften {}, 1, -1, QString(),
+            CommonStructs::MElementKategorie::KatKonstruktion, 0,
+            CommonStructs::IEVect_vx10Command::vx10_Polygon));
+        twBase *element = project->LastAddedElement();
+        project->ActiveList()->Add(element);
+        return dynamic_cast<twAttributObjekt *>(element);
+    };
+    twAttributObjekt *line = add(MRaumElemente::reLinie);
+    twAttributObjekt *text = add(MRaumElemente::reText);
+    ASSERT_TRUE(line && text);
+    ASSERT_EQ(facade().EngineActiveElementCount(), 2);
+
+    facade().EngineSetBorderOn(false);
+    facade().EngineSetBorderColor(0x0000FF);
+    facade().EngineSetFillColor(0x808080);
+    facade().EngineSetBorderLineStyle(2);
+    facade().EngineSetBorderWidth(7);
+    facade().EngineSetFontSize(14);
+    facade().EngineSetAlpha(99.6);
+    for (twAttributObjekt *element : {line, text}) {
+        const MKartierungEintrag m = element->getKartierung();
+        EXPECT_FALSE(m.CommonData.RandAn);
+        EXPECT_EQ(m.CommonData.Randfarbe, 0x0000FF);
+        EXPECT_EQ(m.GDIDisplay.Fuellfarbe, 0x808080);
+        EXPECT_EQ(int(m.CommonData.RandLinienStil), 2);
+        EXPECT_EQ(m.CommonData.RandStaerke, 7);
+        EXPECT_EQ(m.CommonData.FontSize, 14);
+        EXPECT_EQ(m.TransparentDisplay.Alpha, 100);
+        EXPECT_EQ(m.CommonData.DisplayMode, MKartierungEintragDisplayMode::transparentView);
+        EXPECT_TRUE(element->AppearanceChanged());
+    }
+    // The getters read the first selected element.
+    EXPECT_FALSE(facade().EngineGetBorderOn());
+    EXPECT_EQ(facade().EngineGetBorderWidth(), 7);
+    EXPECT_EQ(facade().EngineGetAlpha(), 100.0);
+    facade().EngineSetAlpha(0);
+    EXPECT_EQ(line->getKartierung().CommonData.DisplayMode, MKartierungEintragDisplayMode::GDIView);
+
+    // Only the text takes a text.
+    facade().EngineSetText(QStringLiteral("Giebel"));
+    EXPECT_EQ(dynamic_cast<twhasTextObject *>(text)->Text(), QStringLiteral("Giebel"));
+    EXPECT_TRUE(facade().EngineGetText().isEmpty());
+    project->ActiveList()->Remove(line);
+    EXPECT_EQ(facade().EngineGetText(), QStringLiteral("Giebel"));
+
+    TGUIControlForm *form = TGUIControlForm::instance();
+    facade().EngineSetDefaultBorderOn(false);
+    facade().EngineSetDefaultFontName(QStringLiteral("Verdana"));
+    facade().EngineSetDefaultFontSize(12, 1);
+    facade().EngineSetDefaultLineStyle(3);
+    facade().EngineSetDefaultBorderWidth(4);
+    facade().EngineSetDefaultAlpha(300.7);
+    EXPECT_EQ(form->mitRahmenPanel->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->TextFontP->text(), QStringLiteral("Verdana"));
+    EXPECT_EQ(form->TextFontSizeP->text(), QStringLiteral("12"));
+    EXPECT_EQ(form->Linienstilpanel->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->LinienstaerkePanel->text(), QStringLiteral("4"));
+    EXPECT_EQ(form->TransparentDisplayAlpha->text(), QStringLiteral("255"));
+    facade().EngineSetDefaultAlpha(-4);
+    EXPECT_EQ(form->TransparentDisplayAlpha->text(), QStringLiteral("0"));
 }
 
 TEST_F(EngineFacadeTest, PhotoWithoutSketchLoadsThePictureAndSavesBoth)
