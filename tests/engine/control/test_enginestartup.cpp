@@ -19,8 +19,7 @@
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
-#include "support/QtTestSupport.h"
-#include "support/ScriptedPrompt.h"
+#include "helpers/RunningEngine.h"
 
 #include <QFile>
 #include <QImage>
@@ -63,26 +62,7 @@ QStringList liveObjects()
     return live;
 }
 
-class EngineStartupTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EngineLifecycleLog().clear();
-        host.resize(320, 240);
-    }
-    void TearDown() override
-    {
-        EngineStepProbe() = nullptr;
-        EngineStop(&host);
-    }
-    QTemporaryDir dir;
-    const EnvGuard program_ {"QD_PROGRAM_DIR", dir.filePath("bin")};
-    const EnvGuard commonData_ {"QD_COMMON_APPDATA_DIR", dir.filePath("alle")};
-    const EnvGuard documents_ {"QD_DOCUMENTS_DIR", dir.filePath("docs")};
-    ScriptedPromptGuard prompt;
-    TImageEnVect host;
-};
+using EngineStartupTest = RunningEngineTest;
 
 TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
 {
@@ -198,11 +178,8 @@ protected:
     void SetUp() override
     {
         EngineStartupTest::SetUp();
-        picture = work.filePath(QStringLiteral("photo.jpg"));
+        picture = writePicture(QStringLiteral("photo.jpg"));
         sketch = work.filePath(QStringLiteral("photo.xml"));
-        QImage image(96, 64, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(picture, "JPG"));
         installEngineFacade();
         ASSERT_TRUE(previewFacade()->EngineInitialize(&host));
     }
@@ -213,8 +190,6 @@ protected:
         EngineStartupTest::TearDown();
     }
     MEngineFacade &facade() { return static_cast<MEngineFacade &>(*previewFacade()); }
-    // Outside the install tree, where the engine saves without asking.
-    QTemporaryDir work;
     QString picture;
     QString sketch;
 };

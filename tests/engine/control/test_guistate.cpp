@@ -1,0 +1,181 @@
+#include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/EngineFacade.h"
+#include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
+#include "engine/control/KvoNavBarComponent.h"
+#include "engine/control/LogicalControlClass.h"
+#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/SpeedButton.h"
+#include "engine/model/ActiveList.h"
+#include "engine/model/AttributObjekt.h"
+#include "engine/model/CollectedPointList.h"
+#include "engine/view/ProjectManagement.h"
+#include "helpers/RunningEngine.h"
+
+#include <QAction>
+
+namespace {
+
+using CommonStructs::vxAktion;
+
+class GuiStateTest : public RunningEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        RunningEngineTest::SetUp();
+        EngineStart(&host);
+        logical = getLogicalFrontend();
+        logical->RegisterVisualComponents(
+            *TGUIControlForm::instance(), TGUIControlFormOutSourced::instance());
+    }
+    static bool enabled(QObject *c)
+    {
+        if (auto *a = qobject_cast<QAction *>(c))
+            return a->isEnabled();
+        return qobject_cast<QWidget *>(c)->isEnabled();
+    }
+    // Qt reports a hidden menu item as disabled whatever it was set to.
+    static bool hiddenItem(QObject *c)
+    {
+        auto *a = qobject_cast<QAction *>(c);
+        return a && !a->isVisible();
+    }
+    static MSpeedButton *button(const LogicalFrontendClass::ComponentList &list)
+    {
+        for (QObject *c : list)
+            if (auto *b = qobject_cast<MSpeedButton *>(c))
+                return b;
+        return nullptr;
+    }
+    LogicalFrontendClass *logical = nullptr;
+};
+
+// The calibration groups stay off over the start picture and follow a real
+// picture; the other groups switch regardless.
+TEST_F(GuiStateTest, CalibrationGroupsNeedARealPicture)
+{
+    ASSERT_FALSE(logical->MessebeneComponentList.isEmpty());
+    ASSERT_FALSE(logical->CommandComponentList.isEmpty());
+    auto calibrationGroups = {&logical->MessebeneComponentList, &logical->KalibrierungByScaleComponentList,
+        &logical->KalibrierungBy1ValueComponentList, &logical->KalibrierungBy2ValuesComponentList,
+        &logical->preFirstCalibrationCommandComponentList};
+    for (auto *group : calibrationGroups) {
+        EXPECT_TRUE(logical->isCalibrationComponentList(*group));
+        logical->EnableComponentList(*group);
+        for (QObject *c : *group)
+            EXPECT_FALSE(enabled(c)) << c->objectName().toStdString();
+    }
+    EXPECT_FALSE(logical->isCalibrationComponentList(logical->CommandComponentList));
+    logical->EnableComponentList(logical->CommandComponentList);
+    EXPECT_TRUE(logical->getComponentvxListenabled(logical->CommandComponentList));
+
+    MEngineFacade facade;
+    ASSERT_TRUE(facade.EngineLoadPicture(writePicture(QStringLiteral("house.jpg"))));
+    EXPECT_TRUE(LogicalFrontendClass::isRealPictureLoaded());
+    for (auto *group : calibrationGroups) {
+        logical->EnableComponentList(*group);
+        for (QObject *c : *group)
+            EXPECT_TRUE(enabled(c) || hiddenItem(c)) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(GuiStateTest, EnableDisableAndResetOfPressedButtons)
+{
+    auto &group = logical->CommandComponentList;
+    MSpeedButton *move = button(group);
+    ASSERT_NE(move, nullptr);
+    logical->EnableComponentList(group);
+    move->setDown(true);
+    logical->EnableComponentList(group);
+    EXPECT_TRUE(move->Down()) << "an enabled, pressed button stays pressed";
+    logical->DisableComponentList(group);
+    EXPECT_FALSE(move->Down());
+    EXPECT_FALSE(move->isEnabled());
+    move->setDown(true);
+    logical->ResetComponentList(group);
+    EXPECT_FALSE(move->Down());
+    EXPECT_TRUE(move->isEnabled());
+    EXPECT_TRUE(logical->isElementModificationElement(button(logical->TransformComponentList)));
+    EXPECT_TRUE(logical->isHFCommandComponent(button(logical->HFCommandComponentList)));
+    EXPECT_FALSE(logical->isHFCommandComponent(nullptr));
+}
+
+TEST_F(GuiStateTest, SaveAndRestoreByPosition)
+{
+    logical->EnableComponentList(logical->CommandComponentList);
+    logical->DisableComponentList(logical->KalibrierungListComponentList);
+    QList<QObject *> controls;
+    QList<bool> before;
+    for (auto *list : logical->ComponentLists())
+        for (QObject *c : *list)
+            if (!controls.contains(c)) {
+                controls << c;
+                before << enabled(c);
+            }
+    const QList<bool> saved = logical->disableAllControlsandSaveState();
+    EXPECT_EQ(saved, before);
+    for (QObject *c : controls)
+        EXPECT_FALSE(enabled(c));
+    logical->restoreState(saved);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(enabled(controls[i]), before[i]) << controls[i]->objectName().toStdString();
+}
+
+TEST_F(GuiStateTest, NavigatorStepAfterAPictureChange)
+{
+    kvoNavbar navigator;
+    navigator.setNavCount(6);
+    navigator.setSelectedNav(0);
+    logical->CheckStretchParamsOn(&navigator);
+    EXPECT_EQ(navigator.SelectedNav(), LogicalFrontendClass::kNavGestaltung);
+
+    twvxCalibrationClass *calibration = getProjectManagement()->Calibration();
+    calibration->SetCalibrationAction(vxCalibrationAction::calActMoveGrid);
+    navigator.setSelectedNav(1);
+    logical->CheckStretchParamsOn(&navigator);
+    EXPECT_EQ(navigator.SelectedNav(), 1) << "a running calibration keeps its step";
+    calibration->SetCalibrationAction(vxCalibrationAction::calActNone);
+}
+
+TEST_F(GuiStateTest, EscapeDropsTheConstructionAndKeepsTheSelection)
+{
+    LogicalControlClass *reset = getLogicalControl();
+    twControlObjectX *control = getControlObject();
+    twProjectManagementClass *project = getProjectManagement();
+    EXPECT_TRUE(reset->globalCommandAllowed());
+
+    ASSERT_TRUE(project->Add(CommonStructs::MRaumElemente::reLinie, MFlEigenschaften {}, 1, -1, QString(),
+        CommonStructs::MElementKategorie::KatKonstruktion, 0,
+        CommonStructs::IEVect_vx10Command::vx10_Polygon));
+    twAttributObjekt *line = project->LastAddedElement();
+    project->UpdateLast(CommonStructs::MPunktArray {MPunkt {0, 0}, MPunkt {50, 40}}, line);
+    project->ActiveList()->Add(line);
+    control->SetAction(vxAktion::actConstruct2);
+    control->getCollectedPointList()->addClickPoint(MPunkt {10, 10});
+    EXPECT_FALSE(reset->globalCommandAllowed()) << "one collected point blocks global commands";
+
+    reset->Reset(1, true);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    EXPECT_EQ(control->getCollectedPointList()->Count(), 0);
+    EXPECT_EQ(project->ActiveList()->Count(), 1) << "the first Escape keeps the selection";
+    EXPECT_TRUE(reset->globalCommandAllowed());
+}
+
+TEST_F(GuiStateTest, PausedGridComesBackOnTheSecondEscape)
+{
+    LogicalControlClass *reset = getLogicalControl();
+    twvxCalibrationClass *calibration = getProjectManagement()->Calibration();
+    calibration->SetCalibrationAction(vxCalibrationAction::calActMoveGridPaused);
+    EXPECT_FALSE(reset->NoActionInProgress());
+    EXPECT_FALSE(reset->globalCommandAllowed());
+    reset->Reset(1, true);
+    EXPECT_EQ(calibration->CalibrationAction(), vxCalibrationAction::calActMoveGridPaused);
+    reset->Reset(2, true);
+    EXPECT_EQ(calibration->CalibrationAction(), vxCalibrationAction::calActMoveGrid);
+    calibration->SetCalibrationAction(vxCalibrationAction::calActNone);
+    EXPECT_TRUE(reset->NoActionInProgress());
+}
+
+} // namespace
