@@ -2,6 +2,7 @@
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/LogicalControlClass.h"
+#include "engine/control/RunningCalibration.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/CollectedPointList.h"
 #include "engine/view/ImageEnVect.h"
@@ -10,18 +11,6 @@
 namespace {
 
 using CommonStructs::vxAktion;
-
-twvxCalibrationClass *calibration()
-{
-    twProjectManagementClass *project = getProjectManagement();
-    return project ? project->Calibration() : nullptr;
-}
-
-vxCalibrationAction calibrationStep()
-{
-    const twvxCalibrationClass *c = calibration();
-    return c ? c->CalibrationAction() : vxCalibrationAction::calActNone;
-}
 
 int collectedPoints()
 {
@@ -56,7 +45,7 @@ bool LogicalControlClass::globalCommandAllowed() const
 
 bool LogicalControlClass::NoActionInProgress() const
 {
-    return calibrationStep() == vxCalibrationAction::calActNone;
+    return runningCalibrationStep() == vxCalibrationAction::calActNone;
 }
 
 bool LogicalControlClass::Reset_calActNone()
@@ -83,9 +72,9 @@ bool LogicalControlClass::Reset_calActNone()
 void LogicalControlClass::Reset(int NrofCall, bool bRemoveTemporaryLines)
 {
     (void)bRemoveTemporaryLines;
-    twvxCalibrationClass *c = calibration();
+    twvxCalibrationClass *c = runningCalibration();
     bool result = true;
-    switch (calibrationStep()) {
+    switch (runningCalibrationStep()) {
     case vxCalibrationAction::calActMoveGridPaused:
         if (NrofCall == 2 && c)
             c->SetCalibrationAction(vxCalibrationAction::calActMoveGrid);

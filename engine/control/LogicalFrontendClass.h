@@ -4,16 +4,20 @@
 // commands as the engine's state changes. So far: the commands that need a
 // selection.
 
+#include "common/records/Enumerations.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class twAttributObjekt;
 class TGUIControlForm;
 class kvoNavbar;
+enum class vxCalibrationAction : std::uint8_t;
 
 class LogicalFrontendClass
 {
@@ -77,6 +81,20 @@ public:
     static constexpr int kNavHuellflaechen = 3;
     static constexpr int kNavGestaltung = 5;
     void CheckStretchParamsOn(kvoNavbar *navigator);
+    // The control states the front end's reset chooses by action and
+    // calibration step (LogicalFrontendStates.cpp).
+    void ControlState(CommonStructs::vxAktion action, vxCalibrationAction calibrationStep);
+    void ControlState_actSelect_calActNone();
+    void ControlState_actSelect_calActMoveGrid();
+    void ControlState_actCalibrate();
+    void ControlState_actConstruct2_calActAddOnlyOneLine();
+    void ControlState_actConstruct2_calActAddScaleLine();
+    void ControlState_actConstruct2_calActAddLine1();
+    // Guarded: only before a calibration, over the start picture.
+    void EnableComponentListpreFirstCalibrationCommandComponentList();
+    void DisableComponentListpreFirstCalibrationCommandComponentList();
+    void HandleActiveListControls();
+    void setDeductionItemsEnabled(bool enabled);
 
 private:
     template <typename F>

@@ -81,6 +81,59 @@ TEST_F(GuiStateTest, CalibrationGroupsNeedARealPicture)
     }
 }
 
+// Which groups each control state leaves on, over a real picture that is
+// not yet calibrated.
+TEST_F(GuiStateTest, ControlStatesByActionAndStep)
+{
+    MEngineFacade facade;
+    ASSERT_TRUE(facade.EngineLoadPicture(writePicture(QStringLiteral("house.jpg"))));
+    twvxCalibrationClass *calibration = getProjectManagement()->Calibration();
+    using S = vxCalibrationAction;
+    struct Case
+    {
+        vxAktion action;
+        S step;
+        QList<LogicalFrontendClass::ComponentList *> on;
+    };
+    LogicalFrontendClass &l = *logical;
+    const Case cases[] {
+        {vxAktion::actSelect, S::calActNone,
+            {&l.MessebeneComponentList, &l.KalibrierungByScaleComponentList}},
+        {vxAktion::actCalibrate, S::calActSetPoint1, {}},
+        {vxAktion::actConstruct2, S::calActAddOnlyOneLine, {&l.KalibrierungBy1ValueComponentList}},
+        {vxAktion::actConstruct2, S::calActAddScaleLine, {&l.KalibrierungByScaleComponentList}},
+        {vxAktion::actConstruct2, S::calActAddLine1, {&l.KalibrierungBy2ValuesComponentList}},
+    };
+    const QList<LogicalFrontendClass::ComponentList *> watched {&l.MessebeneComponentList,
+        &l.KalibrierungByScaleComponentList, &l.KalibrierungBy1ValueComponentList,
+        &l.KalibrierungBy2ValuesComponentList, &l.KalibrierungListComponentList, &l.CommandComponentList,
+        &l.TransformComponentList};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.step));
+        // Everything on first, so that each state shows what it switches off.
+        for (auto *list : watched)
+            logical->EnableComponentList(*list);
+        calibration->SetCalibrationAction(c.step);
+        logical->ControlState(c.action, c.step);
+        for (auto *list : watched) {
+            const MSpeedButton *b = button(*list);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->isEnabled(), c.on.contains(list)) << b->objectName().toStdString();
+        }
+    }
+    calibration->SetCalibrationAction(S::calActNone);
+}
+
+// Over the start picture no calibration group comes on, whatever the state.
+TEST_F(GuiStateTest, StartPictureKeepsTheCalibrationGroupsOff)
+{
+    logical->ControlState(vxAktion::actSelect, vxCalibrationAction::calActNone);
+    logical->ControlState_actConstruct2_calActAddLine1();
+    for (auto *list : {&logical->MessebeneComponentList, &logical->KalibrierungByScaleComponentList,
+             &logical->KalibrierungBy2ValuesComponentList})
+        EXPECT_FALSE(button(*list)->isEnabled()) << button(*list)->objectName().toStdString();
+}
+
 TEST_F(GuiStateTest, EnableDisableAndResetOfPressedButtons)
 {
     auto &group = logical->CommandComponentList;
