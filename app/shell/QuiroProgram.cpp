@@ -29,6 +29,7 @@
 #include "app/shell/ProjekteAnlegenForm.h"
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
+#include "engine/control/EngineFacade.h"
 #include "app/shell/SupportF.h"
 #include "app/shell/UpdatesForm.h"
 #include "common/files/FileUtilities.h"
@@ -109,6 +110,8 @@ int MQuiroProgram::startUp()
     // 3. - 5. Settings, action class, project folder.
     Settings *settings = CreateQuiroSettings();
     CreateQuiroActionClass();
+    // The picture windows drive the measuring engine through its facade.
+    installEngineFacade();
     if (settings->lDatabaseProjectPath.isEmpty())
         settings->setDatabaseProjectPath(GetDefaultProjectFolder(true));
     GetDataAquisition()->getDB().SetProjectPath(GetProjectFolder(true));

@@ -10,11 +10,18 @@ class LogicalControlClass
 {
 public:
     virtual ~LogicalControlClass() = default;
-    virtual void Reset(int NrofCall, bool full)
-    {
-        (void)NrofCall;
-        (void)full;
-    }
+
+    // ---- interaction reset by calibration step (LogicalControlReset.cpp) ----------
+    // Brings the interaction back to a clean state for the running
+    // calibration step; NrofCall 2 is the second Escape of the select command.
+    virtual void Reset(int NrofCall, bool bRemoveTemporaryLines);
+    // No calibration step runs and no construction point is collected.
+    bool globalCommandAllowed() const;
+    bool NoActionInProgress() const;
+    // Outside calibration: a construction in progress is dropped first, the
+    // selection on the next call. True when the caller still resets the
+    // front end.
+    bool Reset_calActNone();
 };
 
 // The one logical control object; null before engine start and after stop.

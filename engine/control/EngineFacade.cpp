@@ -1,0 +1,395 @@
+#include "engine/control/EngineFacade.h"
+
+#include "engine/control/EngineStartup.h"
+#include "engine/control/GUIControlForm.h"
+#include "engine/elements/HasTextObject.h"
+#include "engine/elements/TextObjektInputForm.h"
+#include "engine/files/LoadSaveClass.h"
+#include "engine/model/ActiveList.h"
+#include "engine/model/AttributObjekt.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/model/GraphicalBitmapElement.h"
+#include "engine/model/RoomElement.h"
+#include "engine/view/ImageEnVect.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLabel>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<CommonStructs::TColor, 6> kPalette {
+    0x0000FF, 0xFF0000, 0x008000, 0x00FFFF, 0xFFFFFF, 0x808080};
+
+const twAttributObjekt *firstActive()
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    return active ? dynamic_cast<const twAttributObjekt *>(active->getFirstElement()) : nullptr;
+}
+
+template <typename T, typename F>
+T readFirst(T none, F &&read)
+{
+    const twAttributObjekt *element = firstActive();
+    return element ? read(element->getKartierung()) : none;
+}
+
+// Applies change to the mapping of every selected element, in list order.
+template <typename F>
+void changeSelected(F &&change)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    if (!active)
+        return;
+    for (int i = 0; i < active->Count(); ++i) {
+        auto *element = dynamic_cast<twAttributObjekt *>(active->getElement(i));
+        if (!element)
+            continue;
+        MKartierungEintrag mapping = element->getKartierung();
+        change(mapping, *element);
+        element->setKartierung(mapping);
+        element->SetAppearanceChanged(true);
+    }
+}
+
+QLabel *defaultPanel(QLabel *TGUIControlForm::*panel)
+{
+    TGUIControlForm *form = TGUIControlForm::instance();
+    return form ? form->*panel : nullptr;
+}
+
+void setDefaultText(QLabel *TGUIControlForm::*panel, const QString &text)
+{
+    if (QLabel *label = defaultPanel(panel))
+        label->setText(text);
+}
+
+void setDefaultColour(QLabel *TGUIControlForm::*panel, CommonStructs::TColor colour)
+{
+    if (QLabel *label = defaultPanel(panel))
+        TGUIControlForm::instance()->setPanelColour(label, imageview::colorOf(colour));
+}
+
+} // namespace
+
+CommonStructs::TColor MappingColorIndexToColor(int index)
+{
+    return index >= 1 && index <= int(kPalette.size()) ? kPalette[std::size_t(index - 1)] : 0;
+}
+
+int MappingColorToColorIndex(CommonStructs::TColor colour)
+{
+    for (std::size_t i = 0; i < kPalette.size(); ++i)
+        if (kPalette[i] == colour)
+            return int(i) + 1;
+    return 0;
+}
+
+int EngineAlphaValue(double alpha)
+{
+    if (!std::isfinite(alpha))
+        return alpha > 0 ? 255 : 0;
+    return int(std::clamp(std::lround(alpha), 0L, 255L));
+}
+
+QString &MEngineFacade::rememberedPicture()
+{
+    static QString name;
+    return name;
+}
+
+QString &MEngineFacade::rememberedProject()
+{
+    static QString name;
+    return name;
+}
+
+bool MEngineFacade::EngineInitialize(QWidget *surface)
+{
+    try {
+        EngineStart(qobject_cast<TImageEnVect *>(surface));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void MEngineFacade::EngineDeinitialize()
+{
+    EngineStop(EngineSurface());
+}
+
+bool MEngineFacade::EngineLoadProject(const QString &Filename)
+{
+    twvxLoadSaveClass *files = getLoadSaveClass();
+    return files && files->LoadProject(Filename, false, true);
+}
+
+bool MEngineFacade::EngineLoadPicture(const QString &Filename)
+{
+    twvxLoadSaveClass *files = getLoadSaveClass();
+    twProjectManagementClass *project = getProjectManagement();
+    if (!files || !project || !files->Bildladen(Filename, false))
+        return false;
+    // The picture is shown on the surface once the stretch names it.
+    return project->ZoomObj() && !project->ZoomObj()->checkStretchPicture().isEmpty();
+}
+
+bool MEngineFacade::EngineLoadPictureOrProject(const QString &Picture, const QString &ProjectFile)
+{
+    rememberedPicture() = Picture;
+    rememberedProject() = ProjectFile;
+    if (QFileInfo::exists(ProjectFile)) {
+        if (EngineLoadProject(ProjectFile))
+            return true;
+        // The sketch exists but does not load: keep it untouched.
+        rememberedProject().clear();
+    }
+    return EngineLoadPicture(Picture);
+}
+
+void MEngineFacade::EngineSaveRememberedProject()
+{
+    if (rememberedPicture().isEmpty() || rememberedProject().isEmpty())
+        return;
+    twvxLoadSaveClass *files = getLoadSaveClass();
+    if (!files)
+        return;
+    files->SaveProjectAs(rememberedProject());
+    rememberedPicture().clear();
+    rememberedProject().clear();
+}
+
+int MEngineFacade::EngineElementCountInRoom()
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    return project ? project->NumberOfElementsinRoom() : 0;
+}
+
+bool MEngineFacade::EngineSaveVectoredPictureFast(
+    const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    TImageEnVect *box = project ? project->PaintBox() : nullptr;
+    if (!box || box->picture().isNull())
+        return false;
+    if (!overwriteFileIfExist && QFileInfo::exists(Path))
+        return false;
+    // A smaller copy is scaled first and drawn at its own size, so the
+    // drawing is never scaled with the picture.
+    QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
+    if (NewWidth > 0 && NewHeight > 0 && picture.size() != QSize(NewWidth, NewHeight)) {
+        // A thumbnail far below the picture's size is sampled down to four
+        // times its size first; smoothing over the full picture buys nothing.
+        const QSize staged(NewWidth * 4, NewHeight * 4);
+        if (picture.width() > 2 * staged.width() && picture.height() > 2 * staged.height())
+            picture = picture.scaled(staged, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture = picture.scaled(NewWidth, NewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    box->DrawVectsTo(picture, picture.rect(), 1.0, true, 1.0, false, false);
+    QImageWriter writer(Path, "jpg");
+    writer.setQuality(std::clamp(JPEGQuality, 0, 100));
+    return writer.write(picture);
+}
+
+bool MEngineFacade::EngineProjectChanged() const
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    return project && project->DynamicSettings() && project->DynamicSettings()->ProjectChanged();
+}
+
+void MEngineFacade::EngineSetEventsAllowed(bool allowed)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    if (project && project->DynamicSettings())
+        project->DynamicSettings()->globalEventsAllowed = allowed;
+}
+
+int MEngineFacade::EngineActiveElementCount() const
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    return project && project->ActiveList() ? project->ActiveList()->Count() : 0;
+}
+
+CommonStructs::TColor MEngineFacade::EngineGetBorderColor() const
+{
+    return readFirst<CommonStructs::TColor>(
+        0, [](const MKartierungEintrag &m) { return m.CommonData.Randfarbe; });
+}
+
+CommonStructs::TColor MEngineFacade::EngineGetFillColor() const
+{
+    return readFirst<CommonStructs::TColor>(
+        0, [](const MKartierungEintrag &m) { return m.GDIDisplay.Fuellfarbe; });
+}
+
+int MEngineFacade::EngineGetBorderLineStyle() const
+{
+    return readFirst(0, [](const MKartierungEintrag &m) { return int(m.CommonData.RandLinienStil); });
+}
+
+int MEngineFacade::EngineGetBorderWidth() const
+{
+    return readFirst(0, [](const MKartierungEintrag &m) { return m.CommonData.RandStaerke; });
+}
+
+bool MEngineFacade::EngineGetBorderOn() const
+{
+    return readFirst(true, [](const MKartierungEintrag &m) { return m.CommonData.RandAn; });
+}
+
+double MEngineFacade::EngineGetAlpha() const
+{
+    return readFirst(0.0, [](const MKartierungEintrag &m) { return double(m.TransparentDisplay.Alpha); });
+}
+
+int MEngineFacade::EngineGetFontSize() const
+{
+    return readFirst(0, [](const MKartierungEintrag &m) { return m.CommonData.FontSize; });
+}
+
+QString MEngineFacade::EngineGetText() const
+{
+    const auto *text = dynamic_cast<const twhasTextObject *>(firstActive());
+    return text ? text->Text() : QString();
+}
+
+void MEngineFacade::EngineUpdateAllRooms()
+{
+    if (twProjectManagementClass *project = getProjectManagement())
+        project->UpdateAllDrawObjectsAllRooms(true);
+}
+
+void MEngineFacade::EngineForceUpdate()
+{
+    if (TImageEnVect *surface = EngineSurface())
+        surface->ForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderOn(bool on)
+{
+    changeSelected([on](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.RandAn = on; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderColor(CommonStructs::TColor colour)
+{
+    changeSelected([colour](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.Randfarbe = colour; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetFillColor(CommonStructs::TColor colour)
+{
+    changeSelected([colour](MKartierungEintrag &m, twAttributObjekt &) { m.GDIDisplay.Fuellfarbe = colour; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderLineStyle(int style)
+{
+    changeSelected([style](MKartierungEintrag &m, twAttributObjekt &) {
+        m.CommonData.RandLinienStil = TPenStyle(style);
+    });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetBorderWidth(int width)
+{
+    changeSelected([width](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.RandStaerke = width; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetFontSize(int size)
+{
+    changeSelected([size](MKartierungEintrag &m, twAttributObjekt &) { m.CommonData.FontSize = size; });
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetText(const QString &text)
+{
+    twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    for (int i = 0; active && i < active->Count(); ++i)
+        if (auto *element = dynamic_cast<twhasTextObject *>(active->getElement(i)))
+            element->setText(text);
+    EngineUpdateAllRooms();
+    EngineForceUpdate();
+}
+
+void MEngineFacade::EngineSetAlpha(double alpha)
+{
+    const int a = EngineAlphaValue(alpha);
+    changeSelected([a](MKartierungEintrag &m, twAttributObjekt &element) {
+        m.TransparentDisplay.Alpha = a;
+        m.CommonData.DisplayMode = a != 0 ? MKartierungEintragDisplayMode::transparentView
+                                          : MKartierungEintragDisplayMode::GDIView;
+        if (dynamic_cast<twRoomelement *>(&element))
+            if (auto *bitmap = dynamic_cast<twGraphicalBitmapElement *>(&element))
+                bitmap->setBitmapExAlpha(a);
+    });
+}
+
+void MEngineFacade::EngineSetDefaultBorderOn(bool on)
+{
+    setDefaultText(&TGUIControlForm::mitRahmenPanel, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MEngineFacade::EngineSetDefaultFontName(const QString &name)
+{
+    setDefaultText(&TGUIControlForm::TextFontP, name);
+}
+
+void MEngineFacade::EngineSetDefaultFontSize(int size)
+{
+    setDefaultText(&TGUIControlForm::TextFontSizeP, QString::number(size));
+}
+
+void MEngineFacade::EngineSetDefaultFontSize(int size, int Nr)
+{
+    EngineSetDefaultFontSize(size);
+    if (TvxTextObjektInputForm *text = getTextObjektInputForm())
+        text->setTextHeight(Nr);
+}
+
+void MEngineFacade::EngineSetDefaultFillColor(CommonStructs::TColor colour)
+{
+    setDefaultColour(&TGUIControlForm::SpeziaFlaechenFarbeP, colour);
+}
+
+void MEngineFacade::EngineSetDefaultBorderColor(CommonStructs::TColor colour)
+{
+    setDefaultColour(&TGUIControlForm::SpezialLinienFarbeP, colour);
+}
+
+void MEngineFacade::EngineSetDefaultLineStyle(int style)
+{
+    setDefaultText(&TGUIControlForm::Linienstilpanel, QString::number(style));
+}
+
+void MEngineFacade::EngineSetDefaultAlpha(double alpha)
+{
+    setDefaultText(&TGUIControlForm::TransparentDisplayAlpha, QString::number(EngineAlphaValue(alpha)));
+}
+
+void MEngineFacade::EngineSetDefaultBorderWidth(int width)
+{
+    setDefaultText(&TGUIControlForm::LinienstaerkePanel, QString::number(width));
+}
+
+void installEngineFacade()
+{
+    static MEngineFacade facade;
+    setPreviewFacade(&facade);
+}
