@@ -169,6 +169,10 @@ public:
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
 
+    // ---- what the action class's element commands ask ----------------------------
+    // Rectangles are drawn by two corners rather than three points.
+    virtual bool constructRectanglewith2Points() const { return false; }
+
 private:
     Qt::MouseButtons m_lastMouseButtons;
 };
