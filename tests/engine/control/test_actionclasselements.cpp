@@ -150,3 +150,55 @@ TEST_F(ActionClassElements, TheCalibrationElementTakesItsSteps)
 }
 
 } // namespace
+
+namespace {
+
+class SelectionRectangle : public ControlFixture
+{
+protected:
+    // A mouse down with the button at the world point.
+    bool clickAt(double x, double y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        frontEnd->setLastMouseButtons(button);
+        const MPunkt p = view(x, y);
+        vars().LLastMousePosition = QPoint(int(p.x), int(p.y));
+        return action->SelectElementsByRectangle({});
+    }
+};
+
+TEST_F(SelectionRectangle, LeftToRightTakesWhatLiesWhollyInsideRightToLeftWhatItTouches)
+{
+    Polygon *inside = make<Polygon>(square(20, 20, 30));
+    Polygon *across = make<Polygon>(square(90, 20, 30));
+    Polygon *outside = make<Polygon>(square(300, 300, 30));
+
+    control->SetAction(vxAktion::actSelectElementsByRectangle);
+    EXPECT_TRUE(clickAt(0, 0));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelectElementsByRectangle2);
+    EXPECT_TRUE(clickAt(100, 100));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    EXPECT_TRUE(selection().isActive(inside));
+    EXPECT_FALSE(selection().isActive(across));
+    EXPECT_FALSE(selection().isActive(outside));
+
+    control->SetAction(vxAktion::actSelectElementsByRectangle);
+    clickAt(100, 100);
+    clickAt(0, 0);
+    EXPECT_TRUE(selection().isActive(inside) && selection().isActive(across));
+    EXPECT_FALSE(selection().isActive(outside));
+}
+
+TEST_F(SelectionRectangle, WithoutTheLeftButtonOrInAnotherActionNothingHappens)
+{
+    make<Polygon>(square(20, 20, 30));
+    control->SetAction(vxAktion::actSelectElementsByRectangle);
+    EXPECT_FALSE(clickAt(0, 0, Qt::RightButton));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelectElementsByRectangle);
+
+    control->SetAction(vxAktion::actSelect);
+    EXPECT_FALSE(clickAt(0, 0));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    EXPECT_EQ(selection().Count(), 0);
+}
+
+} // namespace
