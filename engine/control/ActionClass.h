@@ -17,6 +17,7 @@
 #include <vector>
 
 class QWidget;
+class QUuid;
 class twActionClassServices;
 class twAttributObjekt;
 class twBase;
@@ -177,6 +178,11 @@ public:
     // the first corner, then the second, which selects (drawn from left to
     // right only what lies wholly inside). True while such an action runs.
     bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift);
+    // Width and height of the room elements of elem's group (of elem alone
+    // without one) and their number; -1 for null or a lone element that is
+    // no room element. By GUID: 0 when the group has no members.
+    int GroupConstraints(twAttributObjekt *elem, double &w, double &h) const;
+    int GroupConstraints(const QUuid &GroupGUID, double &w, double &h) const;
 
     // The kind of a group that the user makes.
     virtual CommonStructs::MRaumElemente getGroupItemType() const

@@ -4,6 +4,7 @@
 #include "helpers/ControlFixture.h"
 
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/view/ItemGroup.h"
 
 #include <optional>
 
@@ -199,6 +200,49 @@ TEST_F(SelectionRectangle, WithoutTheLeftButtonOrInAnotherActionNothingHappens)
     EXPECT_FALSE(clickAt(0, 0));
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
     EXPECT_EQ(selection().Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class GroupExtent : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        twItemGroup::registerKind();
+        ControlFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ControlFixture::TearDown();
+        twItemGroup::unregisterKind();
+    }
+};
+
+TEST_F(GroupExtent, TheRoomElementsOfAGroupSpanItsExtent)
+{
+    Floor *a = make<Floor>(square(-50, -50, 10));
+    Floor *b = make<Floor>(square(-30, -40, 10));
+    const QUuid group = QUuid::createUuid();
+    ASSERT_TRUE(project->register2Group(group, a, MRaumElemente::reNone));
+    ASSERT_TRUE(project->register2Group(group, b, MRaumElemente::reNone));
+    double w = -1, h = -1;
+    EXPECT_EQ(action->GroupConstraints(group, w, h), 2);
+    EXPECT_DOUBLE_EQ(w, 30);
+    EXPECT_DOUBLE_EQ(h, 20) << "a group lying wholly below 1 keeps its own extent";
+    w = h = -1;
+    EXPECT_EQ(action->GroupConstraints(a, w, h), 2) << "a member answers for its group";
+    EXPECT_DOUBLE_EQ(w, 30);
+
+    Floor *alone = make<Floor>(square(0, 0, 30));
+    EXPECT_EQ(action->GroupConstraints(alone, w, h), 1);
+    EXPECT_DOUBLE_EQ(w, 30);
+    EXPECT_EQ(action->GroupConstraints(static_cast<twAttributObjekt *>(nullptr), w, h), -1);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(action->GroupConstraints(QUuid::createUuid(), w, h), 0);
 }
 
 } // namespace
