@@ -18,6 +18,7 @@
 #include <vector>
 
 class QWidget;
+class QUuid;
 class twActionClassServices;
 class twAttributObjekt;
 class twBase;
@@ -168,9 +169,23 @@ public:
     // An element's appearance changed without an edit of its own (its
     // referencing element came back by undo or redo).
     virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
-    // A new element of the kind with the mapping number in the current room,
-    // made the last added element; null when the kind cannot be made.
+    // A new element of the kind in the current room, made the last added
+    // element, with the mapping manager's current mapping for the kind
+    // (without a manager, mapping; groups always take mapping); the
+    // controller switches to the action that builds it. Null, the action
+    // unchanged, when the kind cannot be made.
     virtual twAttributObjekt *AddElement(CommonStructs::MRaumElemente kind, int mapping);
+    // ---- element commands on the selection (ActionClassElementCommands.cpp) ----
+    // The two clicks of a selection rectangle at the last mouse position:
+    // the first corner, then the second, which selects (drawn from left to
+    // right only what lies wholly inside). True while such an action runs.
+    bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift);
+    // Width and height of the room elements of elem's group (of elem alone
+    // without one) and their number; -1 for null or a lone element that is
+    // no room element. By GUID: 0 when the group has no members.
+    int GroupConstraints(twAttributObjekt *elem, double &w, double &h) const;
+    int GroupConstraints(const QUuid &GroupGUID, double &w, double &h) const;
+
     // The kind of a group that the user makes.
     virtual CommonStructs::MRaumElemente getGroupItemType() const
     {

@@ -198,6 +198,24 @@ public:
     bool flashRunning() const;
     static constexpr int FlashMilliseconds = 251;
 
+    // ---- element clipboard (ControlObjectXClipboard.cpp) ------------------------------
+    // The selection and every element referring to it (a surface's holes),
+    // as the project file's XML text, also under ClipboardFormat().
+    void CopyClp();
+    void CutClp();
+    // Pastes shifted by (10, 10) view pixels, with new names and GUIDs.
+    void PasteClp();
+    // DeltaV in view coordinates when dozoom2global, else world; one undo
+    // step for the whole paste.
+    void PasteClp(const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID);
+    // "Kopie von X (n)" with the first n no element of the workspace bears.
+    QString PasteClpName(const QString &sName) const;
+    // The largest visible surface that holds oRoomItem fully, flashed; null
+    // with the message when there is none.
+    twAttributObjekt *GetElementReference(twAttributObjekt *oRoomItem, bool bCardEqual);
+    virtual void PasteClpModules(QList<twAttributObjekt *> &loadedElements);
+    static const QString &ClipboardFormat();
+
     // ---- cursor following and help lines -----------------------------------------------
     // p in view coordinates.
     void CursorMoved(const MPunkt &p, bool Koordinatenanzeige, bool Force, bool MoveObject,

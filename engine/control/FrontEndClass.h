@@ -235,6 +235,10 @@ public:
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
 
+    // ---- what the action class's element commands ask ----------------------------
+    // Rectangles are drawn by two corners rather than three points.
+    virtual bool constructRectanglewith2Points() const { return false; }
+
 private:
     // The left press: point, catch, gate, orthogonal mode, controller.
     void leftPress(Qt::KeyboardModifiers Shift, int X, int Y);

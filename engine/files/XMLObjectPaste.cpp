@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <string_view>
+
 twAttributObjekt *twXMLObject::PasteClp(const QString &text, QList<twAttributObjekt *> &Liste)
 {
     twProjectManagementClass *project = getProjectManagement();
@@ -17,6 +19,9 @@ twAttributObjekt *twXMLObject::PasteClp(const QString &text, QList<twAttributObj
         return nullptr;
     const qsizetype before = Liste.size();
     const pugi::xml_node root = xml.GetCurrNode();
+    // Only the engine's own clipboard text holds elements.
+    if (std::string_view(root.name()) != "project")
+        return nullptr;
     for (pugi::xml_node item = root.child("item"); item; item = item.next_sibling("item"))
         container->LoadRoom(xml, item, *container, &Liste);
     return Liste.size() > before ? Liste.last() : nullptr;
