@@ -179,7 +179,7 @@ public:
     // The two clicks of a selection rectangle at the last mouse position:
     // the first corner, then the second, which selects (drawn from left to
     // right only what lies wholly inside). True while such an action runs.
-    bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift);
+    virtual bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift);
     // Width and height of the room elements of elem's group (of elem alone
     // without one) and their number; -1 for null or a lone element that is
     // no room element. By GUID: 0 when the group has no members.
@@ -215,13 +215,8 @@ public:
         Q_UNUSED(elements);
         Q_UNUSED(vector);
     }
-    // The press as a corner of a selection rectangle; the properties of
-    // the selection asked for; whether a solar module group is selected.
-    virtual bool SelectElementsByRectangle(Qt::KeyboardModifiers Shift)
-    {
-        Q_UNUSED(Shift);
-        return false;
-    }
+    // The properties of the selection asked for; whether a solar module
+    // group is selected.
     virtual bool QueryProperties(bool fromDoubleClick)
     {
         Q_UNUSED(fromDoubleClick);

@@ -128,10 +128,6 @@ public:
         const MPunkt &ScalePoint, double Faktor, bool fixed);
     virtual void mirrorElement(twAttributObjekt *Element, QList<twAttributObjekt *> &transElements,
         const MPunkt &P1, const MPunkt &P2, bool fixed);
-    // A copy of the selection shifted by DeltaV (view units when
-    // dozoom2global), added in one undo step and selected.
-    QList<twAttributObjekt *> PasteClp(
-        const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID);
     void InsertGroupFromFile();
     // Local undo and redo of single clicks while a construction runs, else
     // the project's history.

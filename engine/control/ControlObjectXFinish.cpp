@@ -410,6 +410,7 @@ void twControlObjectX::FinishOperation(int key)
         QList<twAttributObjekt *> transformed;
         switch (Aktion()) {
         case vxAktion::actMoveAndPaste:
+            CopyClp();
             PasteClp(MPunktXY(p1.x - p0.x, p1.y - p0.y), false, true, true);
             if (fe)
                 fe->EnableMoveAndPaste(true);
@@ -565,46 +566,7 @@ void twControlObjectX::mirrorElement(twAttributObjekt *Element, QList<twAttribut
         ac->Elementmirrored(Element);
 }
 
-// ---- pasting and group insertion ----------------------------------------------------
-
-QList<twAttributObjekt *> twControlObjectX::PasteClp(
-    const MPunkt &DeltaV, bool dozoom2global, bool changeName, bool bNewID)
-{
-    Q_UNUSED(changeName);
-    Q_UNUSED(bNewID);
-    QList<twAttributObjekt *> pasted;
-    twProjectManagementClass *pm = project();
-    if (!pm)
-        return pasted;
-    // Move-and-paste copies the selection as the clipboard would hold it.
-    const QString text = twXMLObject::CopyClp(selectedElements(), QStringLiteral("clipboard"));
-    if (text.isEmpty())
-        return pasted;
-    MPunkt vec = DeltaV;
-    if (dozoom2global)
-        if (twZoomObject *zoom = pm->ZoomObj()) {
-            MPunkt origin = MPunktNull;
-            zoom->zoom2global(vec);
-            zoom->zoom2global(origin);
-            vec = MPunktXY(vec.x - origin.x, vec.y - origin.y);
-        }
-    MUpdateLock lock(LockPaste);
-    pm->ProjectUndoRedoVars.globalUndoRedoAllowed = false;
-    twXMLObject::PasteClp(text, pasted);
-    for (twAttributObjekt *e : pasted) {
-        const bool report = e->ReportToHistory();
-        e->setReportToHistory(false);
-        e->Move(vec, true, MPunktNull, 0);
-        e->setReportToHistory(report);
-    }
-    pm->ProjectUndoRedoVars.globalUndoRedoAllowed = true;
-    if (!pasted.isEmpty()) {
-        pm->saveAddListForUndo(pasted);
-        SetAllInactive(false);
-        SetActive(QList<twBase *>(pasted.begin(), pasted.end()));
-    }
-    return pasted;
-}
+// ---- group insertion ----------------------------------------------------------------
 
 void twControlObjectX::InsertGroupFromFile()
 {
