@@ -2,6 +2,7 @@
 
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/calibration/vxCalibrationLinks.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/ColorCacheUnit.h"
@@ -118,8 +119,10 @@ bool twProjectManagementClass::initialize()
     project.LactualElement = nullptr;
     project.LZeichenObj = nullptr;
 
-    if (!v.thevxCalibrationClass)
+    if (!v.thevxCalibrationClass) {
         v.thevxCalibrationClass = std::make_unique<twvxCalibrationClass>();
+        installCalibrationLinks(*v.thevxCalibrationClass);
+    }
     linkZoomObject();
     // A fresh view carries 90 and "N", marked as not defined.
     SetNeigung(90);

@@ -7,6 +7,8 @@
 
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/CalibrationInputFormXY.h"
+#include "engine/calibration/CalibrationLineHelpers.h"
+#include "engine/calibration/CalibrationObject.h"
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlObjectX.h"
@@ -348,7 +350,7 @@ TEST_F(CalibrationWorkflowTest, AdoptedLengthFromAStretchSharingAnEdge)
     setGrid({kGrid[0], MPunktXY(1600, 200), kGrid[2], MPunktXY(400, 800)});
     EXPECT_FALSE(calibration->useOtherCalibrationParams());
     EXPECT_FALSE(applied());
-    EXPECT_EQ(project->CurrentWorkspace()->Count(), 0);
+    EXPECT_EQ(project->CurrentWorkspace()->Count(), 1) << "only the calibration element";
 
     // Above the first, in perspective (a head-on rectangle leaves the
     // other side unknown): its upper edge is this grid's lower edge.
@@ -579,4 +581,69 @@ TEST_F(CalibrationWorkflowTest, InvalidValuesChangeNothing)
     EXPECT_FALSE(applied());
     EXPECT_EQ(actions->finished, 0);
     EXPECT_TRUE(prompt->messages().isEmpty());
+}
+
+// The project's calibration reaches the real calibration element: the grid
+// phase adds it to the room, and resetting the handles moves its corners.
+TEST_F(CalibrationWorkflowTest, TheGridIsTheRoomsCalibrationElement)
+{
+    calibration->AddCalibrationLayer(false, false);
+    clickCorners(kGrid);
+    ASSERT_EQ(calibration->CalibrationAction(), A::calActMoveGrid);
+    const auto elements = project->CurrentWorkspace()->getallElemsfromType<twCalibrationObject>();
+    ASSERT_EQ(elements.size(), 1);
+    EXPECT_EQ(elements.first()->getRaumelementeTyp(), CommonStructs::MRaumElemente::reCalibration);
+    EXPECT_EQ(calibration->getCalibrationGrid(), elements.first());
+    Corners grid;
+    ASSERT_TRUE(calibration->getCalibrationGrid(grid));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(elements.first()->getPixelPoint(int(i) + 1).x, kGrid[i].x) << i;
+        EXPECT_EQ(grid[i].y, kGrid[i].y) << i;
+    }
+
+    // A second grid phase moves the element instead of adding another.
+    const Corners other {MPunktXY(400, 200), MPunktXY(1600, 200), MPunktXY(1600, 800), MPunktXY(400, 800)};
+    ASSERT_TRUE(calibration->Grid().Add(other, MCalibrationMethod::CalibrationMethodByGrid));
+    EXPECT_EQ(project->CurrentWorkspace()->getallElemsfromType<twCalibrationObject>().size(), 1);
+    ASSERT_TRUE(calibration->getCalibrationGrid(grid));
+    EXPECT_EQ(grid[1].x, 1600);
+
+    calibration->Grid().ResetHandles(true);
+    ASSERT_TRUE(calibration->getCalibrationGrid(grid));
+    EXPECT_EQ(grid[0].x, 100) << "a twentieth of the 2000 pixel wide picture";
+    EXPECT_EQ(grid[2].y, 950);
+
+    calibration->Grid().Remove();
+    EXPECT_FALSE(calibration->Grid().Exists());
+    EXPECT_TRUE(project->CurrentWorkspace()->getallElemsfromType<twCalibrationObject>().isEmpty());
+}
+
+// The project's calibration stretches through the picture correction, which
+// refuses anything but exactly four help lines with both axis lines.
+TEST_F(CalibrationWorkflowTest, StretchBmpNeedsTheFourHelpLinesAndBothAxes)
+{
+    using calibrationlines::addLine;
+    using CommonStructs::MRaumElemente;
+    calibration->CalibrationInputForm().dWidth = 400;
+    calibration->CalibrationInputForm().dHeight = 300;
+    auto help = [this](std::size_t i) {
+        addLine(project, MRaumElemente::reHLinie, 0, 0, QStringLiteral("help"), {},
+            IEVect_vx10Command::vx10_Kalibrierung_Helpline, kGrid[i], kGrid[(i + 1) % 4]);
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        help(i);
+    addLine(project, MRaumElemente::reLinie, 1, 1, QStringLiteral("x"), {},
+        IEVect_vx10Command::vx10_Kalibrierung_X, kGrid[0], kGrid[1]);
+    EXPECT_FALSE(calibration->StretchBmp(false, true)) << "three help lines";
+    EXPECT_FALSE(applied());
+    help(3);
+    EXPECT_FALSE(calibration->StretchBmp(false, true)) << "no y axis";
+    EXPECT_FALSE(applied());
+    addLine(project, MRaumElemente::reLinie, 1, 1, QStringLiteral("y"), {},
+        IEVect_vx10Command::vx10_Kalibrierung_Y, kGrid[0], kGrid[3]);
+    EXPECT_TRUE(calibration->StretchBmp(false, true));
+    ASSERT_TRUE(applied());
+    EXPECT_DOUBLE_EQ(stretch().OBreite, 400);
+    EXPECT_DOUBLE_EQ(stretch().OHoehe, 300);
+    EXPECT_EQ(stretch().KalibName, QStringLiteral("Kalibrierung"));
 }
