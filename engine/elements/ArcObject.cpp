@@ -459,26 +459,7 @@ void twArcObject::setBitmapE(std::unique_ptr<TIEBitmap> aBitmap, TPixelFormat Pi
 {
     twTriangleObject::setBitmapE(std::move(aBitmap), PixelFormat, TransparentColor, Transparent, Alpha,
         doUpdateDrawObject, isRestoreAction);
-    const bool withBitmap = getBitmapEx() != nullptr;
-    bool found = false;
-    for (int i = 0; i < int(Elems.size()); ++i) {
-        MXElement &entry = Elems[std::size_t(i)];
-        if (entry.Typ != MElementTyp::elemFlaeche)
-            continue;
-        found = true;
-        deleteDrawnItem(entry);
-        DrawAdd(i, withBitmap ? MLinienStatus::mlsAktiv : MLinienStatus::mlsInaktiv, true);
-    }
-    if (!withBitmap || found || PointCount() < 2)
-        return;
-    MXElement entry;
-    entry.Typ = MElementTyp::elemFlaeche;
-    entry.State = MStatus::MSTnone;
-    entry.DrawIndex = -1;
-    entry.index = {0, 1, 0};
-    Elems.push_back(entry);
-    ++ElemCount;
-    DrawAdd(int(Elems.size()) - 1, MLinienStatus::mlsAktiv, true);
+    redrawAreaEntries();
 }
 
 void twArcObject::deleteArea(bool specialized)

@@ -279,29 +279,7 @@ void twCircleObject::setBitmapE(std::unique_ptr<TIEBitmap> aBitmap, TPixelFormat
 {
     twElementaryForm::setBitmapE(std::move(aBitmap), PixelFormat, TransparentColor, Transparent, Alpha,
         doUpdateDrawObject, isRestoreAction);
-    const bool withBitmap = getBitmapEx() != nullptr;
-    bool hadArea = false;
-    for (int e = 0; e < int(Elems.size()); ++e) {
-        MXElement &entry = Elems[std::size_t(e)];
-        if (entry.Typ != MElementTyp::elemFlaeche)
-            continue;
-        hadArea = true;
-        deleteDrawnItem(entry);
-        if (DrawObject())
-            DrawAdd(e, withBitmap ? MLinienStatus::mlsAktiv : MLinienStatus::mlsInaktiv, true);
-    }
-    if (!withBitmap || hadArea || PointCount() < 2)
-        return;
-    MXElement entry;
-    entry.Typ = MElementTyp::elemFlaeche;
-    entry.State = MStatus::MSTnone;
-    entry.DrawIndex = -1;
-    entry.index = {0, 1, 0};
-    Elems.push_back(entry);
-    ElemCount = int(Elems.size());
-    LChains.resize(std::size_t(ElemCount));
-    if (DrawObject())
-        DrawAdd(ElemCount - 1, MLinienStatus::mlsAktiv, true);
+    redrawAreaEntries();
 }
 
 // ---- draw parameters, texts and evaluation ---------------------------------------------

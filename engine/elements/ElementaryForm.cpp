@@ -702,6 +702,33 @@ void twElementaryForm::utilizeOutline(CommonStructs::MAusgabeobjekt &result, Com
     result.Position = MPunktNull;
 }
 
+void twElementaryForm::redrawAreaEntries()
+{
+    const bool withBitmap = getBitmapEx() != nullptr;
+    bool hadArea = false;
+    for (int e = 0; e < int(Elems.size()); ++e) {
+        MXElement &entry = Elems[std::size_t(e)];
+        if (entry.Typ != MElementTyp::elemFlaeche)
+            continue;
+        hadArea = true;
+        deleteDrawnItem(entry);
+        if (DrawObject())
+            DrawAdd(e, withBitmap ? MLinienStatus::mlsAktiv : MLinienStatus::mlsInaktiv, true);
+    }
+    if (!withBitmap || hadArea || PointCount() < 2)
+        return;
+    MXElement entry;
+    entry.Typ = MElementTyp::elemFlaeche;
+    entry.State = MStatus::MSTnone;
+    entry.DrawIndex = -1;
+    entry.index = {0, 1, 0};
+    Elems.push_back(entry);
+    ElemCount = int(Elems.size());
+    LChains.resize(std::size_t(ElemCount));
+    if (DrawObject())
+        DrawAdd(ElemCount - 1, MLinienStatus::mlsAktiv, true);
+}
+
 // ---- draw parameters -------------------------------------------------------------------
 
 void twElementaryForm::GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,

@@ -97,6 +97,10 @@ public:
     bool LoadSave_writeGeometry = true;
 
 protected:
+    // After the area bitmap changed: the area entries drawn anew, shown as
+    // active while a bitmap is held; without any, one entry over the points
+    // 0, 1, 0 is added once (the curved kinds keep no area entry of their own).
+    void redrawAreaEntries();
     // Calibration elements stay where they are unless a picture operation runs.
     bool transformationBlocked() const;
     void deleteCornerCircles();

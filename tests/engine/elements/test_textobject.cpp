@@ -279,8 +279,9 @@ TEST(TextKinds, DuplicatesKeepTextsFontAndBox)
         auto *c = dynamic_cast<twhasTextObject *>(copy.get());
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->KindTag(), original->KindTag());
-        if (original != &dim) // its text is its length, of points the copy does not hold
+        if (original != &dim) { // its text is its length, of points the copy does not hold
             EXPECT_EQ(c->Text(), original->Text());
+        }
         EXPECT_EQ(c->Text2(), original->Text2());
         EXPECT_EQ(c->StoredFontName(), QStringLiteral("Verdana"));
         EXPECT_EQ(c->StoredFontSize(), 20);
