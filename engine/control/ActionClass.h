@@ -91,6 +91,15 @@ public:
     virtual bool doFinishConstruction(twBase *) const { return true; }
     bool CutCond(twBase *) const { return true; }
 
+    // ---- application commands (ActionClassAppCommands.cpp) --------------------
+    // The current picture with its drawing burnt in, written as JPEG; a
+    // size of 0 keeps the picture's own. Never over an existing file unless
+    // told to overwrite.
+    bool saveVectoredPicture(
+        const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist);
+    bool saveVectoredPictureFast(
+        const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist);
+
     // ---- window and program ---------------------------------------------------
     void MainformCreated();
     void MainformActivated();

@@ -23,52 +23,43 @@ public:
     bool EngineSaveVectoredPictureFast(const QString &Path, int NewWidth, int NewHeight, int JPEGQuality,
         bool overwriteFileIfExist) override;
 
-    bool EngineLoadPicture(const QString &Filename);
-    // Saves under the remembered project name when both names are known,
-    // then forgets them.
-    void EngineSaveRememberedProject();
-    bool EngineProjectChanged() const;
-    void EngineSetEventsAllowed(bool allowed);
-    int EngineActiveElementCount() const;
+    bool EngineLoadPicture(const QString &Filename) override;
+    void EngineSaveRememberedProject() override;
+    bool EngineProjectChanged() const override;
+    void EngineSetEventsAllowed(bool allowed) override;
+    int EngineActiveElementCount() const override;
 
-    // The first selected element's values; the "nothing selected" value
-    // without a selection.
-    CommonStructs::TColor EngineGetBorderColor() const;
-    CommonStructs::TColor EngineGetFillColor() const;
-    int EngineGetBorderLineStyle() const;
-    int EngineGetBorderWidth() const;
-    bool EngineGetBorderOn() const;
-    double EngineGetAlpha() const;
-    int EngineGetFontSize() const;
+    CommonStructs::TColor EngineGetBorderColor() const override;
+    CommonStructs::TColor EngineGetFillColor() const override;
+    int EngineGetBorderLineStyle() const override;
+    int EngineGetBorderWidth() const override;
+    bool EngineGetBorderOn() const override;
+    double EngineGetAlpha() const override;
+    int EngineGetFontSize() const override;
     // The text of a text-bearing element; empty for any other.
-    QString EngineGetText() const;
+    QString EngineGetText() const override;
 
-    // Change every selected element, then redraw.
-    void EngineSetBorderOn(bool on);
-    void EngineSetBorderColor(CommonStructs::TColor colour);
-    void EngineSetFillColor(CommonStructs::TColor colour);
-    void EngineSetBorderLineStyle(int style);
-    void EngineSetBorderWidth(int width);
-    void EngineSetFontSize(int size);
-    // Only text-bearing elements take it.
-    void EngineSetText(const QString &text);
-    // Transparent view for any alpha but 0; the host renders the selection.
-    void EngineSetAlpha(double alpha);
+    void EngineSetBorderOn(bool on) override;
+    void EngineSetBorderColor(CommonStructs::TColor colour) override;
+    void EngineSetFillColor(CommonStructs::TColor colour) override;
+    void EngineSetBorderLineStyle(int style) override;
+    void EngineSetBorderWidth(int width) override;
+    void EngineSetFontSize(int size) override;
+    void EngineSetText(const QString &text) override;
+    void EngineSetAlpha(double alpha) override;
 
-    // Defaults that the next created element takes.
-    void EngineSetDefaultBorderOn(bool on);
-    void EngineSetDefaultFontName(const QString &name);
+    void EngineSetDefaultBorderOn(bool on) override;
+    void EngineSetDefaultFontName(const QString &name) override;
     void EngineSetDefaultFontSize(int size);
-    // Also checks the text dialog's size button Nr (0 small .. 2 large).
-    void EngineSetDefaultFontSize(int size, int Nr);
-    void EngineSetDefaultFillColor(CommonStructs::TColor colour);
-    void EngineSetDefaultBorderColor(CommonStructs::TColor colour);
-    void EngineSetDefaultLineStyle(int style);
-    void EngineSetDefaultAlpha(double alpha);
-    void EngineSetDefaultBorderWidth(int width);
+    void EngineSetDefaultFontSize(int size, int Nr) override;
+    void EngineSetDefaultFillColor(CommonStructs::TColor colour) override;
+    void EngineSetDefaultBorderColor(CommonStructs::TColor colour) override;
+    void EngineSetDefaultLineStyle(int style) override;
+    void EngineSetDefaultAlpha(double alpha) override;
+    void EngineSetDefaultBorderWidth(int width) override;
 
-    void EngineUpdateAllRooms();
-    void EngineForceUpdate();
+    void EngineUpdateAllRooms() override;
+    void EngineForceUpdate() override;
 
     // The remembered names of the last EngineLoadPictureOrProject.
     static QString &rememberedPicture();

@@ -239,6 +239,17 @@ public:
     // Rectangles are drawn by two corners rather than three points.
     virtual bool constructRectanglewith2Points() const { return false; }
 
+    // ---- hotkeys and command buttons ----
+    // Deletes the selected elements.
+    virtual void RemoveClick() { }
+    // ---- end of hotkeys and command buttons ----
+
+    // ---- status line, caption, assistant, panels and mapping controls ----
+    // ---- end of status line, caption, assistant, panels and mapping controls ----
+
+    // ---- calibration and render controls ----
+    // ---- end of calibration and render controls ----
+
 private:
     // The left press: point, catch, gate, orthogonal mode, controller.
     void leftPress(Qt::KeyboardModifiers Shift, int X, int Y);
