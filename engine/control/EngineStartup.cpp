@@ -1,6 +1,7 @@
 #include "engine/control/EngineStartup.h"
 
 #include "common/enginehelpers/EngineHooks.h"
+#include "common/files/ProgramFolders.h"
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/CalibrationInputFormXY.h"
 #include "engine/calibration/PictureHandlingClass.h"
@@ -243,6 +244,11 @@ void startSteps(TImageEnVect *Vect)
     vxEngineStartU::CreateExceptionHook();
     logCreate(QStringLiteral("exception hook"));
 
+    step(QStringLiteral("folders"));
+    GetEngineStartValues().templateDatabaseFolder = DefaultTemplateDatabaseFolder();
+    // Made with every missing parent when it is not there yet.
+    GetCommonDataFolder(true);
+
     step(QStringLiteral("language"));
     switchLanguage();
 
@@ -314,8 +320,13 @@ void startSteps(TImageEnVect *Vect)
     s.drawing->initPB(Vect);
 
     step(QStringLiteral("attach surface"));
-    if (Vect != main->pb)
+    if (Vect != main->pb) {
         main->attachSurface(Vect);
+        Vect->LSelectionColor = 0xFF00FF;
+        Vect->LSelectionBrushStyle = imageview::TBrushStyle::bsDiagCross;
+        Vect->LSelectionPenStyle = TPenStyle::psSolid;
+        Vect->LSelectionPenWidth = 2;
+    }
     vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
 
     step(QStringLiteral("program started"));
@@ -327,6 +338,7 @@ void startSteps(TImageEnVect *Vect)
     GetSettings()->LDisplaySettings.ProgramName = caption;
 
     step(QStringLiteral("mouse enter"));
+    Vect->DrawObjectText_Quiro_Style = false;
     main->pbMouseEnter(Vect);
 }
 
@@ -418,6 +430,7 @@ void EngineStop(TImageEnVect *Vect)
         s.translator.reset();
     });
     GetEngineStartValues().registryKey.clear();
+    GetEngineStartValues().templateDatabaseFolder.clear();
     s.surface = nullptr;
     s.running = false;
 }

@@ -1,5 +1,7 @@
 #include "engine/control/EngineStartup.h"
 
+#include "common/enginehelpers/EngineHooks.h"
+
 #include "engine/calibration/PictureHandlingClass.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/AppMainform.h"
@@ -30,6 +32,7 @@
 #include "helpers/RunningEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -92,7 +95,15 @@ TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
     EXPECT_EQ(TAppMainform::instance()->windowTitle(), QStringLiteral("Quiro 2013"));
     EXPECT_EQ(GetSettings()->LDisplaySettings.ProgramName, QStringLiteral("Quiro 2013"));
     EXPECT_EQ(getProjectManagement()->PaintBox(), &host);
+    EXPECT_EQ(host.LSelectionColor, 0xFF00FF);
+    EXPECT_EQ(host.LSelectionBrushStyle, imageview::TBrushStyle::bsDiagCross);
+    EXPECT_EQ(host.LSelectionPenWidth, 2);
+    EXPECT_FALSE(host.DrawObjectText_Quiro_Style);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("alle/Tarnwick-software/Quiro/2013"))).isDir());
+    EXPECT_TRUE(GetEngineStartValues().templateDatabaseFolder.endsWith(
+        QStringLiteral("/Tarnwick-software/Ovista/Programmdaten/")));
     EngineStop(&host);
+    EXPECT_TRUE(GetEngineStartValues().templateDatabaseFolder.isEmpty());
 
     EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
     EXPECT_FALSE(isEngineRunning());
