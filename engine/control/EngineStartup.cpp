@@ -57,11 +57,13 @@ struct EngineState
     bool running = false;
     TImageEnVect *surface = nullptr;
     std::unique_ptr<QTranslator> translator;
-    // The engine forms in creation order, each with what frees it.
+    // The engine forms in creation order: owned here, or freed through
+    // their own global.
     struct Form
     {
         QString name;
-        std::function<void()> free;
+        std::unique_ptr<QWidget> owned;
+        void (*freeGlobal)() = nullptr;
     };
     std::vector<Form> forms;
     QPointer<TvxVorlageForm> vorlage;
@@ -123,11 +125,11 @@ void switchLanguage()
 template <typename F>
 F *addForm(const QString &name, const QString &caption = QString())
 {
-    auto form = std::make_shared<std::unique_ptr<F>>(std::make_unique<F>());
-    F *raw = form->get();
+    auto form = std::make_unique<F>();
+    F *raw = form.get();
     if (!caption.isEmpty())
         raw->setWindowTitle(caption);
-    state().forms.push_back({name, [form] { form->reset(); }});
+    state().forms.push_back({name, std::move(form)});
     logCreate(name);
     return raw;
 }
@@ -135,7 +137,7 @@ F *addForm(const QString &name, const QString &caption = QString())
 // A form that lives in a global of its own.
 void addGlobalForm(const QString &name, void (*free)())
 {
-    state().forms.push_back({name, free});
+    state().forms.push_back({name, nullptr, free});
     logCreate(name);
 }
 
@@ -421,8 +423,12 @@ void EngineStop(TImageEnVect *Vect)
             Vect->setUpdatesEnabled(true);
     });
     // Each form on its own, in the order they were created.
-    for (const EngineState::Form &form : s.forms)
-        freeStep(form.name, form.free);
+    for (EngineState::Form &form : s.forms)
+        freeStep(form.name, [&form] {
+            if (form.freeGlobal)
+                form.freeGlobal();
+            form.owned.reset();
+        });
     s.forms.clear();
     freeStep(QStringLiteral("language"), [&] {
         if (s.translator)
