@@ -30,6 +30,7 @@
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "helpers/RunningEngine.h"
+#include "support/TestShots.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,6 +148,21 @@ TEST_F(EngineStartupTest, OwnSurfaceWhenTheHostGivesNone)
     EXPECT_EQ(EngineSurface(), TGUIControlForm::instance()->pb);
     EngineStop(nullptr);
     EXPECT_TRUE(liveObjects().isEmpty());
+}
+
+// Run on its own, the engine's host main form takes over the main form's
+// panel and menu at its first activation; stop still frees everything.
+TEST_F(EngineStartupTest, StandaloneHostMainFormActivatedAndStopped)
+{
+    EngineStart(nullptr);
+    TAppMainform *host = TAppMainform::instance();
+    ASSERT_NE(host, nullptr);
+    host->FormActivate();
+    EXPECT_EQ(host->centralWidget(), TGUIControlForm::instance()->MainPanel);
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro 2013"));
+    SaveTestShot(*host, QStringLiteral("engine_standalone_mainform"));
+    EngineStop(nullptr);
+    EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
 }
 
 // A start that fails at any step leaves nothing behind, and a stop whose
