@@ -2,6 +2,7 @@
 // engine with a real picture: every step comes back to a clean state.
 
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/calibration/vxCalibrationLinks.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineFacade.h"
@@ -288,6 +289,24 @@ TEST_F(InteractionResetTest, DeletedLastElementLeavesTheSelection)
     EXPECT_EQ(elements(), 0);
     EXPECT_EQ(project->ActiveList()->Count(), 0);
     reset->Reset(2, true);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+}
+
+// A calibration element left in the room outside calibration goes with
+// Escape, and so does the selection.
+TEST_F(InteractionResetTest, LeftOverGridGoesOutsideCalibration)
+{
+    installCalibrationLinks(*calibration);
+    toTheGrid();
+    ASSERT_NE(calibration->getCalibrationGrid(), nullptr);
+    calibration->SetCalibrationAction(A::calActNone);
+    control->setAktion(vxAktion::actSelect);
+    addSelectedLine();
+    const int withGrid = elements();
+    reset->Reset(1, false);
+    EXPECT_EQ(calibration->getCalibrationGrid(), nullptr);
+    EXPECT_EQ(elements(), withGrid - 1);
+    EXPECT_EQ(project->ActiveList()->Count(), 0);
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
 }
 
