@@ -460,6 +460,29 @@ TEST_F(GuiStateTest, AdaptValueStateShowsTheWayUnderWay)
     calibration->SetCalibrationAction(S::calActNone);
 }
 
+// Entering adapt value switches the calibration ways off and starts the
+// measuring; leaving it shows the way under way again and goes back.
+TEST_F(GuiStateTest, AdaptValueModeInAndOut)
+{
+    loadRealPicture();
+    twvxCalibrationClass *calibration = getProjectManagement()->Calibration();
+    calibration->SetCalibrationAction(vxCalibrationAction::calActAddLine1);
+    for (auto *group : {&logical->MessebeneComponentList, &logical->KalibrierungByScaleComponentList,
+             &logical->KalibrierungBy1ValueComponentList, &logical->KalibrierungBy2ValuesComponentList})
+        logical->EnableComponentList(*group);
+    logical->EnableAdaptValueMode();
+    EXPECT_EQ(calibration->CalibrationAction(), vxCalibrationAction::calActAdaptValue);
+    for (const char *way :
+        {"MessebeneByGridSB", "CalibrationByScaleSB", "CalibrationBy1ValueSB", "CalibrationBy2ValuesSB"})
+        EXPECT_FALSE(on(way)) << way;
+    logical->DisableAdaptValueMode();
+    EXPECT_EQ(calibration->CalibrationAction(), vxCalibrationAction::calActAddLine1);
+    auto *twoValues = qobject_cast<MSpeedButton *>(named("CalibrationBy2ValuesSB"));
+    EXPECT_TRUE(twoValues->isEnabled());
+    EXPECT_TRUE(twoValues->Down());
+    calibration->SetCalibrationAction(vxCalibrationAction::calActNone);
+}
+
 // Moving the grid of the first calibration: with lens correction its page
 // is on and the calibration ways stay off, else the ways by value are on
 // (their buttons stand on the calibration page too).
