@@ -1,8 +1,5 @@
 #include "engine/control/LogicalFrontendClass.h"
 
-#include "engine/calibration/vxCalibrationClass.h"
-#include "engine/view/ProjectManagement.h"
-
 #include "engine/control/EngineSingleton.h"
 
 LogicalFrontendClass *getLogicalFrontend()
@@ -23,18 +20,4 @@ LogicalFrontendClass *InstallLogicalFrontend(std::unique_ptr<LogicalFrontendClas
 void FreeLogicalFrontend()
 {
     MEngineSingleton<LogicalFrontendClass>::free();
-}
-
-void LogicalFrontendClass::DisableAdaptValueMode()
-{
-    if (twProjectManagementClass *project = getProjectManagement())
-        if (twvxCalibrationClass *calibration = project->Calibration())
-            calibration->Disable_AdaptValue();
-}
-
-void LogicalFrontendClass::EnableAdaptValueMode()
-{
-    if (twProjectManagementClass *project = getProjectManagement())
-        if (twvxCalibrationClass *calibration = project->Calibration())
-            calibration->Enable_AdaptValue();
 }

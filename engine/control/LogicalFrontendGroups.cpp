@@ -4,7 +4,9 @@
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/KvoNavBarComponent.h"
 #include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/LogicalFrontendLookup.h"
 #include "engine/control/SpeedButton.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
@@ -12,6 +14,10 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+
+using namespace logicalfrontend;
 
 namespace {
 
@@ -49,38 +55,30 @@ const QStringList kCalibrationEntries {"LensCorrectionSB", "LensCorrectionMM", "
     "CalibrationBy1ValueMM", "CalibrationByScaleSB", "CalibrationByScaleMM"};
 const QStringList kPreFirst {"LensCorrectionSB", "LensCorrectionMM", "BildBearbeitenSB", "BildbearbeitenMM"};
 
-bool isEnabled(const QObject *c)
+// The controls of a tool-form page, depth first through its panels; the
+// panels are left out (a disabled panel would disable what it holds), and
+// so are the excluded names.
+void collectPage(const QObject *toolForm, const char *pageName, const QStringList &excluded,
+    LogicalFrontendClass::ComponentList &list)
 {
-    if (const auto *action = qobject_cast<const QAction *>(c))
-        return action->isEnabled();
-    if (const auto *widget = qobject_cast<const QWidget *>(c))
-        return widget->isEnabled();
-    return false;
-}
-
-void setEnabled(QObject *c, bool enabled)
-{
-    if (auto *action = qobject_cast<QAction *>(c))
-        action->setEnabled(enabled);
-    else if (auto *widget = qobject_cast<QWidget *>(c))
-        widget->setEnabled(enabled);
-}
-
-// Released buttons and unchecked menu items.
-void release(QObject *c)
-{
-    if (auto *button = qobject_cast<MSpeedButton *>(c))
-        button->setDown(false);
-    else if (auto *action = qobject_cast<QAction *>(c); action && action->isCheckable())
-        action->setChecked(false);
-}
-
-bool isDownOrChecked(const QObject *c)
-{
-    if (const auto *button = qobject_cast<const MSpeedButton *>(c))
-        return button->Down();
-    const auto *action = qobject_cast<const QAction *>(c);
-    return action && action->isChecked();
+    const auto *page = toolForm ? toolForm->findChild<QWidget *>(QString::fromLatin1(pageName)) : nullptr;
+    if (!page)
+        return;
+    const std::function<void(const QWidget *)> walk = [&](const QWidget *parent) {
+        for (QObject *child : parent->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (!w)
+                continue;
+            const QByteArray kind = w->metaObject()->className();
+            const bool panel = kind == "QWidget" || kind == "QFrame" || kind == "QGroupBox";
+            // A control's own parts (a combo box's edit) are not controls.
+            if (panel)
+                walk(w);
+            else if (!excluded.contains(w->objectName()))
+                list.append(w);
+        }
+    };
+    walk(page);
 }
 
 } // namespace
@@ -95,26 +93,27 @@ QList<LogicalFrontendClass::ComponentList *> LogicalFrontendClass::ComponentList
 
 void LogicalFrontendClass::RegisterVisualComponents(const TGUIControlForm &main, const QObject *toolForm)
 {
-    const auto find = [&](const QString &name) -> QObject * {
-        if (toolForm)
-            if (QObject *c = toolForm->findChild<QObject *>(name))
-                return c;
-        if (MSpeedButton *button = main.speedButton(name))
-            return button;
-        if (QAction *item = main.menuItem(name))
-            return item;
-        return main.findChild<QObject *>(name);
-    };
     const auto fill = [&](ComponentList &list, const QStringList &names) {
         list.clear();
         for (const QString &name : names)
-            if (QObject *c = find(name))
+            if (QObject *c = findControl(&main, toolForm, name))
                 list.append(c);
     };
     fill(HFCommandComponentList, kEnvelope);
     fill(TransformComponentList, kTransform);
     fill(CommandComponentList, kCommand);
+    // Zooming stays usable on the lens-correction page; removing a lens
+    // line follows the selection.
+    xAssistentObjektivkorrektur.clear();
+    collectPage(toolForm, "ObjektivKorrNavP",
+        {QStringLiteral("ZoomFensterSB"), QStringLiteral("ZoomArbeitsbereichSB"),
+            QStringLiteral("ObjektivkorrekturRemoveSB")},
+        xAssistentObjektivkorrektur);
+    AssistentKalibrierung.clear();
+    collectPage(toolForm, "KalibrierenNavP", {}, AssistentKalibrierung);
     fill(preFirstCalibrationCommandComponentList, kPreFirst);
+    preFirstCalibrationCommandComponentList += xAssistentObjektivkorrektur;
+    preFirstCalibrationCommandComponentList += AssistentKalibrierung;
     fill(MessebeneComponentList, kPlane);
     fill(CalibrationGUIElements, kCalibrationEntries);
     fill(KalibrierungByScaleComponentList, kByScale);
@@ -138,6 +137,15 @@ void LogicalFrontendClass::DisableComponentList(ComponentList &list)
         release(c);
         setEnabled(c, false);
     }
+    switchConstructionLineByDefault(list, false);
+}
+
+void LogicalFrontendClass::switchConstructionLineByDefault(const ComponentList &list, bool enabled)
+{
+    if (&list != &CommandComponentList || !twvxDynamicSettingsClass::enable_Konstruktionslinie_byDefault())
+        return;
+    for (const char *name : {"KonstruktionslinieSB", "KonstruktionslinieParallelMM"})
+        setEnabled(control(QString::fromLatin1(name)), enabled);
 }
 
 void LogicalFrontendClass::EnableComponentList(ComponentList &list)
@@ -155,6 +163,7 @@ void LogicalFrontendClass::EnableComponentList(ComponentList &list)
             release(c);
         setEnabled(c, true);
     }
+    switchConstructionLineByDefault(list, true);
 }
 
 void LogicalFrontendClass::ResetComponentList(ComponentList &list)

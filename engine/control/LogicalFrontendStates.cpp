@@ -3,12 +3,16 @@
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/LogicalFrontendLookup.h"
 #include "engine/control/RunningCalibration.h"
 #include "engine/model/ActiveList.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QAction>
+
+using namespace logicalfrontend;
 
 namespace {
 
@@ -22,6 +26,13 @@ bool firstCalibrationUnfinished()
 
 bool startPictureShown()
 {
+    return LogicalFrontendClass::isStartPictureShown();
+}
+
+} // namespace
+
+bool LogicalFrontendClass::isStartPictureShown()
+{
     const twProjectManagementClass *project = getProjectManagement();
     const twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
     if (!zoom)
@@ -30,8 +41,6 @@ bool startPictureShown()
     const auto isStart = [](const QString &path) { return path.isEmpty() || IsStartPicturePath(path); };
     return isStart(sp.Picturename.FilePath) || isStart(sp.SourcePicture.FilePath);
 }
-
-} // namespace
 
 void LogicalFrontendClass::EnableComponentListpreFirstCalibrationCommandComponentList()
 {
@@ -43,6 +52,28 @@ void LogicalFrontendClass::DisableComponentListpreFirstCalibrationCommandCompone
 {
     if (runningCalibrationStep() == vxCalibrationAction::calActNone && startPictureShown())
         DisableComponentList(preFirstCalibrationCommandComponentList);
+}
+
+void LogicalFrontendClass::ResetComponentListpreFirstCalibrationCommandComponentList()
+{
+    DisableComponentListpreFirstCalibrationCommandComponentList();
+    EnableComponentListpreFirstCalibrationCommandComponentList();
+}
+
+// The line commands stay an empty group, so these switch the command group.
+void LogicalFrontendClass::EnableComponentListCommandComponentList()
+{
+    EnableComponentList(CommandComponentList);
+}
+
+void LogicalFrontendClass::DisableComponentListCommandComponentList()
+{
+    DisableComponentList(CommandComponentList);
+}
+
+void LogicalFrontendClass::ResetComponentListCommandComponentList()
+{
+    ResetComponentList(CommandComponentList);
 }
 
 void LogicalFrontendClass::setDeductionItemsEnabled(bool enabled)
@@ -59,13 +90,25 @@ void LogicalFrontendClass::HandleActiveListControls()
 {
     const twProjectManagementClass *project = getProjectManagement();
     const twActiveList *active = project ? project->ActiveList() : nullptr;
-    if (active && active->Enabled()) {
-        EnableComponentList(TransformComponentList);
+    if (active && active->Enabled())
         EnableActiveListControls();
-    } else {
-        DisableComponentList(TransformComponentList);
+    else
         DisableActiveListControls();
-    }
+}
+
+void LogicalFrontendClass::EnableActiveListControls()
+{
+    EnableComponentList(TransformComponentList);
+    const bool points = twvxDynamicSettingsClass::CanSetInInsertOrDeletePoint();
+    for (const char *name : {"PointAddSB", "PointDelSB"})
+        setEnabled(control(QString::fromLatin1(name)), points);
+    EnableSolarControls();
+}
+
+void LogicalFrontendClass::DisableActiveListControls()
+{
+    DisableComponentList(TransformComponentList);
+    DisableSolarControls();
 }
 
 void LogicalFrontendClass::ControlState_actSelect_calActNone()
@@ -78,7 +121,7 @@ void LogicalFrontendClass::ControlState_actSelect_calActNone()
         DisableComponentList(KalibrierungBy2ValuesComponentList);
         EnableComponentList(KalibrierungListComponentList);
         DisableComponentListpreFirstCalibrationCommandComponentList();
-        ResetComponentList(CommandComponentList);
+        ResetComponentListCommandComponentList();
         ResetComponentList(TransformComponentList);
         setDeductionItemsEnabled(true);
         HandleActiveListControls();
@@ -97,7 +140,7 @@ void LogicalFrontendClass::ControlState_actSelect_calActNone()
     } else {
         DisableComponentListpreFirstCalibrationCommandComponentList();
     }
-    DisableComponentList(CommandComponentList);
+    DisableComponentListCommandComponentList();
     DisableComponentList(TransformComponentList);
     DisableActiveListControls();
     setDeductionItemsEnabled(false);
@@ -108,6 +151,12 @@ void LogicalFrontendClass::ControlState_actSelect_calActMoveGrid()
     const twvxCalibrationClass *c = runningCalibration();
     const bool lens = c && c->bLensCorrectionEnabled;
     const bool first = firstCalibrationUnfinished();
+    // The pre-first group holds the calibration page, buttons of the
+    // calibration ways included: it goes first, so that the ways decide.
+    if (first && lens)
+        EnableComponentList(preFirstCalibrationCommandComponentList);
+    else
+        DisableComponentList(preFirstCalibrationCommandComponentList);
     if (first && !lens)
         EnableComponentList(MessebeneComponentList);
     else
@@ -124,10 +173,6 @@ void LogicalFrontendClass::ControlState_actSelect_calActMoveGrid()
         }
     }
     DisableComponentList(KalibrierungListComponentList);
-    if (first && lens)
-        EnableComponentList(preFirstCalibrationCommandComponentList);
-    else
-        DisableComponentList(preFirstCalibrationCommandComponentList);
     DisableComponentList(CommandComponentList);
     DisableComponentList(TransformComponentList);
     setDeductionItemsEnabled(false);
@@ -160,11 +205,75 @@ void LogicalFrontendClass::ControlState_actConstruct2_calActAddLine1()
     EnableComponentList(KalibrierungBy2ValuesComponentList);
 }
 
+void LogicalFrontendClass::ControlState_On(QObject *sb, QObject *mi)
+{
+    press(sb);
+    press(mi);
+}
+
+namespace {
+
+void disableCalibrationWays(LogicalFrontendClass &l)
+{
+    l.DisableComponentList(l.MessebeneComponentList);
+    l.DisableComponentList(l.KalibrierungByScaleComponentList);
+    l.DisableComponentList(l.KalibrierungBy1ValueComponentList);
+    l.DisableComponentList(l.KalibrierungBy2ValuesComponentList);
+}
+
+} // namespace
+
+void LogicalFrontendClass::ControlState_actConstruct2_calActAdaptValue()
+{
+    disableCalibrationWays(*this);
+    const twvxCalibrationClass *c = runningCalibration();
+    const vxCalibrationAction way = c ? c->lastCalibrationAction : vxCalibrationAction::calActNone;
+    ComponentList *group = &KalibrierungBy2ValuesComponentList;
+    QString button = QStringLiteral("CalibrationBy2Values");
+    if (way == vxCalibrationAction::calActAddOnlyOneLine) {
+        group = &KalibrierungBy1ValueComponentList;
+        button = QStringLiteral("CalibrationBy1Value");
+    } else if (way == vxCalibrationAction::calActAddScaleLine) {
+        group = &KalibrierungByScaleComponentList;
+        button = QStringLiteral("CalibrationByScale");
+    }
+    EnableComponentList(*group);
+    ControlState_On(control(button + QLatin1String("SB")), control(button + QLatin1String("MM")));
+}
+
+void LogicalFrontendClass::Enable_calActAdaptValue()
+{
+    disableCalibrationWays(*this);
+    if (twvxCalibrationClass *c = runningCalibration())
+        c->Enable_AdaptValue();
+}
+
+void LogicalFrontendClass::Disable_calActAdaptValue()
+{
+    ControlState_actConstruct2_calActAdaptValue();
+    if (twvxCalibrationClass *c = runningCalibration())
+        c->Disable_AdaptValue();
+}
+
+void LogicalFrontendClass::EnableAdaptValueMode()
+{
+    Enable_calActAdaptValue();
+}
+
+void LogicalFrontendClass::DisableAdaptValueMode()
+{
+    Disable_calActAdaptValue();
+}
+
 void LogicalFrontendClass::ControlState(vxAktion a, vxCalibrationAction s)
 {
     if (a == vxAktion::actSelect || a == vxAktion::actSelectTwo) {
-        if (s == vxCalibrationAction::calActNone)
-            ControlState_actSelect_calActNone();
+        const twvxCalibrationClass *c = runningCalibration();
+        if (s == vxCalibrationAction::calActNone
+            && (startPictureShown() || (c && c->IsFirstAndJustFinishedCalibration())))
+            ControlState_actSelect_calActNone_noPictureLoaded();
+        else if (s == vxCalibrationAction::calActNone)
+            ControlState_actSelect_calActNone_PictureLoaded();
         else if (s == vxCalibrationAction::calActMoveGrid)
             ControlState_actSelect_calActMoveGrid();
     } else if (a == vxAktion::actCalibrate) {
@@ -176,5 +285,7 @@ void LogicalFrontendClass::ControlState(vxAktion a, vxCalibrationAction s)
             ControlState_actConstruct2_calActAddLine1();
         else if (s == vxCalibrationAction::calActAddScaleLine)
             ControlState_actConstruct2_calActAddScaleLine();
+        else if (s == vxCalibrationAction::calActAdaptValue)
+            ControlState_actConstruct2_calActAdaptValue();
     }
 }

@@ -373,6 +373,9 @@ void twProjectManagement::DeleteLastElement()
         if (facade->CatchObject()->LastObject == last)
             facade->CatchObject()->LastObject = nullptr;
     }
+    // A selected last element must not stay in the selection once freed.
+    if (twActiveList *selection = ProjectVars.ProjectControlVars.LActiveList.get())
+        selection->ClearFromList(last);
     current->Delete(current->Count() - 1);
     setLastElement(nullptr);
 }
