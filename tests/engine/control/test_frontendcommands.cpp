@@ -9,6 +9,7 @@
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/SpeedButton.h"
+#include "engine/elements/ConstructionObject.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/CollectedPointList.h"
@@ -19,6 +20,8 @@
 #include "helpers/FrontEndFixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMessageBox>
 
 #include <optional>
 
@@ -361,6 +364,119 @@ TEST_F(FrontEndCommands, OpeningsAreDrawnInLineModeAndTheModeComesBack)
     // An area keeps the mode.
     press("PolygonFlSB");
     EXPECT_EQ(settings->GetRenderMode(), RenderControlClass::ColourMode);
+}
+
+TEST_F(FrontEndCommands, TheNextElementsAreaStyleFollowsTheCommand)
+{
+    using T = CommonStructs::MSurfaceTypeTyp;
+    const std::pair<const char *, T> cases[] {{"PolygonFlSB", T::FlNormal},
+        {"PolygonOeSB", T::FlAbzug_derselbenFarbe}, {"ModuleOcclusionSB", T::FlAbzug_derselbenFarbe},
+        {"HFFensterRechteckSB", T::FlNormal}, {"ZoomFensterSB", T::FlNormal}};
+    for (const auto &[name, typ] : cases) {
+        allUp();
+        button(name)->setDown(true);
+        EXPECT_EQ(front->GetProps().Abzug.Typ, typ) << name;
+    }
+    allUp();
+    control->SetAction(vxAktion::actConstructRolladenkaesten);
+    EXPECT_EQ(front->GetProps().Abzug.Typ, T::FlNormal_plus_FlAbzug_eineranderenFarbe);
+}
+
+TEST_F(FrontEndCommands, ADroppedPictureIsPlacedAsOneRectangleBetweenTheCorners)
+{
+    twConstructionObject constr;
+    constr.PlaceFormInformation.dx = 120;
+    constr.PlaceFormInformation.dy = 80;
+    constr.Con_XMLConst_PlaceFormInformationp1 = MPunktXY(10, 20);
+    constr.Con_XMLConst_PlaceFormInformationp2 = MPunktXY(130, 100);
+    MPlaceFormInformation info;
+    info.ID = 42;
+    info.nx = 5;
+    info.selectbyRectangle = true;
+    front->GetPreDefinedDropPictureGeometry(constr, info);
+    EXPECT_TRUE(info.placeForm);
+    EXPECT_EQ(info.FormType, MRaumElemente::reRechteck);
+    EXPECT_EQ(info.dx, 120);
+    EXPECT_EQ(info.dy, 80);
+    EXPECT_EQ(info.nx, 1);
+    EXPECT_EQ(info.ny, 1);
+    EXPECT_FALSE(info.selectbyRectangle);
+    EXPECT_EQ(info.p1.x, 10);
+    EXPECT_EQ(info.p2.y, 100);
+    EXPECT_EQ(info.ID, 42); // left as passed
+    // Without a size of its own the caller's size stays.
+    constr.PlaceFormInformation.dy = 0;
+    info.dx = 7;
+    front->GetPreDefinedDropPictureGeometry(constr, info);
+    EXPECT_EQ(info.dx, 7);
+}
+
+TEST_F(FrontEndCommands, TheMenusShowTheirButtonsAndTheDeleteItemsWhatThereIsToDelete)
+{
+    button("PolygonOeSB")->setDown(true);
+    button("KreisOeSB")->setEnabled(false);
+    front->OeffnungMIClick();
+    EXPECT_TRUE(main->menuItem(QStringLiteral("PolygonOEMI"))->isChecked());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("KreisOEMI"))->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("SplineOEMI"))->isChecked());
+
+    QAction *removeLines = main->menuItem(QStringLiteral("RemoveConstructionLineMM"));
+    front->CheckKonstruktionslinienLoeschenEnabled();
+    EXPECT_FALSE(removeLines->isEnabled());
+    allUp();
+    press("KonstruktionslinieSB");
+    click(40, 40);
+    click(200, 120);
+    ASSERT_FALSE(elementsOf(MRaumElemente::reHLinie).isEmpty());
+    front->CheckKonstruktionslinienLoeschenEnabled();
+    EXPECT_TRUE(removeLines->isEnabled());
+
+    front->CheckSoModuleLoeschenEnabled();
+    EXPECT_FALSE(button("ModuleSingleRemoveSB")->isEnabled());
+    EXPECT_FALSE(main->menuItem(QStringLiteral("ModuleSingleRemoveMM"))->isEnabled());
+    front->checkWallCutMM();
+    EXPECT_FALSE(main->menuItem(QStringLiteral("WallCutMM"))->isEnabled());
+}
+
+TEST_F(FrontEndCommands, ACommandDuringAConstructionAsksFirst)
+{
+    EXPECT_TRUE(front->ButtonClick(nullptr));
+    EXPECT_TRUE(prompt->asked.isEmpty());
+    press("LinieSB");
+    click(40, 40);
+    ASSERT_EQ(control->Aktion(), vxAktion::actConstruct2);
+    prompt->buttons = {QMessageBox::No};
+    EXPECT_FALSE(front->ButtonClick(nullptr));
+    EXPECT_EQ(control->Aktion(), vxAktion::actConstruct2);
+    ASSERT_EQ(prompt->messages().size(), 1);
+    EXPECT_EQ(prompt->messages().first(), QStringLiteral("Wollen Sie die aktuelle Konstruktion abbrechen?"));
+    prompt->buttons = {QMessageBox::Yes};
+    EXPECT_TRUE(front->ButtonClick(nullptr));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+}
+
+TEST_F(FrontEndCommands, QStartsTheZoomWindow)
+{
+    int code = Qt::Key_Q;
+    front->Hotkey(code, Qt::NoModifier);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelectRectangle);
+}
+
+TEST_F(FrontEndCommands, TheTextButtonAsksForTheTextAndComesUpWhenCancelled)
+{
+    prompt->dialogResults = {QDialog::Rejected};
+    press("TextSB");
+    EXPECT_FALSE(down("TextSB"));
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    prompt->dialogResults = {QDialog::Accepted};
+    prompt->onDialog = [](QDialog &dialog) {
+        if (auto *text = dialog.findChild<QComboBox *>(QStringLiteral("TextCB")))
+            text->setEditText(QStringLiteral("Giebel"));
+    };
+    press("TextSB");
+    EXPECT_TRUE(down("TextSB"));
+    EXPECT_EQ(control->Aktion(), vxAktion::actPlaceText1);
+    EXPECT_EQ(prompt->asked.size(), 2);
 }
 
 } // namespace
