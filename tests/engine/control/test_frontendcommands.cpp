@@ -65,6 +65,44 @@ TEST_F(FrontEndCommands, PressedLineAndPolygonButtonsBuildTheirElementsFromSurfa
     EXPECT_EQ(elementsOf(MRaumElemente::reLinie).size(), 1);
 }
 
+// The buttons a host presses to draw, each with the clicks that finish its
+// element.
+TEST_F(FrontEndCommands, EachDrawingButtonBuildsItsElementFromItsClicks)
+{
+    struct Case
+    {
+        const char *button;
+        MRaumElemente kind;
+        QList<QPoint> clicks;
+    };
+    const Case cases[] {
+        {"KreisFlSB", MRaumElemente::reKreis, {{100, 100}, {140, 100}}},
+        {"BogenFlSB", MRaumElemente::reBogen, {{40, 120}, {100, 60}, {160, 120}}},
+        {"RechteckBy2PointsFlSB", MRaumElemente::reRechteck, {{30, 30}, {120, 90}}},
+        {"MaszlinieSB", MRaumElemente::reLinienBemassung, {{30, 200}, {200, 200}}},
+    };
+    for (const Case &c : cases) {
+        allUp();
+        press(c.button);
+        for (const QPoint &p : c.clicks)
+            click(p.x(), p.y());
+        EXPECT_EQ(elementsOf(c.kind).size(), 1) << c.button;
+        EXPECT_EQ(control->Aktion(), vxAktion::actSelect) << c.button;
+    }
+    // A text is placed by two clicks after its dialog.
+    allUp();
+    prompt->dialogResults = {QDialog::Accepted};
+    prompt->onDialog = [](QDialog &dialog) {
+        if (auto *text = dialog.findChild<QComboBox *>(QStringLiteral("TextCB")))
+            text->setEditText(QStringLiteral("Giebel"));
+    };
+    press("TextSB");
+    click(60, 60);
+    click(160, 60);
+    EXPECT_EQ(elementsOf(MRaumElemente::reText).size(), 1);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+}
+
 // Records the kinds the command buttons start instead of building them.
 struct KindRecorder : twActionClass
 {
