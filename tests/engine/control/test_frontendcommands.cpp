@@ -330,6 +330,9 @@ TEST_F(FrontEndCommands, TheToggleButtonsSetTheirActionsAndTheirItems)
         }
         const bool edges = c.action == vxAktion::actInsertPoint || c.action == vxAktion::actDeletePoint;
         EXPECT_EQ(project->DynamicSettings()->EdgeSelection(), edges) << c.button;
+        // The state switching may have disabled it meanwhile (no modules
+        // to remove here); the toggle is what this checks.
+        b->setEnabled(true);
         b->click(); // up again
         EXPECT_EQ(control->Aktion(), vxAktion::actSelect) << c.button;
         if (c.item) {
