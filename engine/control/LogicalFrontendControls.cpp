@@ -22,8 +22,8 @@ namespace {
 
 QObject *lastCommandButton()
 {
-    const twProjectManagementClass *project = getProjectManagement();
-    return project ? project->ProjectFrontendVars.LLastCommandSB.data() : nullptr;
+    const twFrontEndClass *front = getFrontEnd();
+    return front ? front->LastCommandSB() : nullptr;
 }
 
 QString length(double value)

@@ -8,6 +8,7 @@
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/KvoNavBarComponent.h"
+#include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/ZoomOperationClass.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
@@ -40,6 +41,12 @@ void MToolFormServices::selectNavStep(int step)
     if (TGUIControlForm *form = TGUIControlForm::instance(); form && form->HuellflaecheNavbar)
         if (step < form->HuellflaecheNavbar->NavCount())
             form->HuellflaecheNavbar->setSelectedNav(step);
+}
+
+void MToolFormServices::navStepSelected(int step)
+{
+    if (LogicalFrontendClass *gui = getLogicalFrontend())
+        gui->NavigatorStepSelected(step);
 }
 
 void MToolFormServices::focusSurface()

@@ -23,7 +23,7 @@ public:
     virtual void setProjectChanged(bool changed);
     // Navigation of the work steps.
     virtual void selectNavStep(int step);
-    virtual void navStepSelected(int /*step*/) { }
+    virtual void navStepSelected(int step);
     virtual void focusSurface();
 
     // Calibration.

@@ -148,8 +148,6 @@ struct twVelunorProjectFrontendVars
     bool LLensCorrectionParamsInvalid = false;
     bool bHotkeyPressed = false;
     bool LldDeductionState = false;
-    // The front end's last command button (a speed button); null when none.
-    QPointer<QObject> LLastCommandSB;
     bool RenderTexturedAllowed = true;
     bool showElementInfoInStatusBar = true;
     bool Ctrl = false;

@@ -6,6 +6,7 @@
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/LogicalFrontendLookup.h"
 #include "engine/control/PreviousNextButton.h"
+#include "engine/control/FrontEndClass.h"
 #include "engine/control/SpeedButton.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ActiveList.h"
@@ -54,6 +55,10 @@ protected:
         return c;
     }
     static bool on(const char *name) { return enabled(named(name)); }
+    static void setLastCommand(QObject *button)
+    {
+        getFrontEnd()->SetLastCommandSB(qobject_cast<MSpeedButton *>(button));
+    }
     void loadRealPicture()
     {
         MEngineFacade facade;
@@ -565,7 +570,7 @@ TEST_F(GuiStateTest, EnvelopeCommandsSwitchAreaOrOpeningMode)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.last);
         GetSettings()->lglobalProgramSettings.WrapChangeToHoleMode = c.wrap;
-        project->ProjectFrontendVars.LLastCommandSB = named(c.last);
+        setLastCommand(named(c.last));
         project->ProjectFrontendVars.LldDeductionState = c.storedDeduction;
         area->setChecked(c.areaChecked);
         hole->setChecked(!c.areaChecked);
@@ -574,9 +579,9 @@ TEST_F(GuiStateTest, EnvelopeCommandsSwitchAreaOrOpeningMode)
         EXPECT_EQ(holeClicks, c.holeClicks);
         EXPECT_EQ(areaClicks, c.areaClicks);
     }
-    project->ProjectFrontendVars.LLastCommandSB = named("HFTuervxBogenrechteckSB");
+    setLastCommand(named("HFTuervxBogenrechteckSB"));
     EXPECT_TRUE(logical->isHFHoleElem());
-    project->ProjectFrontendVars.LLastCommandSB = nullptr;
+    getFrontEnd()->DisableLastCommand();
     EXPECT_FALSE(logical->isHFHoleElem());
 }
 
