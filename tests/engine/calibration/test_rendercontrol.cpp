@@ -410,5 +410,11 @@ TEST_F(LibraryTextureTest, OnACalibratedPictureTheTextureIsFittedInPerspective)
     rerender(wall);
     ASSERT_NE(wall->getBitmapEx(), nullptr);
     EXPECT_EQ(at(wall, leftOfMiddle), Tint::Blue);
+    // Solar modules are fitted whatever the calibration.
+    Area *module = textured(plane());
+    module->setConstructionCommand(IEVect_vx10Command::vx10_SoModuleSingle);
+    rerender(module);
+    EXPECT_EQ(at(module, leftOfMiddle), Tint::Red);
+    EXPECT_EQ(at(module, rightOfMiddle), Tint::Blue);
     EXPECT_EQ(at(wall, planePoint(0.95, 0.5)), Tint::Blue);
 }

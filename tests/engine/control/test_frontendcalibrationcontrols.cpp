@@ -79,6 +79,27 @@ TEST_F(FrontEndCalibrationTest, StretchIndexIsTakenModuloTheRooms)
     EXPECT_EQ(roomChanges, (QList<std::pair<int, int>> {{2, 0}, {0, 2}, {2, 0}}));
 }
 
+TEST_F(FrontEndCalibrationTest, TheGUIIsUpdatedOnlyWhenAsked)
+{
+    struct Recording : FrontEnd
+    {
+        void Reset() override { ++resets; }
+        void updateGUI() override { ++updates; }
+        void showProjectChangedState() override { ++shown; }
+        int resets = 0, updates = 0, shown = 0;
+    };
+    FreeFrontEnd();
+    auto *front = static_cast<Recording *>(InstallFrontEnd(std::make_unique<Recording>()));
+    makeRooms(2);
+    front->SetKalibrierung(1, false);
+    EXPECT_EQ(front->resets + front->updates, 0);
+    EXPECT_EQ(front->shown, 1);
+    front->SetKalibrierung(0, true);
+    EXPECT_EQ(front->resets, 1);
+    EXPECT_EQ(front->updates, 1);
+    EXPECT_EQ(front->shown, 2);
+}
+
 TEST_F(FrontEndCalibrationTest, NextStretchWrapsAround)
 {
     makeRooms(3);
