@@ -158,13 +158,11 @@ std::unique_ptr<twZoomObject> texturedView()
 std::vector<twDeformObject::PointArray> texturedOutlines(double side)
 {
     std::vector<twDeformObject::PointArray> list;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            const double cx = 50 + 100 * col, cy = 50 + 100 * row, h = 50 * side, c = h * 0.15;
-            list.push_back({MPunktXY(cx - h + c, cy - h), MPunktXY(cx + h - c, cy - h),
-                MPunktXY(cx + h, cy - h + c), MPunktXY(cx + h, cy + h - c), MPunktXY(cx + h - c, cy + h),
-                MPunktXY(cx - h + c, cy + h), MPunktXY(cx - h, cy + h - c), MPunktXY(cx - h, cy - h + c)});
-        }
+    for (int k = 0; k < kTextured; ++k) {
+        const double cx = 50 + 100 * (k % 10), cy = 50 + 100 * (k / 10), h = 50 * side, c = h * 0.15;
+        list.push_back({MPunktXY(cx - h + c, cy - h), MPunktXY(cx + h - c, cy - h),
+            MPunktXY(cx + h, cy - h + c), MPunktXY(cx + h, cy + h - c), MPunktXY(cx + h - c, cy + h),
+            MPunktXY(cx - h + c, cy + h), MPunktXY(cx - h, cy + h - c), MPunktXY(cx - h, cy - h + c)});
     }
     return list;
 }

@@ -318,7 +318,10 @@ QImage twZoomObject::ZoomBitmap(
                 && roundHalfAway((x - wmin.x) * sx, col) && roundHalfAway((wmax.y - y) * sy, srcRow)
                 && col >= 0 && col < sourceWidth && srcRow >= 0 && srcRow < sourceHeight)
                 pixel = sourceBits + srcRow * sourceStride + 3 * col;
-            std::copy(pixel, pixel + 3, row + 3 * i);
+            uchar *target = row + 3 * i;
+            target[0] = pixel[0];
+            target[1] = pixel[1];
+            target[2] = pixel[2];
         }
     }
     LastError = MFehler::errNone;
