@@ -98,6 +98,17 @@ bool pictureBounds(twAttributObjekt *e, MPunkt &lo, MPunkt &hi)
     return true;
 }
 
+// The box of the element's points in world coordinates.
+void worldBounds(twAttributObjekt *e, MPunkt &lo, MPunkt &hi)
+{
+    const twDeformObject::PointArray points = twDeformObject::elementPoints(e);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const MPunkt &p = points[i];
+        lo = i ? MPunktXY(std::min(lo.x, p.x), std::min(lo.y, p.y)) : p;
+        hi = i ? MPunktXY(std::max(hi.x, p.x), std::max(hi.y, p.y)) : p;
+    }
+}
+
 std::vector<twBase *> asBases(const QList<twAttributObjekt *> &list)
 {
     return std::vector<twBase *>(list.begin(), list.end());
@@ -393,7 +404,11 @@ void RenderControlClass::renderTextured(twRoomelement *e, const QList<twAttribut
             texture.Hue(bitmap);
             texture.doBrightness(bitmap);
         }
-        texture.Resample(bitmap);
+        MPunkt worldLo;
+        MPunkt worldHi;
+        worldBounds(e, worldLo, worldHi);
+        texture.Resample(bitmap, lo, hi, worldLo, worldHi);
+        bitmap = bitmap.convertToFormat(QImage::Format_RGB888);
         twProjectManagementClass *p = project();
         twZoomObject *zoom = elementservices::zoom();
         // A stitched calibration already is in picture space.

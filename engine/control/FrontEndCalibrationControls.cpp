@@ -7,10 +7,15 @@
 #include "engine/control/LogicalControlClass.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/UpdateLock.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
+
+#include <QComboBox>
+#include <QImageReader>
 
 namespace frontendcalibration {
 
@@ -27,7 +32,34 @@ void renderView(twProjectManagementClass *p)
         render->RenderMode_View(nullptr, true);
 }
 
+// Until the action class offers them: a stretch view and its room.
+void addStretchAndRoom()
+{
+    twProjectManagementClass *p = project();
+    if (!p)
+        return;
+    if (twZoomObject *zoom = p->ZoomObj())
+        zoom->AddStretchview();
+    p->AddRoom();
+}
+
+MCalibrationCommands defaultCommands()
+{
+    return {addStretchAndRoom, [](bool) { addStretchAndRoom(); }, [](int, int) {}};
+}
+
 } // namespace
+
+MCalibrationCommands &calibrationCommands()
+{
+    static MCalibrationCommands commands = defaultCommands();
+    return commands;
+}
+
+void resetCalibrationCommands()
+{
+    calibrationCommands() = defaultCommands();
+}
 
 bool GetFillingOn()
 {
@@ -42,6 +74,7 @@ int SetKalibrierung(int idx, bool doUpdateGUI)
     if (count <= 0)
         return -1;
     const int room = ((idx % count) + count) % count;
+    const int oldRoom = p->RoomNr();
     {
         MUpdateLock lock(1);
         for (int i = 0; i < count; ++i)
@@ -55,8 +88,16 @@ int SetKalibrierung(int idx, bool doUpdateGUI)
     }
     renderView(p);
     twFrontEndClass *front = getFrontEnd();
-    if (doUpdateGUI && front)
-        front->Reset();
+    if (doUpdateGUI) {
+        if (front) {
+            front->Reset();
+            front->updateGUI();
+        }
+        if (twZoomOperationClass *zoomOps = getZoomOperation())
+            zoomOps->ZoomGrenzen();
+    }
+    if (const auto &roomChanged = calibrationCommands().RoomChanged)
+        roomChanged(room, oldRoom);
     if (twActionClass *actions = getActionClass())
         actions->KalibrierungSet(idx);
     if (front)
@@ -75,6 +116,71 @@ bool NewCalibration(const std::function<void()> &create)
         create();
     if (twvxDynamicSettingsClass *dyn = p->DynamicSettings())
         dyn->SetProjectChanged(true);
+    if (twFrontEndClass *front = getFrontEnd())
+        front->updateGUI();
+    return true;
+}
+
+int KalibrierungNextClick()
+{
+    twProjectManagementClass *p = project();
+    if (!p)
+        return -1;
+    int room = 0;
+    {
+        MUpdateLock lock(1);
+        room = p->RoomNext(false, false);
+        if (LogicalControlClass *logical = getLogicalControl())
+            logical->Reset(1, false);
+    }
+    if (twZoomObject *zoom = p->ZoomObj())
+        zoom->checkStretchPicture();
+    return room;
+}
+
+QList<std::pair<QString, int>> stretchItems()
+{
+    QList<std::pair<QString, int>> names;
+    if (twProjectManagementClass *p = project())
+        p->GetRoomNames(names);
+    for (auto &[name, k] : names)
+        name = QStringLiteral("%1 (%2)").arg(name).arg(k);
+    return names;
+}
+
+int AssignStretch2Control(QComboBox *cb)
+{
+    twProjectManagementClass *p = project();
+    const int current = p ? p->RoomNr() : -1;
+    if (!cb)
+        return current;
+    cb->clear();
+    for (const auto &[text, k] : stretchItems())
+        cb->addItem(text, k);
+    cb->setCurrentIndex(cb->findData(current));
+    return current;
+}
+
+bool AddPictureToLayer(TImageEnVect *surface, const QString &Filename, bool doLayerSync)
+{
+    if (!surface)
+        return false;
+    imageview::PictureLayer *layer = surface->currentLayer();
+    const QImage picture = QImageReader(Filename).read();
+    if (!layer || picture.isNull())
+        return false;
+    layer->image = picture;
+    layer->pictureSource.reset();
+    layer->LFilename = Filename;
+    layer->ResizedWidth = picture.width();
+    layer->ResizedHeight = picture.height();
+    if (doLayerSync) {
+        surface->SetLayersSync(true);
+        surface->Update();
+        surface->SetLayersSync(false);
+    } else {
+        surface->Update();
+    }
     return true;
 }
 

@@ -5,9 +5,30 @@
 // during a calibration step, rendering every visible stretch, and which
 // mode and picture-saturation buttons are down.
 
+#include <QList>
+#include <QString>
+
 #include <functional>
+#include <utility>
+
+class QComboBox;
+class TImageEnVect;
 
 namespace frontendcalibration {
+
+// What the action class does for these controls: the new stretch on the
+// start picture, the new stretch (on the current picture when asked), and
+// the room change notice. Defaults add a stretch view and a room, and
+// tell nobody of the room change.
+struct MCalibrationCommands
+{
+    std::function<void()> neueKalibrierungErstellen;
+    std::function<void(bool copyActPicture)> neueKalibrierungSetzen;
+    std::function<void(int newRoom, int oldRoom)> RoomChanged;
+};
+MCalibrationCommands &calibrationCommands();
+// Back to the defaults.
+void resetCalibrationCommands();
 
 // Makes stretch idx (modulo the rooms) current: the other rooms hidden and
 // inactive, the view rendered anew, the action class told. Answers the
@@ -15,8 +36,24 @@ namespace frontendcalibration {
 int SetKalibrierung(int idx, bool doUpdateGUI);
 
 // False while a calibration action runs; otherwise create makes the new
-// stretch, the project is marked changed and the answer is true.
+// stretch, the project is marked changed, the GUI updated and the answer
+// is true.
 bool NewCalibration(const std::function<void()> &create);
+
+// The next room made current, the interaction reset, the stretch picture
+// checked. Answers the room made current, -1 without a project.
+int KalibrierungNextClick();
+
+// "name (k)" for every visible stretch in use, with k.
+QList<std::pair<QString, int>> stretchItems();
+// Fills the combo box with those items (k as item data), selects the
+// current room and answers it.
+int AssignStretch2Control(QComboBox *cb);
+
+// Loads the file into the surface's current layer at its own size; with
+// doLayerSync the surface is redrawn with layer synchronisation on and
+// then off again. False when the file cannot be read or there is no layer.
+bool AddPictureToLayer(TImageEnVect *surface, const QString &Filename, bool doLayerSync);
 
 // The fill switch of every mapping from the render mode, then every
 // visible stretch rendered in turn and the current one made current again.

@@ -18,7 +18,9 @@
 #include <memory>
 
 class MSpeedButton;
+class QAbstractButton;
 class QAction;
+class QComboBox;
 class QMenu;
 class QObject;
 class QTimer;
@@ -66,10 +68,6 @@ public:
     virtual void Controller_Redo(bool enabled, const QString &caption);
     // The points collected for the construction under way changed.
     virtual void CollectedPointListChanged(int Count);
-    // The fill switch of the user interface: whether areas are drawn filled.
-    virtual bool GetFillingOn() const { return true; }
-    // Whether elements keep their rendered bitmaps for the next redraw.
-    virtual bool doCacheBitmas() const { return false; }
 
     // What the engine settings tell the user interface.
     virtual void InitFangweiteControls() { }
@@ -77,11 +75,7 @@ public:
     virtual void setGroupNames(const QStringList &) { }
     virtual void showBanner() { }
     virtual void hideBanner() { }
-    // Renders the pictures anew after a change of the display quality.
-    virtual void RenderNew() { }
 
-    // Renders the textured view again (render mode 2).
-    virtual void RenderTextured() { }
 
     // The current area, line, solar-roof and solar-module mapping numbers.
     virtual int getAreaMappingNr() const { return 30; }
@@ -107,15 +101,11 @@ public:
     // Takes the keyboard focus; resets its controls after a command (asks
     // the GUI state for the controls of the current step).
     virtual void SetFocus() { }
-    // Renders the calibrated pictures anew after a mapping changed.
-    virtual void RenderAllCalibrations() { }
 
     // ---- what the action class's events and the engine main form call ----
     virtual void ElementCreated(twAttributObjekt *) { }
     virtual void ClearStatusText() { }
-    virtual void SetKalibrierung(int, bool) { }
-    // ---- render mode: the mode buttons and a repaint of the surface ----
-    virtual void RendermodeControls() { }
+    // A repaint of the surface.
     virtual void forceRepaint() { }
     virtual void ClearElementStatus() { }
     virtual void ProjectLoaded() { }
@@ -339,6 +329,50 @@ public:
     // ---- end of status line, caption, assistant, panels and mapping controls ----
 
     // ---- calibration and render controls ----
+    // Makes stretch idx (modulo the rooms) the current one.
+    virtual void SetKalibrierung(int idx, bool doUpdateGUI);
+    // A new stretch with the start picture, or with the current picture;
+    // false while a calibration action runs.
+    virtual bool NewCalibration();
+    virtual bool CopyCalibration();
+    // The next stretch.
+    virtual void KalibrierungNextClick();
+    // Puts the button up and unchecks the item; nothing else.
+    void KalibrierungListDialogClick(bool state, QAbstractButton *sb, QAction *mi);
+    // The calibration's lens-correction steps, through the key dispatcher.
+    void LensCorrection_Higher();
+    void LensCorrection_Lower();
+    // The tool form's "Ja" of the rectangular lens correction is checked.
+    virtual bool doRectangularLensCorrection() const;
+    // Fills the combo box with the visible stretches ("name (k)", k as the
+    // item's data) and answers the current room.
+    int AssignStretch2Control(QComboBox *cb);
+    // Loads the picture into the current layer of the drawing surface;
+    // false when it cannot be read.
+    virtual bool AddPictureToLayer(const QString &Filename, bool doLayerSync);
+    void checkDirectionNeigung() { }
+    void Ausrichtung() { }
+    bool douncalcrecalcStretch(twBase *) const { return true; }
+    // Whether elements keep their rendered bitmaps for the next redraw.
+    virtual bool doCacheBitmas() const { return true; }
+
+    // Render mode: areas are filled in every mode but line mode.
+    virtual bool GetFillingOn() const;
+    // The fill switch into every mapping, every element redrawn, the view
+    // rendered anew.
+    virtual void Render();
+    // The same for every visible stretch, the current one made current again.
+    virtual void RenderAllCalibrations();
+    // Colour mode, rendered, while allowed and not already under way.
+    virtual void RenderTextured();
+    virtual void RenderNew();
+    virtual void ForceUpdateActualRenderMode();
+    // The mode buttons and menu items of the main form follow the settings.
+    virtual void RendermodeControls();
+    // "Umrandung zeichnen" into the settings, then the view anew.
+    virtual void transparenteFlaechenmitRahmenSwitched();
+    // The saturation buttons and items follow the settings' AlphaChannelPerc.
+    virtual void setAlphaChannelControls();
     // ---- end of calibration and render controls ----
 
 private:

@@ -2,11 +2,13 @@
 // items, and the three recurring patterns (acts as a button, toggles with a
 // button, drives a command button).
 
+#include "engine/calibration/RenderControlClass.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/view/ProjectManagement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -439,6 +441,23 @@ void TGUIControlForm::buildViewMenu()
     connect(menuItem(QStringLiteral("Umrandungzeichnen1")), &QAction::triggered, this, [this] {
         MSpeedButton *b = speedButton(QStringLiteral("transparenteFlaechenmitRahmenSB"));
         b->setDown(!b->Down());
+        if (twFrontEndClass *front = getFrontEnd())
+            front->transparenteFlaechenmitRahmenSwitched();
+    });
+    // The render-mode buttons switch the view's mode; the border button
+    // tells the front end.
+    for (const auto &[button, mode] : {std::pair {"RenderModeLineSB", 0},
+             std::pair {"RenderModeTextureSB", 2}, std::pair {"RenderModePresentationSB", 4}}) {
+        const int requested = mode;
+        connect(speedButton(QString::fromLatin1(button)), &QToolButton::clicked, this, [requested] {
+            if (RenderControlClass *render
+                = isProjectManagementCreated() ? getProjectManagement()->RenderControl() : nullptr)
+                render->RenderMode_View(requested);
+        });
+    }
+    connect(speedButton(QStringLiteral("transparenteFlaechenmitRahmenSB")), &QToolButton::clicked, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->transparenteFlaechenmitRahmenSwitched();
     });
     for (const auto &[item, button] : {std::pair {"BanneranzeigenMI", "hideshowBannerSB"},
              std::pair {"AssistentanzeigenMI", "hideshowAssistentSB"},

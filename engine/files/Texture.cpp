@@ -517,7 +517,9 @@ void vmTextureClass::Resample(QImage &Bitmap, const MPunkt &minPixP, const MPunk
 {
     const int w = std::max(1, int(std::lround(std::abs(maxPixP.x - minPixP.x))));
     const int h = std::max(1, int(std::lround(std::abs(maxPixP.y - minPixP.y))));
-    const QImage &picture = GetBitmap();
+    // The given picture (a tinted copy, say) is laid out; without one the
+    // texture's own.
+    const QImage picture = Bitmap.isNull() ? GetBitmap() : Bitmap;
     QImage target(w, h, QImage::Format_RGB32);
     target.fill(Qt::white);
     if (!picture.isNull()) {

@@ -19,6 +19,7 @@
 // Engine stop frees the object (FreeProjectManagement) after the facades
 // stopped drawing; the destructor frees the sub-objects in a fixed order.
 
+#include "engine/files/Texture.h"
 #include "engine/view/ProjectManagementBuildings.h"
 
 struct MStretchParams;
@@ -78,6 +79,8 @@ public:
     void SetKartierung(int Index, const MKartierungEintrag &Value);
     // Whether an element of a room uses the texture.
     bool isTextureUsed(int TextureID) const;
+    // The project's texture library, which elements find by texture ID.
+    vmTextureListClass &Textures() { return m_textures; }
     // Every room element of every room hears of the changed mapping.
     void MappingChanged(const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart);
     // The cached bitmaps of every room.
@@ -106,7 +109,8 @@ public:
     // none; false when there is no group or the element is a member already.
     bool register2Group(
         const QUuid &GroupGUID, twAttributObjekt *elem, CommonStructs::MRaumElemente MR) override;
-    bool register2Group(const QUuid &GroupGUID, const QUuid &elemGUID, CommonStructs::MRaumElemente MR) override;
+    bool register2Group(
+        const QUuid &GroupGUID, const QUuid &elemGUID, CommonStructs::MRaumElemente MR) override;
     // False for an element of no group; a group left empty is deleted.
     bool unregisterFromGroup(twAttributObjekt *elem);
 
@@ -154,6 +158,7 @@ private:
         pugi::xml_node measurement;
     };
     BodyNodes m_bodyNodes;
+    vmTextureListClass m_textures;
     // Tells the zoom object the project's calibration and folder.
     void linkZoomObject();
     // The point lists convert through whichever zoom object is current.

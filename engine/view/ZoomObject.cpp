@@ -62,6 +62,22 @@ inline bool stretchBackward(const MStretchParams &sp, double &x, double &y)
     return true;
 }
 
+// std::lround without the library call: halves away from zero; false for
+// values no pixel index can take.
+inline bool roundHalfAway(double v, long &out)
+{
+    if (!(std::abs(v) < 1e15))
+        return false;
+    long t = long(v);
+    const double rest = v - double(t);
+    if (rest >= 0.5)
+        ++t;
+    else if (rest <= -0.5)
+        --t;
+    out = t;
+    return true;
+}
+
 // The usual case first, without a call.
 bool hasTransform(const MStretchParams &sp)
 {
@@ -280,18 +296,32 @@ QImage twZoomObject::ZoomBitmap(
     const QRgb rgb = TransparentColor.rgb();
     const uchar fill[3] = {uchar(qRed(rgb)), uchar(qGreen(rgb)), uchar(qBlue(rgb))};
 
+    // zoom2global for every pixel, with what it reads once per picture
+    // taken out of the loop.
+    const double pictureHeight = BildMax().y;
+    const MStretchParams &sp = currentStretchParams();
+    const bool transform = hasTransform(sp);
+    const long sourceWidth = source.width();
+    const long sourceHeight = source.height();
+    const long sourceStride = source.bytesPerLine();
+    const uchar *sourceBits = source.constBits();
     for (int j = 0; j < height; ++j) {
         uchar *row = out.scanLine(j);
+        const double upward = pictureHeight - (zmin.y + 1 + j) - 1;
         for (int i = 0; i < width; ++i) {
-            MPunkt p = MPunktXY(zmin.x + 1 + i, zmin.y + 1 + j);
+            double x = zmin.x + 1 + i;
+            double y = upward;
             const uchar *pixel = fill;
-            if (zoom2global(p)) {
-                const long col = std::lround((p.x - wmin.x) * sx);
-                const long srcRow = std::lround((wmax.y - p.y) * sy);
-                if (col >= 0 && col < source.width() && srcRow >= 0 && srcRow < source.height())
-                    pixel = source.constScanLine(int(srcRow)) + 3 * col;
-            }
-            std::copy(pixel, pixel + 3, row + 3 * i);
+            long col = 0;
+            long srcRow = 0;
+            if (std::isfinite(x) && std::isfinite(y) && (!transform || stretchBackward(sp, x, y))
+                && roundHalfAway((x - wmin.x) * sx, col) && roundHalfAway((wmax.y - y) * sy, srcRow)
+                && col >= 0 && col < sourceWidth && srcRow >= 0 && srcRow < sourceHeight)
+                pixel = sourceBits + srcRow * sourceStride + 3 * col;
+            uchar *target = row + 3 * i;
+            target[0] = pixel[0];
+            target[1] = pixel[1];
+            target[2] = pixel[2];
         }
     }
     LastError = MFehler::errNone;

@@ -1,11 +1,15 @@
 // The render control on a 640 × 480 picture: the mode numbers, what a mode
-// change touches, visibility of construction and calibration elements, and
-// the colour masks of area elements with their holes and openings.
+// change touches, visibility of construction and calibration elements, the
+// colour masks of area elements with their holes and openings, and library
+// textures laid onto elements with and without perspective.
 
 #include "engine/calibration/RenderControlClass.h"
 
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Texture.h"
 #include "engine/view/helpers/ProjectFixture.h"
+
+#include <QTemporaryDir>
 
 using namespace CommonStructs;
 using namespace projecttest;
@@ -74,12 +78,14 @@ protected:
         return raw;
     }
 
-    // Pixel of the element's mask at a world point; -1 outside the mask.
-    int maskAt(Area *e, MPunkt world)
+    // The pixel of the element's bitmap at a world point: the point placed
+    // across the box of the element's outline in picture pixels. False
+    // without a bitmap or outside it.
+    bool pixelAt(Area *e, MPunkt world, QColor &colour)
     {
         const imageview::TIEBitmap *bitmap = e->getBitmapEx();
         if (!bitmap)
-            return -1;
+            return false;
         MPunkt lo;
         MPunkt hi;
         MPunktArray pts = e->getPoints();
@@ -93,8 +99,17 @@ protected:
         const int x = int((world.x - lo.x) / (hi.x - lo.x) * img.width());
         const int y = int((world.y - lo.y) / (hi.y - lo.y) * img.height());
         if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+            return false;
+        colour = img.pixelColor(x, y);
+        return true;
+    }
+    // Pixel of the element's mask at a world point; -1 outside the mask.
+    int maskAt(Area *e, MPunkt world)
+    {
+        QColor c;
+        if (!pixelAt(e, world, c))
             return -1;
-        return qGray(img.pixel(x, y)) > 127 ? 1 : 0;
+        return qGray(c.rgb()) > 127 ? 1 : 0;
     }
 
     static MPunktArray box(double x0, double y0, double x1, double y1)
@@ -233,4 +248,173 @@ TEST_F(RenderControlTest, ARunIsNotReentrantAndDegenerateOutlinesGetNoBitmap)
 
     render->RenderMode_View(line, true);
     EXPECT_EQ(line->getBitmapEx(), nullptr);
+}
+
+namespace {
+
+enum class Tint { Red, Blue, Green, Magenta, Other, None };
+
+// Library textures: a picture red in its left half and blue in its right
+// half, stretched over the element's box.
+class LibraryTextureTest : public RenderControlTest
+{
+protected:
+    void SetUp() override
+    {
+        RenderControlTest::SetUp();
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 20; x < 40; ++x)
+                picture.setPixelColor(x, y, Qt::blue);
+        const QString file = dir.filePath(QStringLiteral("halves.png"));
+        ASSERT_TRUE(picture.save(file));
+        auto made = std::make_unique<vmTextureClass>(kTexture, QStringLiteral("Hälften"), file);
+        made->bStretched = true;
+        texture = made.get();
+        project->Textures().Add(std::move(made));
+        render->SetRenderMode(2);
+    }
+
+    Area *textured(const MPunktArray &points)
+    {
+        Area *e = area(points);
+        e->setTextureIDREF(kTexture);
+        return e;
+    }
+    void rerender(Area *e)
+    {
+        e->freeCachedBitmaps();
+        render->RenderMode_View(e, true);
+    }
+
+    // The colour of the element's bitmap at a world point.
+    Tint at(Area *e, MPunkt world)
+    {
+        QColor c;
+        if (!e->getBitmapEx())
+            return Tint::None;
+        if (!pixelAt(e, world, c))
+            return Tint::Other;
+        if (c.red() > 200 && c.blue() > 200 && c.green() < 50)
+            return Tint::Magenta;
+        if (c.red() > 200 && c.green() < 50 && c.blue() < 50)
+            return Tint::Red;
+        if (c.blue() > 200 && c.red() < 50 && c.green() < 50)
+            return Tint::Blue;
+        if (c.green() > 200 && c.red() < 50 && c.blue() < 50)
+            return Tint::Green;
+        return Tint::Other;
+    }
+    // Where a world point lies across the element's box in picture pixels,
+    // 0 at its left edge and 1 at its right.
+    double across(Area *e, MPunkt world)
+    {
+        MPunktArray pts = e->getPoints();
+        double lo = 1e9;
+        double hi = -1e9;
+        for (MPunkt &p : pts) {
+            project->ZoomObj()->global2zoom(p);
+            lo = std::min(lo, p.x);
+            hi = std::max(hi, p.x);
+        }
+        project->ZoomObj()->global2zoom(world);
+        return (world.x - lo) / (hi - lo);
+    }
+    // A quadrangle seen in perspective: its right side far away.
+    void calibrate(MCalibrationByValue method)
+    {
+        project->ZoomObj()->ApplyStretch(MPunktXY(40, 40), MPunktXY(600, 140), MPunktXY(600, 340),
+            MPunktXY(40, 440), 1000, 800, QStringLiteral("Fassade"),
+            MCalibrationMethod::CalibrationMethodByRectangle, method);
+        ASSERT_TRUE(project->ZoomObj()->IsStretchApplied());
+    }
+    // The world box of the calibrated plane, shrunk by a tenth each side.
+    MPunktArray plane() const
+    {
+        const MPunkt o = project->ZoomObj()->StretchParams().Offset;
+        return box(o.x + 100, o.y + 80, o.x + 900, o.y + 720);
+    }
+    MPunkt planePoint(double fx, double fy) const
+    {
+        const MPunkt o = project->ZoomObj()->StretchParams().Offset;
+        return MPunktXY(o.x + 100 + 800 * fx, o.y + 80 + 640 * fy);
+    }
+
+    static constexpr int kTexture = 7;
+    QTemporaryDir dir;
+    vmTextureClass *texture = nullptr;
+};
+
+} // namespace
+
+TEST_F(LibraryTextureTest, WithoutAStretchTheTextureIsLaidOutUnfitted)
+{
+    Area *wall = textured(diamond());
+    render->RenderMode_View(wall, true);
+    ASSERT_NE(wall->getBitmapEx(), nullptr);
+    EXPECT_EQ(wall->getBitmapExPixelformat(), TPixelFormat::pf24bit);
+    EXPECT_EQ(at(wall, MPunktXY(900, 750)), Tint::Red);
+    EXPECT_EQ(at(wall, MPunktXY(1100, 750)), Tint::Blue);
+    EXPECT_EQ(at(wall, MPunktXY(300, 300)), Tint::Magenta); // outside the diamond
+    const QSize plain = wall->getBitmapEx()->picture().size();
+
+    // The texture's values: full intensity tints towards its hue colour,
+    // and a resolution factor of 2 doubles the bitmap.
+    texture->iIntensity = 100;
+    texture->pHueColor = 0x00FF00;
+    texture->iResolutionFactor = 2;
+    texture->iAlpha = 90;
+    rerender(wall);
+    EXPECT_EQ(at(wall, MPunktXY(900, 750)), Tint::Green);
+    EXPECT_EQ(at(wall, MPunktXY(1100, 750)), Tint::Green);
+    EXPECT_EQ(wall->getBitmapEx()->picture().size(), plain * 2);
+    EXPECT_EQ(wall->getBitmapExAlpha(), 90);
+
+    // The mapping names the texture when the element does not.
+    texture->iIntensity = 0;
+    texture->iResolutionFactor = 1;
+    MKartierungEintrag mapped = project->Kartierungsverwaltung()->GetKartierung(kPlainMapping);
+    mapped.TextureDisplay.TextureIDREF = kTexture;
+    project->Kartierungsverwaltung()->SetKartierung(kPlainMapping, mapped);
+    Area *roof = area(box(100, 100, 500, 500), MSurfaceTypeTyp::FlNormal, kPlainMapping);
+    render->RenderMode_View(roof, true);
+    EXPECT_EQ(at(roof, MPunktXY(200, 300)), Tint::Red);
+    EXPECT_EQ(at(roof, MPunktXY(400, 300)), Tint::Blue);
+
+    // An ID the library lacks leaves the element without an area bitmap.
+    wall->setTextureIDREF(99);
+    rerender(wall);
+    EXPECT_EQ(wall->getBitmapEx(), nullptr);
+}
+
+TEST_F(LibraryTextureTest, OnACalibratedPictureTheTextureIsFittedInPerspective)
+{
+    calibrate(MCalibrationByValue::calBy2Values);
+    Area *wall = textured(plane());
+    // Just left of the plane's middle in the world lies right of the box's
+    // middle in the picture, where the far side is squeezed.
+    const MPunkt rightOfMiddle = planePoint(0.56, 0.5);
+    const MPunkt leftOfMiddle = planePoint(0.44, 0.5);
+    ASSERT_GT(across(wall, leftOfMiddle), 0.53);
+    render->RenderMode_View(wall, true);
+    ASSERT_NE(wall->getBitmapEx(), nullptr);
+    EXPECT_EQ(at(wall, leftOfMiddle), Tint::Red);
+    EXPECT_EQ(at(wall, rightOfMiddle), Tint::Blue);
+    EXPECT_EQ(at(wall, planePoint(0.05, 0.5)), Tint::Red);
+    EXPECT_EQ(at(wall, planePoint(0.95, 0.5)), Tint::Blue);
+
+    // A stitched picture is already flat: laid out unfitted, so the same
+    // world point shows the texture's right half.
+    calibrate(MCalibrationByValue::calByStitcher);
+    rerender(wall);
+    ASSERT_NE(wall->getBitmapEx(), nullptr);
+    EXPECT_EQ(at(wall, leftOfMiddle), Tint::Blue);
+    // Solar modules are fitted whatever the calibration.
+    Area *module = textured(plane());
+    module->setConstructionCommand(IEVect_vx10Command::vx10_SoModuleSingle);
+    rerender(module);
+    EXPECT_EQ(at(module, leftOfMiddle), Tint::Red);
+    EXPECT_EQ(at(module, rightOfMiddle), Tint::Blue);
+    EXPECT_EQ(at(wall, planePoint(0.95, 0.5)), Tint::Blue);
 }

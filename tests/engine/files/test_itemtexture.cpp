@@ -65,7 +65,7 @@ TEST(ItemTexture, WithoutALibraryTextureTheNeutralValues)
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QImage before = picture;
-    EXPECT_FALSE(texture.Resample(picture));
+    EXPECT_FALSE(texture.Resample(picture, MPunktXY(0, 0), MPunktXY(4, 4), MPunktXY(0, 0), MPunktXY(10, 10)));
     texture.Hue(picture);
     texture.doBrightness(picture);
     EXPECT_EQ(picture, before);

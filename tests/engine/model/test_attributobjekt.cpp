@@ -296,10 +296,16 @@ TEST_F(SpecialMappings, ChangingTheMappingOfAnElementWithoutOne)
     EXPECT_EQ(wall.getKartierung().GDIDisplay.Fuellfarbe, 0x222222);
     EXPECT_EQ(manager->GetKartierung(31).GDIDisplay.Fuellfarbe, 0x111111);
 
-    // The front end's fill switch decides whether the mapping is filled.
+    // The front end's fill switch decides whether the mapping is filled:
+    // on in every render mode but line mode.
     EXPECT_FALSE(wall.getKartierung().GDIDisplay.FuellungAn);
     CreateFrontEnd();
+    CreateSettings();
+    GetSettings()->RenderMode = 2;
     EXPECT_TRUE(wall.getKartierung().GDIDisplay.FuellungAn);
+    GetSettings()->RenderMode = 0;
+    EXPECT_FALSE(wall.getKartierung().GDIDisplay.FuellungAn);
+    FreeSettings();
     FreeFrontEnd();
 
     Wall none;
