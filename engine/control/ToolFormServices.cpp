@@ -80,3 +80,9 @@ void MToolFormServices::forceUpdate()
     if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
         draw->ForceUpdate();
 }
+
+void MToolFormServices::calibrationButtonClicked(const QString &buttonName)
+{
+    if (TGUIControlForm *form = TGUIControlForm::instance())
+        form->calibrationWayButtonClicked(buttonName);
+}

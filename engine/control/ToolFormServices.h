@@ -33,7 +33,8 @@ public:
     virtual bool isFirstAndNotFinishedCalibration() const;
     virtual void addCalibrationGrid(double percent);
     virtual void forceUpdate();
-    virtual void calibrationButtonClicked(const QString & /*buttonName*/) { }
+    // The main form's handler of the calibration-way button.
+    virtual void calibrationButtonClicked(const QString &buttonName);
 
     // Commands.
     virtual void commandElementButtonClick(bool /*down*/, MSpeedButton *, QAction *) { }
