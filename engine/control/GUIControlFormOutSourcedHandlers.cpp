@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -92,17 +93,19 @@ QString TGUIControlFormOutSourced::pairedMenuItemName(const QString &buttonName)
 
 QAction *TGUIControlFormOutSourced::assignedMenuItem(const QString &name) const
 {
-    const auto find = [&name](const QObject *owner) -> QAction * {
-        if (!owner)
-            return nullptr;
-        for (QAction *a : owner->findChildren<QAction *>())
-            if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                return a;
-        return nullptr;
-    };
-    if (QAction *item = find(TGUIControlForm::instance()))
-        return item;
-    return find(this);
+    // Letter case is ignored and the last match wins.
+    QAction *found = nullptr;
+    const TGUIControlForm *form = TGUIControlForm::instance();
+    // The host main form may have taken the main menu over.
+    const QObject *menu
+        = form && form->MainMenu && form->MainMenu->parent() != form ? form->MainMenu : nullptr;
+    for (const QObject *owner :
+        {static_cast<const QObject *>(form), menu, static_cast<const QObject *>(this)})
+        if (owner)
+            for (QAction *a : owner->findChildren<QAction *>())
+                if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                    found = a;
+    return found;
 }
 
 int TGUIControlFormOutSourced::trackBarValue(const QSlider &bar)
