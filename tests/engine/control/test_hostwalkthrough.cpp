@@ -178,6 +178,9 @@ TEST_F(HostWalkthrough, LineAndPolygonMeasureTheWallAndSurviveSaveAndReopen)
     const double length = line->GetLength(), area = polygon->GetBaseArea();
     const IEVect_vx10Command lineCommand = line->getConstructionCommand();
     const IEVect_vx10Command polygonCommand = polygon->getConstructionCommand();
+    // The engine's own surface draws them.
+    EXPECT_TRUE(surface()->isVisibleCommand(lineCommand));
+    EXPECT_TRUE(surface()->isVisibleCommand(polygonCommand));
     const QStringList contents = roomContents();
     SaveTestShot(*host, QStringLiteral("hostmainform_measured"));
 
