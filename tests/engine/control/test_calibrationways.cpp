@@ -48,6 +48,18 @@ TEST_F(CalibrationWays, TheMeasuringPlaneStartsTheGridOnlyOverARealPicture)
     EXPECT_TRUE(calibration()->getCalibrationGrid(grid));
     EXPECT_TRUE(button("CalibrationBy2ValuesSB")->isEnabled());
     EXPECT_TRUE(button("CalibrationBy1ValueSB")->isEnabled());
+
+    // Down again while the grid is set starts no second layer; up again,
+    // the item follows.
+    button("MessebeneByGridSB")->setEnabled(true);
+    press("MessebeneByGridSB");
+    EXPECT_EQ(step(), A::calActMoveGrid);
+    EXPECT_TRUE(item("MessebeneByGridMM")->isChecked());
+    press("MessebeneByGridSB");
+    EXPECT_FALSE(button("MessebeneByGridSB")->Down());
+    EXPECT_FALSE(item("MessebeneByGridMM")->isChecked());
+    EXPECT_EQ(step(), A::calActMoveGrid);
+    EXPECT_TRUE(calibration()->getCalibrationGrid(grid)) << "the grid stays";
 }
 
 // Button and hidden item stay in step whichever of the two is used, and
