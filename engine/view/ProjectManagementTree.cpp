@@ -10,6 +10,7 @@
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementRegistry.h"
 #include "engine/model/ElementStructure.h"
@@ -373,6 +374,8 @@ void twProjectManagement::DeleteLastElement()
         if (facade->CatchObject()->LastObject == last)
             facade->CatchObject()->LastObject = nullptr;
     }
+    if (twActiveList *active = ProjectVars.ProjectControlVars.LActiveList.get())
+        active->ClearFromList(last);
     current->Delete(current->Count() - 1);
     setLastElement(nullptr);
 }
@@ -405,6 +408,9 @@ void twProjectManagement::deleteElement(twAttributObjekt *anElement)
         action->ElementDestroyed(anElement);
     if (LastAddedElement() == anElement)
         setLastElement(nullptr);
+    // A freed element must not stay selected.
+    if (twActiveList *active = ProjectVars.ProjectControlVars.LActiveList.get())
+        active->ClearFromList(anElement);
     m_deleting.removeOne(anElement);
     twStructure *current = CurrentWorkspace();
     if (current)

@@ -7,6 +7,7 @@
 #include "engine/control/AppMainform.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalElement.h"
 #include "engine/view/ZoomObject.h"
@@ -107,6 +108,20 @@ protected:
             return nullptr;
         return dynamic_cast<twGraphicalElement *>(project()->LastAddedElement());
     }
+    // Whether every selected element is still in the room (not freed).
+    bool selectionInRoom() const
+    {
+        const twActiveList *active = project()->ActiveList();
+        const twStructure *room = project()->CurrentWorkspace();
+        for (int i = 0; active && i < active->Count(); ++i) {
+            bool found = false;
+            for (int k = 0; room && k < room->Count() && !found; ++k)
+                found = room->GetItem(k) == active->getElement(i);
+            if (!found)
+                return false;
+        }
+        return true;
+    }
     // Every element of the room: kind, command and points, for comparing
     // before saving and after opening. The hidden crossing points of the
     // value phase are the project's bookkeeping, renewed on loading.
@@ -155,6 +170,7 @@ TEST_F(HostWalkthrough, FourCornersAndTwoValuesCalibrateThePhoto)
     const auto &c = PerspectivePhoto::corners;
     EXPECT_NEAR(distance(c[3], c[2]), 400, 4) << "bottom edge";
     EXPECT_NEAR(distance(c[1], c[2]), 300, 3) << "right edge";
+    EXPECT_TRUE(selectionInRoom()) << "the reference lines asked about were freed while selected";
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     SaveTestShot(*host, QStringLiteral("hostmainform_calibrated"));
 }
