@@ -206,6 +206,9 @@ TEST_F(GuiStateTest, EscapeDropsTheConstructionAndKeepsTheSelection)
     project->UpdateLast(CommonStructs::MPunktArray {MPunkt {0, 0}, MPunkt {50, 40}}, line);
     project->ActiveList()->Add(line);
     control->SetAction(vxAktion::actConstruct2);
+    // The line under construction is the last element; Escape drops it.
+    ASSERT_TRUE(project->Add(CommonStructs::MRaumElemente::reLinie, MFlEigenschaften {}, 1, -1, QString(),
+        CommonStructs::MElementKategorie::KatKonstruktion, 0, CommonStructs::IEVect_vx10Command::vx10_Linie));
     control->getCollectedPointList()->addClickPoint(MPunkt {10, 10});
     EXPECT_FALSE(reset->globalCommandAllowed()) << "one collected point blocks global commands";
 
@@ -213,6 +216,8 @@ TEST_F(GuiStateTest, EscapeDropsTheConstructionAndKeepsTheSelection)
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
     EXPECT_EQ(control->getCollectedPointList()->Count(), 0);
     EXPECT_EQ(project->ActiveList()->Count(), 1) << "the first Escape keeps the selection";
+    EXPECT_EQ(project->ActiveList()->getElement(0), line);
+    EXPECT_EQ(project->LastAddedElement(), nullptr) << "the unfinished line is gone";
     EXPECT_TRUE(reset->globalCommandAllowed());
 }
 
