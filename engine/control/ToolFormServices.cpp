@@ -95,6 +95,12 @@ void MToolFormServices::forceUpdate()
         draw->ForceUpdate();
 }
 
+void MToolFormServices::calibrationButtonClicked(const QString &buttonName)
+{
+    if (TGUIControlForm *form = TGUIControlForm::instance())
+        form->calibrationWayButtonClicked(buttonName);
+}
+
 void MToolFormServices::commandElementButtonClick(bool down, MSpeedButton *button, QAction *item)
 {
     if (twFrontEndClass *front = getFrontEnd())
