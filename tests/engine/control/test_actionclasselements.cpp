@@ -11,6 +11,7 @@
 #include "engine/view/ItemGroup.h"
 
 #include <optional>
+#include <set>
 
 using namespace controltest;
 
@@ -425,19 +426,59 @@ TEST_F(ElementCommands, TheLabelsOfAMovedGroupFollowInOneHistoryStep)
     EXPECT_EQ(pointsOf(labels[1]).front().x, 40);
 }
 
-TEST_F(ElementCommands, DrawingOrderCuttingAndCrossHairLines)
+// The drawn items of the element.
+std::set<int> drawnItems(const twGraphicalElement *e)
 {
-    Floor *floor = make<Floor>(square(0, 0, 10));
-    select({floor});
-    EXPECT_FALSE(action->BringToFront());
-    EXPECT_FALSE(action->MoveToBack());
+    std::set<int> ids;
+    for (const auto &entry : e->Elements())
+        if (entry.DrawIndex >= 0)
+            ids.insert(entry.DrawIndex);
+    return ids;
+}
 
+TEST_F(ElementCommands, TheSelectionGoesToTheFrontOrBackWithItsOpenings)
+{
+    Polygon *surface = make<Polygon>({MPunktXY(0, 0), MPunktXY(90, 0), MPunktXY(90, 90), MPunktXY(0, 0)});
+    Polygon *opening
+        = make<Polygon>({MPunktXY(10, 10), MPunktXY(20, 10), MPunktXY(20, 20), MPunktXY(10, 10)});
+    opening->SetreferencedElemGUID(surface->GUID());
+    Polygon *other = make<Polygon>({MPunktXY(100, 0), MPunktXY(190, 0), MPunktXY(190, 90), MPunktXY(100, 0)});
+    std::set<int> moved = drawnItems(surface);
+    moved.merge(drawnItems(opening));
+    ASSERT_FALSE(moved.empty());
+    ASSERT_FALSE(drawnItems(other).empty());
+    select({surface});
+    auto order = [&] { return facade.drawingOrder(); };
+
+    EXPECT_FALSE(action->BringToFront());
+    std::vector<int> now = order();
+    EXPECT_EQ(std::set<int>(now.end() - long(moved.size()), now.end()), moved);
+    EXPECT_FALSE(action->MoveToBack());
+    now = order();
+    EXPECT_EQ(std::set<int>(now.begin(), now.begin() + long(moved.size())), moved);
+}
+
+TEST_F(ElementCommands, CuttingAndCrossHairLines)
+{
+    auto edges = [](const twGraphicalElement *e) {
+        return std::count_if(e->Elements().begin(), e->Elements().end(),
+            [](const auto &entry) { return entry.Typ == CommonStructs::MElementTyp::elemLinie; });
+    };
     Polygon *cut = make<Polygon>(square(0, 0, 100));
     Polygon *by = make<Polygon>({MPunktXY(50, -20), MPunktXY(70, -20), MPunktXY(70, 120), MPunktXY(50, 120)});
-    Polygon *hole = make<Polygon>({MPunktXY(55, -30), MPunktXY(65, -30), MPunktXY(65, 30), MPunktXY(55, 30)});
+    Polygon *plain = make<Polygon>(square(0, 0, 100));
+    action->cutElement(plain, by);
+    // A hole over the lower crossing only: the side between its two new
+    // points goes; what an element marked to cut covers stays.
+    Polygon *hole = make<Polygon>(
+        {MPunktXY(55, -30), MPunktXY(65, -30), MPunktXY(65, 30), MPunktXY(55, 30), MPunktXY(55, -30)});
     hole->addTemporaryInformation(QStringLiteral("ishole"));
+    Polygon *cutter = make<Polygon>(
+        {MPunktXY(55, 40), MPunktXY(105, 40), MPunktXY(105, 130), MPunktXY(55, 130), MPunktXY(55, 40)});
+    cutter->addTemporaryInformation(QStringLiteral("cutsElems"));
     action->cutElement(cut, by);
     EXPECT_EQ(cut->PointCount(), 8) << "four crossings inserted";
+    EXPECT_EQ(edges(cut), edges(plain) - 1) << "only the side in the hole is dropped";
     EXPECT_TRUE(cut->isTemporaryInformation(QStringLiteral("im"))) << "its mirror was made";
 
     Polygon *line = make<Polygon>({MPunktXY(0, 0), MPunktXY(10, 0)});
