@@ -166,6 +166,10 @@ public:
     void BitmapActiveElementsnil();
     void ReInitPaintbox();
     void PicturemaxPointChanged();
+    // A step back or forward in the history.
+    void Undo();
+    void Redo();
+    // The drawing interaction's selection cleared.
     void Reset();
 
     // ---- window and program ---------------------------------------------------

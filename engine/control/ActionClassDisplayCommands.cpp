@@ -196,3 +196,40 @@ void twActionClass::Reset()
     if (vxZeichenObjekt_InteractionClass *facade = p ? p->DrawObj() : nullptr)
         facade->Deselect();
 }
+
+namespace {
+
+// One undo or redo step of the controller (its single clicks while a
+// construction runs, else the project's history), without rendering the
+// view between the elements it changes.
+void historyStep(twActionClassServices &services, bool undo)
+{
+    twProjectManagementClass *p = project();
+    twControlObjectX *control = getControlObject();
+    if (!p || !control)
+        return;
+    bool &render = p->ProjectVars.ProjectActionClassVars.doRenderView;
+    services.setBusyCursor(true);
+    render = false;
+    if (undo)
+        control->Undo();
+    else
+        control->Redo();
+    services.setBusyCursor(false);
+    if (!control->OneOrMorePointsConstructed())
+        if (LogicalControlClass *logical = getLogicalControl())
+            logical->Reset(1, false);
+    render = true;
+}
+
+} // namespace
+
+void twActionClass::Undo()
+{
+    historyStep(services(), true);
+}
+
+void twActionClass::Redo()
+{
+    historyStep(services(), false);
+}

@@ -164,6 +164,18 @@ TEST_F(ActionCommands, AnExistingFileIsOverwrittenOnlyWhenAllowed)
     EXPECT_TRUE(action->saveVectoredPictureFast(out, 0, 0, 90, true));
     EXPECT_EQ(QImageReader(out).size(), QSize(160, 120));
 
+    // The caller's JPEG quality holds on both paths.
+    for (const bool fast : {false, true}) {
+        qint64 sizes[2] = {0, 0};
+        for (const int quality : {10, 95}) {
+            const QString q = file(QStringLiteral("q%1.jpg").arg(quality));
+            ASSERT_TRUE(fast ? action->saveVectoredPictureFast(q, 0, 0, quality, true)
+                             : action->saveVectoredPicture(q, 160, 120, quality, true));
+            sizes[quality == 95] = QFileInfo(q).size();
+        }
+        EXPECT_LT(sizes[0], sizes[1]) << (fast ? "fast" : "resampling");
+    }
+
     EXPECT_FALSE(action->saveVectoredPicture(file(QStringLiteral("x.unknown")), 0, 0, 90, true))
         << "a file that was not written is no success";
     facade.PaintBox()->setPicture(QImage());

@@ -421,9 +421,13 @@ TEST_F(ElementCommands, TheLabelsOfAMovedGroupFollowInOneHistoryStep)
     EXPECT_EQ(pointsOf(notALabel).front().x, 60) << "only elements with both markers follow";
     EXPECT_EQ(pointsOf(member).front().x, 0) << "the moved elements themselves are the caller's";
 
-    ASSERT_TRUE(project->Undo());
+    action->Undo();
     EXPECT_EQ(pointsOf(labels[0]).front().x, 20);
     EXPECT_EQ(pointsOf(labels[1]).front().x, 40);
+    EXPECT_TRUE(project->ProjectVars.ProjectActionClassVars.doRenderView);
+    action->Redo();
+    EXPECT_EQ(pointsOf(labels[0]).front().x, 23);
+    EXPECT_EQ(pointsOf(labels[1]).front().x, 43);
 }
 
 // The drawn items of the element.
