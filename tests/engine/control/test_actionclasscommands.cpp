@@ -9,9 +9,11 @@
 #include "common/files/ProgramFolders.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/control/ActionClassServices.h"
+#include "engine/control/GUIControlForm.h"
 #include "support/RecordingRunner.h"
 #include "support/TestShots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -219,12 +221,17 @@ TEST_F(ActionCommands, APictureFromTheClipboardIsSavedAndLoadedOrTakenBack)
     QImage pasted(30, 20, QImage::Format_RGB32);
     pasted.fill(Qt::blue);
 
+    TGUIControlForm form;
+    QAction *item = form.menuItem(QStringLiteral("BildOeffnenByClippboardMM"));
+    ASSERT_TRUE(item);
     QApplication::clipboard()->setText(QStringLiteral("no picture"));
     action->aEinfuegenExecute(nullptr);
     EXPECT_TRUE(scripted->asked.isEmpty()) << "without a picture nothing is asked";
+    EXPECT_FALSE(item->isEnabled());
 
     QApplication::clipboard()->setImage(pasted);
     action->aEinfuegenExecute(nullptr);
+    EXPECT_TRUE(item->isEnabled());
     ASSERT_EQ(scripted->asked.size(), 1) << "the file to save it to";
     EXPECT_EQ(box.picture().size(), old.size()) << "a cancelled dialog takes the paste back";
     EXPECT_TRUE(services->calls.isEmpty());
