@@ -50,7 +50,7 @@ TEST_F(CalibrationWays, TheMeasuringPlaneStartsTheGridOnlyOverARealPicture)
     EXPECT_TRUE(button("CalibrationBy1ValueSB")->isEnabled());
 
     // Down again while the grid is set starts no second layer; up again,
-    // the item follows.
+    // the item follows and the interaction reset abandons the grid.
     button("MessebeneByGridSB")->setEnabled(true);
     press("MessebeneByGridSB");
     EXPECT_EQ(step(), A::calActMoveGrid);
@@ -58,8 +58,8 @@ TEST_F(CalibrationWays, TheMeasuringPlaneStartsTheGridOnlyOverARealPicture)
     press("MessebeneByGridSB");
     EXPECT_FALSE(button("MessebeneByGridSB")->Down());
     EXPECT_FALSE(item("MessebeneByGridMM")->isChecked());
-    EXPECT_EQ(step(), A::calActMoveGrid);
-    EXPECT_TRUE(calibration()->getCalibrationGrid(grid)) << "the grid stays";
+    EXPECT_EQ(step(), A::calActNone);
+    EXPECT_FALSE(calibration()->getCalibrationGrid(grid)) << "the grid is abandoned";
 }
 
 // Button and hidden item stay in step whichever of the two is used, and
@@ -133,7 +133,8 @@ TEST_F(CalibrationWays, ValueWaysStepTheGridPhaseOn)
     GetSettings()->SetOrthogonalOn(false);
     getFrontEnd()->KalibrierungBy2ValuesClick(false);
     EXPECT_TRUE(GetSettings()->GetOrthogonalOn()) << "orthogonal either way";
-    EXPECT_EQ(step(), A::calActAddLine1);
+    // The reset with lines takes the first line step back to the grid.
+    EXPECT_EQ(step(), A::calActMoveGrid);
     EXPECT_FALSE(project()->DrawObj()->GetzeichnenAktiv());
 }
 
