@@ -1,11 +1,18 @@
 #include "engine/control/EngineFacade.h"
 
+#include "engine/calibration/RenderControlClass.h"
 #include "engine/control/ActionClass.h"
+#include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineStartup.h"
+#include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
+#include "engine/control/SpeedButton.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/elements/HasTextObject.h"
 #include "engine/elements/TextObjektInputForm.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/model/ActiveList.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/model/DynamicSettings.h"
@@ -75,6 +82,47 @@ void setDefaultColour(QLabel *TGUIControlForm::*panel, CommonStructs::TColor col
 {
     if (QLabel *label = defaultPanel(panel))
         TGUIControlForm::instance()->setPanelColour(label, imageview::colorOf(colour));
+}
+
+// A key of the arrow-key moves, after the move distance.
+void moveBy(int n, int key)
+{
+    twFrontEndClass *front = getFrontEnd();
+    if (!front)
+        return;
+    front->MoveDistance = n;
+    front->Hotkey(key, Qt::NoModifier);
+}
+
+MSpeedButton *toolButton(const char *name)
+{
+    TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
+    return tools ? tools->speedButton(QString::fromLatin1(name)) : nullptr;
+}
+
+// The tool button goes down; what it starts is the next press's business.
+void pressToolButton(const char *name, bool click = false)
+{
+    if (MSpeedButton *button = toolButton(name)) {
+        button->setDown(true);
+        if (click)
+            button->Click();
+    }
+}
+
+void pressMainFormButton(const char *name)
+{
+    TGUIControlForm *form = TGUIControlForm::instance();
+    if (MSpeedButton *button = form ? form->speedButton(QString::fromLatin1(name)) : nullptr) {
+        button->setDown(true);
+        button->Click();
+    }
+}
+
+RenderControlClass *renderControl()
+{
+    twProjectManagementClass *project = getProjectManagement();
+    return project ? project->RenderControl() : nullptr;
 }
 
 } // namespace
@@ -177,7 +225,8 @@ bool MEngineFacade::EngineSaveVectoredPictureFast(
     const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist)
 {
     twActionClass *actions = getActionClass();
-    return actions && actions->saveVectoredPictureFast(Path, NewWidth, NewHeight, JPEGQuality, overwriteFileIfExist);
+    return actions
+        && actions->saveVectoredPictureFast(Path, NewWidth, NewHeight, JPEGQuality, overwriteFileIfExist);
 }
 
 bool MEngineFacade::EngineProjectChanged() const
@@ -367,6 +416,166 @@ void MEngineFacade::EngineSetDefaultAlpha(double alpha)
 void MEngineFacade::EngineSetDefaultBorderWidth(int width)
 {
     setDefaultText(&TGUIControlForm::LinienstaerkePanel, QString::number(width));
+}
+
+int MEngineFacade::EngineGetAction()
+{
+    const twControlObjectX *control = getControlObject();
+    return control ? int(control->Aktion()) : MPreviewFacade::EngineGetAction();
+}
+
+QString MEngineFacade::EngineGetActiveElementClassName() const
+{
+    const twProjectManagementClass *project = getProjectManagement();
+    const twActiveList *active = project ? project->ActiveList() : nullptr;
+    return EngineElementClassName(active ? active->getFirstElement() : nullptr);
+}
+
+bool MEngineFacade::EngineSaveVectoredPicture(
+    const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist)
+{
+    twActionClass *actions = getActionClass();
+    return actions
+        && actions->saveVectoredPicture(Path, NewWidth, NewHeight, JPEGQuality, overwriteFileIfExist);
+}
+
+void MEngineFacade::EngineZoomFit()
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        zoom->ZoomGrenzen();
+}
+
+void MEngineFacade::EngineZoomIn()
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        zoom->ZoomPlus();
+}
+
+void MEngineFacade::EngineZoomOut()
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        zoom->ZoomMinus();
+}
+
+void MEngineFacade::EngineRenderModeLine()
+{
+    pressMainFormButton("RenderModeLineSB");
+}
+
+void MEngineFacade::EngineRenderModeColor()
+{
+    pressMainFormButton("RenderModeTextureSB");
+}
+
+void MEngineFacade::EngineRenderModePresentation()
+{
+    if (RenderControlClass *render = renderControl())
+        render->RenderMode_View(RenderControlClass::PresentationMode);
+    if (twSettings *settings = GetSettings())
+        settings->LDisplaySettings.DisplayMode = 2;
+}
+
+void MEngineFacade::EngineRenderActiveElements()
+{
+    if (RenderControlClass *render = renderControl())
+        render->RenderMode_View_ActiveElementsOnly();
+}
+
+void MEngineFacade::EngineSetMoveDistance(int n)
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->MoveDistance = n;
+}
+
+void MEngineFacade::EngineMoveUp(int n)
+{
+    moveBy(n, Qt::Key_Up);
+}
+
+void MEngineFacade::EngineMoveDown(int n)
+{
+    moveBy(n, Qt::Key_Down);
+}
+
+void MEngineFacade::EngineMoveLeft(int n)
+{
+    moveBy(n, Qt::Key_Left);
+}
+
+void MEngineFacade::EngineMoveRight(int n)
+{
+    moveBy(n, Qt::Key_Right);
+}
+
+void MEngineFacade::EngineSnapOff()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->FangAus();
+}
+
+void MEngineFacade::EngineSnapOn(int FW)
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->FangX(FW);
+}
+
+void MEngineFacade::EngineSetOrthogonalMode(bool on)
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->SetOrthogonalMode(on);
+}
+
+void MEngineFacade::EngineESC()
+{
+    if (twActionClass *actions = getActionClass())
+        actions->ESC(2);
+}
+
+void MEngineFacade::EngineResetOrtho()
+{
+    EngineESC();
+    EngineSetOrthogonalMode(false);
+}
+
+void MEngineFacade::EngineDeleteActiveElements()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->RemoveClick();
+}
+
+void MEngineFacade::EngineSelectLineCommand()
+{
+    pressToolButton("LinieSB");
+}
+
+void MEngineFacade::EngineSelectPolygonCommand()
+{
+    pressToolButton("PolygonFlSB");
+}
+
+void MEngineFacade::EngineSelectArcCommand()
+{
+    pressToolButton("BogenFlSB");
+}
+
+void MEngineFacade::EngineSelectCircleCommand()
+{
+    pressToolButton("KreisFlSB");
+}
+
+void MEngineFacade::EngineSelectRectangle2PCommand()
+{
+    pressToolButton("RechteckBy2PointsFlSB");
+}
+
+void MEngineFacade::EngineSelectDimensionLineCommand()
+{
+    pressToolButton("MaszlinieSB");
+}
+
+void MEngineFacade::EngineSelectTextCommand()
+{
+    pressToolButton("TextSB", true);
 }
 
 void installEngineFacade()

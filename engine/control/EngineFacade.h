@@ -28,6 +28,40 @@ public:
     bool EngineProjectChanged() const override;
     void EngineSetEventsAllowed(bool allowed) override;
     int EngineActiveElementCount() const override;
+    int EngineGetAction() override;
+    // The first selected element's class by the engine's class names
+    // ("twText", "twConstructionLineObject", ...); empty without one.
+    QString EngineGetActiveElementClassName() const override;
+    bool EngineSaveVectoredPicture(const QString &Path, int NewWidth, int NewHeight, int JPEGQuality,
+        bool overwriteFileIfExist) override;
+
+    void EngineZoomFit() override;
+    void EngineZoomIn() override;
+    void EngineZoomOut() override;
+    void EngineRenderModeLine() override;
+    void EngineRenderModeColor() override;
+    void EngineRenderModePresentation() override;
+    void EngineRenderActiveElements() override;
+
+    void EngineSetMoveDistance(int n) override;
+    void EngineMoveUp(int n) override;
+    void EngineMoveDown(int n) override;
+    void EngineMoveLeft(int n) override;
+    void EngineMoveRight(int n) override;
+    void EngineSnapOff() override;
+    void EngineSnapOn(int FW) override;
+    void EngineSetOrthogonalMode(bool on) override;
+    void EngineESC() override;
+    void EngineResetOrtho() override;
+    void EngineDeleteActiveElements() override;
+
+    void EngineSelectLineCommand() override;
+    void EngineSelectPolygonCommand() override;
+    void EngineSelectArcCommand() override;
+    void EngineSelectCircleCommand() override;
+    void EngineSelectRectangle2PCommand() override;
+    void EngineSelectDimensionLineCommand() override;
+    void EngineSelectTextCommand() override;
 
     CommonStructs::TColor EngineGetBorderColor() const override;
     CommonStructs::TColor EngineGetFillColor() const override;
@@ -65,6 +99,12 @@ public:
     static QString &rememberedPicture();
     static QString &rememberedProject();
 };
+
+class twBase;
+
+// The engine's class name of an element, the most derived one known; empty
+// for null.
+QString EngineElementClassName(const twBase *element);
 
 // The host's six-colour palette (1 red .. 6 grey); 0 outside it.
 CommonStructs::TColor MappingColorIndexToColor(int index);

@@ -3,17 +3,24 @@
 #include "common/enginehelpers/EngineHooks.h"
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/CalibrationInputFormXY.h"
+#include "engine/calibration/PictureHandlingClass.h"
 #include "engine/control/AbstandsForm.h"
 #include "engine/control/ActionClass.h"
+#include "engine/control/AppMainform.h"
 #include "engine/control/ControlObjectX.h"
+#include "engine/control/ExceptionClass.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/KoordinateneingabeDlg.h"
 #include "engine/control/LogicalControlClass.h"
 #include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/MenuHandlerClass.h"
+#include "engine/control/PreviewFacade.h"
 #include "engine/control/SettingsForm.h"
 #include "engine/control/TimerOperationenKlasse.h"
+#include "engine/control/VorlageForm.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/elements/ConstructionHelp.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/elements/MeasuredKinds.h"
@@ -25,6 +32,7 @@
 #include "engine/files/ProjectMigrationClass.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TempFilenameHandler.h"
+#include "engine/files/XMLObject.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
@@ -34,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -47,8 +56,14 @@ struct EngineState
     bool running = false;
     TImageEnVect *surface = nullptr;
     std::unique_ptr<QTranslator> translator;
-    // The engine forms in creation order.
-    std::vector<std::unique_ptr<QWidget>> forms;
+    // The engine forms in creation order, each with what frees it.
+    struct Form
+    {
+        QString name;
+        std::function<void()> free;
+    };
+    std::vector<Form> forms;
+    QPointer<TvxVorlageForm> vorlage;
     std::unique_ptr<vxZeichenObjekt_InteractionClass> drawing;
     bool kindsRegistered = false;
 };
@@ -104,16 +119,53 @@ void switchLanguage()
     s.translator = std::move(translator);
 }
 
-template <typename Form>
-Form *addForm(const QString &name, const QString &caption = QString())
+template <typename F>
+F *addForm(const QString &name, const QString &caption = QString())
 {
-    auto form = std::make_unique<Form>();
+    auto form = std::make_shared<std::unique_ptr<F>>(std::make_unique<F>());
+    F *raw = form->get();
     if (!caption.isEmpty())
-        form->setWindowTitle(caption);
-    Form *raw = form.get();
-    state().forms.push_back(std::move(form));
+        raw->setWindowTitle(caption);
+    state().forms.push_back({name, [form] { form->reset(); }});
     logCreate(name);
     return raw;
+}
+
+// A form that lives in a global of its own.
+void addGlobalForm(const QString &name, void (*free)())
+{
+    state().forms.push_back({name, free});
+    logCreate(name);
+}
+
+// The host hooks are read when they fire, so a host may set them at any time.
+void fireHostHook(std::function<void()> MEngineHostHooks::*hook)
+{
+    const std::function<void()> &h = engineHostHooks().*hook;
+    if (h)
+        h();
+}
+
+void wireActionHooks(twActionClass &actions)
+{
+    actions.OnActionChanged = [](CommonStructs::vxAktion, CommonStructs::vxAktion) {
+        fireHostHook(&MEngineHostHooks::OnActionChanged);
+    };
+    actions.OnElementSelected = [](twBase *) { fireHostHook(&MEngineHostHooks::OnElementSelected); };
+    actions.OnAllElementsDeselected = [] { fireHostHook(&MEngineHostHooks::OnAllElementsDeselected); };
+}
+
+void wireTextDialogHooks(TvxTextObjektInputForm &text)
+{
+    const auto relay = [](std::function<void()> MEngineHostHooks::*hook) {
+        return [hook](QObject *) { fireHostHook(hook); };
+    };
+    text.hooks.OnFontArial = relay(&MEngineHostHooks::OnFontArial);
+    text.hooks.OnFontVerdana = relay(&MEngineHostHooks::OnFontVerdana);
+    text.hooks.OnFontTimesNewRoman = relay(&MEngineHostHooks::OnFontTimesNewRoman);
+    text.hooks.OnTextSizeKlein = relay(&MEngineHostHooks::OnTextSizeKlein);
+    text.hooks.OnTextSizeMittel = relay(&MEngineHostHooks::OnTextSizeMittel);
+    text.hooks.OnTextSizeGross = relay(&MEngineHostHooks::OnTextSizeGross);
 }
 
 void registerKinds()
@@ -149,10 +201,16 @@ const Singleton kSingletons[] {
     {"group migrator", [] { CreateGroupMigrator(); }, [] { FreeGroupMigrator(); }},
     {"load/save commands", [] { CreateLoadSaveClass(); }, [] { FreeLoadSaveClass(); }},
     {"spreadsheet link", [] { CreateExcelClass(); }, [] { FreeExcelClass(); }},
-    {"action class", [] { CreateActionClass(); }, [] { FreeActionClass(); }},
+    {"action class", [] { wireActionHooks(*CreateActionClass()); }, [] { FreeActionClass(); }},
+    {"zoom operations", [] { CreateZoomOperation(); }, [] { FreeZoomOperation(); }},
     {"front end", [] { CreateFrontEnd(); }, [] { FreeFrontEnd(); }},
     {"project migration", [] { CreateProjectMigartionClass(); }, [] { FreeProjectMigartionClass(); }},
     {"ID migrator", [] { CreateIDMigrator(); }, [] { FreeIDMigrator(); }},
+    // Class methods only: there is no object to hold.
+    {"file utilities", [] {}, [] {}},
+    {"project file access", [] { CreateIOInterface(); }, [] { FreeIOInterface(); }},
+    {"picture handling", [] { CreatePictureHandling(); }, [] { FreePictureHandling(); }},
+    {"menu handler", [] { CreateMenuHandler(); }, [] { FreeMenuHandler(); }},
     {"element kinds", registerKinds, unregisterKinds},
 };
 
@@ -181,26 +239,34 @@ void startSteps(TImageEnVect *Vect)
     vxKonstanten::SetApplicationName(QCoreApplication::translate("EngineStartup", "Quiro"));
     GetEngineStartValues().registryKey = QString::fromUtf16(kEngineRegistryKey);
 
+    step(QStringLiteral("exception hook"));
+    vxEngineStartU::CreateExceptionHook();
+    logCreate(QStringLiteral("exception hook"));
+
     step(QStringLiteral("language"));
     switchLanguage();
 
     step(QStringLiteral("forms"));
+    TAppMainform *host = addForm<TAppMainform>(QStringLiteral("host main form"));
     TGUIControlForm *main = addForm<TGUIControlForm>(QStringLiteral("main form"));
     TvxTextObjektInputForm *text = CreateTextObjektInputForm();
     text->setWindowTitle(QCoreApplication::translate("EngineStartup", " Text"));
-    logCreate(QStringLiteral("text form"));
+    wireTextDialogHooks(*text);
+    addGlobalForm(QStringLiteral("text form"), FreeTextObjektInputForm);
     addForm<TKoordinateneingabeDlg>(
         QStringLiteral("value entry"), QCoreApplication::translate("EngineStartup", "Wert eingeben"));
     TGUIControlFormOutSourced *tools = addForm<TGUIControlFormOutSourced>(QStringLiteral("tool form"));
     main->setToolForm(tools);
     addForm<TCalibrationInputFormXY>(QStringLiteral("calibration value XY"),
         QCoreApplication::translate("EngineStartup", " Kalibrierungswert eingeben"));
+    s.vorlage = addForm<TvxVorlageForm>(QStringLiteral("template dialog"));
     CreateSettingsForm();
-    logCreate(QStringLiteral("settings form"));
+    addGlobalForm(QStringLiteral("settings form"), FreeSettingsForm);
     addForm<TAbstandsForm>(
         QStringLiteral("distance entry"), QCoreApplication::translate("EngineStartup", " Abstand"));
     addForm<TCalibrationInputForm>(QStringLiteral("calibration value"),
         QCoreApplication::translate("EngineStartup", " Kalibrierungswert eingeben"));
+    getMenuHandler()->connectMenus(main);
 
     step(QStringLiteral("GUI state"));
     CreateLogicalControl();
@@ -257,7 +323,7 @@ void startSteps(TImageEnVect *Vect)
     control->initialize();
 
     const QString caption = EngineMainCaption();
-    main->setWindowTitle(caption);
+    host->setWindowTitle(caption);
     GetSettings()->LDisplaySettings.ProgramName = caption;
 
     step(QStringLiteral("mouse enter"));
@@ -292,6 +358,11 @@ bool isEngineRunning()
 TImageEnVect *EngineSurface()
 {
     return state().running ? state().surface : nullptr;
+}
+
+TvxVorlageForm *getVorlageForm()
+{
+    return state().vorlage;
 }
 
 void EngineStart(TImageEnVect *Vect)
@@ -329,6 +400,7 @@ void EngineStop(TImageEnVect *Vect)
     });
     freeStep(QStringLiteral("logical control"), [] { FreeLogicalControl(); });
     freeStep(QStringLiteral("GUI state switching"), [] { FreeLogicalFrontend(); });
+    freeStep(QStringLiteral("exception hook"), [] { vxEngineStartU::FreeExceptionHook(); });
     freeSingletons();
     freeStep(QStringLiteral("detach surface"), [&] {
         if (main && Vect && Vect != main->pb)
@@ -336,11 +408,10 @@ void EngineStop(TImageEnVect *Vect)
         if (Vect)
             Vect->setUpdatesEnabled(true);
     });
-    freeStep(QStringLiteral("forms"), [&] {
-        FreeTextObjektInputForm();
-        FreeSettingsForm();
-        s.forms.clear();
-    });
+    // Each form on its own, in the order they were created.
+    for (const EngineState::Form &form : s.forms)
+        freeStep(form.name, form.free);
+    s.forms.clear();
     freeStep(QStringLiteral("language"), [&] {
         if (s.translator)
             QCoreApplication::removeTranslator(s.translator.get());

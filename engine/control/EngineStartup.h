@@ -11,6 +11,7 @@
 #include <functional>
 
 class TImageEnVect;
+class TvxVorlageForm;
 
 // Starts the engine on Vect; null runs it on the main form's own surface.
 // A failing step throws after everything created so far is stopped again.
@@ -21,6 +22,8 @@ void EngineStop(TImageEnVect *Vect);
 bool isEngineRunning();
 // The surface the engine draws on while it runs; null when stopped.
 TImageEnVect *EngineSurface();
+// The template picture dialog while the engine runs; null when stopped.
+TvxVorlageForm *getVorlageForm();
 
 // "create X" and "free X" for every global object, in the order they
 // happened since the last clear.

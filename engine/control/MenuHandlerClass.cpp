@@ -1,5 +1,6 @@
 #include "engine/control/MenuHandlerClass.h"
 
+#include "engine/control/EngineSingleton.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/KvoNavBarComponent.h"
@@ -204,4 +205,19 @@ void MenuHandlerClass::connectMenus(TGUIControlForm *form)
              "KonstruktionselementeMI", "HuellflaecheMM", "SolarMM"})
         if (auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name)))
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { setMenuItemEnabled(menu); });
+}
+
+MenuHandlerClass *getMenuHandler()
+{
+    return MEngineSingleton<MenuHandlerClass>::get();
+}
+
+MenuHandlerClass *CreateMenuHandler()
+{
+    return MEngineSingleton<MenuHandlerClass>::create();
+}
+
+void FreeMenuHandler()
+{
+    MEngineSingleton<MenuHandlerClass>::free();
 }

@@ -27,3 +27,8 @@ protected:
     // The database edition has no energy-consultant export.
     virtual bool isMDBVersion() const { return false; }
 };
+
+// The one menu handler, made at engine start; null before and after.
+MenuHandlerClass *getMenuHandler();
+MenuHandlerClass *CreateMenuHandler();
+void FreeMenuHandler();

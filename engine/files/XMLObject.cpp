@@ -4,6 +4,7 @@
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlFileText.h"
+#include "engine/control/EngineSingleton.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/TempFilenameHandler.h"
 #include "engine/model/ElementStructure.h"
@@ -184,4 +185,19 @@ bool IOInterface::isMDBFile(const QString &Filename)
     const QString extension = vxKonstanten::GetDatabaseProjectExtension();
     return !extension.isEmpty() && QFileInfo(Filename).suffix().toLower() == extension.toLower()
         && Filename.contains(u'.');
+}
+
+IOInterface *getIOInterface()
+{
+    return MEngineSingleton<IOInterface>::get();
+}
+
+IOInterface *CreateIOInterface()
+{
+    return MEngineSingleton<IOInterface>::create();
+}
+
+void FreeIOInterface()
+{
+    MEngineSingleton<IOInterface>::free();
 }

@@ -69,3 +69,9 @@ public:
     // The lower-cased extension is "." + the database project extension.
     static bool isMDBFile(const QString &Filename);
 };
+
+// The one project-file access object, made at engine start; null before and
+// after.
+IOInterface *getIOInterface();
+IOInterface *CreateIOInterface();
+void FreeIOInterface();

@@ -1,21 +1,29 @@
 #include "engine/control/EngineStartup.h"
 
+#include "engine/calibration/PictureHandlingClass.h"
 #include "engine/control/ActionClass.h"
+#include "engine/control/AppMainform.h"
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineFacade.h"
+#include "engine/control/ExceptionClass.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/LogicalControlClass.h"
 #include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/MenuHandlerClass.h"
 #include "engine/control/TimerOperationenKlasse.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/elements/HasTextObject.h"
+#include "engine/elements/TextObjektInputForm.h"
 #include "engine/files/ExcelClass.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/ProjectMigrationClass.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TempFilenameHandler.h"
+#include "engine/files/XMLObject.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
@@ -49,18 +57,30 @@ QStringList liveObjects()
     add("load/save", getLoadSaveClass());
     add("spreadsheet", getExcelClass());
     add("actions", getActionClass());
+    add("zoom operations", getZoomOperation());
     add("front end", getFrontEnd());
     add("migration", getProjectMigartionClass());
     add("ID migrator", getIDMigrator());
+    add("project file access", getIOInterface());
+    add("picture handling", getPictureHandling());
+    add("menu handler", getMenuHandler());
+    add("exception hook", vxEngineStartU::GetExceptionHook());
     add("logical control", getLogicalControl());
     add("GUI state", getLogicalFrontend());
     add("controller", getControlObject());
     add("project", getProjectManagement());
     add("settings", GetSettings());
+    add("host main form", TAppMainform::instance());
     add("main form", TGUIControlForm::instance());
+    add("text form", getTextObjektInputForm());
+    add("tool form", TGUIControlFormOutSourced::instance());
+    add("template dialog", getVorlageForm());
     add("surface", EngineSurface());
     return live;
 }
+
+// Every accessor above answers while the engine runs.
+constexpr qsizetype kLiveWhileRunning = 26;
 
 using EngineStartupTest = RunningEngineTest;
 
@@ -68,8 +88,8 @@ TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
 {
     const QLocale before;
     EngineStart(&host);
-    EXPECT_EQ(liveObjects().size(), 17) << liveObjects().join(", ").toStdString();
-    EXPECT_EQ(TGUIControlForm::instance()->windowTitle(), QStringLiteral("Quiro 2013"));
+    EXPECT_EQ(liveObjects().size(), kLiveWhileRunning) << liveObjects().join(", ").toStdString();
+    EXPECT_EQ(TAppMainform::instance()->windowTitle(), QStringLiteral("Quiro 2013"));
     EXPECT_EQ(GetSettings()->LDisplaySettings.ProgramName, QStringLiteral("Quiro 2013"));
     EXPECT_EQ(getProjectManagement()->PaintBox(), &host);
     EngineStop(&host);
@@ -84,22 +104,29 @@ TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
     const QStringList singletons {QStringLiteral("temporary files"), QStringLiteral("stopwatch"),
         QStringLiteral("construction help"), QStringLiteral("element classifier"),
         QStringLiteral("group migrator"), QStringLiteral("load/save commands"),
-        QStringLiteral("spreadsheet link"), QStringLiteral("action class"), QStringLiteral("front end"),
-        QStringLiteral("project migration"), QStringLiteral("ID migrator"), QStringLiteral("element kinds")};
+        QStringLiteral("spreadsheet link"), QStringLiteral("action class"), QStringLiteral("zoom operations"),
+        QStringLiteral("front end"), QStringLiteral("project migration"), QStringLiteral("ID migrator"),
+        QStringLiteral("file utilities"), QStringLiteral("project file access"),
+        QStringLiteral("picture handling"), QStringLiteral("menu handler"), QStringLiteral("element kinds")};
+    const QStringList forms {QStringLiteral("host main form"), QStringLiteral("main form"),
+        QStringLiteral("text form"), QStringLiteral("value entry"), QStringLiteral("tool form"),
+        QStringLiteral("calibration value XY"), QStringLiteral("template dialog"),
+        QStringLiteral("settings form"), QStringLiteral("distance entry"),
+        QStringLiteral("calibration value")};
     EXPECT_EQ(created.mid(0, singletons.size()), singletons);
-    EXPECT_EQ(created.mid(singletons.size()),
-        (QStringList {QStringLiteral("main form"), QStringLiteral("text form"), QStringLiteral("value entry"),
-            QStringLiteral("tool form"), QStringLiteral("calibration value XY"),
-            QStringLiteral("settings form"), QStringLiteral("distance entry"),
-            QStringLiteral("calibration value"), QStringLiteral("logical control"),
-            QStringLiteral("GUI state switching"), QStringLiteral("controller"), QStringLiteral("project"),
-            QStringLiteral("settings"), QStringLiteral("drawing interaction")}));
-    const int first = int(freed.indexOf(QStringLiteral("temporary files")));
-    EXPECT_EQ(freed.mid(first, singletons.size()), singletons);
-    EXPECT_EQ(freed.mid(0, 7),
-        (QStringList {QStringLiteral("drawing updates"), QStringLiteral("controller"),
-            QStringLiteral("settings"), QStringLiteral("project"), QStringLiteral("drawing interaction"),
-            QStringLiteral("logical control"), QStringLiteral("GUI state switching")}));
+    const QStringList createdAfter = QStringList {QStringLiteral("exception hook")} + forms
+        + QStringList {QStringLiteral("logical control"), QStringLiteral("GUI state switching"),
+            QStringLiteral("controller"), QStringLiteral("project"), QStringLiteral("settings"),
+            QStringLiteral("drawing interaction")};
+    EXPECT_EQ(created.mid(singletons.size()), createdAfter);
+    const QStringList freedInOrder
+        = QStringList {QStringLiteral("drawing updates"), QStringLiteral("controller"),
+              QStringLiteral("settings"), QStringLiteral("project"), QStringLiteral("drawing interaction"),
+              QStringLiteral("logical control"), QStringLiteral("GUI state switching"),
+              QStringLiteral("exception hook")}
+        + singletons + QStringList {QStringLiteral("detach surface")} + forms
+        + QStringList {QStringLiteral("language")};
+    EXPECT_EQ(freed, freedInOrder);
 }
 
 TEST_F(EngineStartupTest, OwnSurfaceWhenTheHostGivesNone)
@@ -118,7 +145,9 @@ TEST_F(EngineStartupTest, FailingStepsLeaveNothingBehind)
     const QStringList failing {QStringLiteral("create front end"), QStringLiteral("language"),
         QStringLiteral("forms"), QStringLiteral("project"), QStringLiteral("attach surface"),
         QStringLiteral("mouse enter"), QStringLiteral("free settings"), QStringLiteral("free controller"),
-        QStringLiteral("free action class"), QStringLiteral("free forms")};
+        QStringLiteral("free action class"), QStringLiteral("free menu handler"),
+        QStringLiteral("free host main form"), QStringLiteral("free text form"),
+        QStringLiteral("create picture handling"), QStringLiteral("exception hook")};
     for (const QString &bad : failing) {
         SCOPED_TRACE(bad.toStdString());
         EngineStepProbe() = [bad](const QString &name) {
@@ -148,7 +177,7 @@ TEST_F(EngineStartupTest, RepeatedStartAndStopRunsClean)
 {
     for (int i = 0; i < 100; ++i) {
         EngineStart(&host);
-        ASSERT_EQ(liveObjects().size(), 17);
+        ASSERT_EQ(liveObjects().size(), kLiveWhileRunning);
         EngineStop(&host);
         ASSERT_TRUE(liveObjects().isEmpty());
     }
