@@ -1,5 +1,6 @@
 #include "app/acquisition/PreviewPictureF.h"
 
+#include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PreviewPictureFInfo.h"
 #include "common/system/Prompt.h"
 #include "engine/control/PreviewFacade.h"
@@ -227,9 +228,16 @@ bool TPreviewPictureF::renewCopy(const QStringList &list, int which)
     const QString beside = info.dir().filePath(
         QStringLiteral(".") + info.completeBaseName() + QStringLiteral(".renew.") + info.suffix());
     QFile::remove(beside);
-    const int width = which == 0 ? SmallWidth : ThumbSize;
-    const int height = which == 0 ? SmallHeight : ThumbSize;
-    if (!save_VectorizedPicture_fast(beside, width, height, 100, false) || !QFileInfo(beside).isFile()) {
+    // Sized as the check-in sizes its copies, so the picture keeps its
+    // proportions instead of being stretched into the box.
+    const int boxWidth = which == 0 ? SmallWidth : ThumbSize;
+    const int boxHeight = which == 0 ? SmallHeight : ThumbSize;
+    QSize size = MPictureCheckIn::FittedSize(
+        QSize(Paintbox->pictureWidth(), Paintbox->pictureHeight()), boxWidth, boxHeight);
+    if (size.isEmpty())
+        size = QSize(boxWidth, boxHeight);
+    if (!save_VectorizedPicture_fast(beside, size.width(), size.height(), 100, false)
+        || !QFileInfo(beside).isFile()) {
         QFile::remove(beside);
         return false;
     }

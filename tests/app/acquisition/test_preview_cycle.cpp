@@ -41,19 +41,6 @@ protected:
         button("ProjektanlegenSB")->click();
         button("PageNextSB")->click();
     }
-    MFileHeader stored(const QUuid &guid)
-    {
-        MFileHeader header;
-        for (const MFileHeader &h : access->GetFilesInProject())
-            if (h.Guid == guid)
-                header = h;
-        access->getDB().readFileAttachments(header);
-        return header;
-    }
-    QByteArray content(const QUuid &guid, MFileResolution res)
-    {
-        return ReadBytes(access->checkOut_File(checkout.path(), guid, res));
-    }
 
     QList<QUuid> guids;
     RecordingPreviewFacade engine;
@@ -84,7 +71,7 @@ TEST_F(PreviewCycleTest, AcceptedDrawingStoresTheSketchAndTheRewrittenCopies)
 
     // The stored copies are the engine's; the picture itself is unchanged.
     EXPECT_EQ(ReadImage(content(guids.at(0), MFileResolution::resSmall)).size(), QSize(800, 600));
-    EXPECT_EQ(ReadImage(content(guids.at(0), MFileResolution::resThumb)).size(), QSize(128, 128));
+    EXPECT_EQ(ReadImage(content(guids.at(0), MFileResolution::resThumb)).size(), QSize(128, 96));
     EXPECT_EQ(content(guids.at(0), MFileResolution::resFull), fullBefore);
     EXPECT_EQ(content(guids.at(1), MFileResolution::resThumb), otherThumb);
 
@@ -172,5 +159,5 @@ TEST_F(PreviewCycleTest, TheImportWindowShowsTheUpdatedThumbnailsInProjectMode)
     EXPECT_EQ(prompts->asked.size(), 1);
     const QString shown = images.view()->ImageFileName(item);
     EXPECT_EQ(QFileInfo(shown).fileName(), QStringLiteral("a_thumb.jpg"));
-    EXPECT_EQ(ReadImage(ReadBytes(shown)).size(), QSize(128, 128));
+    EXPECT_EQ(ReadImage(ReadBytes(shown)).size(), QSize(128, 96));
 }

@@ -542,7 +542,7 @@ TEST_F(PreviewWindowTest, AcceptingAProjectPictureRewritesItsCopiesBesideAndKeep
     const QStringList saves = engine.all.filter(QStringLiteral("save"));
     EXPECT_EQ(saves,
         (QStringList {QStringLiteral("saveProject"), QStringLiteral("save .a_small.renew.jpg 800x600 q100 0"),
-            QStringLiteral("save .a_thumb.renew.jpg 128x128 q100 0")}));
+            QStringLiteral("save .a_thumb.renew.jpg 128x96 q100 0")}));
     EXPECT_EQ(ReadImage(ReadBytes(small)).size(), QSize(800, 600));
     const auto magenta = [](const QColor &c) { return c.red() > 240 && c.green() < 16 && c.blue() > 240; };
     EXPECT_TRUE(magenta(ReadImage(ReadBytes(small)).pixelColor(400, 300)));
@@ -660,4 +660,32 @@ TEST_F(PreviewWindowTest, ShotsOfThePages)
         engineHostHooks().OnElementSelected();
         EXPECT_TRUE(SaveTestShot(window, QStringLiteral("preview_aendern")));
     });
+}
+
+TEST_F(PreviewWindowTest, RenewedCopiesKeepThePicturesProportions)
+{
+    // Portrait, landscape and a long strip, each in the 800 x 600 and
+    // 128 x 128 boxes as at check-in.
+    const struct
+    {
+        QString file;
+        const char *small;
+        const char *thumb;
+    } cases[] = {
+        {files.at(2), "450x600", "96x128"},
+        {files.at(1), "800x500", "128x80"},
+        {make(QStringLiteral("strip.png"), 400, 100), "800x200", "128x32"},
+    };
+    for (const auto &c : cases) {
+        const QString base = QFileInfo(c.file).completeBaseName();
+        const QString small = make(base + QStringLiteral("_small.jpg"), 20, 20);
+        const QString thumb = make(base + QStringLiteral("_thumb.jpg"), 20, 20);
+        engine.clear();
+        run({c.file}, {small}, {thumb}, true, {}, 0,
+            [&] { button(QStringLiteral("ProjektanlegenSB"))->click(); });
+        const QStringList saves = engine.all.filter(QStringLiteral("save ."));
+        ASSERT_EQ(saves.size(), 2) << base.toStdString();
+        EXPECT_TRUE(saves.at(0).contains(QString::fromLatin1(c.small))) << saves.at(0).toStdString();
+        EXPECT_TRUE(saves.at(1).contains(QString::fromLatin1(c.thumb))) << saves.at(1).toStdString();
+    }
 }

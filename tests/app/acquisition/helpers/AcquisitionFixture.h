@@ -238,6 +238,10 @@ protected:
     // Stores a sketch file and makes it the picture's only attachment; true
     // when stored.
     bool attachSketch(const MFileHeader &picture);
+    // The stored header of the file with its attachments; empty when none.
+    MFileHeader stored(const QUuid &guid);
+    // The file's content in that resolution, checked out.
+    QByteArray content(const QUuid &guid, MFileResolution res);
 
     QTemporaryDir folder; // project database
     QTemporaryDir source; // pictures to import
