@@ -1,6 +1,7 @@
 #include "engine/control/EngineStartup.h"
 
 #include "common/enginehelpers/EngineHooks.h"
+#include "common/files/ProgramFolders.h"
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/CalibrationInputFormXY.h"
 #include "engine/calibration/PictureHandlingClass.h"
@@ -56,11 +57,13 @@ struct EngineState
     bool running = false;
     TImageEnVect *surface = nullptr;
     std::unique_ptr<QTranslator> translator;
-    // The engine forms in creation order, each with what frees it.
+    // The engine forms in creation order: owned here, or freed through
+    // their own global.
     struct Form
     {
         QString name;
-        std::function<void()> free;
+        std::unique_ptr<QWidget> owned;
+        void (*freeGlobal)() = nullptr;
     };
     std::vector<Form> forms;
     QPointer<TvxVorlageForm> vorlage;
@@ -122,11 +125,11 @@ void switchLanguage()
 template <typename F>
 F *addForm(const QString &name, const QString &caption = QString())
 {
-    auto form = std::make_shared<std::unique_ptr<F>>(std::make_unique<F>());
-    F *raw = form->get();
+    auto form = std::make_unique<F>();
+    F *raw = form.get();
     if (!caption.isEmpty())
         raw->setWindowTitle(caption);
-    state().forms.push_back({name, [form] { form->reset(); }});
+    state().forms.push_back({name, std::move(form)});
     logCreate(name);
     return raw;
 }
@@ -134,7 +137,7 @@ F *addForm(const QString &name, const QString &caption = QString())
 // A form that lives in a global of its own.
 void addGlobalForm(const QString &name, void (*free)())
 {
-    state().forms.push_back({name, free});
+    state().forms.push_back({name, nullptr, free});
     logCreate(name);
 }
 
@@ -243,6 +246,11 @@ void startSteps(TImageEnVect *Vect)
     vxEngineStartU::CreateExceptionHook();
     logCreate(QStringLiteral("exception hook"));
 
+    step(QStringLiteral("folders"));
+    GetEngineStartValues().templateDatabaseFolder = DefaultTemplateDatabaseFolder();
+    // Made with every missing parent when it is not there yet.
+    GetCommonDataFolder(true);
+
     step(QStringLiteral("language"));
     switchLanguage();
 
@@ -314,8 +322,13 @@ void startSteps(TImageEnVect *Vect)
     s.drawing->initPB(Vect);
 
     step(QStringLiteral("attach surface"));
-    if (Vect != main->pb)
+    if (Vect != main->pb) {
         main->attachSurface(Vect);
+        Vect->LSelectionColor = 0xFF00FF;
+        Vect->LSelectionBrushStyle = imageview::TBrushStyle::bsDiagCross;
+        Vect->LSelectionPenStyle = TPenStyle::psSolid;
+        Vect->LSelectionPenWidth = 2;
+    }
     vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
 
     step(QStringLiteral("program started"));
@@ -327,6 +340,7 @@ void startSteps(TImageEnVect *Vect)
     GetSettings()->LDisplaySettings.ProgramName = caption;
 
     step(QStringLiteral("mouse enter"));
+    Vect->DrawObjectText_Quiro_Style = false;
     main->pbMouseEnter(Vect);
 }
 
@@ -409,8 +423,12 @@ void EngineStop(TImageEnVect *Vect)
             Vect->setUpdatesEnabled(true);
     });
     // Each form on its own, in the order they were created.
-    for (const EngineState::Form &form : s.forms)
-        freeStep(form.name, form.free);
+    for (EngineState::Form &form : s.forms)
+        freeStep(form.name, [&form] {
+            if (form.freeGlobal)
+                form.freeGlobal();
+            form.owned.reset();
+        });
     s.forms.clear();
     freeStep(QStringLiteral("language"), [&] {
         if (s.translator)
@@ -418,6 +436,7 @@ void EngineStop(TImageEnVect *Vect)
         s.translator.reset();
     });
     GetEngineStartValues().registryKey.clear();
+    GetEngineStartValues().templateDatabaseFolder.clear();
     s.surface = nullptr;
     s.running = false;
 }

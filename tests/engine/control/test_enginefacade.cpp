@@ -169,6 +169,10 @@ TEST_F(EngineHostTest, TheHostsCallingOrderFromHooksToDeinitialize)
     const QString copy = work.filePath(QStringLiteral("haus_mid.jpg"));
     EXPECT_TRUE(facade().EngineSaveVectoredPictureFast(copy, 0, 0, 85, true));
     EXPECT_EQ(QImageReader(copy).size(), QSize(96, 64));
+    const QString thumbnail = work.filePath(QStringLiteral("haus_thumb.jpg"));
+    EXPECT_TRUE(facade().EngineSaveVectoredPicture(thumbnail, 48, 32, 85, false));
+    EXPECT_EQ(QImageReader(thumbnail).size(), QSize(48, 32));
+    EXPECT_FALSE(facade().EngineSaveVectoredPicture(thumbnail, 48, 32, 85, false));
     SaveTestShot(window, QStringLiteral("enginehost_running"));
 
     facade().EngineDeinitialize();

@@ -1,5 +1,7 @@
 #include "engine/control/EngineStartup.h"
 
+#include "common/enginehelpers/EngineHooks.h"
+
 #include "engine/calibration/PictureHandlingClass.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/AppMainform.h"
@@ -28,8 +30,10 @@
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "helpers/RunningEngine.h"
+#include "support/TestShots.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -92,7 +96,15 @@ TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
     EXPECT_EQ(TAppMainform::instance()->windowTitle(), QStringLiteral("Quiro 2013"));
     EXPECT_EQ(GetSettings()->LDisplaySettings.ProgramName, QStringLiteral("Quiro 2013"));
     EXPECT_EQ(getProjectManagement()->PaintBox(), &host);
+    EXPECT_EQ(host.LSelectionColor, 0xFF00FF);
+    EXPECT_EQ(host.LSelectionBrushStyle, imageview::TBrushStyle::bsDiagCross);
+    EXPECT_EQ(host.LSelectionPenWidth, 2);
+    EXPECT_FALSE(host.DrawObjectText_Quiro_Style);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("alle/Tarnwick-software/Quiro/2013"))).isDir());
+    EXPECT_TRUE(GetEngineStartValues().templateDatabaseFolder.endsWith(
+        QStringLiteral("/Tarnwick-software/Ovista/Programmdaten/")));
     EngineStop(&host);
+    EXPECT_TRUE(GetEngineStartValues().templateDatabaseFolder.isEmpty());
 
     EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
     EXPECT_FALSE(isEngineRunning());
@@ -136,6 +148,21 @@ TEST_F(EngineStartupTest, OwnSurfaceWhenTheHostGivesNone)
     EXPECT_EQ(EngineSurface(), TGUIControlForm::instance()->pb);
     EngineStop(nullptr);
     EXPECT_TRUE(liveObjects().isEmpty());
+}
+
+// Run on its own, the engine's host main form takes over the main form's
+// panel and menu at its first activation; stop still frees everything.
+TEST_F(EngineStartupTest, StandaloneHostMainFormActivatedAndStopped)
+{
+    EngineStart(nullptr);
+    TAppMainform *host = TAppMainform::instance();
+    ASSERT_NE(host, nullptr);
+    host->FormActivate();
+    EXPECT_EQ(host->centralWidget(), TGUIControlForm::instance()->MainPanel);
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro 2013"));
+    SaveTestShot(*host, QStringLiteral("engine_standalone_mainform"));
+    EngineStop(nullptr);
+    EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
 }
 
 // A start that fails at any step leaves nothing behind, and a stop whose
