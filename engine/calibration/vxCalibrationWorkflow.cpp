@@ -292,6 +292,9 @@ void twvxCalibrationClass::StepCalibrationLayer()
         } else if (project) {
             AddCalibrationRectangle2(CalP1, CalP2, CalP3, CalP4, 1);
         }
+        // The clicked corners are placed: the controller forgets them, so
+        // that the reference lines start with their own first point.
+        cleanUpController();
         setStatus(tr("Klicken und Ziehen der Anfasspunkte mit der Maus [ Tasten: CURSOR, STRG+CURSOR, TAB ]"));
         if (project && project->DynamicSettings())
             project->DynamicSettings()->SetProjectChanged(true);

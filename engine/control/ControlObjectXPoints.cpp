@@ -128,6 +128,8 @@ void twControlObjectX::SetPoint(const MPunkt &Point, bool &UpdateMeasuredValues)
         return;
     case vxAktion::actCalibrate:
         FixLastXORLine(Point);
+        if (twvxCalibrationClass *cal = pm->Calibration())
+            cal->setPoint(Point);
         return;
     case vxAktion::actOrthoHK:
     case vxAktion::actDiagHK: {

@@ -340,6 +340,18 @@ public:
     // ---- calibration and render controls ----
     // ---- end of calibration and render controls ----
 
+    // ---- calibration-way buttons (FrontEndCalibrationWays.cpp) ----
+    // Down starts a calibration by grid (two values) or by scale, with its
+    // button pressed and its menu item checked; up resets the interaction.
+    virtual void MessebeneByGridClick(bool state, MSpeedButton *sb, QAction *mi);
+    virtual void MessebeneByScaleClick(bool state, MSpeedButton *sb, QAction *mi);
+    // The by-value method of the running calibration: down steps it on,
+    // up stops drawing and resets the interaction with its lines.
+    virtual void KalibrierungBy1ValueClick(bool state);
+    virtual void KalibrierungBy2ValuesClick(bool state);
+    virtual void KalibrierungByScaleClick(bool state, MSpeedButton *sb, QAction *mi);
+    // ---- end of calibration-way buttons ----
+
 private:
     // The left press: point, catch, gate, orthogonal mode, controller.
     void leftPress(Qt::KeyboardModifiers Shift, int X, int Y);

@@ -159,8 +159,12 @@ void twFrontEndClass::MouseDown(
         }
         if (v.LElementConstructed) {
             v.LElementConstructed = false;
-            if (controlaccess::isCalibrationLineStep(calibrationAction()))
+            if (controlaccess::isCalibrationLineStep(calibrationAction())) {
+                // The finished reference line takes the calibration on.
+                if (twvxCalibrationClass *cal = pm->Calibration())
+                    cal->StepCalibrationLayer();
                 m.Buttons = {};
+            }
         }
     }
     m.dblclick = false;

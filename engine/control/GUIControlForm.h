@@ -134,6 +134,20 @@ public:
     void ProjectSaveSBClick();
     void Preview3DPanelResize() { }
 
+    // ---- calibration-way buttons (GUIControlFormEvents.cpp) ------------------------
+    // The tool form's calibration-way buttons land here. The by-value
+    // buttons flip their hidden menu item and take its check mark as their
+    // down state; the measuring plane's item takes the button's down state.
+    // Each then tells the front end.
+    void MessebeneByGridSBClick();
+    void CalibrationBy1ValueSBClick();
+    void CalibrationBy2ValuesSBClick();
+    void CalibrationByScaleSBClick();
+    // One of the four by the button's name; false for another name.
+    bool calibrationWayButtonClicked(const QString &buttonName);
+    // The hidden by-value items drive their buttons the same way.
+    void connectCalibrationWayItems();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

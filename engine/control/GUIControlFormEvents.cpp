@@ -1,17 +1,19 @@
 // The engine main form's surface events (the events-allowed gate, the key
 // filter, the wheel routing), the freeze around modal dialogs, the picture
-// tabs and the drop target.
+// tabs, the drop target and the calibration-way buttons.
 
 #include "engine/control/ActionClass.h"
 #include "engine/control/ActionClassServices.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
 #include "engine/control/GestureClass.h"
+#include "engine/control/SpeedButton.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFrame>
@@ -325,4 +327,127 @@ void TGUIControlForm::dropEvent(QDropEvent *event)
     twActionClass *actions = getActionClass();
     if (actions && actions->Drop(localFiles(event->mimeData()), mapToGlobal(event->position().toPoint())))
         event->acceptProposedAction();
+}
+
+// ---- calibration-way buttons -------------------------------------------------------
+
+namespace {
+// The by-value buttons and their hidden items.
+enum class Way { By1Value, By2Values, ByScale };
+struct WayRow
+{
+    Way way;
+    const char *button, *item;
+};
+constexpr WayRow kWays[] = {{Way::By1Value, "CalibrationBy1ValueSB", "CalibrationBy1ValueMM"},
+    {Way::By2Values, "CalibrationBy2ValuesSB", "CalibrationBy2ValuesMM"},
+    {Way::ByScale, "CalibrationByScaleSB", "CalibrationByScaleMM"}};
+
+const WayRow &rowOf(Way way)
+{
+    for (const WayRow &row : kWays)
+        if (row.way == way)
+            return row;
+    return kWays[0];
+}
+
+MSpeedButton *buttonOn(QWidget *toolForm, QWidget *form, const char *name)
+{
+    QWidget *root = toolForm ? toolForm : form;
+    return root->findChild<MSpeedButton *>(QString::fromLatin1(name));
+}
+
+// The item's check mark is the choice: the button follows it, then the
+// front end hears of it.
+void applyWay(Way way, MSpeedButton *button, QAction *item)
+{
+    const bool down = item && item->isChecked();
+    if (button)
+        button->setDown(down);
+    twFrontEndClass *front = getFrontEnd();
+    if (!front)
+        return;
+    switch (way) {
+    case Way::By1Value:
+        front->KalibrierungBy1ValueClick(down);
+        break;
+    case Way::By2Values:
+        front->KalibrierungBy2ValuesClick(down);
+        break;
+    case Way::ByScale:
+        front->KalibrierungByScaleClick(down, button, item);
+        break;
+    }
+}
+} // namespace
+
+void TGUIControlForm::connectCalibrationWayItems()
+{
+    for (const WayRow &row : kWays) {
+        QAction *item = menuItem(QString::fromLatin1(row.item));
+        if (!item)
+            continue;
+        item->setCheckable(true);
+        const Way way = row.way;
+        connect(item, &QAction::triggered, this,
+            [this, way, item] { applyWay(way, buttonOn(m_toolForm, this, rowOf(way).button), item); });
+    }
+}
+
+namespace {
+void flipAndApply(TGUIControlForm &form, QWidget *toolForm, Way way)
+{
+    const WayRow &row = rowOf(way);
+    QAction *item = form.menuItem(QString::fromLatin1(row.item));
+    if (item) {
+        item->setCheckable(true);
+        item->setChecked(!item->isChecked());
+    }
+    applyWay(way, buttonOn(toolForm, &form, row.button), item);
+}
+} // namespace
+
+void TGUIControlForm::CalibrationBy1ValueSBClick()
+{
+    flipAndApply(*this, m_toolForm, Way::By1Value);
+}
+
+void TGUIControlForm::CalibrationBy2ValuesSBClick()
+{
+    flipAndApply(*this, m_toolForm, Way::By2Values);
+}
+
+void TGUIControlForm::CalibrationByScaleSBClick()
+{
+    flipAndApply(*this, m_toolForm, Way::ByScale);
+}
+
+void TGUIControlForm::MessebeneByGridSBClick()
+{
+    MSpeedButton *button = buttonOn(m_toolForm, this, "MessebeneByGridSB");
+    const bool down = button && button->Down();
+    QAction *item = menuItem(QStringLiteral("MessebeneByGridMM"));
+    if (item) {
+        item->setCheckable(true);
+        item->setChecked(down);
+    }
+    if (QAction *lens = menuItem(QStringLiteral("LensCorrectionMM")))
+        lens->setChecked(false);
+    if (twFrontEndClass *front = getFrontEnd())
+        front->MessebeneByGridClick(down, button, item);
+}
+
+bool TGUIControlForm::calibrationWayButtonClicked(const QString &buttonName)
+{
+    if (buttonName == QLatin1String("MessebeneByGridSB"))
+        MessebeneByGridSBClick();
+    else if (buttonName == QLatin1String("CalibrationBy1ValueSB"))
+        CalibrationBy1ValueSBClick();
+    else if (buttonName == QLatin1String("CalibrationBy2ValuesSB"))
+        CalibrationBy2ValuesSBClick();
+    else if (buttonName == QLatin1String("CalibrationByScaleSB"))
+        CalibrationByScaleSBClick();
+    else
+        return false;
+    return true;
 }

@@ -43,7 +43,10 @@ QAction *TGUIControlForm::addItem(QMenu *menu, const char *name, const char *cap
 
 QAction *TGUIControlForm::menuItem(const QString &name) const
 {
-    return findChild<QAction *>(name);
+    // The host main form may have taken the menu over.
+    if (QAction *item = findChild<QAction *>(name))
+        return item;
+    return MainMenu ? MainMenu->findChild<QAction *>(name) : nullptr;
 }
 
 namespace {
@@ -282,6 +285,7 @@ void TGUIControlForm::buildCalibrationMenu()
                 other->click();
         });
     }
+    connectCalibrationWayItems();
 }
 
 void TGUIControlForm::buildCreateMenu()

@@ -150,3 +150,9 @@ void MToolFormServices::zoomArea()
     if (twZoomOperationClass *zoom = getZoomOperation())
         zoom->ZoomArea();
 }
+
+void MToolFormServices::calibrationButtonClicked(const QString &buttonName)
+{
+    if (TGUIControlForm *form = TGUIControlForm::instance())
+        form->calibrationWayButtonClicked(buttonName);
+}

@@ -33,7 +33,8 @@ public:
     virtual bool isFirstAndNotFinishedCalibration() const;
     virtual void addCalibrationGrid(double percent);
     virtual void forceUpdate();
-    virtual void calibrationButtonClicked(const QString & /*buttonName*/) { }
+    // The main form's handler of the calibration-way button.
+    virtual void calibrationButtonClicked(const QString &buttonName);
 
     // Commands: the front end's click handlers, the action class, the
     // controller and the zoom operations.

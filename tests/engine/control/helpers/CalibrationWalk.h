@@ -1,0 +1,154 @@
+#pragma once
+
+// A running engine on the main form's own surface with a generated photo of
+// a rectangle seen in perspective, and the user's side of calibrating it:
+// clicks on the surface at picture points, the tool form's buttons, and the
+// GUI state the front end asks for after each step.
+
+#include "engine/calibration/CalibrationInputForm.h"
+#include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
+#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/SpeedButton.h"
+#include "engine/files/LoadSaveClass.h"
+#include "engine/view/ImageEnVect.h"
+#include "engine/view/ProjectManagement.h"
+
+#include "../../calibration/helpers/DialogPrompt.h"
+#include "../../calibration/helpers/KeyClicks.h"
+#include "RunningEngine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <array>
+#include <cmath>
+
+// The photo: 1000 x 750 pixels, a plain grey wall and on it a brick-red
+// rectangle of 400 x 300 cm seen from below left, corners top left, top
+// right, bottom right, bottom left (downward pixels).
+struct PerspectivePhoto
+{
+    static constexpr QSize size {1000, 750};
+    static inline const std::array<QPointF, 4> corners {
+        QPointF(240, 170), QPointF(790, 230), QPointF(830, 600), QPointF(190, 570)};
+
+    static QImage image()
+    {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(205, 205, 200));
+        QPainter p(&photo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 70, 50));
+        p.drawPolygon(QPolygonF({corners[0], corners[1], corners[2], corners[3]}));
+        return photo;
+    }
+};
+
+class CalibrationWalkTest : public RunningEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        RunningEngineTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        EngineStart(nullptr);
+        main = TGUIControlForm::instance();
+        tools = TGUIControlFormOutSourced::instance();
+        ASSERT_TRUE(main && tools);
+        surface()->resize(900, 680);
+        if (LogicalFrontendClass *gui = getLogicalFrontend())
+            gui->RegisterVisualComponents(*main, tools);
+        dialogs->onDialog = [this](QDialog &dialog) { answer(dialog); };
+    }
+    void TearDown() override
+    {
+        EngineStop(nullptr);
+        RunningEngineTest::TearDown();
+    }
+
+    TImageEnVect *surface() const { return EngineSurface(); }
+    twProjectManagementClass *project() const { return getProjectManagement(); }
+    twvxCalibrationClass *calibration() const { return project()->Calibration(); }
+    vxCalibrationAction step() const { return calibration()->CalibrationAction(); }
+
+    QString writePhoto(const QString &name = QStringLiteral("wall.jpg"))
+    {
+        const QString file = work.filePath(name);
+        EXPECT_TRUE(PerspectivePhoto::image().save(file, "JPG", 95));
+        return file;
+    }
+    bool loadPhoto()
+    {
+        const bool loaded = getLoadSaveClass()->BildLadenX(writePhoto());
+        settle();
+        return loaded;
+    }
+
+    // What the front end's reset asks of the GUI state after each step.
+    void settle()
+    {
+        if (LogicalFrontendClass *gui = getLogicalFrontend())
+            gui->ControlState(getControlObject()->Aktion(), step());
+    }
+
+    MSpeedButton *button(const char *name) const { return tools->speedButton(QString::fromLatin1(name)); }
+    QAction *item(const char *name) const { return main->menuItem(QString::fromLatin1(name)); }
+    // A user's click: the button toggles by its group's rules, then its
+    // handler runs. A disabled button takes no click. The GUI state is not
+    // asked yet, so the button's own state can be read.
+    void press(const char *name)
+    {
+        MSpeedButton *b = button(name);
+        ASSERT_TRUE(b) << name;
+        ASSERT_TRUE(b->isEnabled()) << name << " is disabled";
+        b->click();
+    }
+
+    // A left click on the surface where the picture point (downward
+    // pixels) is shown.
+    void clickAt(const QPointF &picture)
+    {
+        const TImageEnVect *s = surface();
+        const QPoint client(int(std::lround((picture.x() - s->ViewX()) * s->Zoom() / 100.0)),
+            int(std::lround((picture.y() - 0.5 - s->ViewY()) * s->Zoom() / 100.0)));
+        const auto send = [this, client](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held) {
+            QMouseEvent e(
+                type, QPointF(client), surface()->mapToGlobal(QPointF(client)), b, held, Qt::NoModifier);
+            QApplication::sendEvent(surface(), &e);
+        };
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    }
+    void clickCorners()
+    {
+        for (const QPointF &corner : PerspectivePhoto::corners)
+            clickAt(corner);
+        settle();
+    }
+
+    // Answers the next calibration question with a value.
+    void answer(QDialog &dialog)
+    {
+        ASSERT_FALSE(answers.isEmpty()) << "an unexpected question";
+        auto *one = dynamic_cast<TCalibrationInputForm *>(&dialog);
+        ASSERT_TRUE(one) << "not the value question";
+        one->MeasureE->selectAll();
+        keys::type(one->MeasureE, answers.takeFirst());
+        keys::click(one->MeasureE, Qt::Key_Return);
+    }
+
+    DialogPromptGuard dialogs;
+    QStringList answers;
+    TGUIControlForm *main = nullptr;
+    TGUIControlFormOutSourced *tools = nullptr;
+};
