@@ -65,7 +65,7 @@ TPreviewPictureF::~TPreviewPictureF()
 {
     deinitialize();
     // The hooks point at this window; the engine keeps them past a stop.
-    if (initialized || engineHostHooks().OnActionChanged)
+    if (m_hooked)
         engineHostHooks() = MEngineHostHooks {};
 }
 

@@ -158,6 +158,7 @@ private:
     QString actualFilename;
     bool m_updating = false; // controls set from the engine: no handler writes back
     bool m_switching = false;
+    bool m_hooked = false; // the engine's hooks point here
 
     QTabWidget *PC = nullptr;
     QWidget *BildTS = nullptr;

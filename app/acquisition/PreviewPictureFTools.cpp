@@ -87,6 +87,7 @@ void TPreviewPictureF::connectTools()
 void TPreviewPictureF::registerHooks()
 {
     MEngineHostHooks &hooks = engineHostHooks();
+    m_hooked = true;
     hooks.OnActionChanged = [this] { ActionChangedHook(); };
     hooks.OnAllElementsDeselected = [this] { AllDeselectedHook(); };
     hooks.OnElementSelected = [this] { ElementSelectedHook(); };
