@@ -16,10 +16,6 @@ void twFrontEndClass::Controller_Redo(bool, const QString &) { }
 
 void twFrontEndClass::CollectedPointListChanged(int) { }
 
-void twFrontEndClass::GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &)
-{
-}
-
 void twFrontEndClass::FileDrop(const QString &Filename, const QPoint &)
 {
     if (twActionClass *actions = getActionClass())

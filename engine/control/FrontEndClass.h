@@ -25,6 +25,7 @@ class QTimer;
 class twAttributObjekt;
 class twBase;
 class twConstructionObject;
+struct MFlEigenschaften;
 struct MPlaceFormInformation;
 
 // The front end's last mouse state: the buttons held, the previous and the
@@ -103,13 +104,6 @@ public:
     // The element status display, and clearing it.
     virtual void setElemStatus(twBase *element) { Q_UNUSED(element); }
     virtual void clearStatus() { }
-    // The offset typed for a reference point; false when cancelled.
-    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset)
-    {
-        Q_UNUSED(clicked);
-        Q_UNUSED(offset);
-        return false;
-    }
     // Takes the keyboard focus; resets its controls after a command (asks
     // the GUI state for the controls of the current step).
     virtual void SetFocus() { }
@@ -190,10 +184,6 @@ public:
     bool ignoreNextLeftMouseDown = false;
     bool InPaintBox = false;
     int MoveDistance = -1;
-
-    // The size and placement of a dropped picture; unchanged by default.
-    virtual void GetPreDefinedDropPictureGeometry(
-        const twConstructionObject &Constr, MPlaceFormInformation &information);
 
     // ---- hotkeys and command buttons ----
     // The key dispatcher (FrontEndHotkeys.cpp): the calibration first, then
@@ -314,6 +304,17 @@ public:
     void checkWallCutMM();
     void CheckSoModuleLoeschenEnabled();
     void CheckKonstruktionslinienLoeschenEnabled();
+
+    // The properties of the next element: its area style by the command and
+    // the settings' drawing parameters.
+    MFlEigenschaften GetProps() const;
+    // A dropped picture is placed as one rectangle of the construction
+    // object's size between its two placement corners.
+    virtual void GetPreDefinedDropPictureGeometry(
+        const twConstructionObject &Constr, MPlaceFormInformation &information);
+    // The distance dialog for a reference point at the clicked point; false
+    // when cancelled.
+    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset);
 
     // What the command buttons ask elsewhere, one virtual step each, so
     // that their owners can take them over.

@@ -7,6 +7,7 @@
 
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/AbstandsForm.h"
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlAccess.h"
 #include "engine/control/ControlObjectX.h"
@@ -16,6 +17,7 @@
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/SettingsForm.h"
 #include "engine/control/SpeedButton.h"
+#include "engine/elements/ConstructionObject.h"
 #include "engine/elements/TextObjektInputForm.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
@@ -25,6 +27,7 @@
 #include "engine/view/DrawObject.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ProjectManagementQueries.h"
+#include "engine/view/ProjectManagementTree.h"
 
 #include "common/system/Prompt.h"
 
@@ -994,4 +997,49 @@ void twFrontEndClass::showSettingsDialog()
 {
     if (TSettingsForm *form = getSettingsForm())
         form->Execute();
+}
+
+// ---- construction properties ------------------------------------------------------------------
+
+MFlEigenschaften twFrontEndClass::GetProps() const
+{
+    using T = CommonStructs::MSurfaceTypeTyp;
+    MFlEigenschaften props;
+    if (currentAction() == vxAktion::actConstructRolladenkaesten)
+        props.Abzug.Typ = T::FlNormal_plus_FlAbzug_eineranderenFarbe;
+    else if ((GetDeductionMode() && isAllgemeinCommand()) || isDown("ModuleOcclusionSB"))
+        props.Abzug.Typ = T::FlAbzug_derselbenFarbe;
+    else if (isDown("HFRolladenkastenSB"))
+        props.Abzug.Typ = T::FlNormal_plus_FlAbzug_eineranderenFarbe;
+    else
+        props.Abzug.Typ = T::FlNormal;
+    if (const twSettings *settings = GetSettings())
+        props.DrawParams = settings->GetParams(MElementTypes::etBaseForm, false);
+    return props;
+}
+
+void twFrontEndClass::GetPreDefinedDropPictureGeometry(
+    const twConstructionObject &Constr, MPlaceFormInformation &information)
+{
+    information.placeForm = true;
+    information.FormType = K::reRechteck;
+    information.x = 0;
+    information.y = 0;
+    if (Constr.PlaceFormInformation.dx != 0 && Constr.PlaceFormInformation.dy != 0) {
+        information.dx = Constr.PlaceFormInformation.dx;
+        information.dy = Constr.PlaceFormInformation.dy;
+    }
+    information.nx = 1;
+    information.ny = 1;
+    information.selectbyRectangle = false;
+    information.p1 = Constr.Con_XMLConst_PlaceFormInformationp1;
+    information.p2 = Constr.Con_XMLConst_PlaceFormInformationp2;
+    information.actx = 0;
+    information.acty = 0;
+}
+
+bool twFrontEndClass::getDeltaPoint(const MPunkt &clicked, MPunkt &offset)
+{
+    TAbstandsForm form(TGUIControlForm::instance());
+    return form.Execute(clicked, offset);
 }

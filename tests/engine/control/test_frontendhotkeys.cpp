@@ -151,3 +151,163 @@ TEST_F(FrontEndKeys, AKeyDuringAKeyIsDropped)
 }
 
 } // namespace
+
+namespace {
+
+// The picture point of an element's first corner.
+MPunkt firstPicturePoint(twGraphicalElement *e)
+{
+    MPunkt p = e->getPoints().at(0);
+    getProjectManagement()->ZoomObj()->global2zoom(p);
+    return p;
+}
+
+// Picks an element by point only while nothing is selected, so that a move
+// keeps the whole selection.
+struct SelectionKeepingActions : twActionClass
+{
+    void SelectElementByPoint(const MPunkt &Point) override
+    {
+        if (!getProjectManagement()->ActiveList()->OneOrMoreElemsActivated())
+            twActionClass::SelectElementByPoint(Point);
+    }
+};
+
+TEST_F(FrontEndKeys, ArrowKeysMoveTheSelectionByTheKeyStep)
+{
+    InstallActionClass(std::make_unique<SelectionKeepingActions>());
+    load(QSize(4000, 3000));
+    twGraphicalElement *a = drawPolygon();
+    twGraphicalElement *b = drawPolygon();
+    ASSERT_TRUE(a && b && a != b);
+    allUp();
+    project->ActiveList()->Add(a);
+    project->ActiveList()->Add(b);
+    // The move starts where an element of the selection was clicked.
+    project->ProjectVars.ProjectControlVars.LLastElementClickedPoint = a->getPoints().at(0);
+    EXPECT_EQ(front->getMoveDistance(false), 4);
+    EXPECT_EQ(front->getMoveDistance(true), 40);
+
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers mods;
+        double dx, dy;
+    };
+    const Case cases[] {{Qt::Key_Left, Qt::NoModifier, -4, 0}, {Qt::Key_Left, Qt::ControlModifier, -40, 0},
+        {Qt::Key_Right, Qt::NoModifier, 4, 0}, {Qt::Key_Up, Qt::NoModifier, 0, -4},
+        {Qt::Key_Down, Qt::ControlModifier, 0, 40}};
+    for (const Case &c : cases) {
+        const MPunkt beforeA = firstPicturePoint(a), beforeB = firstPicturePoint(b);
+        key(c.key, c.mods);
+        const MPunkt afterA = firstPicturePoint(a), afterB = firstPicturePoint(b);
+        EXPECT_NEAR(afterA.x - beforeA.x, c.dx, 1e-6) << c.key << " " << int(c.mods);
+        EXPECT_NEAR(afterA.y - beforeA.y, c.dy, 1e-6) << c.key << " " << int(c.mods);
+        EXPECT_NEAR(afterB.x - beforeB.x, c.dx, 1e-6);
+        EXPECT_NEAR(afterB.y - beforeB.y, c.dy, 1e-6);
+        EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+        EXPECT_FALSE(project->ProjectVars.ProjectControlVars.LKeyMoveLeft);
+    }
+
+    // A rectified picture moves by 1 and 5; a fixed step wins over both.
+    MStretchParams sp = project->ZoomObj()->currentStretchParams();
+    sp.TransformMatrix[0][0] = 1;
+    project->ZoomObj()->setStretchParams(sp);
+    EXPECT_EQ(front->getMoveDistance(false), 1);
+    EXPECT_EQ(front->getMoveDistance(true), 5);
+    front->MoveDistance = 7;
+    EXPECT_EQ(front->getMoveDistance(true), 7);
+    front->MoveDistance = -1;
+}
+
+TEST_F(FrontEndKeys, SmallPicturesStepAtLeastOnePixel)
+{
+    load(QSize(400, 300));
+    EXPECT_EQ(front->getMoveDistance(false), 1);
+    EXPECT_EQ(front->getMoveDistance(true), 4);
+}
+
+TEST_F(FrontEndKeys, WithoutASelectionArrowsScrollAndKeypadKeysZoom)
+{
+    load(QSize(4000, 3000));
+    TImageEnVect *s = project->PaintBox();
+    s->setZoom(50);
+    s->setViewXY(1000, 1000);
+    // 100 screen pixels are 200 picture pixels at 50 %.
+    const std::tuple<int, double, double> scrolls[] {{Qt::Key_Left, 800, 1000}, {Qt::Key_Right, 1000, 1000},
+        {Qt::Key_Up, 1000, 800}, {Qt::Key_Down, 1000, 1000}};
+    for (const auto &[k, x, y] : scrolls) {
+        key(k);
+        EXPECT_DOUBLE_EQ(s->ViewX(), x) << k;
+        EXPECT_DOUBLE_EQ(s->ViewY(), y) << k;
+    }
+    key(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(s->Zoom(), 60);
+    key(Qt::Key_Minus, Qt::KeypadModifier);
+    key(Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(s->Zoom(), 40);
+    // The plus of the main keys is no zoom key.
+    key(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(s->Zoom(), 40);
+}
+
+TEST_F(FrontEndKeys, EnterRepeatsTheLastCommandUnlessCommandsRepeatThemselves)
+{
+    load();
+    press("RechteckBy3PointsFlSB");
+    for (const QPoint p : {QPoint(30, 30), QPoint(150, 30), QPoint(150, 120)})
+        click(p.x(), p.y());
+    ASSERT_EQ(elementsOf(MRaumElemente::reRechteck).size(), 1);
+    ASSERT_EQ(control->Aktion(), vxAktion::actSelect);
+    button("RechteckBy3PointsFlSB")->setDown(false);
+
+    key(Qt::Key_Return);
+    EXPECT_TRUE(down("RechteckBy3PointsFlSB"));
+    click(40, 40);
+    EXPECT_EQ(control->Aktion(), vxAktion::actConstruct3);
+    key(Qt::Key_Escape);
+
+    allUp();
+    GetSettings()->lglobalProgramSettings.repeatCommands = true;
+    key(Qt::Key_Return);
+    EXPECT_FALSE(down("RechteckBy3PointsFlSB"));
+    GetSettings()->lglobalProgramSettings.repeatCommands = false;
+
+    // A forgotten command repeats nothing.
+    front->DisableLastCommand();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(down("RechteckBy3PointsFlSB"));
+    EXPECT_FALSE(main->menuItem(QStringLiteral("letztenBefehlwiederholen1"))->isEnabled());
+}
+
+TEST_F(FrontEndKeys, SpaceEndsAPolygonOpenOnlyWhereOpenPolygonsAreAllowedAndEnterClosesIt)
+{
+    load();
+    const auto start = [this](const char *name) {
+        allUp();
+        press(name);
+        for (const QPoint p : {QPoint(30, 30), QPoint(150, 30), QPoint(150, 150)})
+            click(p.x(), p.y());
+    };
+    start("PolygonFlSB");
+    key(Qt::Key_Space);
+    ASSERT_EQ(elementsOf(MRaumElemente::reNeck).size(), 1);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    auto *open = dynamic_cast<twPolygoneObject *>(elementsOf(MRaumElemente::reNeck).last());
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->Closed());
+
+    // A wall polygon is never left open: Space leaves it under construction.
+    start("HFWandPolygonSB");
+    key(Qt::Key_Space);
+    EXPECT_EQ(control->Aktion(), vxAktion::actConstructn);
+    EXPECT_EQ(control->getCollectedPointList()->Count(), 3);
+    key(Qt::Key_Return);
+    EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
+    ASSERT_EQ(elementsOf(MRaumElemente::reNeck).size(), 2);
+    auto *closed = dynamic_cast<twPolygoneObject *>(elementsOf(MRaumElemente::reNeck).last());
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(closed->Closed());
+}
+
+} // namespace
