@@ -118,6 +118,7 @@ void BM_HostOpensPhotoProject(benchmark::State &state)
     }
     state.counters["elements"] = getProjectManagement()->NumberOfElementsinRoom();
     state.counters["width"] = EngineSurface()->picture().width();
+    state.counters["drawn"] = EngineSurface()->ObjectsCount();
 }
 BENCHMARK(BM_HostOpensPhotoProject)->Unit(benchmark::kMillisecond);
 

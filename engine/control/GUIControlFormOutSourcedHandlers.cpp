@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -94,8 +95,12 @@ QAction *TGUIControlFormOutSourced::assignedMenuItem(const QString &name) const
 {
     // Letter case is ignored and the last match wins.
     QAction *found = nullptr;
+    const TGUIControlForm *form = TGUIControlForm::instance();
+    // The host main form may have taken the main menu over.
+    const QObject *menu
+        = form && form->MainMenu && form->MainMenu->parent() != form ? form->MainMenu : nullptr;
     for (const QObject *owner :
-        {static_cast<const QObject *>(TGUIControlForm::instance()), static_cast<const QObject *>(this)})
+        {static_cast<const QObject *>(form), menu, static_cast<const QObject *>(this)})
         if (owner)
             for (QAction *a : owner->findChildren<QAction *>())
                 if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)

@@ -88,6 +88,12 @@ void MToolFormServices::forceUpdate()
         draw->ForceUpdate();
 }
 
+void MToolFormServices::calibrationButtonClicked(const QString &buttonName)
+{
+    if (TGUIControlForm *form = TGUIControlForm::instance())
+        form->calibrationWayButtonClicked(buttonName);
+}
+
 void MToolFormServices::commandElementButtonClick(bool down, MSpeedButton *button, QAction *item)
 {
     if (twFrontEndClass *front = getFrontEnd())
@@ -149,10 +155,4 @@ void MToolFormServices::zoomArea()
 {
     if (twZoomOperationClass *zoom = getZoomOperation())
         zoom->ZoomArea();
-}
-
-void MToolFormServices::calibrationButtonClicked(const QString &buttonName)
-{
-    if (TGUIControlForm *form = TGUIControlForm::instance())
-        form->calibrationWayButtonClicked(buttonName);
 }

@@ -68,6 +68,10 @@ TImageEnVect *twProjectManagementClass::PaintBox() const
 void twProjectManagementClass::setPaintBox(TImageEnVect *box)
 {
     ProjectVars.ProjectProjectVars.LPaintBox = box;
+    // The box shows what the project's settings let be seen; they were
+    // made before there was a box to tell.
+    if (box && DynamicSettings())
+        box->visibleElements = DynamicSettings()->visibleElements();
 }
 
 void twProjectManagementClass::setZoomObject(std::unique_ptr<twZoomObject> zoom)
