@@ -2,6 +2,7 @@
 
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PictureExif.h"
+#include "app/acquisition/PreviewPictureF.h"
 #include "app/acquisition/ProjectFileIndex.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/ThumbSizeButtons.h"
@@ -235,8 +236,6 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
         line->addStretch();
         buttons->addLayout(line);
     }
-    // No preview window in this program yet.
-    PreviewPictureSB->hide();
     main->addWidget(ButtonPanel);
     auto *own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
@@ -248,6 +247,7 @@ TFImageData::TFImageData(QWidget *parent, TProjektBildstrukturFormDataAquisition
     });
     connect(iemview, &QListWidget::currentRowChanged, this, [this](int row) { lastSelectedIDX = row; });
     connect(FotosimportierenSB, &QToolButton::clicked, this, [this] { FotosimportierenClicked(); });
+    connect(PreviewPictureSB, &QToolButton::clicked, this, [this] { PreviewSelected(); });
     connect(linksDrehenSB, &QToolButton::clicked, this, [this] { RotateSelected(true); });
     connect(rechtsDrehenSB, &QToolButton::clicked, this, [this] { RotateSelected(false); });
     connect(BildloeschenSB, &QToolButton::clicked, this, [this] { BildloeschenClicked(); });
@@ -848,6 +848,38 @@ void TFImageData::FotosimportierenClicked()
     doGetActivePath = false;
     RefreshList();
     doGetActivePath = true;
+}
+
+void TFImageData::PreviewSelected()
+{
+    const QList<int> selected = iemview->SelectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int first = static_cast<int>(selected.indexOf(lastSelectedIDX));
+    if (!m_projectMode) {
+        QStringList paths;
+        for (int item : selected)
+            paths.append(iemview->ImageFileName(item));
+        bool updated = false;
+        m_access->PreviewPicture(paths, updated, first);
+        return;
+    }
+    QList<QUuid> guids;
+    for (int item : selected)
+        guids.append(iemview->ImageGuid(item));
+    m_access->CreateTPreviewPictureF();
+    QList<CommonStructs::TUpdatedFile> updated;
+    m_access->PreviewPicture(m_access->getPreviewPictureF(), guids, first, &updated);
+    for (const CommonStructs::TUpdatedFile &file : updated) {
+        if (file.FilenameThumb.isEmpty())
+            continue;
+        for (int i = 0; i < iemview->ImageCount(); ++i) {
+            if (iemview->ImageGuid(i) != file.GUID)
+                continue;
+            iemview->SetImageFileName(i, file.FilenameThumb);
+            iemview->ReloadImage(i);
+        }
+    }
 }
 
 void TFImageData::RotateSelected(bool left)

@@ -61,6 +61,9 @@ public:
     int importPictures(const QStringList &FL);
     // The import button: imports the selected pictures and tells how many.
     void FotosimportierenClicked();
+    // Shows the selected pictures in the preview window, starting at the one
+    // clicked last; in project mode the updated thumbnails are shown after.
+    void PreviewSelected();
     // Turns the selected pictures 90 degrees (left or right).
     void RotateSelected(bool left);
     // The delete button: after the question, deletes the selected source

@@ -4,6 +4,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <cmath>
 #include <exception>
 
 namespace PictureExif {
@@ -59,6 +60,53 @@ bool CopyExifUpright(const QByteArray &fromPictureBytes, const QString &toFile)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+QHash<QString, MExifValue> ExifValues(const QString &file)
+{
+    QHash<QString, MExifValue> values;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return values;
+    // Read from memory, so that a name that looks like an address is never
+    // fetched.
+    const QByteArray bytes = in.readAll();
+    if (bytes.isEmpty())
+        return values;
+    try {
+        auto image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), static_cast<long>(bytes.size()));
+        if (!image.get())
+            return values;
+        image->readMetadata();
+        for (const Exiv2::Exifdatum &field : image->exifData()) {
+            if (field.typeId() == Exiv2::undefined && field.size() > MaxUndefinedBytes)
+                continue;
+            MExifValue value;
+            value.text = QString::fromStdString(field.print(&image->exifData())).simplified();
+            switch (field.typeId()) {
+            case Exiv2::unsignedShort:
+            case Exiv2::unsignedLong:
+            case Exiv2::signedShort:
+            case Exiv2::signedLong:
+            case Exiv2::unsignedRational:
+            case Exiv2::signedRational:
+            case Exiv2::tiffFloat:
+            case Exiv2::tiffDouble:
+                if (field.count() > 0) {
+                    value.number = field.toFloat(0);
+                    value.numeric = std::isfinite(value.number);
+                }
+                break;
+            default:
+                break;
+            }
+            values.insert(QString::fromStdString(field.key()), value);
+        }
+    } catch (const std::exception &) {
+        values.clear();
+    }
+    return values;
 }
 
 } // namespace PictureExif

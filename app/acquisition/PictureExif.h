@@ -11,6 +11,7 @@
 // corrected ends with the marker line below.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace PictureExif {
@@ -25,5 +26,18 @@ QString ExifText(const QByteArray &pictureBytes);
 // upright (orientation 1): a picture turned and written anew keeps its
 // camera, date and other fields. True when there was nothing to copy.
 bool CopyExifUpright(const QByteArray &fromPictureBytes, const QString &toFile);
+
+// One EXIF field: its text as Exiv2 prints it and, for a numeric field,
+// its first value.
+struct MExifValue
+{
+    QString text;
+    double number = 0;
+    bool numeric = false;
+};
+
+// The fields of the picture file by Exiv2 key ("Exif.Photo.FNumber"); empty
+// for a file without EXIF or that Exiv2 cannot read.
+QHash<QString, MExifValue> ExifValues(const QString &file);
 
 } // namespace PictureExif

@@ -1,5 +1,7 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 
+#include "app/acquisition/PreviewPictureF.h"
+
 #include "app/core/NewProjectEntries.h"
 #include "app/core/ProgressF.h"
 #include "app/core/Project.h"
@@ -87,7 +89,15 @@ TProjektBildstrukturFormDataAquisition::TProjektBildstrukturFormDataAquisition()
     m_db.SetProjectPath(TDBInterface::defaultProjectPath());
 }
 
-TProjektBildstrukturFormDataAquisition::~TProjektBildstrukturFormDataAquisition() = default;
+TProjektBildstrukturFormDataAquisition::~TProjektBildstrukturFormDataAquisition()
+{
+    // The window stops the engine it started before the database goes; a
+    // widget cannot outlive the application object, so at its end the
+    // window is let go.
+    if (QCoreApplication::closingDown())
+        static_cast<void>(m_preview.release());
+    m_preview.reset();
+}
 
 bool TProjektBildstrukturFormDataAquisition::isConfigDeleteable(const FilenameTitlePairList &list, int index)
 {
@@ -426,6 +436,18 @@ bool TProjektBildstrukturFormDataAquisition::isVistraneAssigned(
     return false;
 }
 
+TPreviewPictureF *TProjektBildstrukturFormDataAquisition::startPreviewEngine(bool &started)
+{
+    started = false;
+    CreateTPreviewPictureF();
+    TPreviewPictureF *window = getPreviewPictureF();
+    if (window && !window->isInitialized()) {
+        window->initialize();
+        started = true;
+    }
+    return window;
+}
+
 int TProjektBildstrukturFormDataAquisition::VistraneNrOfElements(
     const MFileHeader &aFileHeader, const QString &version)
 {
@@ -442,11 +464,14 @@ int TProjektBildstrukturFormDataAquisition::VistraneNrOfElements(
         = checkOut_File(folder.path(), aFileHeader.attachments.at(index).Guid, MFileResolution::resFull);
     if (sketch.isEmpty())
         sketch = QDir(folder.path()).filePath(SketchFilename(aFileHeader.Guid));
-    if (!facade->EngineInitialize(nullptr))
+    bool started = false;
+    TPreviewPictureF *window = startPreviewEngine(started);
+    if (!window || !window->isInitialized())
         return -1;
     facade->EngineLoadProject(sketch);
     const int count = facade->EngineElementCountInRoom();
-    facade->EngineDeinitialize();
+    if (started)
+        window->deinitialize();
     return count;
 }
 
@@ -472,13 +497,168 @@ bool TProjektBildstrukturFormDataAquisition::createFullVectorizedPicture(const M
         if (!QFile::copy(Picturefile, picture))
             return false;
     }
-    if (doInitializeDeInitialize && !facade->EngineInitialize(nullptr))
-        return false;
+    TPreviewPictureF *window = nullptr;
+    if (doInitializeDeInitialize) {
+        bool started = false;
+        window = startPreviewEngine(started);
+        if (!window || !window->isInitialized())
+            return false;
+        if (!started)
+            window = nullptr;
+    }
     facade->EngineLoadPictureOrProject(picture, sketch);
     const bool saved = facade->EngineSaveVectoredPictureFast(ErgFile, width, height, 100, true);
-    if (doInitializeDeInitialize)
-        facade->EngineDeinitialize();
+    if (window)
+        window->deinitialize();
     return saved;
+}
+
+bool TProjektBildstrukturFormDataAquisition::PreviewPicture(
+    const QStringList &SLPicturesOriginal, bool &FilesUpdated, int firstSelectedIDX)
+{
+    FilesUpdated = false;
+    CreateTPreviewPictureF();
+    TPreviewPictureF *window = getPreviewPictureF();
+    if (!window)
+        return false;
+    return window->Execute(
+        SLPicturesOriginal, SLPicturesOriginal, SLPicturesOriginal, false, FilesUpdated, {}, firstSelectedIDX);
+}
+
+QString TProjektBildstrukturFormDataAquisition::newPreviewFolder()
+{
+    if (twTempFilenameHandler *handler = GetTempFilenameHandler()) {
+        const QString folder = handler->CreateTempFolder();
+        if (!folder.isEmpty())
+            return folder;
+    }
+    m_previewFolder = std::make_unique<QTemporaryDir>();
+    return m_previewFolder->isValid() ? m_previewFolder->path() : QString();
+}
+
+namespace {
+
+// One picture of a preview run: its three checked-out files and headers,
+// and its sketch.
+struct MPreviewPicture
+{
+    QUuid guid;
+    QString thumb, full, small, sketch;
+    MFileHeader thumbHeader, fullHeader, smallHeader, sketchHeader;
+};
+
+} // namespace
+
+bool TProjektBildstrukturFormDataAquisition::PreviewPicture(QWidget *PreviewPictureF_, const QList<QUuid> &FileGUIDs,
+    int firstSelectedIDX, QList<CommonStructs::TUpdatedFile> *UpdatedFiles)
+{
+    const QString folder = newPreviewFolder();
+    if (folder.isEmpty())
+        return false;
+    TDBInterface &db = getDB();
+    QList<MPreviewPicture> pictures;
+    for (const QUuid &guid : FileGUIDs) {
+        MPreviewPicture p;
+        p.guid = guid;
+        p.thumb = checkOut_File(folder, guid, MFileResolution::resThumb, p.thumbHeader, false);
+        p.full = checkOut_File(folder, guid, MFileResolution::resFull, p.fullHeader, false);
+        p.small = checkOut_File(folder, guid, MFileResolution::resSmall, p.smallHeader, false);
+        db.readFileAttachments(p.smallHeader);
+        int index = -1;
+        p.sketch = QDir(folder).filePath(SketchFilename(guid));
+        if (isVistraneAssigned(p.smallHeader, QStringLiteral("2013"), index)) {
+            const QString arrived = checkOut_File(folder, p.smallHeader.attachments.at(index).Guid,
+                MFileResolution::resFull, p.sketchHeader, false);
+            if (!arrived.isEmpty())
+                p.sketch = arrived;
+        }
+        pictures.append(p);
+    }
+
+    auto *window = qobject_cast<TPreviewPictureF *>(PreviewPictureF_);
+    if (!window)
+        return false;
+    QStringList full, small, thumbs, sketches;
+    for (const MPreviewPicture &p : pictures) {
+        full.append(p.full);
+        small.append(p.small);
+        thumbs.append(p.thumb);
+        sketches.append(p.sketch);
+    }
+    bool changed = false;
+    const bool result = window->Execute(full, small, thumbs, true, changed, sketches, firstSelectedIDX);
+
+    if (changed) {
+        const auto checkIn = [&db](MFileHeader &header, const QString &path, MFileResolution res) {
+            if (path.isEmpty())
+                return;
+            header[res] = QFileInfo(path).fileName();
+            db.CheckInFile(header, true, {res}, QFileInfo(path).absolutePath());
+        };
+        bool sketchesHandled = false;
+        for (MPreviewPicture &p : pictures) {
+            checkIn(p.thumbHeader, p.thumb, MFileResolution::resThumb);
+            checkIn(p.smallHeader, p.small, MFileResolution::resSmall);
+            if (UpdatedFiles)
+                UpdatedFiles->append({p.guid, p.thumb, p.small, QString()});
+            // A sketch the engine never wrote stays unstored.
+            if (!QFileInfo(p.sketch).isFile())
+                continue;
+            const MApplication app = SketchToolAppEntry(QStringLiteral("2013"));
+            if (p.sketchHeader.Guid.isNull()) {
+                QUuid sketchGuid;
+                if (db.CheckInNewFile(p.sketch, QString(), QString(), SketchCaption(), QString(),
+                        CommonStructs::MFileType::fileTypeProjectAdditional, QDateTime::currentDateTime(),
+                        QString(), QString(), false, sketchGuid)
+                    != MDBError::errNone)
+                    continue;
+                const MFileHeaderList stored = db.GetFilesInProject(sketchGuid);
+                if (stored.isEmpty())
+                    continue;
+                p.sketchHeader = stored.first();
+            } else {
+                p.sketchHeader[MFileResolution::resFull] = QFileInfo(p.sketch).fileName();
+                p.sketchHeader.Path.clear();
+                if (db.CheckInFile(p.sketchHeader, true, {MFileResolution::resFull},
+                        QFileInfo(p.sketch).absolutePath())
+                    != MDBError::errNone)
+                    continue;
+            }
+            db.SetFileParentApp(p.sketchHeader, app);
+            sketchesHandled = true;
+        }
+        if (sketchesHandled) {
+            const MFileHeaderList all = db.GetFilesInProject(CommonStructs::MFileTypes {});
+            for (const MPreviewPicture &p : pictures) {
+                if (p.sketchHeader.Guid.isNull() || all.Index(p.sketchHeader.Guid) < 0)
+                    continue;
+                MFileHeaderList only {all.at(all.Index(p.sketchHeader.Guid))};
+                const int at = all.Index(p.guid);
+                if (at >= 0)
+                    db.SetSubFiles(all.at(at), only, true, true);
+            }
+        }
+    }
+    for (const MPreviewPicture &p : pictures)
+        QFile::remove(p.sketch);
+    return result;
+}
+
+void TProjektBildstrukturFormDataAquisition::CreateTPreviewPictureF()
+{
+    if (::PreviewPictureF())
+        return;
+    m_preview = std::make_unique<TPreviewPictureF>();
+}
+
+void TProjektBildstrukturFormDataAquisition::DestroyTPreviewPictureF()
+{
+    m_preview.reset();
+}
+
+TPreviewPictureF *TProjektBildstrukturFormDataAquisition::getPreviewPictureF()
+{
+    return ::PreviewPictureF();
 }
 
 TProjektBildstrukturFormDataAquisition *GetDataAquisition()

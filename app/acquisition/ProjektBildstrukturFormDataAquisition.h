@@ -23,6 +23,9 @@ class MStructureDef;
 class QAbstractButton;
 class QComboBox;
 class QListWidget;
+class QTemporaryDir;
+class QWidget;
+class TPreviewPictureF;
 
 class TProjektBildstrukturFormDataAquisition
 {
@@ -135,8 +138,33 @@ public:
     bool createFullVectorizedPicture(const MFileHeader &FileHeader, const QString &Picturefile,
         const QString &ErgFile, int width, int height, bool doInitializeDeInitialize);
 
+    // Shows the picture files (taken as full-size, mid-resolution and
+    // thumbnail list alike) in the preview window. They are not the
+    // project's: nothing is saved, written or deleted.
+    bool PreviewPicture(const QStringList &SLPicturesOriginal, bool &FilesUpdated, int firstSelectedIDX);
+    // Checks the pictures out with their sketches, runs the preview window
+    // on them and checks the changed copies and the sketches in again; each
+    // changed picture is appended to UpdatedFiles when given. The checked-out
+    // copies stay until the next run.
+    bool PreviewPicture(QWidget *PreviewPictureF, const QList<QUuid> &FileGUIDs, int firstSelectedIDX,
+        QList<CommonStructs::TUpdatedFile> *UpdatedFiles);
+
+    // The preview window: the one of this program (made by its start-up or
+    // here), freed by DestroyTPreviewPictureF when made here.
+    void CreateTPreviewPictureF();
+    void DestroyTPreviewPictureF();
+    TPreviewPictureF *getPreviewPictureF();
+
 private:
+    // The preview window, made when there is none; its engine started when
+    // it was not running (started tells).
+    TPreviewPictureF *startPreviewEngine(bool &started);
+    // A new folder for checked-out pictures that stays until the next one.
+    QString newPreviewFolder();
+
     TDBInterface m_db;
+    std::unique_ptr<TPreviewPictureF> m_preview;
+    std::unique_ptr<QTemporaryDir> m_previewFolder;
     MStructure *m_root = nullptr;
     QString m_projectName;
     QString m_projectDir;

@@ -542,3 +542,45 @@ TEST_F(OddInputTest, TurningOrDeletingInARefusingDatabaseNamesThePictures)
                   .size(),
         QSize(40, 30));
 }
+
+TEST_F(OddInputTest, WithDeletingOnAFailingStoreKeepsEverySource)
+{
+    useHardDisk(source.path());
+    GetQuiroSettings()->lkopierteBilderLoeschen = true;
+    const QStringList files
+        = {picture(QStringLiteral("a.jpg"), 40, 30), picture(QStringLiteral("b.jpg"), 40, 30, 6)};
+    QList<QByteArray> before;
+    for (const QString &file : files)
+        before.append(ReadBytes(file));
+    // Every row refused, and then only the second: what was not committed
+    // stays on the card, what was committed goes.
+    for (const QString &rule : {QStringLiteral("INSERT"), QStringLiteral("second")}) {
+        if (rule == QStringLiteral("second")) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+            other.setDatabaseName(QDir(folder.path()).filePath(QStringLiteral("p.mdb")));
+            ASSERT_TRUE(other.open());
+            QSqlQuery change(other);
+            ASSERT_TRUE(change.exec(QStringLiteral("DROP TRIGGER refuse_INSERT")));
+            ASSERT_TRUE(change.exec(QStringLiteral(
+                "CREATE TRIGGER refuse_second BEFORE INSERT ON Quiro_Files WHEN NEW.filename = 'b.jpg' "
+                "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")));
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+        } else {
+            refuseFileRows(QDir(folder.path()).filePath(QStringLiteral("p.mdb")), {rule});
+        }
+        TFImageData window(nullptr, access.get());
+        window.Init(nullptr, false);
+        window.view()->selectAll();
+        ScriptedPromptGuard prompts;
+        window.FotosimportierenClicked();
+        // The refusal is told; in the second run also the one picture stored.
+        ASSERT_FALSE(prompts->messages().isEmpty()) << rule.toStdString();
+        EXPECT_TRUE(prompts->messages().first().contains(QStringLiteral("readonly database")));
+        EXPECT_EQ(ReadBytes(files.at(1)), before.at(1)) << rule.toStdString();
+    }
+    // The first picture's rows were committed in the second run: it went.
+    EXPECT_EQ(access->GetFilesInProject().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(files.at(0)));
+}

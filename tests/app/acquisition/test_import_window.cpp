@@ -516,12 +516,11 @@ TEST_F(ImportWindowTest, PopupEntriesTakeTheStateOfTheirButtons)
         return result;
     };
     emit menu->aboutToShow();
-    // No preview window here: its entry stays hidden with its button.
     EXPECT_EQ(states(),
-        QStringList({"Bild anzeigen hidden off", "links drehen off", "rechts drehen off", "Bild löschen off"}));
+        QStringList({"Bild anzeigen off", "links drehen off", "rechts drehen off", "Bild löschen off"}));
     window.view()->item(0)->setSelected(true);
     emit menu->aboutToShow();
-    EXPECT_EQ(states(), QStringList({"Bild anzeigen hidden off", "links drehen", "rechts drehen", "Bild löschen"}));
+    EXPECT_EQ(states(), QStringList({"Bild anzeigen", "links drehen", "rechts drehen", "Bild löschen"}));
 
     ScriptedPromptGuard prompts;
     prompts->buttons = {QMessageBox::Yes};

@@ -117,3 +117,18 @@ bool AcquisitionProjectTest::attachSketch(const MFileHeader &picture)
     MFileHeaderList subFiles = access->getDB().GetFilesInProject(sketchGuid);
     return access->getDB().SetSubFiles(picture, subFiles, true, true);
 }
+
+MFileHeader AcquisitionProjectTest::stored(const QUuid &guid)
+{
+    MFileHeader header;
+    for (const MFileHeader &h : access->GetFilesInProject())
+        if (h.Guid == guid)
+            header = h;
+    access->getDB().readFileAttachments(header);
+    return header;
+}
+
+QByteArray AcquisitionProjectTest::content(const QUuid &guid, MFileResolution res)
+{
+    return AcquisitionTest::ReadBytes(access->checkOut_File(checkout.path(), guid, res));
+}
