@@ -408,6 +408,9 @@ void twProjectManagement::deleteElement(twAttributObjekt *anElement)
         action->ElementDestroyed(anElement);
     if (LastAddedElement() == anElement)
         setLastElement(nullptr);
+    // A freed element must not stay selected.
+    if (twActiveList *selection = ProjectVars.ProjectControlVars.LActiveList.get())
+        selection->ClearFromList(anElement);
     m_deleting.removeOne(anElement);
     twStructure *current = CurrentWorkspace();
     if (current)
