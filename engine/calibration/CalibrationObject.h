@@ -6,6 +6,7 @@
 // picture pixels of the uncalibrated view. The grid lines are sub-elements
 // built anew at every move and redraw; only the eight handles are stored.
 
+#include "common/enginehelpers/MouseState.h"
 #include "engine/elements/RoomElementContainer.h"
 
 #include <QString>
@@ -15,18 +16,6 @@
 #include <functional>
 
 struct MPreCalibrationInformation;
-
-// The last mouse state as the front end hands it to an element: the buttons
-// held and the position in world coordinates.
-struct MMouseState
-{
-    Qt::MouseButtons Buttons;
-    double xold = 0;
-    double yold = 0;
-    double x = 0;
-    double y = 0;
-    bool dblclick = false;
-};
 
 class twCalibrationObject : public twRoomElementContainer
 {

@@ -82,8 +82,9 @@ public:
     // The surface zoomed: the controller's precision circle is made anew.
     void OnZoomedIn(double Zoom);
     void OnZoomedOut(double Zoom);
-    // Leaves the command under way (back to selecting).
-    virtual void ESC(int source);
+    // Escape: the interaction reset of the running step (the second call of
+    // a double Escape passes 2), then the GUI state.
+    virtual void ESC(int NrofCall);
 
     // ---- construction ---------------------------------------------------------
     virtual void PreElementConstruction();

@@ -8,7 +8,9 @@
 #include "engine/control/EngineCursors.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/GestureClass.h"
+#include "engine/control/LogicalControlClass.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
@@ -334,12 +336,15 @@ void twActionClass::OnZoomedOut(double)
     services().recreatePrecisionCircle();
 }
 
-void twActionClass::ESC(int)
+void twActionClass::ESC(int NrofCall)
 {
-    if (twControlObjectX *control = getControlObject())
-        control->setAktion(vxAktion::actSelect);
-    if (twFrontEndClass *front = getFrontEnd())
-        front->Reset();
+    if (LogicalControlClass *reset = getLogicalControl())
+        reset->Reset(NrofCall, true);
+    if (LogicalFrontendClass *logical = getLogicalFrontend())
+        logical->Reset();
+    // The key that brought the Escape is handled.
+    if (isProjectManagementCreated())
+        getProjectManagement()->ProjectVars.ProjectFrontendVars.bHotkeyPressed = false;
 }
 
 void twActionClass::ModuleLibraryFavoritesUpdated(bool loaded)
@@ -408,8 +413,11 @@ void twActionClass::MainformActivated()
 {
     // The form layouts of another application name are never loaded from a
     // library in the data folder: no code runs from there.
-    if (!firstActivated)
+    if (!firstActivated) {
+        if (LogicalFrontendClass *logical = getLogicalFrontend(); logical && TGUIControlForm::instance())
+            logical->RegisterVisualComponents(*TGUIControlForm::instance(), TGUIControlFormOutSourced::instance());
         InitMainForm();
+    }
     if (twFrontEndClass *front = getFrontEnd())
         front->Arbeitsbereichinitialisiert = true;
 }

@@ -100,10 +100,20 @@ MSpeedButton *toolButton(const char *name)
     return tools ? tools->speedButton(QString::fromLatin1(name)) : nullptr;
 }
 
+// The buttons of the host's drawing tools; at most one of them is down.
+constexpr const char *kToolButtons[] {
+    "LinieSB", "PolygonFlSB", "BogenFlSB", "KreisFlSB", "RechteckBy2PointsFlSB", "MaszlinieSB", "TextSB"};
+
 // The tool button goes down; what it starts is the next press's business.
+// The host's other tools come up: they sit on different panels of the tool
+// form, so their groups do not release each other, and the next press
+// would start the first one still down.
 void pressToolButton(const char *name, bool click = false)
 {
     if (MSpeedButton *button = toolButton(name)) {
+        for (const char *other : kToolButtons)
+            if (MSpeedButton *b = toolButton(other); b && b != button)
+                b->setDown(false);
         button->setDown(true);
         if (click)
             button->Click();

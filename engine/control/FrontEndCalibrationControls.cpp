@@ -32,7 +32,7 @@ void renderView(twProjectManagementClass *p)
         render->RenderMode_View(nullptr, true);
 }
 
-// Until the action class offers them: a stretch view and its room.
+// Without an action class: a stretch view and its room.
 void addStretchAndRoom()
 {
     twProjectManagementClass *p = project();
@@ -45,7 +45,19 @@ void addStretchAndRoom()
 
 MCalibrationCommands defaultCommands()
 {
-    return {addStretchAndRoom, [](bool) { addStretchAndRoom(); }, [](int, int) {}};
+    return {[] {
+                if (twActionClass *action = getActionClass())
+                    action->neueKalibrierungErstellen();
+                else
+                    addStretchAndRoom();
+            },
+        [](bool copyActPicture) {
+            if (twActionClass *action = getActionClass())
+                action->neueKalibrierungSetzen(copyActPicture);
+            else
+                addStretchAndRoom();
+        },
+        [](int, int) {}};
 }
 
 } // namespace
@@ -85,14 +97,18 @@ int SetKalibrierung(int idx, bool doUpdateGUI)
         p->SetRoomAndElementVisibilityAndActivation(room, true, true);
         if (LogicalControlClass *logical = getLogicalControl())
             logical->Reset(1, false);
+        if (LogicalFrontendClass *gui = getLogicalFrontend())
+            gui->Reset();
     }
     renderView(p);
     twFrontEndClass *front = getFrontEnd();
     if (doUpdateGUI) {
-        if (front) {
+        if (front)
             front->Reset();
+        if (LogicalFrontendClass *gui = getLogicalFrontend())
+            gui->CheckNavs();
+        if (front)
             front->updateGUI();
-        }
         if (twZoomOperationClass *zoomOps = getZoomOperation())
             zoomOps->ZoomGrenzen();
     }
@@ -132,6 +148,8 @@ int KalibrierungNextClick()
         room = p->RoomNext(false, false);
         if (LogicalControlClass *logical = getLogicalControl())
             logical->Reset(1, false);
+        if (LogicalFrontendClass *gui = getLogicalFrontend())
+            gui->Reset();
     }
     if (twZoomObject *zoom = p->ZoomObj())
         zoom->checkStretchPicture();

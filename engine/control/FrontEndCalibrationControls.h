@@ -18,8 +18,8 @@ namespace frontendcalibration {
 
 // What the action class does for these controls: the new stretch on the
 // start picture, the new stretch (on the current picture when asked), and
-// the room change notice. Defaults add a stretch view and a room, and
-// tell nobody of the room change.
+// the room change notice. Defaults go to the action class (a stretch view
+// and a room without one) and tell nobody of the room change.
 struct MCalibrationCommands
 {
     std::function<void()> neueKalibrierungErstellen;

@@ -5,6 +5,7 @@
 // redo commands, the count of collected construction points, the left press
 // on the drawing surface and the geometry of a dropped picture.
 
+#include "common/enginehelpers/MouseState.h"
 #include "common/records/Enumerations.h"
 #include "common/records/Punkt.h"
 
@@ -29,16 +30,6 @@ class twBase;
 class twConstructionObject;
 struct MFlEigenschaften;
 struct MPlaceFormInformation;
-
-// The front end's last mouse state: the buttons held, the previous and the
-// last position in client pixels, and whether a double click is delivered.
-struct MMouseState
-{
-    Qt::MouseButtons Buttons;
-    double xold = 0, yold = 0, x = 0, y = 0;
-    QPoint MovePosition;
-    bool dblclick = false;
-};
 
 class twFrontEndClass
 {

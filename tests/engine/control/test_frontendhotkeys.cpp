@@ -77,8 +77,9 @@ TEST_F(FrontEndKeys, TheShortcutTableRowByRow)
         EXPECT_EQ(askedFile(), c.key == Qt::Key_S && c.mods == ctrl) << c.name;
     }
 
-    // During a construction the letters belong to the value entry; after
-    // Escape a second press of the toggle puts its button up.
+    // During a construction the letters belong to the value entry; Escape
+    // drops the construction and releases the tool, which the toggle
+    // takes up again.
     allUp();
     key(Qt::Key_Y);
     ASSERT_TRUE(down("PolygonFlSB"));
@@ -89,8 +90,9 @@ TEST_F(FrontEndKeys, TheShortcutTableRowByRow)
     EXPECT_EQ(control->Aktion(), vxAktion::actConstructn);
     key(Qt::Key_Escape);
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
-    key(Qt::Key_Y);
     EXPECT_FALSE(down("PolygonFlSB"));
+    key(Qt::Key_Y);
+    EXPECT_TRUE(down("PolygonFlSB"));
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
 }
 

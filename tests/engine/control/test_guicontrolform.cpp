@@ -341,6 +341,17 @@ TEST_F(MainForm, TheWheelIsRoutedOnlyWhileASurfaceIsAttached)
 
 TEST_F(MainForm, ACheckedCommandItemLeavesItsCommand)
 {
+    // Leaving the command is an Escape.
+    struct EscapeRecorder : twActionClass
+    {
+        QList<int> calls;
+        void ESC(int NrofCall) override
+        {
+            calls << NrofCall;
+            getControlObject()->setAktion(vxAktion::actSelect);
+        }
+    };
+    auto *escapes = static_cast<EscapeRecorder *>(InstallActionClass(std::make_unique<EscapeRecorder>()));
     QWidget toolForm;
     auto *lineButton = new MSpeedButton(&toolForm);
     lineButton->setObjectName(QStringLiteral("linieSB"));
@@ -366,8 +377,7 @@ TEST_F(MainForm, ACheckedCommandItemLeavesItsCommand)
     item->trigger();
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(getControlObject()->Aktion(), vxAktion::actSelect);
-    EXPECT_EQ(log.lines, QStringList {QStringLiteral("front Reset")});
+    EXPECT_EQ(escapes->calls, QList<int> {1});
 
     item->trigger();
     EXPECT_EQ(clicks, 2);
@@ -377,6 +387,7 @@ TEST_F(MainForm, ACheckedCommandItemLeavesItsCommand)
     QAction *marker = form->menuItem(QStringLiteral("HFFensterfaschenMI"));
     marker->trigger();
     EXPECT_FALSE(marker->isChecked());
+    actions = InstallActionClass(std::make_unique<twActionClass>());
 }
 
 TEST_F(MainForm, ThePictureTabStaysWhileAnActionRuns)
