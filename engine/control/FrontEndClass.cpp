@@ -12,10 +12,6 @@
 
 void twFrontEndClass::CollectedPointListChanged(int) { }
 
-void twFrontEndClass::GetPreDefinedDropPictureGeometry(const twConstructionObject &, MPlaceFormInformation &)
-{
-}
-
 void twFrontEndClass::FileDrop(const QString &Filename, const QPoint &)
 {
     if (twActionClass *actions = getActionClass())

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -17,6 +18,8 @@
 #include <array>
 #include <memory>
 
+class MSpeedButton;
+class QAction;
 class QMenu;
 class QObject;
 class QPainter;
@@ -25,6 +28,7 @@ class QTimer;
 class twAttributObjekt;
 class twBase;
 class twConstructionObject;
+struct MFlEigenschaften;
 struct MPlaceFormInformation;
 
 // The front end's last mouse state: the buttons held, the previous and the
@@ -67,58 +71,22 @@ public:
     // Renders the pictures anew after a change of the display quality.
     virtual void RenderNew() { }
 
-    // The construction command of the active tool button.
-    virtual CommonStructs::IEVect_vx10Command getCommand() const
-    {
-        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
-    }
     // Renders the textured view again (render mode 2).
     virtual void RenderTextured() { }
 
-    // The active command button, null when none; its group and command.
-    virtual const QObject *GetActiveSender() const { return nullptr; }
-    virtual bool isFassadenCommand(const QObject *) const { return false; }
-    virtual bool isSolarCommand(const QObject *) const { return false; }
-    virtual bool isAssistentCommand(const QObject *) const { return false; }
-    virtual bool isObjectiveCorrectorCommand(const QObject *) const { return false; }
-    virtual CommonStructs::IEVect_vx10Command getCommand(const QObject *) const
-    {
-        return CommonStructs::IEVect_vx10Command::vx10_unbekannt;
-    }
 
     // The buttons of the last mouse state; the controller clears them when
     // it returns to actSelect and drops the left one after a refused point.
     Qt::MouseButtons LastMouseButtons() const { return lastMouseState.Buttons; }
     void setLastMouseButtons(Qt::MouseButtons buttons) { lastMouseState.Buttons = buttons; }
-    // The reference-point mode: the next point is typed as an offset from
-    // the clicked one; false when the user cancelled the offset.
-    virtual bool AsReferencePoint() const { return false; }
-    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset)
-    {
-        Q_UNUSED(clicked);
-        Q_UNUSED(offset);
-        return false;
-    }
     // Takes the keyboard focus; resets its controls after a command (asks
     // the GUI state for the controls of the current step).
     virtual void SetFocus() { }
-    virtual void Reset() { }
     // Renders the calibrated pictures anew after a mapping changed.
     virtual void RenderAllCalibrations() { }
-    // Whether a click selects the element's whole group.
-    virtual bool isGroupSelection() const { return false; }
-    // Whether a solar-module occlusion is under construction.
-    virtual bool IsOcclusionConstruction() const { return false; }
 
     // ---- what the action class's events and the engine main form call ----
     virtual void ElementCreated(twAttributObjekt *) { }
-    virtual void Elementrotated(twBase *) { }
-    virtual void Elementmirrored(twBase *) { }
-    virtual void Elementmoved(twBase *) { }
-    virtual void Elementscaled(twBase *) { }
-    virtual void ElementPasteClp() { }
-    // After a construction: with True the tool is left.
-    virtual void PastElementConstruction(bool) { }
     virtual void SetKalibrierung(int, bool) { }
     // ---- render mode: the mode buttons and a repaint of the surface ----
     virtual void RendermodeControls() { }
@@ -126,21 +94,7 @@ public:
     // A file dropped at the screen point; by default loaded as a picture
     // when no action is in progress.
     virtual void FileDrop(const QString &Filename, const QPoint &Pt);
-    // The key dispatcher; may consume the key by setting it to 0.
-    virtual void Hotkey(int &Key, Qt::KeyboardModifiers Shift)
-    {
-        Q_UNUSED(Key);
-        Q_UNUSED(Shift);
-    }
 
-    // The distance of an arrow-key move (far: the larger step), and the
-    // move-and-paste command enabled again after a paste.
-    virtual double getMoveDistance(bool far) const { return far ? 10.0 : 1.0; }
-    virtual void EnableMoveAndPaste(bool enabled) { Q_UNUSED(enabled); }
-
-    // A construction button that is down starts its construction, so that
-    // the press becomes its first point.
-    virtual void HandleActionFromButtons() { }
 
     // ---- mouse input from the drawing surface (FrontEndInput.cpp) -------------------
     // Client points (X, Y) of the surface. A press that follows a double
@@ -196,17 +150,154 @@ public:
     bool InPaintBox = false;
     int MoveDistance = -1;
 
-    // The size and placement of a dropped picture; unchanged by default.
+    // ---- hotkeys and command buttons ----
+    // The key dispatcher (FrontEndHotkeys.cpp): the calibration first, then
+    // arrow-key moves, Escape, the shortcut table, scrolling and zoom keys.
+    // A key that arrives while one is handled is dropped.
+    virtual void Hotkey(int &Key, Qt::KeyboardModifiers Shift);
+    // The shortcut table; true when the key was taken.
+    bool handleHotkey_normal_Mode(int &Key, Qt::KeyboardModifiers Shift);
+    // The Qt key of a shortcut text: its first character upper-cased; "w"
+    // stands for F8; another first character gives no key (0).
+    static int shortcutKey(const QString &text);
+    // The step of a key move in picture pixels (far: the larger step).
+    virtual double getMoveDistance(bool far) const;
+    double getMoveDistance(Qt::KeyboardModifiers Shift) const;
+    int getLastKeyPressed() const;
+    // Undoes the elements' stretch and redraws the rectified picture while
+    // the calibration rectangle is active.
+    void UpdateMeasuredValues(bool GeometryChanged);
+
+    // Brings buttons, menus and the status in line with the current action.
+    virtual void Reset();
+
+    // The command-button table (FrontEndCommandButtons.cpp).
+    virtual CommonStructs::IEVect_vx10Command getCommand(const QObject *sb) const;
+    // The command of the button that is down.
+    virtual CommonStructs::IEVect_vx10Command getCommand() const;
+    // The tool form's button of an element command, null for the others.
+    MSpeedButton *getSpeedButton(CommonStructs::IEVect_vx10Command CO) const;
+    // The mapping image a button chooses (1 to 9) and whether it is a line
+    // image; 0 when it chooses none.
+    static int commandMappingImage(const QString &buttonName, bool &lineImage);
+    // The command button that is down, searched group by group.
+    virtual const QObject *GetActiveSender() const;
+    CommonStructs::MElementKategorie GetCategory() const;
+    bool isLinieCommand(const QObject *sb) const;
+    bool isLinieCommand() const;
+    bool isFlaechenCommand(const QObject *sb) const;
+    bool isFlaechenCommand() const;
+    virtual bool isFassadenCommand(const QObject *sb) const;
+    bool isFassadenCommand() const;
+    virtual bool isSolarCommand(const QObject *sb) const;
+    bool isSolarCommand() const;
+    bool isAllgemeinCommand() const;
+    bool isDeductionCommand() const;
+    bool GetDeductionMode() const { return isDeductionCommand(); }
+    virtual bool isObjectiveCorrectorCommand(const QObject *sb) const;
+    virtual bool isAssistentCommand(const QObject *) const { return false; }
+    bool TransformationEnabled() const;
+    // Rectangles are drawn by two corners rather than three points.
+    virtual bool constructRectanglewith2Points() const;
+    // Whether a solar-module occlusion is under construction.
+    virtual bool IsOcclusionConstruction() const;
+    // The reference-point mode: the next point is typed as an offset from
+    // the clicked one.
+    virtual bool AsReferencePoint() const;
+    // Whether a click selects the element's whole group.
+    virtual bool isGroupSelection() const;
+    // In actSelect a construction button that is down starts its command,
+    // so that the press becomes its first point; true when the press
+    // belongs to a command.
+    virtual bool HandleActionFromButtons();
+
+    // The click handlers; state is the button's new down state, sb and mi
+    // the button and the menu item (either may be null).
+    void CommandElementButtonClick(bool state, MSpeedButton *sb, QAction *mi);
+    void CommandElementButtonClick_no_State_Reset(bool Value, MSpeedButton *sb, QAction *mi);
+    void checkSpecialButton(bool state, MSpeedButton *sb, QAction *mi);
+    void MoveClick(bool state, MSpeedButton *sb, QAction *mi);
+    void MoveAndPasteClick(bool state, MSpeedButton *sb, QAction *mi);
+    void RotateClick(bool state, MSpeedButton *sb, QAction *mi);
+    void MirrorClick(bool state, MSpeedButton *sb, QAction *mi);
+    void PointAddClick(bool state, MSpeedButton *sb);
+    void PointDelClick(bool state, MSpeedButton *sb);
+    void TextClick(bool state);
+    void MarkierungClick(bool state);
+    void SolarModuleGroupClick(bool state);
+    void SolarModuleSingleClick(bool state);
+    void SolarModuleRemoveSingleClick(bool state, MSpeedButton *sb, QAction *mi);
+    void RechteckauswahlClick(bool state, MSpeedButton *sb, QAction *mi);
+    // Deletes the selected elements.
+    virtual void RemoveClick();
+    void RemoveConstructionLineClick();
+    bool RemoveEnabled() const { return true; }
+    // The controller entered these actions.
+    void Enable_actInsertPoint();
+    void Enable_actDeletePoint();
+    void Enable_actMoveAndPaste();
+    virtual void EnableMoveAndPaste(bool enabled);
+    // Before a command interrupts a running construction: asks; false when
+    // the user keeps the construction.
+    bool ButtonClick(QObject *Sender);
+
+    // The last command, repeated by Enter.
+    void SetLastCommandSB(MSpeedButton *sb);
+    void SetLastCommandMI(QAction *mi);
+    void ResetLastCommand();
+    void DisableLastCommand();
+    bool checkandperformLastCommand(QObject *aComponent);
+    MSpeedButton *LastCommandSB() const;
+    QAction *LastCommandMI() const;
+    virtual void Elementmoved(twBase *);
+    virtual void Elementrotated(twBase *);
+    virtual void Elementmirrored(twBase *);
+    virtual void Elementscaled(twBase *);
+    virtual void ElementPasteClp();
+    // After a construction: the line mode of openings is left; with
+    // doReset the controls are reset.
+    virtual void PastElementConstruction(bool doReset);
+
+    // Buttons and menu items pair by name, letter case ignored, the last
+    // match winning: the item is the button's name without every "SB" and
+    // with "MI" (main form, then tool form); the button the item's name
+    // with "MI" replaced by "SB" (tool form, then main form).
+    static QAction *getAssignedMenuItem(const QString &buttonName);
+    static MSpeedButton *getAssignedSpeedButton(const QString &itemName);
+    void OeffnungMIClick();
+    void FlaecheMIClick();
+    void checkWallCutMM();
+    void CheckSoModuleLoeschenEnabled();
+    void CheckKonstruktionslinienLoeschenEnabled();
+
+    // The properties of the next element: its area style by the command and
+    // the settings' drawing parameters.
+    MFlEigenschaften GetProps() const;
+    // A dropped picture is placed as one rectangle of the construction
+    // object's size between its two placement corners.
     virtual void GetPreDefinedDropPictureGeometry(
         const twConstructionObject &Constr, MPlaceFormInformation &information);
+    // The distance dialog for a reference point at the clicked point; false
+    // when cancelled.
+    virtual bool getDeltaPoint(const MPunkt &clicked, MPunkt &offset);
 
-    // ---- what the action class's element commands ask ----------------------------
-    // Rectangles are drawn by two corners rather than three points.
-    virtual bool constructRectanglewith2Points() const { return false; }
+    // What the command buttons ask elsewhere, one virtual step each, so
+    // that their owners can take them over.
+    virtual void saveProject();
+    virtual void showSettingsDialog();
+    virtual void switchAlphaChannel() { }
+    virtual void selectMappingImage(bool lineImage, int image);
 
-    // ---- hotkeys and command buttons ----
-    // Deletes the selected elements.
-    virtual void RemoveClick() { }
+private:
+    // The shortcut table's toggle of a tool button and click of a main-menu
+    // item; a disabled one does nothing.
+    void toggleButton(const char *name);
+    void clickMenuItem(const char *name);
+
+    QPointer<MSpeedButton> m_lastCommandSB;
+    QPointer<QAction> m_lastCommandMI;
+
+public:
     // ---- end of hotkeys and command buttons ----
 
     // ---- status line, caption, assistant, panels and mapping controls ----
@@ -356,6 +447,7 @@ private:
     void rightPress(QObject *Sender, int X, int Y);
 
     bool m_inSetOrtho = false;
+
     std::unique_ptr<QTimer> m_fangTimer;
     std::unique_ptr<QMenu> m_popup;
 };

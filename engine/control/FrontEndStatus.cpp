@@ -24,29 +24,6 @@ using namespace frontendstatus;
 
 namespace {
 
-// An opening button is down or its menu item checked (the deduction mode
-// of the area and envelope commands).
-bool deductionMode()
-{
-    static const char *const stems[] = {"RechteckBy2PointsOe", "RechteckBy3PointsOe", "vxBogenrechteckOe",
-        "PolygonOe", "BogenOe", "SplineOe", "KreisOe", "paralleleKonturOe", "HFFenstervxBogenrechteck",
-        "HFFensterRechteck", "HFFensterPolygon", "HFFensterKreis", "HFFensterHalbkreis", "HFTuerPolygon",
-        "HFTuervxBogenrechteck", "HFTuerRechteck"};
-    const TGUIControlForm *form = mainForm();
-    for (const char *stem : stems) {
-        const QString name = QString::fromLatin1(stem);
-        if (isDown(name + QStringLiteral("SB")))
-            return true;
-        QString item = name + QStringLiteral("MI");
-        item.replace(QStringLiteral("Oe"), QStringLiteral("OE"));
-        item.replace(QStringLiteral("Halbkreis"), QStringLiteral("HalbKreis"));
-        const QAction *action = form ? form->menuItem(item) : nullptr;
-        if (action && action->isChecked())
-            return true;
-    }
-    return false;
-}
-
 // The first button with an element name that is down; empty when none.
 QString downConstructionButton()
 {
@@ -95,7 +72,7 @@ void twFrontEndClass::Status(const QString &s)
         }
     }
     if (c.action == CommonStructs::vxAktion::actSelect)
-        c.preConstruction = preElementConstructionStatus(downConstructionButton(), deductionMode());
+        c.preConstruction = preElementConstructionStatus(downConstructionButton(), GetDeductionMode());
     if (const std::optional<QString> text = statusText(c, s))
         SetStatusInfo(*text);
 }
@@ -131,7 +108,7 @@ QString twFrontEndClass::StatusText() const
 
 bool twFrontEndClass::Status_PreElementConstruction()
 {
-    const QString text = preElementConstructionStatus(downConstructionButton(), deductionMode());
+    const QString text = preElementConstructionStatus(downConstructionButton(), GetDeductionMode());
     if (text.isEmpty())
         return false;
     SetStatusInfo(text);
@@ -140,7 +117,7 @@ bool twFrontEndClass::Status_PreElementConstruction()
 
 QString twFrontEndClass::GetConstructionElementTypName() const
 {
-    return constructionElementTypName(downConstructionButton(), deductionMode());
+    return constructionElementTypName(downConstructionButton(), GetDeductionMode());
 }
 
 QString twFrontEndClass::GetConstructionButtonInfo() const

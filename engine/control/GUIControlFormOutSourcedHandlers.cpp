@@ -92,17 +92,15 @@ QString TGUIControlFormOutSourced::pairedMenuItemName(const QString &buttonName)
 
 QAction *TGUIControlFormOutSourced::assignedMenuItem(const QString &name) const
 {
-    const auto find = [&name](const QObject *owner) -> QAction * {
-        if (!owner)
-            return nullptr;
-        for (QAction *a : owner->findChildren<QAction *>())
-            if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                return a;
-        return nullptr;
-    };
-    if (QAction *item = find(TGUIControlForm::instance()))
-        return item;
-    return find(this);
+    // Letter case is ignored and the last match wins.
+    QAction *found = nullptr;
+    for (const QObject *owner :
+        {static_cast<const QObject *>(TGUIControlForm::instance()), static_cast<const QObject *>(this)})
+        if (owner)
+            for (QAction *a : owner->findChildren<QAction *>())
+                if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                    found = a;
+    return found;
 }
 
 int TGUIControlFormOutSourced::trackBarValue(const QSlider &bar)

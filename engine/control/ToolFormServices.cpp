@@ -2,13 +2,20 @@
 
 #include "engine/calibration/PictureHandlingClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/ActionClass.h"
+#include "engine/control/ControlObjectX.h"
+#include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/KvoNavBarComponent.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
+
+#include <utility>
 
 void MToolFormServices::addPicture(bool duplicate)
 {
@@ -79,4 +86,67 @@ void MToolFormServices::forceUpdate()
 {
     if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
         draw->ForceUpdate();
+}
+
+void MToolFormServices::commandElementButtonClick(bool down, MSpeedButton *button, QAction *item)
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->CommandElementButtonClick(down, button, item);
+}
+
+void MToolFormServices::toggleButtonClick(const QString &buttonName, bool down, QAction *item)
+{
+    twFrontEndClass *front = getFrontEnd();
+    TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
+    if (!front)
+        return;
+    MSpeedButton *button = tools ? tools->speedButton(buttonName) : nullptr;
+    using Handler = void (twFrontEndClass::*)(bool, MSpeedButton *, QAction *);
+    static const std::pair<const char *, Handler> handlers[] = {
+        {"RechteckauswahlSB", &twFrontEndClass::RechteckauswahlClick},
+        {"MoveSB", &twFrontEndClass::MoveClick},
+        {"RotateSB", &twFrontEndClass::RotateClick},
+        {"MirrorSB", &twFrontEndClass::MirrorClick},
+        {"MoveAndPasteSB", &twFrontEndClass::MoveAndPasteClick},
+        {"ModuleSingleRemoveSB", &twFrontEndClass::SolarModuleRemoveSingleClick},
+    };
+    for (const auto &[name, handler] : handlers)
+        if (buttonName == QLatin1String(name)) {
+            (front->*handler)(down, button, item);
+            return;
+        }
+    if (buttonName == QLatin1String("PointAddSB"))
+        front->PointAddClick(down, button);
+    else if (buttonName == QLatin1String("PointDelSB"))
+        front->PointDelClick(down, button);
+}
+
+void MToolFormServices::removeClick()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->RemoveClick();
+}
+
+void MToolFormServices::addHelpLine()
+{
+    if (twActionClass *actions = getActionClass())
+        actions->AddElement(CommonStructs::MRaumElemente::reHLinie, 255);
+}
+
+void MToolFormServices::setActSelect()
+{
+    if (twControlObjectX *control = getControlObject())
+        control->SetAction(CommonStructs::vxAktion::actSelect);
+}
+
+void MToolFormServices::zoomGrenzen()
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        zoom->ZoomGrenzen();
+}
+
+void MToolFormServices::zoomArea()
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        zoom->ZoomArea();
 }

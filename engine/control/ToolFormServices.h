@@ -35,14 +35,16 @@ public:
     virtual void forceUpdate();
     virtual void calibrationButtonClicked(const QString & /*buttonName*/) { }
 
-    // Commands.
-    virtual void commandElementButtonClick(bool /*down*/, MSpeedButton *, QAction *) { }
-    virtual void toggleButtonClick(const QString & /*buttonName*/, bool /*down*/, QAction *) { }
-    virtual void removeClick() { }
-    virtual void addHelpLine() { }
-    virtual void setActSelect() { }
-    virtual void zoomGrenzen() { }
-    virtual void zoomArea() { }
+    // Commands: the front end's click handlers, the action class, the
+    // controller and the zoom operations.
+    virtual void commandElementButtonClick(bool down, MSpeedButton *button, QAction *item);
+    virtual void toggleButtonClick(const QString &buttonName, bool down, QAction *item);
+    virtual void removeClick();
+    virtual void addHelpLine();
+    virtual void setActSelect();
+    virtual void zoomGrenzen();
+    virtual void zoomArea();
+    // The action class has no pending catch of its own yet.
     virtual void fangTimerTimer() { }
     virtual void popupCommand(const QString & /*itemName*/) { }
     virtual void setVisibleElementKinds(unsigned /*kinds*/) { }

@@ -211,8 +211,10 @@ TEST_F(FrontEndStatusTest, AssistantTextsLayoutAndPanels)
     EXPECT_TRUE(form->TippMemo->toPlainText().startsWith(QStringLiteral("Sie können für jedes")));
     form->HuellflaecheNavbar->setNav(0);
     // No picture: the rotate button is disabled.
-    // (the pages now live inside the main form's navigator)
-    form->findChild<MSpeedButton *>(QStringLiteral("RotateLeftSB"))->setEnabled(false);
+    // The shown page lives inside the main form's navigator; the tool form
+    // still finds its buttons.
+    ASSERT_NE(tools->findChild<QWidget *>(QStringLiteral("BildladenNavP")), tools->page(0));
+    tools->speedButton(QStringLiteral("RotateLeftSB"))->setEnabled(false);
     frontEnd->SetAssistentContent();
     EXPECT_TRUE(
         form->BefehlMemo->toPlainText().startsWith(QStringLiteral("Klicken Sie auf die Schaltfläche")));
