@@ -1,6 +1,7 @@
 #include "engine/calibration/PictureHandlingClass.h"
 
 #include "common/system/Prompt.h"
+#include "engine/control/ActionClass.h"
 #include "engine/control/EngineSingleton.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/model/DynamicSettings.h"
@@ -39,9 +40,14 @@ twProjectManagementClass *PictureHandlingClass::project() const
     return getProjectManagement();
 }
 
-// Until the action class takes this over: a room with its stretch view.
-void PictureHandlingClass::neueKalibrierungSetzen(bool)
+// The action class's calibration commands; without it a room with its
+// stretch view.
+void PictureHandlingClass::neueKalibrierungSetzen(bool copyActPicture)
 {
+    if (twActionClass *action = getActionClass()) {
+        action->neueKalibrierungSetzen(copyActPicture);
+        return;
+    }
     twProjectManagementClass *p = project();
     if (!p)
         return;
@@ -52,6 +58,8 @@ void PictureHandlingClass::neueKalibrierungSetzen(bool)
 
 bool PictureHandlingClass::KalibrierungLoeschen(int idx)
 {
+    if (twActionClass *action = getActionClass())
+        return action->KalibrierungLoeschen(idx);
     twProjectManagementClass *p = project();
     if (!p || idx < 0 || idx >= p->RoomCount() || p->RoomCount() < 2)
         return false;

@@ -2,6 +2,8 @@
 
 #include "engine/control/ControlObjectX.h"
 #include "engine/control/EngineSingleton.h"
+#include "engine/model/ActiveList.h"
+#include "engine/view/ProjectManagement.h"
 
 void twActionClass::Undoed(twBase *, bool) { }
 
@@ -9,8 +11,21 @@ void twActionClass::Redoed(twBase *, bool) { }
 
 void twActionClass::SelectElementByPoint(const MPunkt &Point)
 {
-    if (twControlObjectX *control = getControlObject())
-        control->SetInSelect(Point, true, false, false);
+    twControlObjectX *control = getControlObject();
+    const twActiveList *active
+        = isProjectManagementCreated() ? getProjectManagement()->ActiveList() : nullptr;
+    if (control && !(active && active->OneOrMoreElemsActivated()))
+        control->SetInSelect(Point, true, true, false);
+}
+
+QList<twBase *> twActionClass::activeElements()
+{
+    const twActiveList *active
+        = isProjectManagementCreated() ? getProjectManagement()->ActiveList() : nullptr;
+    QList<twBase *> list;
+    for (int i = 0; active && i < active->Count(); ++i)
+        list.append(active->getElement(i));
+    return list;
 }
 
 twActionClass *getActionClass()
@@ -35,7 +50,8 @@ void FreeActionClass()
 
 std::vector<MKartierungEintrag> twActionClass::getFarbkarts() const
 {
-    const CommonStructs::TColor fills[] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x00FFFF, 0xFFFFFF, 0x808080};
+    const CommonStructs::TColor fills[]
+        = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x00FFFF, 0xFFFFFF, 0x808080};
     std::vector<MKartierungEintrag> list;
     for (CommonStructs::TColor fill : fills) {
         MKartierungEintrag k;

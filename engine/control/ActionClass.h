@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QObject;
 class QWidget;
 class QUuid;
 class twActionClassServices;
@@ -66,7 +67,8 @@ public:
     void ProjectLoaded();
     void PictureOpeationFinished(const QString &newFilename, const QString &OriginalFilename);
     void SaveProject_Pre() { }
-    void SaveProject_Post() { }
+    // After a save: the stretch pictures stay on disk, the GUI is updated.
+    void SaveProject_Post();
 
     // ---- calibration and display ----------------------------------------------
     // The view goes to line mode.
@@ -92,13 +94,83 @@ public:
     bool CutCond(twBase *) const { return true; }
 
     // ---- application commands (ActionClassAppCommands.cpp) --------------------
-    // The current picture with its drawing burnt in, written as JPEG; a
-    // size of 0 keeps the picture's own. Never over an existing file unless
-    // told to overwrite.
+    // Opens a project the user chooses; false when nothing was loaded.
+    bool ProjektOeffnen(QObject *Sender);
+    void ProjektSpeichern();
+    // Takes the stretch pictures off the list of temporary files deleted at
+    // program end; false without stretches.
+    bool delUseLessCreatedTempPictures();
+    // A new empty project: mappings, group names and colours afresh.
+    void reinit();
+    // The project object's initialisation of its per-project objects.
+    void CreateGlobalVariables();
+    // Loads the file the last command-line parameter names (quotes around
+    // it dropped); false without parameters or such a file.
+    bool checkParams();
+    // The database edition: needs the clean database file; a parameter
+    // "ismdb=" (any case) of "true" or "1" keeps it, any other value not.
+    bool isMDBVersion();
+    static bool IsProjectExtension(const QString &sFilename);
+    static bool IsPictureExtension(const QString &sFilename);
+
+    // A new calibration (stretch and room) on the start picture.
+    void neueKalibrierungErstellen();
+    // The same with a cleared stretch; copyActPicture takes the current
+    // stretch's source picture and direction.
+    void neueKalibrierungSetzen(bool copyActPicture);
+    // Deletes stretch and room idx; the last calibration always stays.
+    bool KalibrierungLoeschen(int idx);
+
+    // The picture of the clipboard: the menu item is enabled when there is
+    // one; pasting asks for the file it is saved and loaded from.
+    void CheckClipboard();
+    void aEinfuegenExecute(QObject *Sender);
+    void Paste();
+    // The element clipboard, through the controller.
+    void CopyClp();
+    void CutClp();
+    void PasteClp();
+    // No scanner interface on this system: both answer false with the
+    // message that no picture source was found.
+    bool AcquireSource();
+    bool AcquireScan();
+
+    // The print preview of the picture with its drawing burnt in.
+    void Drucken2(QObject *Sender);
+    // The current picture with its drawing burnt in, written by extension.
+    // 0 x 0 keeps the picture's size; a single 0 follows the aspect ratio.
+    // Never over an existing file unless told to overwrite; true when the
+    // file exists afterwards.
     bool saveVectoredPicture(
         const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist);
+    // The same; at the picture's own size without resampling.
     bool saveVectoredPictureFast(
         const QString &Path, int NewWidth, int NewHeight, int JPEGQuality, bool overwriteFileIfExist);
+    // Starts the stitcher program of the program folder, if there is one.
+    void startStitcher();
+    // Opens the manual (an existing PDF file) with the desktop.
+    void ShowManual();
+    // Opens an http or https address (empty: the product's home page).
+    void showHomepage(QObject *Sender, const QString &homepage);
+    void ShowSettingsDialog();
+
+    // ---- display and control commands (ActionClassDisplayCommands.cpp) -------
+    void setDisplayMode(int Mode, bool doRenderNew);
+    void resetDisplay();
+    void RenderMode_Intensity(int lightness);
+    void RenderMappingUpdate();
+    void MappingChanged(
+        const MKartierungEintrag &oldKart, const MKartierungEintrag &newKart, bool doRenderMode_Intensity);
+    void SetAlphaVal(int val);
+    void AssignCurrentMappingtoActiveElements();
+    void BitmapActiveElementsnil();
+    void ReInitPaintbox();
+    void PicturemaxPointChanged();
+    // A step back or forward in the history.
+    void Undo();
+    void Redo();
+    // The drawing interaction's selection cleared.
+    void Reset();
 
     // ---- window and program ---------------------------------------------------
     void MainformCreated();
@@ -149,19 +221,16 @@ public:
 
     // Whether the project holds solar-module occlusions (read before an
     // undo or redo step changes an element).
-    virtual bool HasOcclusions() { return false; }
+    virtual bool HasOcclusions();
     // An undo or redo step changed the element.
     virtual void Undoed(twBase *element, bool hadOcclusions);
     virtual void Redoed(twBase *element, bool hadOcclusions);
     // The zoom object loaded the picture of the current stretch view.
     virtual void NewStretchPictureLoaded(const QString &file) { Q_UNUSED(file); }
 
-    // Whether corner points of the element are what the selection aims at.
-    virtual bool HasCornerPointSelection(const twBase *element) const
-    {
-        Q_UNUSED(element);
-        return false;
-    }
+    // Whether corner points of the element are what the selection aims at:
+    // in line mode (render mode 0 or 1), except for solar module groups.
+    virtual bool HasCornerPointSelection(const twBase *element) const;
     // A point, or the edge at that index, of the element became selected.
     virtual void PointSelected(twBase *element) { Q_UNUSED(element); }
     // While inserting a point, the chosen edge moves the action on to its
@@ -174,7 +243,7 @@ public:
     virtual void ElementDestroyed(twBase *element) { Q_UNUSED(element); }
     virtual void ProjectStructureChanged() { }
     virtual void RoomSelected(int nr) { Q_UNUSED(nr); }
-    virtual void createEmptyProject() { }
+    virtual void createEmptyProject();
     // An element's appearance changed without an edit of its own (its
     // referencing element came back by undo or redo).
     virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
@@ -195,11 +264,25 @@ public:
     int GroupConstraints(twAttributObjekt *elem, double &w, double &h) const;
     int GroupConstraints(const QUuid &GroupGUID, double &w, double &h) const;
 
-    // The kind of a group that the user makes.
-    virtual CommonStructs::MRaumElemente getGroupItemType() const
-    {
-        return CommonStructs::MRaumElemente::reItemGroup;
-    }
+    // The kind of a group that the user makes (by the current command).
+    virtual CommonStructs::MRaumElemente getGroupItemType() const;
+    // Each active room element with its openings to the front (back) of the
+    // drawing order; always false.
+    bool BringToFront();
+    bool MoveToBack();
+    // Deletes the active roller-shutter boxes (window reveals); true when
+    // any went.
+    bool deleteActiveHFRolladenkasten();
+    bool deleteActiveHFFensterfasche();
+    void setElementCategoryToActiveElement0(CommonStructs::MElementKategorie cat);
+    // Deselects every active element that is no wall; true when any was.
+    bool HasCutSelection();
+    // Inserts the crossings of El2's outline into El1's, then drops El1's
+    // sides whose middle lies in a hole.
+    void cutElement(twAttributObjekt *El1, twAttributObjekt *El2);
+    void cutElements(twAttributObjekt *anElement);
+    // Temporary construction lines through the last catch point.
+    void aKreuzHExecute(bool waagerecht);
 
     // More of the controller's events: actSelect was set, a construction
     // started, a polygon point was deleted, an edge deleted.
@@ -218,12 +301,9 @@ public:
         Q_UNUSED(action);
     }
     virtual void CheckOcclusionView() { }
-    // The elements a transformation moved by the vector.
-    virtual void elemListmoved(const QList<twAttributObjekt *> &elements, const MPunkt &vector)
-    {
-        Q_UNUSED(elements);
-        Q_UNUSED(vector);
-    }
+    // The elements a transformation moved by the vector: the labels of
+    // their groups follow, in one history step per group.
+    virtual void elemListmoved(const QList<twAttributObjekt *> &elements, const MPunkt &vector);
     // The properties of the selection asked for; whether a solar module
     // group is selected.
     virtual bool QueryProperties(bool fromDoubleClick)
@@ -231,17 +311,13 @@ public:
         Q_UNUSED(fromDoubleClick);
         return false;
     }
-    virtual bool ModuleGroupSelected() const { return false; }
+    // Whether the first active element is an element group.
+    virtual bool ModuleGroupSelected() const;
     // The mode of handing a mapping over, and whether an element may take
-    // one.
+    // one (room elements; polygons and splines only when closed).
     virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }
-    virtual bool IsMoveCardElement(const twBase *element) const
-    {
-        Q_UNUSED(element);
-        return true;
-    }
-    // Selects the element under the world point (the controller's click
-    // selection unless a derived class knows better).
+    virtual bool IsMoveCardElement(const twBase *element) const;
+    // Selects the element under the world point when nothing is active.
     virtual void SelectElementByPoint(const MPunkt &Point);
 
     // The calibration: a modal input dialog is shown or hidden, its step
@@ -266,10 +342,16 @@ public:
     CommonStructs::IEVect_vx10Command ProjectMigartorConstructionCommand
         = CommonStructs::IEVect_vx10Command::vx10_unbekannt;
 
+public:
+    // The active elements, copied so that a command may change the
+    // selection while it walks them; empty without a project.
+    static QList<twBase *> activeElements();
+
 private:
     std::unique_ptr<twActionClassServices> m_services;
     std::unique_ptr<kvoGestureClass> m_gesture;
     CommonStructs::vxAktion m_actionBeforeDrop = CommonStructs::vxAktion::actSelect;
+    bool m_clipboardHoldsPicture = false;
 };
 
 // The one action class; null before engine start and after engine stop.

@@ -8,6 +8,7 @@
 #include "engine/control/GUIControlFormOutSourced.h"
 #include "engine/control/LogicalFrontendClass.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
@@ -190,4 +191,27 @@ MElementValuePanels twActionClassServices::valuePanels() const
 {
     const TGUIControlForm *form = TGUIControlForm::instance();
     return form ? form->valuePanels() : MElementValuePanels {};
+}
+
+bool twActionClassServices::loadProject(const QString &file, bool setPathToDefault, bool updateRecentFiles)
+{
+    twvxLoadSaveClass *loadSave = getLoadSaveClass();
+    return loadSave && loadSave->LoadProject(file, setPathToDefault, updateRecentFiles);
+}
+
+void twActionClassServices::loadContent(const QString &file)
+{
+    if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
+        loadSave->LoadContent(file, false);
+}
+
+QStringList twActionClassServices::commandLineParameters() const
+{
+    return QCoreApplication::arguments().mid(1);
+}
+
+QString twActionClassServices::homePageAddress() const
+{
+    const twSettings *settings = GetSettings();
+    return settings ? settings->lglobalProgramSettings.HomePage : QString();
 }

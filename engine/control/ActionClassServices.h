@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TImageEnVect;
@@ -90,4 +91,12 @@ public:
 
     // The value panels of the engine main form (design values without it).
     virtual MElementValuePanels valuePanels() const;
+
+    // Application commands: the project and content loading of the
+    // load/save commands, the program's command-line parameters (without
+    // the program), the product's home page.
+    virtual bool loadProject(const QString &file, bool setPathToDefault, bool updateRecentFiles);
+    virtual void loadContent(const QString &file);
+    virtual QStringList commandLineParameters() const;
+    virtual QString homePageAddress() const;
 };

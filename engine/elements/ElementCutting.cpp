@@ -156,7 +156,8 @@ std::vector<MCutInsertion> twvxElementModificationUnit::cutInsertions(
     return result;
 }
 
-void twvxElementModificationUnit::cutElement(twAttributObjekt *El1, twAttributObjekt *El2)
+void twvxElementModificationUnit::cutElement(
+    twAttributObjekt *El1, twAttributObjekt *El2, const QString &dropKey)
 {
     auto *cut = dynamic_cast<twRoomelement *>(El1);
     auto *by = dynamic_cast<twGraphicalElement *>(El2);
@@ -198,7 +199,7 @@ void twvxElementModificationUnit::cutElement(twAttributObjekt *El1, twAttributOb
     const twProjectManagementClass *project = getProjectManagement();
     if (!project)
         return;
-    const MOptionalElementList cutters = project->getElementsWithTemporaryInformation(cutsElemsKey());
+    const MOptionalElementList cutters = project->getElementsWithTemporaryInformation(dropKey);
     if (!cutters)
         return;
     const int n = cut->PointCount();

@@ -43,8 +43,9 @@ public:
     // and that bed accepts.
     static void cutElements(twAttributObjekt *anElement, const CutConditionFunction &bed = {});
     // Inserts into El1's outline where El2's outline crosses it, then drops
-    // El1's sides whose middle lies inside an element marked "cutsElems".
-    static void cutElement(twAttributObjekt *El1, twAttributObjekt *El2);
+    // El1's sides whose middle lies inside an element marked dropKey.
+    static void cutElement(
+        twAttributObjekt *El1, twAttributObjekt *El2, const QString &dropKey = cutsElemsKey());
 
     // Replaces the first selected polygon by a spline, or spline by a
     // polygon; null when nothing or another kind is selected.

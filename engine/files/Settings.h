@@ -155,6 +155,8 @@ struct MGlobalProgramSettings
     QString sLastPicturePath;
     QString sLastRectificationPath;
     int ObjectiveCorrPictureSize = -1;
+    // The product's home page (the help menu's web address).
+    QString HomePage = QStringLiteral("https://www.tarnwick-software.de");
 };
 
 // An example project of "examples.ini".

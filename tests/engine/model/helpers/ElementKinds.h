@@ -26,6 +26,8 @@ public:
     bool HasCornerPointSelection(const twBase *) const override { return cornerPoints; }
     void PointSelected(twBase *) override { ++pointsSelected; }
     void EdgeSelected(twBase *, int edge) override { edgesSelected.push_back(edge); }
+    // The tests fill the mapping table themselves: no reload from the file.
+    void createEmptyProject() override { }
 
     bool cornerPoints = false;
     int pointsSelected = 0;
