@@ -224,10 +224,8 @@ void twFrontEndClass::Controller_Redo(bool state, const QString &sHint)
 
 void twFrontEndClass::Hilfe()
 {
-    // The manual opens through the help menu's one entry.
-    if (TGUIControlForm *form = mainForm())
-        if (QAction *manual = form->menuItem(QStringLiteral("ManualMM")))
-            manual->trigger();
+    if (twActionClass *actions = getActionClass())
+        actions->ShowManual();
 }
 
 bool twFrontEndClass::doUtilize() const

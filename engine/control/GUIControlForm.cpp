@@ -182,6 +182,10 @@ TGUIControlForm::TGUIControlForm(QWidget *parent) : QWidget(parent)
                 front->RecentFileClick(item);
         });
     }
+    connect(menuItem(QStringLiteral("ManualMM")), &QAction::triggered, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->Hilfe();
+    });
     connect(hideshowAssistentSB, &QToolButton::clicked, this, [] {
         if (twFrontEndClass *front = getFrontEnd())
             front->isAssistentVisible() ? front->hideAssistent() : front->showAssistent();

@@ -521,3 +521,13 @@ TEST_F(FrontEndStatusTest, MappingPopupGroupsAndDefaultValues)
     frontEnd->Controller_Grundriss_EntryCBKeyPress(&passage, key);
     EXPECT_EQ(key, QChar(0));
 }
+
+TEST_F(FrontEndStatusTest, HelpOpensTheManualFromTheFrontEndAndTheHelpMenu)
+{
+    // No manual is installed here: both ways end in the same message.
+    frontEnd->Hilfe();
+    item("ManualMM")->trigger();
+    ASSERT_EQ(prompt->asked.size(), 2);
+    for (const auto &asked : prompt->asked)
+        EXPECT_EQ(asked.text, QStringLiteral("Das PDF-Handbuch konnte nicht gefunden werden!"));
+}
