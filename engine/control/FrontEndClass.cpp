@@ -10,10 +10,6 @@
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
-void twFrontEndClass::Controller_Undo(bool, const QString &) { }
-
-void twFrontEndClass::Controller_Redo(bool, const QString &) { }
-
 void twFrontEndClass::CollectedPointListChanged(int) { }
 
 void twFrontEndClass::FileDrop(const QString &Filename, const QPoint &)

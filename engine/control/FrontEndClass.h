@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <Qt>
 
+#include <array>
 #include <memory>
 
 class MSpeedButton;
@@ -24,6 +25,8 @@ class QAction;
 class QComboBox;
 class QMenu;
 class QObject;
+class QPainter;
+class QRect;
 class QTimer;
 class twAttributObjekt;
 class twBase;
@@ -39,12 +42,6 @@ public:
     twFrontEndClass(const twFrontEndClass &) = delete;
     twFrontEndClass &operator=(const twFrontEndClass &) = delete;
 
-    // The text of the status line.
-    virtual void SetStatusText(const QString &) { }
-
-    // Shows whether the project has unsaved changes.
-    virtual void showProjectChangedState() { }
-
     // The Excel controls: all off; the captions and enabled states of the
     // first selected room element with the send control's caption last;
     // then those of every selected room element.
@@ -54,63 +51,30 @@ public:
     virtual void Controller_ExcelOnline_Caption(const QStringList &) { }
     virtual void Controller_ExcelOnline_State(const QList<bool> &) { }
 
-    // The undo and redo commands: whether they can run and their captions.
-    virtual void Controller_Undo(bool enabled, const QString &caption);
-    virtual void Controller_Redo(bool enabled, const QString &caption);
     // The points collected for the construction under way changed.
     virtual void CollectedPointListChanged(int Count);
 
     // What the engine settings tell the user interface.
     virtual void InitFangweiteControls() { }
     virtual void setCaptureRange(int) { }
-    virtual void setGroupNames(const QStringList &) { }
-    virtual void showBanner() { }
-    virtual void hideBanner() { }
 
 
-    // The current area, line, solar-roof and solar-module mapping numbers.
-    virtual int getAreaMappingNr() const { return 30; }
-    virtual int getLineMappingNr() const { return 40; }
-    virtual int getSolarDachNr() const { return 108; }
-    virtual int getSolarModulNr() const { return 111; }
-    // The colour intensity of the view (0..255).
-    virtual int getFarbeIntensity() const { return 128; }
 
     // The buttons of the last mouse state; the controller clears them when
     // it returns to actSelect and drops the left one after a refused point.
     Qt::MouseButtons LastMouseButtons() const { return lastMouseState.Buttons; }
     void setLastMouseButtons(Qt::MouseButtons buttons) { lastMouseState.Buttons = buttons; }
-    // The point status of the construction under way, with its key hint.
-    virtual void SetStatusInfo(int Count, const QString &Additional)
-    {
-        Q_UNUSED(Count);
-        Q_UNUSED(Additional);
-    }
-    // The element status display, and clearing it.
-    virtual void setElemStatus(twBase *element) { Q_UNUSED(element); }
-    virtual void clearStatus() { }
     // Takes the keyboard focus; resets its controls after a command (asks
     // the GUI state for the controls of the current step).
     virtual void SetFocus() { }
 
     // ---- what the action class's events and the engine main form call ----
     virtual void ElementCreated(twAttributObjekt *) { }
-    virtual void ClearStatusText() { }
     // A repaint of the surface.
     virtual void forceRepaint() { }
-    virtual void ClearElementStatus() { }
-    virtual void ProjectLoaded() { }
-    virtual void PictureLoaded(const QString &) { }
-    virtual void updateGUI() { }
-    virtual void calibrationFinished() { }
-    virtual void ProgramStarted() { }
-    virtual void MainFormClose() { }
     // A file dropped at the screen point; by default loaded as a picture
     // when no action is in progress.
     virtual void FileDrop(const QString &Filename, const QPoint &Pt);
-
-    // The window caption, with the zoom when asked.
-    virtual void Caption(bool withZoom) { Q_UNUSED(withZoom); }
 
     // ---- mouse input from the drawing surface (FrontEndInput.cpp) -------------------
     // Client points (X, Y) of the surface. A press that follows a double
@@ -317,6 +281,141 @@ public:
     // ---- end of hotkeys and command buttons ----
 
     // ---- status line, caption, assistant, panels and mapping controls ----
+    // The icons of the three element status panels.
+    enum class StatusIconType {
+        StatusIconkeinIcon,
+        StatusIconLaenge,
+        StatusIconGrad,
+        StatusIconText,
+        StatusIconPunkt,
+        StatusIconFlaeche,
+        StatusIconUmfang
+    };
+    using StatusIcons = std::array<StatusIconType, 3>;
+
+    // The status line: the text by the current action (s only for actions
+    // without their own text), a text as it stands, and the point status
+    // "<n + 2>. Punkt wählen" with its additional text. An empty text also
+    // clears the element icons.
+    void Status(const QString &s);
+    virtual void SetStatusText(const QString &Info);
+    void SetStatusInfo(const QString &Info);
+    virtual void SetStatusInfo(int nrOfPointsClicked, const QString &Zusatztext);
+    virtual void ClearStatusText();
+    QString StatusText() const;
+    // "<element> / Startpunkt wählen [keys]" for the construction button
+    // that is down; false, writing nothing, when it has no element name.
+    bool Status_PreElementConstruction();
+    QString GetConstructionElementTypName() const;
+    QString GetConstructionButtonInfo() const;
+    // The element icons of a clicked element (null: none); only while the
+    // project shows element information in the status bar.
+    virtual void setElemStatus(twBase *element);
+    void setElemStatusIcon(int nr, StatusIconType icon);
+    StatusIcons elemStatusIcons() const { return m_statusIcons; }
+    virtual void clearStatus();
+    virtual void ClearElementStatus();
+    // Kept for the callers; they show nothing.
+    void setElemStatus(const QString &) { }
+    void SetCalibrationStatusInfo(const QString &) { }
+    void CalibrationStatus(const QString &) { }
+    void StatusBarPanelText(const QString &, int) { }
+
+    // The window caption of the host and the engine main form: application,
+    // the project or picture shown, the zoom when asked.
+    virtual void Caption(bool withZoom);
+
+    // The assistant's texts for the selected work step, its layout, and the
+    // panels' sizes and sides (kept in the controls themselves).
+    void SetAssistentContent();
+    void AssistentPanelResize();
+    void showAssistent();
+    void hideAssistent();
+    bool isAssistentVisible() const;
+    virtual void showBanner();
+    virtual void hideBanner();
+    bool isBannerVisible() const;
+    void CommandPanelLeft();
+    void CommandPanelRight();
+    bool isCommandPanelLeft() const;
+
+    // The navigation bar of the six work steps over the tool form's pages;
+    // nothing without a main form.
+    void initializeNavBars();
+    void NavChangeAllowed(bool &Allowed) const;
+    virtual void MainFormClose();
+
+    // Events of the action class.
+    virtual void ProgramStarted();
+    virtual void ProjectLoaded();
+    virtual void PictureLoaded(const QString &Filename);
+    virtual void calibrationFinished() { }
+
+    // One tab per stretch, then the save controls.
+    virtual void updateGUI();
+    void updatePageControl();
+    virtual void showProjectChangedState();
+    // The save question before unsaved work is dropped; false for Cancel.
+    bool AskForSaveIfChanged();
+    bool IsStartPictureLoaded() const;
+    bool BildOeffnenSBClick();
+    void InitMainMenu();
+
+    // The recent files of the settings, shown on File1 to File5.
+    void UpdateRecentFiles(const QString &newFile);
+    void showRecentFiles();
+    void RecentFileClick(QObject *Sender);
+
+    // Undo and redo of the controller under one repaint lock; their state
+    // and hint mirrored on UndoSB/UndoMM and RedoSB/RedoMM.
+    void Undo();
+    void Redo();
+    virtual void Controller_Undo(bool state, const QString &sHint);
+    virtual void Controller_Redo(bool state, const QString &sHint);
+
+    // Opens the manual.
+    void Hilfe();
+    // "mit Auswertung" is checked on the tool form.
+    bool doUtilize() const;
+    void ESCpressed();
+
+    // The mapping chosen for the next lines, areas, solar roofs and modules
+    // by a click on the tool form's images (MappingL1..9, MappingFl1..9,
+    // SolarDach1..3, SolarModule1..3); kept per project.
+    void selectMappingLine(const QObject *Sender);
+    void selectMappingArea(const QObject *Sender);
+    void selectSolarDach(const QObject *Sender);
+    void selectSolarModul(const QObject *Sender);
+    virtual int getLineMappingNr() const;
+    virtual int getAreaMappingNr() const;
+    virtual int getSolarDachNr() const;
+    virtual int getSolarModulNr() const;
+    // A transparency bar of the main form was released.
+    void MappingsAlphaChanged(const QObject *Sender);
+    virtual int getFarbeIntensity() const { return 128; }
+    // Owner drawing of item index of a mapping combo box.
+    void CBDrawItem(QPainter &canvas, const QObject *Control, int index, const QRect &Rect, bool focused);
+    // The mapping popup opens over Component: its two entries only for a
+    // mapping other than the first.
+    void KartierungOwnerDrawPMPopup(const QObject *Component);
+    void CardByControlToChoice(const QObject *Sender);
+    void initdefault_UserDefinedColor();
+    void initUserDefinedColors();
+    void set_UserDefinedColor(int nr, const QString &val);
+    QString get_UserDefinedColor(int nr) const;
+    int get_act_Group() const;
+    QString get_Groupname(int index) const;
+    virtual void setGroupNames(const QStringList &GruppennamenLB);
+    // A default-value box of the main form changed, or a key was typed
+    // into it (Key becomes 0 when refused).
+    void Controller_Grundriss_EntryCBChange(const QObject *Sender);
+    void Controller_Grundriss_EntryCBKeyPress(const QObject *Sender, QChar &Key);
+
+private:
+    void historyStep(bool undo);
+    StatusIcons m_statusIcons {};
+
+public:
     // ---- end of status line, caption, assistant, panels and mapping controls ----
 
     // ---- calibration and render controls ----

@@ -31,12 +31,24 @@ twFrontEndMappingControls::twFrontEndMappingControls()
 {
 }
 
-void twFrontEndMappingControls::choose(int &field, int first, int images, int image)
+bool twFrontEndMappingControls::mappingOfImage(int first, int images, int image, int &mapping)
 {
     if (!inRange(image, images))
-        return;
-    field = first + image - 1;
-    if (onMappingControlsChanged)
+        return false;
+    mapping = first + image - 1;
+    return true;
+}
+
+int twFrontEndMappingControls::imageNumber(const QString &objectName)
+{
+    static const QRegularExpression digits(QStringLiteral("(\\d+)$"));
+    const QRegularExpressionMatch m = digits.match(objectName);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+void twFrontEndMappingControls::choose(int &field, int first, int images, int image)
+{
+    if (mappingOfImage(first, images, image, field) && onMappingControlsChanged)
         onMappingControlsChanged();
 }
 

@@ -31,6 +31,12 @@ public:
     int getSolarDachNr() const { return LSolarDachNr; }
     int getSolarModulNr() const { return LSolarModulNr; }
     static int getFarbeIntensity() { return 128; }
+    // The mapping behind image (1 .. images) of a row whose first image
+    // shows mapping first; false, leaving mapping, for another image.
+    static bool mappingOfImage(int first, int images, int image, int &mapping);
+    // The image number at the end of an image's object name ("MappingL3"
+    // gives 3); 0 when it has none.
+    static int imageNumber(const QString &objectName);
     // The mapping controls are redrawn after a choice.
     std::function<void()> onMappingControlsChanged;
 

@@ -2,13 +2,24 @@
 
 #include "common/enginehelpers/EngineFiles.h"
 #include "common/system/Prompt.h"
-#include "engine/calibration/StretchParams.h"
+#include "engine/elements/ArcObject.h"
+#include "engine/elements/ArcRectangleObject.h"
+#include "engine/elements/CircleObject.h"
+#include "engine/elements/ConstructionLineObject.h"
+#include "engine/elements/HasTextObject.h"
+#include "engine/elements/LineDimensioning.h"
+#include "engine/elements/ParallelShapeObject.h"
+#include "engine/elements/PolygoneObject.h"
+#include "engine/elements/RectangleObject.h"
+#include "engine/elements/SplineObject.h"
+#include "engine/files/RecentFiles.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace frontendstatus {
@@ -38,7 +49,173 @@ bool takeOut(QString &name, const QString &tag)
     }
 }
 
+QString named(const QString &stretch, const char *text)
+{
+    return stretch + QStringLiteral(": ") + tr(text);
+}
+
+QString lensCorrection(const char *text)
+{
+    return tr("Objektivkorrektur") + QStringLiteral(": ") + tr(text);
+}
+
+// The three rows of a move while a calibration action runs.
+QString calibrationMove(const MStatusContext &c)
+{
+    if (c.lensCorrectionEnabled)
+        return lensCorrection("Punkte verschieben oder Objektivkorrektur durchführen");
+    if (c.byValueMethod == MCalibrationByValue::calByScale)
+        return named(c.stretchName, "Messlinie für Skalierung konstruieren und Messwert eingeben");
+    return named(c.stretchName, "Punkte verschieben oder Abmessungen eingeben");
+}
+
 } // namespace
+
+std::optional<QString> statusText(const MStatusContext &c, const QString &s)
+{
+    using A = CommonStructs::vxAktion;
+    using C = vxCalibrationAction;
+    const bool calibrating = c.calibrationAction != C::calActNone;
+    const auto bySelection
+        = [&c](const char *none, const char *selected) { return tr(c.selection ? selected : none); };
+    switch (c.action) {
+    case A::actInsertPoint:
+        return tr("Kantenpunkt hinzufügen: Kante wählen");
+    case A::actInsertPoint2:
+        return tr("Kantenpunkt hinzufügen: Kante durch neuen Eckpunkt teilen");
+    case A::actDeletePoint:
+        return tr("Kantenpunkt löschen: Punkt wählen");
+    case A::actDeleteEdge:
+        return tr("Kante löschen: Wählen");
+    case A::actSelectElementsByRectangle:
+        return tr("1. Rechteckpunkt Elementauswahl Bereich");
+    case A::actSelectElementsByRectangle2:
+        return tr("2. Rechteckpunkt Elementauswahl Bereich");
+    case A::actCalibrate: {
+        static const char *const lens[] = {"1. Punkt der Korrekturebene", "2. Punkt der Korrekturebene",
+            "3. Punkt der Korrekturebene", "4. Punkt der Korrekturebene"};
+        static const char *const corners[] = {
+            "1. Punkt unten links", "2. Punkt unten rechts", "3. Punkt oben rechts", "4. Punkt oben links"};
+        const int k = int(c.calibrationAction) - int(C::calActSetPoint1);
+        if (k < 0 || k > 3)
+            return std::nullopt;
+        return c.lensCorrectionEnabled ? lensCorrection(lens[k]) : named(c.stretchName, corners[k]);
+    }
+    case A::actConstruct0:
+        if (c.calibrationAction != C::calActStatus0)
+            return std::nullopt;
+        if (c.lensCorrectionEnabled)
+            return lensCorrection("Punkte verschieben oder Objektivkorrektur durchführen");
+        if (c.byValueMethod == MCalibrationByValue::calByScale)
+            return named(c.stretchName, "Abmessung für Skalierung eingeben");
+        return named(c.stretchName, "Punkte verschieben oder Abmessungen eingeben");
+    case A::actSelect:
+        if (c.calibrationAction == C::calActMoveGrid)
+            return calibrationMove(c);
+        if (!c.preConstruction.isEmpty())
+            return c.preConstruction;
+        if (!calibrating)
+            return tr("Funktion oder Befehl auswählen");
+        return std::nullopt;
+    case A::actSelectTwo:
+        return tr("Wände verschneiden") + QStringLiteral(": ")
+            + bySelection("Wand zum verschneiden wählen",
+                "Wand wählen, mit der verschnitten wird oder gewählte Wand verschneiden");
+    case A::actConstruct2:
+        switch (c.calibrationAction) {
+        case C::calActAddLine1:
+            return named(c.stretchName, "1. Bezugsmaß zeichnen und Messwert eingeben");
+        case C::calActAddLine2:
+            return named(c.stretchName, "2. Bezugsmaß zeichnen und Messwert eingeben");
+        case C::calActAddOnlyOneLine:
+            return named(c.stretchName, "Bezugsmaß zeichnen und Messwert eingeben");
+        case C::calActAdaptValue:
+            return named(c.stretchName, "Wert für Bezugsmaß mittels Maßlinie abnehmen");
+        case C::calActAddScaleLine:
+            return named(c.stretchName, "Bezugsmaß für Skalierung zeichnen und Messwert eingeben");
+        default:
+            return std::nullopt;
+        }
+    case A::actMoveCardTo:
+        return bySelection("Kartierung übertragen: Element auswählen und Element für Übertragung wählen",
+            "Kartierung übertragen: Element für Übertragung wählen");
+    case A::actMove:
+        if (calibrating)
+            return calibrationMove(c);
+        return bySelection(
+            "Verschieben: Element auswählen und Startpunkt setzen", "Verschieben: Startpunkt setzen");
+    case A::actMoveAndPaste:
+        return bySelection("Punkt-Punkt Kopieren: Element auswählen und Startpunkt setzen",
+            "Punkt-Punkt Kopieren: Startpunkt setzen");
+    case A::actRotate:
+        return bySelection("Drehen: Element auswählen und Startpunkt setzen", "Drehen: Startpunkt setzen");
+    case A::actMirror:
+        return bySelection("Spiegeln: Element auswählen und Startpunkt der Spiegelgerade setzen",
+            "Spiegeln: Startpunkt der Spiegelgerade setzen");
+    default:
+        return s;
+    }
+}
+
+twFrontEndClass::StatusIcons elementStatusIcons(const twBase *element)
+{
+    using I = twFrontEndClass::StatusIconType;
+    using V = CommonStructs::IEVect_vx10Command;
+    twFrontEndClass::StatusIcons icons {};
+    const auto *attributed = dynamic_cast<const twAttributObjekt *>(element);
+    if (!attributed)
+        return icons;
+    const V cc = attributed->getConstructionCommand();
+    const auto among = [cc](std::initializer_list<V> commands) {
+        return std::find(commands.begin(), commands.end(), cc) != commands.end();
+    };
+    const auto set = [&icons](I a, I b, I c = I::StatusIconkeinIcon) { icons = {a, b, c}; };
+    if (among({V::vx10_Linie, V::vx10_Kalibrierung_X, V::vx10_Kalibrierung_Y,
+            V::vx10_Kalibrierung_ScaleLine})) {
+        if (dynamic_cast<const twRoomelement *>(element))
+            set(I::StatusIconLaenge, I::StatusIconGrad);
+    } else if (cc == V::vx10_Linienbemassung) {
+        if (dynamic_cast<const twLineDimensioning *>(element))
+            set(I::StatusIconText, I::StatusIconGrad);
+    } else if (cc == V::vx10_Text) {
+        if (dynamic_cast<const twhasTextObject *>(element))
+            set(I::StatusIconText, I::StatusIconGrad);
+    } else if (among({V::vx10_Punkt, V::vx10_ReferenzPunkt})) {
+        if (dynamic_cast<const twRoomelement *>(element))
+            set(I::StatusIconPunkt, I::StatusIconPunkt);
+    } else if (among({V::vx10_Konstruktionslinie, V::vx10_KonstruktionslinieDiagonal,
+                   V::vx10_KonstruktionslinieWaagerecht, V::vx10_KonstruktionslinieObjektivkorrektur})) {
+        if (dynamic_cast<const twConstructionLineObject *>(element))
+            set(I::StatusIconGrad, I::StatusIconkeinIcon);
+    } else if (among({V::vx10_Rechteckby2P, V::vx10_Rechteckby3P, V::vx10_HFWandRechteck2P,
+                   V::vx10_HFWandRechteck3P, V::vx10_HFFensterRechteck, V::vx10_HFTuerRechteck,
+                   V::vx10_SoDachRechteck, V::vx10_SoModuleGroup, V::vx10_SoModuleSingle,
+                   V::vx10_HFRolladenkasten, V::vx10_HFDachRechteck})) {
+        if (dynamic_cast<const twRectangleObject *>(element))
+            set(I::StatusIconLaenge, I::StatusIconLaenge, I::StatusIconFlaeche);
+    } else if (among({V::vx10_BogenRechteck, V::vx10_HFWandBogenrechteck, V::vx10_HFFensterBogenRechteck,
+                   V::vx10_HFTuerBogenrechteck})) {
+        if (dynamic_cast<const twArcRectangleObject *>(element))
+            set(I::StatusIconLaenge, I::StatusIconLaenge, I::StatusIconFlaeche);
+    } else if (among({V::vx10_Bogen, V::vx10_HFFensterhalbKreis})) {
+        if (dynamic_cast<const twArcObject *>(element))
+            set(I::StatusIconLaenge, I::StatusIconFlaeche);
+    } else if (among({V::vx10_Polygon, V::vx10_HFWandPolygon, V::vx10_HFFensterPolygon, V::vx10_HFTuerPolygon,
+                   V::vx10_SoDachPolygon, V::vx10_SoModuleFree, V::vx10_HFDachPolygone})) {
+        if (const auto *polygon = dynamic_cast<const twPolygoneObject *>(element))
+            set(I::StatusIconUmfang, polygon->Closed() ? I::StatusIconFlaeche : I::StatusIconkeinIcon);
+    } else if (among({V::vx10_Parallelkontur, V::vx10_HFFensterfasche})) {
+        if (dynamic_cast<const twParallelShapeObject *>(element))
+            set(I::StatusIconUmfang, I::StatusIconFlaeche);
+    } else if (among({V::vx10_Kreis, V::vx10_HFFensterKreis})) {
+        if (dynamic_cast<const twCircleObject *>(element))
+            set(I::StatusIconLaenge, I::StatusIconFlaeche, I::StatusIconUmfang);
+    } else if (cc == V::vx10_Spline) {
+        if (const auto *spline = dynamic_cast<const twSplineObject *>(element))
+            set(I::StatusIconUmfang, spline->Closed() ? I::StatusIconFlaeche : I::StatusIconkeinIcon);
+    }
+    return icons;
+}
 
 QString pointStatus(int nrOfPointsClicked, const QString &Zusatztext)
 {
@@ -82,6 +259,27 @@ QString constructionElementTypName(const QString &b, bool deductionMode)
         if (b == QLatin1String(name))
             return tr(text);
     return {};
+}
+
+const QStringList &constructionButtonNames()
+{
+    static const QStringList names = [] {
+        QStringList list {QStringLiteral("KonstruktionslinieSB"), QStringLiteral("MesspunktSB"),
+            QStringLiteral("LinieSB"), QStringLiteral("MaszlinieSB"), QStringLiteral("TextSB")};
+        for (const char *stem :
+            {"RechteckBy3Points", "vxBogenrechteck", "Bogen", "Kreis", "Polygon", "Spline"})
+            list << QLatin1String(stem) + QLatin1String("FlSB")
+                 << QLatin1String(stem) + QLatin1String("OeSB");
+        for (const char *name : {"HFWandRechteck2PSB", "HFWandRechteck3PSB", "HFWandvxBogenrechteckSB",
+                 "HFWandPolygonSB", "HFFensterFaschenSB", "HFFensterRechteckSB", "HFFenstervxBogenrechteckSB",
+                 "HFFensterPolygonSB", "HFFensterHalbkreisSB", "HFFensterKreisSB", "HFTuerRechteckSB",
+                 "HFTuervxBogenrechteckSB", "HFTuerPolygonSB", "HFRolladenkastenSB", "SoDachPolygonSB",
+                 "SoDachRechteckSB", "HFDachPolygonSB", "HFDachRechteckSB", "ModuleGroupSB", "ModuleSingleSB",
+                 "ModuleOcclusionSB"})
+            list << QLatin1String(name);
+        return list;
+    }();
+    return names;
 }
 
 QString constructionButtonInfo(const QString &b)
@@ -219,6 +417,20 @@ int tippLeft(int assistentWidth)
     return int(std::lround(assistentWidth / 594.0 * 190.0));
 }
 
+MAssistantGeometry assistantGeometry(int width, int height, int befehlLeft)
+{
+    constexpr int kVideoWidth = 150;
+    constexpr int kMargin = 2;
+    const int inner = std::max(0, height - 2 * kMargin);
+    const int tipp = tippLeft(width);
+    const int video = std::max(tipp + 4, width - kMargin - kVideoWidth);
+    MAssistantGeometry g;
+    g.befehl = QRect(befehlLeft, kMargin, std::max(0, tipp - befehlLeft - 4), inner);
+    g.tipp = QRect(tipp, kMargin, std::max(0, video - tipp - 4), inner);
+    g.video = QRect(video, kMargin, std::max(0, width - kMargin - video), inner);
+    return g;
+}
+
 QStringList shownRecentFiles(const twSettings &settings)
 {
     QStringList shown;
@@ -232,20 +444,7 @@ QStringList shownRecentFiles(const twSettings &settings)
 
 QStringList UpdateRecentFiles(twSettings &settings, const QString &newFile)
 {
-    if (newFile.toLower() == kStartPicture.toLower() || IsStartPicturePath(newFile))
-        return shownRecentFiles(settings);
-    auto &files = settings.RecentFiles;
-    int &count = settings.lglobalProgramSettings.RecentFilesCount;
-    count = std::clamp(count, 0, twSettings::kRecentFiles);
-    const auto end = files.begin() + count;
-    auto at = std::find(files.begin(), end, newFile);
-    if (at != end) {
-        std::rotate(files.begin(), at, at + 1);
-    } else {
-        count = std::min(count + 1, twSettings::kRecentFiles);
-        std::rotate(files.begin(), files.begin() + count - 1, files.begin() + count);
-        files[0] = newFile;
-    }
+    vxRecentFiles::Update(settings, newFile);
     return shownRecentFiles(settings);
 }
 

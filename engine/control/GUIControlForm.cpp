@@ -3,6 +3,8 @@
 #include "engine/control/GUIControlForm.h"
 
 #include "engine/control/ActionClass.h"
+#include "engine/control/FrontEndClass.h"
+#include "engine/control/FrontEndStatusTexts.h"
 #include "engine/control/KvoNavBarComponent.h"
 #include "engine/control/PreviousNextButton.h"
 #include "engine/control/SpeedButton.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTabBar>
@@ -47,11 +50,12 @@ QVBoxLayout *column(QWidget *w)
     return l;
 }
 
-// One box of the assistant: a title over a read-only memo.
+// One box of the assistant: a title over a read-only memo, placed by the
+// assistant's resize.
 QTextEdit *assistantBox(
-    QWidget *parent, QHBoxLayout *row, const char *name, const QString &title, const char *memoName)
+    QWidget *parent, QWidget *&box, const char *name, const QString &title, const char *memoName)
 {
-    QWidget *box = panel(parent, name, Qt::white);
+    box = panel(parent, name, Qt::white);
     QVBoxLayout *l = column(box);
     l->setContentsMargins(4, 2, 4, 2);
     auto *caption = new QLabel(title, box);
@@ -65,8 +69,72 @@ QTextEdit *assistantBox(
     memo->setFrameShape(QFrame::NoFrame);
     memo->setTabChangesFocus(false);
     l->addWidget(memo, 1);
-    row->addWidget(box, 1);
     return memo;
+}
+
+// Every resize of the assistant goes to the front end, which places the
+// boxes and refills them; without a front end the boxes are only placed.
+class AssistantResize : public QObject
+{
+public:
+    explicit AssistantResize(TGUIControlForm *form) : QObject(form), m_form(form) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        if (twFrontEndClass *front = getFrontEnd()) {
+            front->AssistentPanelResize();
+        } else {
+            const auto g = frontendstatus::assistantGeometry(m_form->Passistent->width(),
+                m_form->Passistent->height(), m_form->PBefehl->x() > 0 ? m_form->PBefehl->x() : 2);
+            m_form->PBefehl->setGeometry(g.befehl);
+            m_form->PTipp->setGeometry(g.tipp);
+            m_form->PVideo->setGeometry(g.video);
+        }
+        return false;
+    }
+
+private:
+    TGUIControlForm *m_form;
+};
+
+// A face of a flat panel button: a glyph on a light square.
+QPixmap glyphFace(const QString &glyph, const QSize &size = QSize(22, 22))
+{
+    QPixmap p(size);
+    p.fill(Qt::transparent);
+    if (glyph.isEmpty())
+        return p;
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(47, 117, 182));
+    QFont f = painter.font();
+    f.setPixelSize(size.height() * 2 / 3);
+    painter.setFont(f);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
+    return p;
+}
+
+void fillFaces(MBitmapList *list, std::initializer_list<const char *> glyphs)
+{
+    for (const char *glyph : glyphs)
+        list->bitmaps << glyphFace(QString::fromUtf8(glyph));
+}
+
+// A navigator step's face: a blue or a light bar of the step's height.
+QPixmap navFace(const QColor &top, const QColor &bottom)
+{
+    QPixmap p(190, 22);
+    QPainter painter(&p);
+    QLinearGradient g(0, 0, 0, 22);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    painter.fillRect(p.rect(), g);
+    painter.setPen(bottom.darker(120));
+    painter.drawLine(0, 21, 189, 21);
+    return p;
 }
 } // namespace
 
@@ -85,6 +153,18 @@ TGUIControlForm::TGUIControlForm(QWidget *parent) : QWidget(parent)
     AssistentBitmapList = new MBitmapList(this);
     CommandPanelBitmapList = new MBitmapList(this);
     NavBarBitmapList = new MBitmapList(this);
+    StatusBarBitmapList1 = new MBitmapList(this);
+    StatusBarBitmapList2 = new MBitmapList(this);
+    StatusBarBitmapList3 = new MBitmapList(this);
+    // Faces: picture 0 offers to show (or to move left), picture 1 to hide.
+    fillFaces(BannerBitmapList, {"▾", "▴"});
+    fillFaces(AssistentBitmapList, {"▾", "▴"});
+    fillFaces(CommandPanelBitmapList, {"⇤", "⇥"});
+    NavBarBitmapList->bitmaps << navFace(QColor(94, 150, 210), QColor(47, 117, 182))
+                              << navFace(QColor(245, 248, 252), QColor(214, 225, 238));
+    // One picture per icon kind: none, length, angle, text, point, area, perimeter.
+    for (MBitmapList *list : {StatusBarBitmapList1, StatusBarBitmapList2, StatusBarBitmapList3})
+        fillFaces(list, {"", "↔", "∠", "T", "•", "▦", "◯"});
     buildPreviousNextFaces();
     auto *outer = column(this);
     MainMenu = new QMenuBar(this);
@@ -95,7 +175,64 @@ TGUIControlForm::TGUIControlForm(QWidget *parent) : QWidget(parent)
     buildToolBar();
     buildValuePanels();
     buildMenu();
+    for (const char *name : {"File1", "File2", "File3", "File4", "File5"}) {
+        QAction *item = menuItem(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [item] {
+            if (twFrontEndClass *front = getFrontEnd())
+                front->RecentFileClick(item);
+        });
+    }
+    connect(menuItem(QStringLiteral("ManualMM")), &QAction::triggered, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->Hilfe();
+    });
+    connect(hideshowAssistentSB, &QToolButton::clicked, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->isAssistentVisible() ? front->hideAssistent() : front->showAssistent();
+    });
+    connect(hideshowBannerSB, &QToolButton::clicked, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->isBannerVisible() ? front->hideBanner() : front->showBanner();
+    });
+    connect(CommandPanelLeftRightSB, &QToolButton::clicked, this, [] {
+        if (twFrontEndClass *front = getFrontEnd())
+            front->isCommandPanelLeft() ? front->CommandPanelRight() : front->CommandPanelLeft();
+    });
+    showFace(hideshowAssistentSB, AssistentBitmapList, 1);
+    showFace(hideshowBannerSB, BannerBitmapList, 1);
+    showFace(CommandPanelLeftRightSB, CommandPanelBitmapList, 1);
     attachSurface(pb);
+}
+
+void TGUIControlForm::showStatusIcon(int nr, int icon)
+{
+    QLabel *const panels[] = {StatusPanel2, StatusPanel4, StatusPanel6};
+    MBitmapList *const lists[] = {StatusBarBitmapList1, StatusBarBitmapList2, StatusBarBitmapList3};
+    if (nr < 1 || nr > 3)
+        return;
+    panels[nr - 1]->setPixmap(lists[nr - 1]->bitmap(icon));
+    panels[nr - 1]->setProperty("ImageIndex", icon);
+}
+
+int TGUIControlForm::shownStatusIcon(int nr) const
+{
+    const QLabel *const panels[] = {StatusPanel2, StatusPanel4, StatusPanel6};
+    return nr >= 1 && nr <= 3 ? panels[nr - 1]->property("ImageIndex").toInt() : 0;
+}
+
+void TGUIControlForm::showFace(MSpeedButton *button, const MBitmapList *list, int index)
+{
+    if (!button || !list)
+        return;
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIconSize(QSize(22, 22));
+    button->setIcon(QIcon(list->bitmap(index)));
+    button->setProperty("ImageIndex", index);
+}
+
+int TGUIControlForm::shownFace(const MSpeedButton *button)
+{
+    return button ? button->property("ImageIndex").toInt() : -1;
 }
 
 TGUIControlForm::~TGUIControlForm()
@@ -218,15 +355,13 @@ void TGUIControlForm::buildPanels()
     AssistentPanel->setFixedHeight(115);
     QVBoxLayout *assistantColumn = column(AssistentPanel);
     Passistent = panel(AssistentPanel, "Passistent");
-    auto *boxes = new QHBoxLayout(Passistent);
-    boxes->setContentsMargins(2, 2, 2, 2);
-    boxes->setSpacing(2);
-    BefehlMemo = assistantBox(Passistent, boxes, "PBefehl", tr("BEFEHL"), "BefehlMemo");
-    Memo3 = assistantBox(Passistent, boxes, "PVideo", tr("VIDEOS"), "Memo3");
-    VideoImage = new QLabel(Memo3->parentWidget());
+    BefehlMemo = assistantBox(Passistent, PBefehl, "PBefehl", tr("BEFEHL"), "BefehlMemo");
+    TippMemo = assistantBox(Passistent, PTipp, "PTipp", tr("TIPP"), "TippMemo");
+    Memo3 = assistantBox(Passistent, PVideo, "PVideo", tr("VIDEOS"), "Memo3");
+    VideoImage = new QLabel(PVideo);
     VideoImage->setObjectName(QStringLiteral("VideoImage"));
     VideoImage->hide();
-    TippMemo = assistantBox(Passistent, boxes, "PTipp", tr("TIPP"), "TippMemo");
+    Passistent->installEventFilter(new AssistantResize(this));
     assistantColumn->addWidget(Passistent, 1);
 
     PStatus = panel(AssistentPanel, "PStatus");
@@ -250,7 +385,14 @@ void TGUIControlForm::buildPanels()
     StatusLabel = new QLabel(messages);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setFont(QFont(QStringLiteral("Tahoma")));
-    messageRow->addWidget(StatusLabel);
+    messageRow->addWidget(StatusLabel, 1);
+    for (auto [label, name] : {std::pair {&StatusPanel2, "StatusPanel2"},
+             std::pair {&StatusPanel4, "StatusPanel4"}, std::pair {&StatusPanel6, "StatusPanel6"}}) {
+        *label = new QLabel(messages);
+        (*label)->setObjectName(QString::fromLatin1(name));
+        (*label)->setFixedSize(22, 22);
+        messageRow->addWidget(*label);
+    }
     statusRow->addWidget(messages, 1);
     const auto flat = [this, statusRow](
                           MSpeedButton *&button, const char *name, const QString &hint, const QString &face) {

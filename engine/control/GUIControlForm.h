@@ -129,6 +129,27 @@ public:
     void setPictureTabs(const QStringList &captions);
     void PicturesPageControlChange(int tab);
 
+    // ---- status icons, assistant boxes and panel faces the front end writes ---------
+    // The assistant's boxes: command at the left, tip from tippLeft, the
+    // video box at the right edge.
+    QWidget *PBefehl = nullptr;
+    QWidget *PTipp = nullptr;
+    QWidget *PVideo = nullptr;
+    // The element icons in status panels 2, 4 and 6, drawn from the status
+    // image lists (picture n for icon kind n, the first empty).
+    QLabel *StatusPanel2 = nullptr;
+    QLabel *StatusPanel4 = nullptr;
+    QLabel *StatusPanel6 = nullptr;
+    MBitmapList *StatusBarBitmapList1 = nullptr;
+    MBitmapList *StatusBarBitmapList2 = nullptr;
+    MBitmapList *StatusBarBitmapList3 = nullptr;
+    // Status icon group nr (1 to 3) shows picture icon; the one shown.
+    void showStatusIcon(int nr, int icon);
+    int shownStatusIcon(int nr) const;
+    // A flat button shows picture index of its list; the one shown.
+    static void showFace(MSpeedButton *button, const MBitmapList *list, int index);
+    static int shownFace(const MSpeedButton *button);
+
     // ---- calls of the action class --------------------------------------------------
     void InitMainMenu();
     void ProjectSaveSBClick();

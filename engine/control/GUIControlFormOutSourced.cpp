@@ -357,14 +357,30 @@ void TGUIControlFormOutSourced::buildOtherPanels()
     panel->hide();
 }
 
+namespace {
+// A control of the form or of one of its pages: the page the navigator
+// shows lives inside the main form's navigator meanwhile.
+template <typename T>
+T *pageControl(
+    const QObject *form, QWidget *const (&pages)[TGUIControlFormOutSourced::kPages], const QString &name)
+{
+    if (T *control = form->findChild<T *>(name))
+        return control;
+    for (const QWidget *page : pages)
+        if (T *control = page ? page->findChild<T *>(name) : nullptr)
+            return control;
+    return nullptr;
+}
+} // namespace
+
 MSpeedButton *TGUIControlFormOutSourced::speedButton(const QString &name) const
 {
-    return findChild<MSpeedButton *>(name);
+    return pageControl<MSpeedButton>(this, m_pages, name);
 }
 
 vx09PreviousNextButton *TGUIControlFormOutSourced::previousNextButton(const QString &name) const
 {
-    return findChild<vx09PreviousNextButton *>(name);
+    return pageControl<vx09PreviousNextButton>(this, m_pages, name);
 }
 
 bool TGUIControlFormOutSourced::isDesignToolDown() const

@@ -343,7 +343,10 @@ void twvxLoadSaveClass::loadRecentFile(const QString &Filename)
 
 void twvxLoadSaveClass::UpdateRecentFiles(const QString &FName)
 {
-    if (twSettings *settings = GetSettings())
+    // The front end also shows the list on the file menu.
+    if (twFrontEndClass *front = getFrontEnd())
+        front->UpdateRecentFiles(FName);
+    else if (twSettings *settings = GetSettings())
         vxRecentFiles::Update(*settings, FName);
 }
 

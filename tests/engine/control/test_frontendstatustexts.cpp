@@ -1,10 +1,15 @@
-// The front end's status texts, short file names, assistant, recent files
-// and save question.
+// The front end's status texts by action, element icons, short file names,
+// assistant, recent files and save question.
 
 #include "engine/control/FrontEndStatusTexts.h"
 
 #include "common/enginehelpers/EngineFiles.h"
 #include "engine/calibration/StretchParams.h"
+#include "engine/elements/CircleObject.h"
+#include "engine/elements/ConstructionLineObject.h"
+#include "engine/elements/LineDimensioning.h"
+#include "engine/elements/PolygoneObject.h"
+#include "engine/elements/SplineObject.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ZoomObject.h"
 #include "support/ScriptedPrompt.h"
@@ -157,4 +162,115 @@ TEST(FrontEndStatusTexts, OneTabPerStretchAndTheStartPicture)
     EXPECT_FALSE(IsStartPictureLoaded(sp));
     sp.Picturename.FilePath = GetStartPicturePath().toUpper();
     EXPECT_TRUE(IsStartPictureLoaded(sp));
+}
+
+TEST(FrontEndStatusTexts, StatusTextByActionCalibrationAndSelection)
+{
+    using A = CommonStructs::vxAktion;
+    using C = vxCalibrationAction;
+    using B = MCalibrationByValue;
+    struct Case
+    {
+        A action;
+        C calibration;
+        bool lens;
+        B byValue;
+        bool selection;
+        const char *pre;
+        const char *text; // null: the status stays as it is
+    };
+    const Case cases[] = {
+        {A::actCalibrate, C::calActSetPoint1, false, B::calBy2Values, false, "", "N: 1. Punkt unten links"},
+        {A::actCalibrate, C::calActSetPoint3, false, B::calBy2Values, false, "", "N: 3. Punkt oben rechts"},
+        {A::actCalibrate, C::calActSetPoint4, true, B::calBy2Values, false, "",
+            "Objektivkorrektur: 4. Punkt der Korrekturebene"},
+        {A::actCalibrate, C::calActNone, false, B::calBy2Values, false, "", nullptr},
+        {A::actConstruct0, C::calActStatus0, false, B::calByScale, false, "",
+            "N: Abmessung für Skalierung eingeben"},
+        {A::actConstruct0, C::calActStatus0, false, B::calBy1Value, false, "",
+            "N: Punkte verschieben oder Abmessungen eingeben"},
+        {A::actConstruct0, C::calActStatus0, true, B::calByScale, false, "",
+            "Objektivkorrektur: Punkte verschieben oder Objektivkorrektur durchführen"},
+        {A::actConstruct0, C::calActStatus1, false, B::calBy2Values, false, "", nullptr},
+        // Moving the grid reads like a move during a calibration.
+        {A::actSelect, C::calActMoveGrid, false, B::calByScale, false, "pre",
+            "N: Messlinie für Skalierung konstruieren und Messwert eingeben"},
+        {A::actSelect, C::calActNone, false, B::calBy2Values, false, "pre", "pre"},
+        {A::actSelect, C::calActNone, false, B::calBy2Values, false, "", "Funktion oder Befehl auswählen"},
+        {A::actSelect, C::calActStatus2, false, B::calBy2Values, false, "", nullptr},
+        {A::actSelectTwo, C::calActNone, false, B::calBy2Values, true, "",
+            "Wände verschneiden: Wand wählen, mit der verschnitten wird oder gewählte Wand verschneiden"},
+        {A::actSelectTwo, C::calActNone, false, B::calBy2Values, false, "",
+            "Wände verschneiden: Wand zum verschneiden wählen"},
+        {A::actConstruct2, C::calActAddLine2, false, B::calBy2Values, false, "",
+            "N: 2. Bezugsmaß zeichnen und Messwert eingeben"},
+        {A::actConstruct2, C::calActAddScaleLine, false, B::calByScale, false, "",
+            "N: Bezugsmaß für Skalierung zeichnen und Messwert eingeben"},
+        {A::actConstruct2, C::calActNone, false, B::calBy2Values, false, "", nullptr},
+        {A::actMove, C::calActStatus0, true, B::calBy2Values, false, "",
+            "Objektivkorrektur: Punkte verschieben oder Objektivkorrektur durchführen"},
+        {A::actMove, C::calActStatus0, false, B::calBy1Value, false, "",
+            "N: Punkte verschieben oder Abmessungen eingeben"},
+        {A::actMove, C::calActNone, false, B::calBy2Values, false, "",
+            "Verschieben: Element auswählen und Startpunkt setzen"},
+        {A::actMove, C::calActNone, false, B::calBy2Values, true, "", "Verschieben: Startpunkt setzen"},
+        {A::actMirror, C::calActNone, false, B::calBy2Values, true, "",
+            "Spiegeln: Startpunkt der Spiegelgerade setzen"},
+        {A::actMoveCardTo, C::calActNone, false, B::calBy2Values, false, "",
+            "Kartierung übertragen: Element auswählen und Element für Übertragung wählen"},
+        {A::actDeleteEdge, C::calActNone, false, B::calBy2Values, false, "", "Kante löschen: Wählen"},
+        // Only an action without its own rows shows the text given.
+        {A::actZoom, C::calActNone, false, B::calBy2Values, false, "", "given"},
+    };
+    for (const Case &c : cases) {
+        MStatusContext context;
+        context.action = c.action;
+        context.calibrationAction = c.calibration;
+        context.lensCorrectionEnabled = c.lens;
+        context.byValueMethod = c.byValue;
+        context.selection = c.selection;
+        context.stretchName = QStringLiteral("N");
+        context.preConstruction = QString::fromUtf8(c.pre);
+        const std::optional<QString> text = statusText(context, QStringLiteral("given"));
+        if (!c.text)
+            EXPECT_FALSE(text.has_value()) << int(c.action) << " " << int(c.calibration);
+        else
+            EXPECT_EQ(text.value_or(QStringLiteral("<unchanged>")), QString::fromUtf8(c.text))
+                << int(c.action) << " " << int(c.calibration);
+    }
+}
+
+TEST(FrontEndStatusTexts, ElementIconsByCommandAndClass)
+{
+    using I = twFrontEndClass::StatusIconType;
+    using V = CommonStructs::IEVect_vx10Command;
+    constexpr I none = I::StatusIconkeinIcon;
+    twCircleObject circle;
+    twPolygoneObject openPolygon;
+    twSplineObject closedSpline; // no points: closed
+    twLineDimensioning dimension;
+    twConstructionLineObject helpLine;
+    struct Case
+    {
+        twAttributObjekt *element;
+        V command;
+        twFrontEndClass::StatusIcons icons;
+    };
+    const Case cases[] = {
+        {&circle, V::vx10_HFFensterKreis, {I::StatusIconLaenge, I::StatusIconFlaeche, I::StatusIconUmfang}},
+        // The command alone is not enough: a circle is no polygon.
+        {&circle, V::vx10_Polygon, {none, none, none}},
+        {&openPolygon, V::vx10_HFWandPolygon, {I::StatusIconUmfang, none, none}},
+        {&openPolygon, V::vx10_Linie, {I::StatusIconLaenge, I::StatusIconGrad, none}},
+        {&closedSpline, V::vx10_Spline, {I::StatusIconUmfang, I::StatusIconFlaeche, none}},
+        {&dimension, V::vx10_Linienbemassung, {I::StatusIconText, I::StatusIconGrad, none}},
+        {&helpLine, V::vx10_KonstruktionslinieWaagerecht, {I::StatusIconGrad, none, none}},
+        {&helpLine, V::vx10_Punkt, {I::StatusIconPunkt, I::StatusIconPunkt, none}},
+        {&helpLine, V::vx10_Text, {none, none, none}},
+    };
+    for (const Case &c : cases) {
+        c.element->setConstructionCommand(c.command);
+        EXPECT_EQ(elementStatusIcons(c.element), c.icons) << int(c.command);
+    }
+    EXPECT_EQ(elementStatusIcons(nullptr), (twFrontEndClass::StatusIcons {none, none, none}));
 }
