@@ -157,9 +157,11 @@ TEST_F(EngineStartupTest, StandaloneHostMainFormActivatedAndStopped)
     EngineStart(nullptr);
     TAppMainform *host = TAppMainform::instance();
     ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro 2013"));
     host->FormActivate();
     EXPECT_EQ(host->centralWidget(), TGUIControlForm::instance()->MainPanel);
-    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro 2013"));
+    // The activation's caption: the application name, no file yet.
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro"));
     SaveTestShot(*host, QStringLiteral("engine_standalone_mainform"));
     EngineStop(nullptr);
     EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
