@@ -319,6 +319,7 @@ void startSteps(TImageEnVect *Vect)
 
     step(QStringLiteral("load settings"));
     GetSettings()->Load();
+    getFrontEnd()->Init();
     s.drawing->initPB(Vect);
 
     step(QStringLiteral("attach surface"));
@@ -338,6 +339,7 @@ void startSteps(TImageEnVect *Vect)
     const QString caption = EngineMainCaption();
     host->setWindowTitle(caption);
     GetSettings()->LDisplaySettings.ProgramName = caption;
+    getFrontEnd()->preStart();
 
     step(QStringLiteral("mouse enter"));
     Vect->DrawObjectText_Quiro_Style = false;

@@ -42,6 +42,12 @@ public:
     twFrontEndClass(const twFrontEndClass &) = delete;
     twFrontEndClass &operator=(const twFrontEndClass &) = delete;
 
+    // Start-up once the engine forms exist: the navigation bar and the
+    // input defaults. The last start-up step gives the previous and next
+    // buttons of every window their face margins.
+    void Init();
+    void preStart();
+
     // The Excel controls: all off; the captions and enabled states of the
     // first selected room element with the send control's caption last;
     // then those of every selected room element.

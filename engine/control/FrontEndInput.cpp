@@ -10,6 +10,8 @@
 #include "engine/control/ActionClass.h"
 #include "engine/control/ControlAccess.h"
 #include "engine/control/ControlObjectX.h"
+#include "engine/control/GUIControlForm.h"
+#include "engine/control/PreviousNextButton.h"
 #include "engine/control/ZoomOperationClass.h"
 #include "engine/elements/ConstructionHelp.h"
 #include "engine/elements/ElementClassifyingClass.h"
@@ -25,6 +27,7 @@
 #include "engine/view/ZoomObject.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
@@ -115,6 +118,23 @@ enum : int { LockLeftPress = 1101 };
 
 twFrontEndClass::twFrontEndClass() = default;
 twFrontEndClass::~twFrontEndClass() = default;
+
+void twFrontEndClass::Init()
+{
+    if (!TGUIControlForm::instance())
+        return;
+    initializeNavBars();
+    GroupSelectionAllowed = true;
+    doswitchNavBarafterPictureLoaded = true;
+    MoveDistance = -1;
+}
+
+void twFrontEndClass::preStart()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (vx09PreviousNextButton *button : window->findChildren<vx09PreviousNextButton *>())
+            button->setBackgroundImageMargins(4, 4, 5, 5);
+}
 
 // ---- the press ----------------------------------------------------------------------------
 

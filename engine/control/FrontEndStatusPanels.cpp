@@ -9,6 +9,7 @@
 #include "engine/control/FrontEndStatusTexts.h"
 #include "engine/control/KvoNavBarComponent.h"
 #include "engine/control/LogicalControlClass.h"
+#include "engine/control/LogicalFrontendClass.h"
 #include "engine/control/PreviousNextButton.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
@@ -272,6 +273,8 @@ void twFrontEndClass::ProgramStarted()
 void twFrontEndClass::ProjectLoaded()
 {
     Reset();
+    if (LogicalFrontendClass *logical = getLogicalFrontend())
+        logical->CheckNavs();
 }
 
 void twFrontEndClass::PictureLoaded(const QString &)
