@@ -34,17 +34,6 @@ void drawingOff()
         draw->SetzeichnenAktiv(false);
 }
 
-// The chosen way's button pressed and its menu item checked.
-void controlStateOn(MSpeedButton *sb, QAction *mi)
-{
-    if (sb)
-        sb->setDown(true);
-    if (mi) {
-        mi->setCheckable(true);
-        mi->setChecked(true);
-    }
-}
-
 void startMeasuringPlane(
     MCalibrationMethod method, MCalibrationByValue byValue, MSpeedButton *sb, QAction *mi, bool stateOn)
 {
@@ -59,7 +48,7 @@ void startMeasuringPlane(
     if (LogicalFrontendClass *gui = getLogicalFrontend()) {
         gui->ControlState_actSelect_calActNone();
         if (stateOn)
-            controlStateOn(sb, mi);
+            gui->ControlState_On(sb, mi);
     }
 }
 

@@ -82,20 +82,7 @@ private:
     }
     // A left click on the preview's surface where the picture point
     // (downward pixels) is shown.
-    void clickAt(const QPointF &picture) const
-    {
-        const TImageEnVect *s = surface();
-        const QPoint client(int(std::lround((picture.x() - s->ViewX()) * s->Zoom() / 100.0)),
-            int(std::lround((picture.y() - 0.5 - s->ViewY()) * s->Zoom() / 100.0)));
-        const auto send = [this, client](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held) {
-            QMouseEvent e(
-                type, QPointF(client), surface()->mapToGlobal(QPointF(client)), b, held, Qt::NoModifier);
-            QApplication::sendEvent(surface(), &e);
-        };
-        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    }
+    void clickAt(const QPointF &picture) const { ClickSurfaceAt(surface(), picture); }
     void answer(QDialog &dialog)
     {
         ASSERT_FALSE(answers.isEmpty()) << "an unexpected question: " << dialog.metaObject()->className();

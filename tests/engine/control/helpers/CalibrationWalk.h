@@ -53,6 +53,21 @@ struct PerspectivePhoto
     }
 };
 
+// A left click on the surface where the picture point (downward pixels) is
+// shown.
+inline void ClickSurfaceAt(TImageEnVect *surface, const QPointF &picture)
+{
+    const QPoint client(int(std::lround((picture.x() - surface->ViewX()) * surface->Zoom() / 100.0)),
+        int(std::lround((picture.y() - 0.5 - surface->ViewY()) * surface->Zoom() / 100.0)));
+    const auto send = [surface, client](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(client), surface->mapToGlobal(QPointF(client)), b, held, Qt::NoModifier);
+        QApplication::sendEvent(surface, &e);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
 class CalibrationWalkTest : public RunningEngineTest
 {
 protected:
@@ -115,20 +130,7 @@ protected:
 
     // A left click on the surface where the picture point (downward
     // pixels) is shown.
-    void clickAt(const QPointF &picture)
-    {
-        const TImageEnVect *s = surface();
-        const QPoint client(int(std::lround((picture.x() - s->ViewX()) * s->Zoom() / 100.0)),
-            int(std::lround((picture.y() - 0.5 - s->ViewY()) * s->Zoom() / 100.0)));
-        const auto send = [this, client](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held) {
-            QMouseEvent e(
-                type, QPointF(client), surface()->mapToGlobal(QPointF(client)), b, held, Qt::NoModifier);
-            QApplication::sendEvent(surface(), &e);
-        };
-        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    }
+    void clickAt(const QPointF &picture) { ClickSurfaceAt(surface(), picture); }
     void clickCorners()
     {
         for (const QPointF &corner : PerspectivePhoto::corners)
