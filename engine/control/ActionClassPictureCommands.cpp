@@ -93,11 +93,16 @@ bool twActionClass::saveVectoredPicture(
         return false;
     const QImage &own = box->picture();
     const QSize size = exportSize(own.width(), own.height(), NewWidth, NewHeight);
-    QImage picture = own.convertToFormat(QImage::Format_RGB32);
+    // Converted once it is small: a full-size copy of a photo costs more
+    // than all the scaling after it.
+    QImage picture = own;
     if (size != picture.size()) {
-        // Far below the picture's size, an averaging pass to twice the size
-        // comes first; the B-spline over the whole picture would cost much
-        // and add nothing to the look.
+        // Far below the picture's size, sampling to four times the size and
+        // an averaging pass to twice the size come first; the B-spline over
+        // the whole picture would cost much and add nothing to the look.
+        const QSize coarse = size * 4;
+        if (2 * picture.width() > 3 * coarse.width() && 2 * picture.height() > 3 * coarse.height())
+            picture = picture.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QSize staged = size * 2;
         if (picture.width() > staged.width() && picture.height() > staged.height())
             picture = picture.scaled(staged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -105,6 +110,7 @@ bool twActionClass::saveVectoredPicture(
             picture, size.width(), size.height(), imageview::TResampleFilter::rfBSpline)
                       .convertToFormat(QImage::Format_RGB32);
     }
+    picture = picture.convertToFormat(QImage::Format_RGB32);
     burnDrawingInto(*box, picture, QRect(QPoint(0, 0), size));
     imageview::SavePictureByExtension(picture, Path, std::clamp(JPEGQuality, 1, 100));
     return QFileInfo::exists(Path);

@@ -216,7 +216,7 @@ QImage filterPixels(const QImage &picture, int width, int height, const Kernel &
         }
         uchar *line = out.scanLine(y);
         for (std::size_t i = 0; i < acc.size(); ++i)
-            line[i] = uchar(std::clamp(std::lround(acc[i]), 0L, 255L));
+            line[i] = uchar(std::clamp(acc[i], 0.0f, 255.0f) + 0.5f);
     }
     if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
         return out.convertToFormat(picture.format(), picture.colorTable(), Qt::ThresholdDither);
