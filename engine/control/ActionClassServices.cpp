@@ -13,6 +13,7 @@
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QApplication>
@@ -135,8 +136,7 @@ void twActionClassServices::updateAllDrawObjects()
 
 void twActionClassServices::zoomGrenzen()
 {
-    twProjectManagementClass *p = project();
-    if (twZoomObject *zoom = p ? p->ZoomObj() : nullptr)
+    if (twZoomOperationClass *zoom = getZoomOperation())
         zoom->ZoomGrenzen();
 }
 

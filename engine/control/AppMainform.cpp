@@ -5,14 +5,15 @@
 #include "engine/control/BitmapList.h"
 #include "engine/control/FrontEndClass.h"
 #include "engine/control/GUIControlForm.h"
+#include "engine/control/ZoomOperationClass.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ProjectManagement.h"
-#include "engine/view/ZoomObject.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -164,11 +165,22 @@ void TAppMainform::FilesDropped(const QStringList &files)
 
 void TAppMainform::zoomCommand(const QString &actionName)
 {
-    // The zoom operations reach the zoom object of the project.
-    twProjectManagementClass *project = getProjectManagement();
-    twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
-    if (zoom && actionName == QLatin1String("aZoomGrenzen"))
-        zoom->ZoomGrenzen();
+    twZoomOperationClass *zoom = getZoomOperation();
+    if (!zoom)
+        return;
+    static const QHash<QString, void (twZoomOperationClass::*)()> commands {
+        {QStringLiteral("aZoomBereich"), &twZoomOperationClass::ZoomArea},
+        {QStringLiteral("aZoomRueckgaengig"), &twZoomOperationClass::ZoomRueckgaengig},
+        {QStringLiteral("aZoomHoch"), &twZoomOperationClass::ZoomHoch},
+        {QStringLiteral("aZoomRechts"), &twZoomOperationClass::ZoomRechts},
+        {QStringLiteral("aZoomLinks"), &twZoomOperationClass::ZoomLinks},
+        {QStringLiteral("aZoomPlus"), &twZoomOperationClass::ZoomPlus},
+        {QStringLiteral("aZoomMinus"), &twZoomOperationClass::ZoomMinus},
+        {QStringLiteral("aZoomGrenzen"), &twZoomOperationClass::ZoomGrenzen},
+        {QStringLiteral("aZoom100"), &twZoomOperationClass::Zoom100},
+    };
+    if (const auto command = commands.value(actionName))
+        (zoom->*command)();
 }
 
 void TAppMainform::refreshView()

@@ -141,7 +141,6 @@ public:
     {
         return true;
     }
-    void ZoomGrenzen() { }
     void GetActualizedPoint(MPunkt &) { }
     void ZoomAusschnitt(const MPunkt &P1, const MPunkt &P2);
 

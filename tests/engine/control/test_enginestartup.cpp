@@ -32,6 +32,7 @@
 #include "helpers/RunningEngine.h"
 #include "support/TestShots.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -162,6 +163,13 @@ TEST_F(EngineStartupTest, StandaloneHostMainFormActivatedAndStopped)
     EXPECT_EQ(host->centralWidget(), TGUIControlForm::instance()->MainPanel);
     // The activation's caption: the application name, no file yet.
     EXPECT_EQ(host->windowTitle(), QStringLiteral("Quiro"));
+    // Its zoom actions reach the engine's surface.
+    TImageEnVect *surface = EngineSurface();
+    const double fitted = surface->Zoom();
+    host->action(QStringLiteral("aZoomPlus"))->trigger();
+    EXPECT_GT(surface->Zoom(), fitted);
+    host->action(QStringLiteral("aZoomGrenzen"))->trigger();
+    EXPECT_DOUBLE_EQ(surface->Zoom(), fitted);
     SaveTestShot(*host, QStringLiteral("engine_standalone_mainform"));
     EngineStop(nullptr);
     EXPECT_TRUE(liveObjects().isEmpty()) << liveObjects().join(", ").toStdString();
