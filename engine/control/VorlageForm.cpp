@@ -1,6 +1,7 @@
 #include "engine/control/VorlageForm.h"
 
 #include "engine/elements/BitmapObject.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <QFileInfo>
@@ -16,9 +17,7 @@ TvxVorlageForm::TvxVorlageForm(QWidget *owner) : QDialog(owner)
     ChooseB->setGeometry(8, 34, 96, 28);
     m_od.kind = MFileRequest::Kind::Open;
     m_od.title = tr("Bild laden");
-    m_od.filter = tr("Alle (*.jpg;*.jpeg;*.bmp,*.png,*.tif,*.pdf)|*.jpg;*.jpeg;*.bmp;*.png;*.tif;*.pdf|"
-                     "JPEG-Grafikdatei (*.jpg)|*.jpg|JPEG-Grafikdatei (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|"
-                     "PNG (*.png)|*.png|TIF (*.tif)|*.tif|(*.pdf)|*.pdf");
+    m_od.filter = twvxLoadSaveClass::PictureFilter();
     m_od.typeIndex = 1;
 }
 

@@ -124,10 +124,10 @@ public:
     // action class's aModalDialogShown and aModalDialogHidden. True with a
     // chosen file.
     static bool ShowFileDialog(MFileRequest &request);
-
-private:
     // The filter of every picture-open dialog, "Alle" first.
     static QString PictureFilter();
+
+private:
     // "Wollen Sie die Änderungen ..." for a changed project; Yes saves.
     // False when the user cancels the question or the save.
     bool askToSaveChanges();
