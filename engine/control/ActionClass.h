@@ -95,6 +95,9 @@ public:
     bool CutCond(twBase *) const { return true; }
 
     // ---- application commands (ActionClassAppCommands.cpp) --------------------
+    // Before a changed project on a rectified picture is saved: the front
+    // end checks the picture's direction.
+    void checkIfProjectChanged();
     // Opens a project the user chooses; false when nothing was loaded.
     bool ProjektOeffnen(QObject *Sender);
     void ProjektSpeichern();

@@ -313,3 +313,12 @@ void twActionClass::ShowSettingsDialog()
     if (twProjectManagementClass *p = project())
         p->UpdateAllDrawObjects(false);
 }
+
+void twActionClass::checkIfProjectChanged()
+{
+    twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    if (!p || !p->ZoomObj() || !p->ZoomObj()->IsStretchApplied() || !services().projectChanged())
+        return;
+    if (twFrontEndClass *front = getFrontEnd())
+        front->checkDirectionNeigung();
+}

@@ -466,6 +466,7 @@ void twActionClass::MainFormCloseQuery(QObject *, bool &CanClose)
             = prompt().message(tr("Aktuelles Projekt speichern?"), tr("Bestätigung"), MPromptIcon::Question,
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, nullptr);
     if (answer == QMessageBox::Yes) {
+        checkIfProjectChanged();
         s.saveProject();
         CanClose = !s.canceledSave();
         s.clearCanceledSave();

@@ -327,8 +327,10 @@ void twFrontEndClass::showProjectChangedState()
 bool twFrontEndClass::AskForSaveIfChanged()
 {
     return frontendstatus::AskForSaveIfChanged(projectChanged(), [] {
-        if (twActionClass *actions = getActionClass())
+        if (twActionClass *actions = getActionClass()) {
+            actions->checkIfProjectChanged();
             actions->services().saveProject();
+        }
     });
 }
 
