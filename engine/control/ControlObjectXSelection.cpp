@@ -510,6 +510,8 @@ void twControlObjectX::SetInInsertPoint(const MPunkt &Point, bool Select1, bool 
         return;
     if (!twvxDynamicSettingsClass::CanSetInInsertOrDeletePoint()) {
         SetAction(vxAktion::actInsertPoint);
+        if (twFrontEndClass *fe = getFrontEnd())
+            fe->Enable_actInsertPoint();
         return;
     }
     auto *polygon = dynamic_cast<twTransformableElement *>(pm->ActiveList()->getFirstElement());
@@ -525,6 +527,8 @@ void twControlObjectX::SetInInsertPoint(const MPunkt &Point, bool Select1, bool 
     SetAllInactive(true);
     SetActive(static_cast<twBase *>(polygon));
     SetAction(vxAktion::actSelect);
+    if (twFrontEndClass *fe = getFrontEnd())
+        fe->Enable_actInsertPoint();
     if (twActionClass *ac = getActionClass())
         ac->ESC(1);
 }
@@ -536,6 +540,8 @@ void twControlObjectX::SetInDeletePoint(const MPunkt &Point, bool Select1, bool 
         return;
     if (!twvxDynamicSettingsClass::CanSetInInsertOrDeletePoint()) {
         SetAction(vxAktion::actDeletePoint);
+        if (twFrontEndClass *fe = getFrontEnd())
+            fe->Enable_actDeletePoint();
         return;
     }
     twAttributObjekt *caught = Catch_Object(Point, Select1, Measure);
@@ -550,6 +556,8 @@ void twControlObjectX::SetInDeletePoint(const MPunkt &Point, bool Select1, bool 
     if (vxZeichenObjekt_InteractionClass *facade = pm->DrawObj())
         facade->ForceUpdate();
     SetAction(vxAktion::actSelect);
+    if (twFrontEndClass *fe = getFrontEnd())
+        fe->Enable_actDeletePoint();
     if (twActionClass *ac = getActionClass())
         ac->ESC(1);
 }

@@ -356,6 +356,20 @@ TEST_F(FrontEndCommands, RemoveDeletesTheSelection)
     EXPECT_TRUE(elementsOf(MRaumElemente::reLinie).isEmpty());
 }
 
+// Without a polygon selected, inserting or deleting a point waits for one:
+// the controller's action and the button that shows it go together.
+TEST_F(FrontEndCommands, PointInsertAndDeleteWaitWithTheirButtonDown)
+{
+    allUp();
+    control->SetInInsertPoint(MPunkt {50, 50}, false, false);
+    EXPECT_EQ(control->Aktion(), vxAktion::actInsertPoint);
+    EXPECT_TRUE(down("PointAddSB"));
+    control->SetInDeletePoint(MPunkt {50, 50}, false, false);
+    EXPECT_EQ(control->Aktion(), vxAktion::actDeletePoint);
+    EXPECT_TRUE(down("PointDelSB"));
+    EXPECT_FALSE(down("PointAddSB"));
+}
+
 TEST_F(FrontEndCommands, TheLastCommandIsForgottenAfterATransformationUnlessCommandsRepeat)
 {
     QAction *repeat = main->menuItem(QStringLiteral("letztenBefehlwiederholen1"));
