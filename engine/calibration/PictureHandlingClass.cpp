@@ -48,12 +48,16 @@ void PictureHandlingClass::neueKalibrierungSetzen(bool copyActPicture)
         action->neueKalibrierungSetzen(copyActPicture);
         return;
     }
-    twProjectManagementClass *p = project();
-    if (!p)
+    AddStretchViewAndRoom(project());
+}
+
+void AddStretchViewAndRoom(twProjectManagementClass *project)
+{
+    if (!project)
         return;
-    if (twZoomObject *zoom = p->ZoomObj())
+    if (twZoomObject *zoom = project->ZoomObj())
         zoom->AddStretchview();
-    p->AddRoom();
+    project->AddRoom();
 }
 
 bool PictureHandlingClass::KalibrierungLoeschen(int idx)

@@ -34,6 +34,10 @@ protected:
     virtual void setProjectChanged();
 };
 
+// Without an action class, a new calibration is only a stretch view with its
+// room; nothing for a null project.
+void AddStretchViewAndRoom(twProjectManagementClass *project);
+
 PictureHandlingClass *getPictureHandling();
 PictureHandlingClass *CreatePictureHandling();
 void FreePictureHandling();

@@ -184,6 +184,9 @@ public:
     // Asks to save a changed project; false keeps the window open.
     void MainFormCloseQuery(QObject *Sender, bool &CanClose);
     void MainFormClose();
+    // A window of the engine is asked to close: the close query, then, when
+    // it may close, the close. True when it may close.
+    bool CloseMainForm(QObject *Sender);
     void preProgramClose() { }
     virtual void opbMouseEnter();
 

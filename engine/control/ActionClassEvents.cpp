@@ -477,6 +477,15 @@ void twActionClass::MainFormCloseQuery(QObject *, bool &CanClose)
         preProgramClose();
 }
 
+bool twActionClass::CloseMainForm(QObject *Sender)
+{
+    bool canClose = true;
+    MainFormCloseQuery(Sender, canClose);
+    if (canClose)
+        MainFormClose();
+    return canClose;
+}
+
 void twActionClass::MainFormClose()
 {
     if (twFrontEndClass *front = getFrontEnd())

@@ -232,15 +232,10 @@ bool TAppMainform::eventFilter(QObject *watched, QEvent *event)
 
 void TAppMainform::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    if (twActionClass *actions = getActionClass())
-        actions->MainFormCloseQuery(this, canClose);
-    if (!canClose) {
+    if (twActionClass *actions = getActionClass(); actions && !actions->CloseMainForm(this)) {
         event->ignore();
         return;
     }
-    if (twActionClass *actions = getActionClass())
-        actions->MainFormClose();
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/control/FrontEndCalibrationControls.h"
 
+#include "engine/calibration/PictureHandlingClass.h"
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/ActionClass.h"
@@ -32,30 +33,19 @@ void renderView(twProjectManagementClass *p)
         render->RenderMode_View(nullptr, true);
 }
 
-// Without an action class: a stretch view and its room.
-void addStretchAndRoom()
-{
-    twProjectManagementClass *p = project();
-    if (!p)
-        return;
-    if (twZoomObject *zoom = p->ZoomObj())
-        zoom->AddStretchview();
-    p->AddRoom();
-}
-
 MCalibrationCommands defaultCommands()
 {
     return {[] {
                 if (twActionClass *action = getActionClass())
                     action->neueKalibrierungErstellen();
                 else
-                    addStretchAndRoom();
+                    AddStretchViewAndRoom(project());
             },
         [](bool copyActPicture) {
             if (twActionClass *action = getActionClass())
                 action->neueKalibrierungSetzen(copyActPicture);
             else
-                addStretchAndRoom();
+                AddStretchViewAndRoom(project());
         },
         [](int, int) {}};
 }

@@ -285,15 +285,10 @@ void TGUIControlForm::PicturesPageControlChange(int tab)
 
 void TGUIControlForm::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    if (twActionClass *actions = getActionClass())
-        actions->MainFormCloseQuery(this, canClose);
-    if (!canClose) {
+    if (twActionClass *actions = getActionClass(); actions && !actions->CloseMainForm(this)) {
         event->ignore();
         return;
     }
-    if (twActionClass *actions = getActionClass())
-        actions->MainFormClose();
     event->accept();
 }
 
