@@ -5,7 +5,7 @@
 // compares; the default name is the largest number of its base name over
 // every room, plus one.
 
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ElementRegistry.h"

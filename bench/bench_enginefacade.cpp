@@ -2,8 +2,8 @@
 // with 2,000 areas: same size, an 800 x 600 copy and a thumbnail, beside OpenCV's cubic
 // resize plus QPainter drawing the same paths plus QImageWriter at the same
 // quality.
-#include "engine/control/EngineFacade.h"
-#include "engine/control/EngineStartup.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"

@@ -3,9 +3,9 @@
 // repaint of the surface, beside QImageReader decoding the same photo plus
 // pugixml parsing the same project file.
 
-#include "engine/control/AppMainform.h"
-#include "engine/control/EngineStartup.h"
-#include "engine/control/GUIControlForm.h"
+#include "engine/control/forms/AppMainform.h"
+#include "engine/control/startup/EngineStartup.h"
+#include "engine/control/forms/GUIControlForm.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/AttributObjekt.h"

@@ -3,8 +3,8 @@
 // repaint of the surface), beside QImageReader decoding the same file plus
 // pugixml parsing the same sketch.
 #include "app/acquisition/PreviewPictureF.h"
-#include "engine/control/EngineFacade.h"
-#include "engine/control/EngineStartup.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"

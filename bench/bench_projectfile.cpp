@@ -5,7 +5,7 @@
 // reads every attribute.
 
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/elements/MeasuredKinds.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"

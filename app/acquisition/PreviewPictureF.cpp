@@ -3,7 +3,7 @@
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PreviewPictureFInfo.h"
 #include "common/system/Prompt.h"
-#include "engine/control/PreviewFacade.h"
+#include "engine/control/startup/PreviewFacade.h"
 #include "engine/view/ImageEnVect.h"
 
 #include <QCloseEvent>

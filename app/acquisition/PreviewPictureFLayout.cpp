@@ -6,7 +6,7 @@
 
 #include "app/acquisition/PreviewPictureFInfo.h"
 #include "app/acquisition/PreviewPictureFMappings.h"
-#include "engine/control/EngineFacade.h"
+#include "engine/control/startup/EngineFacade.h"
 #include "engine/view/ImageEnVect.h"
 
 #include <QButtonGroup>

@@ -5,7 +5,7 @@
 #include "app/acquisition/PreviewPictureF.h"
 
 #include "app/acquisition/PreviewPictureFMappings.h"
-#include "engine/control/EngineFacade.h"
+#include "engine/control/startup/EngineFacade.h"
 #include "engine/view/ImageEnVect.h"
 
 #include <QAbstractButton>

@@ -14,7 +14,7 @@
 #include "app/plugins/PluginButtons.h"
 #include "common/files/TempFilenameHandler.h"
 #include "common/system/Utilities.h"
-#include "engine/control/PreviewFacade.h"
+#include "engine/control/startup/PreviewFacade.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -29,7 +29,7 @@
 #include "app/shell/ProjekteAnlegenForm.h"
 #include "app/shell/ProjekteBearbeitenForm.h"
 #include "app/shell/ProjekteFormular.h"
-#include "engine/control/EngineFacade.h"
+#include "engine/control/startup/EngineFacade.h"
 #include "app/shell/SupportF.h"
 #include "app/shell/UpdatesForm.h"
 #include "common/files/FileUtilities.h"

@@ -2,7 +2,7 @@
 
 #include "common/system/Prompt.h"
 #include "engine/calibration/CalibrationNumPad.h"
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"

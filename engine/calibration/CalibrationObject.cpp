@@ -6,7 +6,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/model/ElementServices.h"
 #include "engine/model/MathObject.h"
 #include "engine/view/CatchObject.h"

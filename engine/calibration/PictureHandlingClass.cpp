@@ -1,9 +1,9 @@
 #include "engine/calibration/PictureHandlingClass.h"
 
 #include "common/system/Prompt.h"
-#include "engine/control/ActionClass.h"
-#include "engine/control/EngineSingleton.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/startup/EngineSingleton.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"

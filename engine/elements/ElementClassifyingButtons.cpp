@@ -1,6 +1,6 @@
-#include "engine/control/FrontEndClass.h"
-#include "engine/control/GUIControlFormOutSourced.h"
-#include "engine/control/SpeedButton.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/forms/SpeedButton.h"
 #include "engine/elements/ElementClassifyingClass.h"
 
 #include <QPainter>

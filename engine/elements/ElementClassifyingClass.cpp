@@ -1,6 +1,6 @@
 #include "engine/elements/ElementClassifyingClass.h"
 
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 
 #include <QPainter>
 

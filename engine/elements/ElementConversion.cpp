@@ -4,7 +4,7 @@
 #include "engine/elements/ElementModificationUnit.h"
 
 #include "common/enginehelpers/PointHelpers.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/elements/PolygoneObject.h"
 #include "engine/elements/SplineObject.h"
 #include "engine/model/ActiveList.h"

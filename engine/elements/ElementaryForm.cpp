@@ -5,7 +5,7 @@
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/calibration/RenderControlClass.h"
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/elements/Parser.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"

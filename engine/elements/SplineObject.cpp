@@ -3,7 +3,7 @@
 #include "common/enginehelpers/DrawingParams.h"
 #include "common/enginehelpers/PointHelpers.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/elements/KindTexts.h"

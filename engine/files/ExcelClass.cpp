@@ -2,9 +2,9 @@
 
 #include "common/system/Prompt.h"
 #include "common/system/Runner.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/EngineSingleton.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/startup/EngineSingleton.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/ActiveList.h"

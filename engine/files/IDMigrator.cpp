@@ -1,6 +1,6 @@
 #include "engine/files/IDMigrator.h"
 
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 
 IDMigrator *getIDMigrator()
 {

@@ -1,6 +1,6 @@
 #include "engine/files/Kartierungsverwaltung.h"
 
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <algorithm>

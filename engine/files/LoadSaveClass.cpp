@@ -2,7 +2,7 @@
 
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/files/Settings.h"
 
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/calibration/StretchParams.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/ConstructionLineObject.h"

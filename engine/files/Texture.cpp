@@ -4,7 +4,7 @@
 #include "common/files/FilerClass.h"
 #include "common/files/ProgramFolders.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/view/ProjectManagement.h"
 
 #include <QDateTime>

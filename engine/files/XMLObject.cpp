@@ -4,7 +4,7 @@
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlFileText.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/TempFilenameHandler.h"
 #include "engine/model/ElementStructure.h"

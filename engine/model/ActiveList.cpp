@@ -1,6 +1,6 @@
 #include "engine/model/ActiveList.h"
 
-#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/model/AttributObjekt.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"

@@ -1,9 +1,9 @@
 #include "engine/model/ElementServices.h"
 
 #include "common/enginehelpers/EngineNumbers.h"
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"

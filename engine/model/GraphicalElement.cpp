@@ -1,7 +1,7 @@
 #include "engine/model/GraphicalElement.h"
 
 #include "common/enginehelpers/PointHelpers.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementServices.h"
 #include "engine/model/MathObject.h"

@@ -1,7 +1,7 @@
 #include "engine/model/GroupMigrator.h"
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/model/AttributObjekt.h"
 
 #include <algorithm>

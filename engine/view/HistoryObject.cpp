@@ -1,6 +1,6 @@
 #include "engine/view/HistoryObject.h"
 
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/model/Base.h"
 #include "engine/view/ProjectManagement.h"
 

@@ -3,7 +3,7 @@
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/calibration/vxCalibrationLinks.h"
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"

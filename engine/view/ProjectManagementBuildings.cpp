@@ -3,7 +3,7 @@
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/files/Gebaeude.h"
 #include "engine/view/ZoomObject.h"
 

@@ -9,7 +9,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"

@@ -2,8 +2,8 @@
 
 #include "engine/view/ProjectManagement.h"
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/view/ItemGroup.h"
 
 using namespace CommonStructs;

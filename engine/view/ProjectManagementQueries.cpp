@@ -1,7 +1,7 @@
 #include "engine/view/ProjectManagement.h"
 
 #include "common/enginehelpers/PointHelpers.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/MappingKinds.h"
 #include "engine/model/ActiveList.h"

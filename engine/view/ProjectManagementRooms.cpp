@@ -1,7 +1,7 @@
 #include "engine/view/ProjectManagementRooms.h"
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/ElementStructure.h"

@@ -1,9 +1,9 @@
 #include "engine/view/ProjectManagementTree.h"
 
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Gebaeude.h"

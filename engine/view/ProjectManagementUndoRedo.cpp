@@ -1,8 +1,8 @@
 #include "engine/view/ProjectManagement.h"
 
 #include "engine/calibration/RenderControlClass.h"
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/ElementStructure.h"

@@ -3,7 +3,7 @@
 
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/FourPointOneLengthPictureInterprationClass.h"
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/model/MathObject.h"
 #include "engine/model/UnitTrafo.h"

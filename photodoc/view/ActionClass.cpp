@@ -1,6 +1,6 @@
 #include "photodoc/view/ActionClass.h"
 
-#include "engine/control/EngineSingleton.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/FrontendClass.h"
 

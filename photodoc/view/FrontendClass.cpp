@@ -1,7 +1,7 @@
 #include "photodoc/view/FrontendClass.h"
 
-#include "engine/control/EngineSingleton.h"
-#include "engine/control/PreviousNextButton.h"
+#include "engine/control/startup/EngineSingleton.h"
+#include "engine/control/forms/PreviousNextButton.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/ActionClass.h"
 #include "photodoc/view/CBImageOperations.h"

@@ -6,7 +6,7 @@
 
 #include "app/acquisition/PreviewPictureF.h"
 #include "app/acquisition/PreviewPictureFMappings.h"
-#include "engine/control/EngineFacade.h"
+#include "engine/control/startup/EngineFacade.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 

@@ -9,7 +9,7 @@
 #include "../view/helpers/DrawFixture.h"
 #include "common/enginehelpers/LensModel.h"
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/elements/HelpArcObject.h"
 #include "engine/elements/MeasuredKinds.h"
 #include "engine/files/Kartierungsverwaltung.h"

@@ -1,8 +1,8 @@
 #include "engine/elements/ConstructionHelp.h"
 
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
-#include "engine/control/KoordinateneingabeDlg.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/forms/KoordinateneingabeDlg.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"

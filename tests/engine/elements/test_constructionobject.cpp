@@ -1,7 +1,7 @@
 #include "engine/elements/ConstructionObject.h"
 
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/model/CollectedPointList.h"

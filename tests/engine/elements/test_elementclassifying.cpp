@@ -1,7 +1,7 @@
 #include "engine/elements/ElementClassifyingClass.h"
 
-#include "engine/control/GUIControlFormOutSourced.h"
-#include "engine/control/SpeedButton.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/forms/SpeedButton.h"
 
 #include "support/QtTestSupport.h"
 

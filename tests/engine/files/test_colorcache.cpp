@@ -1,6 +1,6 @@
 #include "engine/files/ColorCacheUnit.h"
 
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/RGBMiddleValueTable.h"
 

@@ -67,7 +67,7 @@ TEST(MappingManager, EmptySpecialMapping)
     EXPECT_EQ(k.TransparentDisplay.Alpha, 255);
 }
 
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/view/ProjectManagement.h"
 #include "support/TestShots.h"
 

@@ -6,8 +6,8 @@
 
 #include "common/enginehelpers/EngineFiles.h"
 #include "common/enginehelpers/EngineHooks.h"
-#include "engine/control/GUIControlForm.h"
-#include "engine/control/LogicalControlClass.h"
+#include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/controller/LogicalControlClass.h"
 #include "engine/control/helpers/RecordingEngine.h"
 #include "engine/files/RecentFiles.h"
 #include "engine/files/Settings.h"

@@ -1,7 +1,7 @@
 #include "engine/model/AttributObjekt.h"
 
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"

@@ -1,6 +1,6 @@
 #include "engine/model/CollectedPointList.h"
 
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 
 #include <gtest/gtest.h>
 

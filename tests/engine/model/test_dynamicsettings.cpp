@@ -1,9 +1,9 @@
 #include "engine/model/DynamicSettings.h"
 
 #include "common/xml/VxXmlArchive.h"
-#include "engine/control/ControlFormItems.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/forms/ControlFormItems.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/calibration/vxCalibrationClass.h"

@@ -1,6 +1,6 @@
 #include "engine/model/GroupMigrator.h"
 
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/model/AttributObjekt.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/model/UndoRedoObject.h"
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/model/Base.h"
 #include "engine/view/ProjectManagement.h"
 #include "support/QtTestSupport.h"

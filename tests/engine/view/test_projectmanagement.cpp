@@ -1,7 +1,7 @@
 #include "engine/view/ProjectManagement.h"
 
 #include "engine/calibration/vxCalibrationClass.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"

@@ -1,6 +1,6 @@
 #include "engine/view/ZoomObject.h"
 
-#include "engine/control/ActionClass.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
 #include "support/ScriptedPrompt.h"

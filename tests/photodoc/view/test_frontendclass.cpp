@@ -4,7 +4,7 @@
 
 #include "helpers/PageSurfaceFixture.h"
 
-#include "engine/control/PreviousNextButton.h"
+#include "engine/control/forms/PreviousNextButton.h"
 #include "photodoc/view/LayerView.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // reached through a data-access object of its own.
 
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
-#include "engine/control/PreviewFacade.h"
+#include "engine/control/startup/PreviewFacade.h"
 #include "engine/view/ImageEnVect.h"
 #include "project/db/DBSettings.h"
 #include "support/QtTestSupport.h"

@@ -10,8 +10,8 @@
 // measured in world centimetres.
 
 #include "app/acquisition/PreviewPictureF.h"
-#include "engine/control/EngineFacade.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/model/GraphicalElement.h"
 #include "engine/view/ProjectManagement.h"
 #include "support/TestShots.h"

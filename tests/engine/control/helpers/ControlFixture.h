@@ -6,9 +6,9 @@
 // the controller with the snapping cursor on its picture point, so that a
 // click on a drawn element catches it.
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ConstructionLineObject.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/elements/ElementClassifyingClass.h"

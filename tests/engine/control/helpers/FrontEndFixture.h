@@ -3,12 +3,12 @@
 // A running engine with its forms, a picture of a chosen size, and the
 // steps a user takes: tool buttons pressed, surface clicks and keys.
 
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/EngineFacade.h"
-#include "engine/control/FrontEndClass.h"
-#include "engine/control/GUIControlForm.h"
-#include "engine/control/GUIControlFormOutSourced.h"
-#include "engine/control/SpeedButton.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/forms/SpeedButton.h"
 #include "engine/model/GraphicalElement.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ProjectManagementQueries.h"

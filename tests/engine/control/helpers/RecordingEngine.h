@@ -4,11 +4,11 @@
 // call: the action class's services, the front end and the GUI state. Each
 // call appends a line to one shared log, so that a test reads the order.
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/ActionClassServices.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
-#include "engine/control/LogicalFrontendClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ActionClassServices.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
 

@@ -3,7 +3,7 @@
 // A fixture whose engine runs on a host surface of its own, with the
 // engine's folders in a throwaway directory and every question answered.
 
-#include "engine/control/EngineStartup.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/view/ImageEnVect.h"
 #include "support/QtTestSupport.h"
 #include "support/ScriptedPrompt.h"

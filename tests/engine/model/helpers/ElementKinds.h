@@ -4,9 +4,9 @@
 // parameters that say which mapping they were asked for, and the engine
 // objects that the chain consults, with the answers the tests script.
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"

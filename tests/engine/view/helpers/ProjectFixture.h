@@ -5,10 +5,10 @@
 // polygons, holes, floors and a textured kind. Each kind counts its
 // redraws and can report the repaint lock it was drawn under.
 
-#include "engine/control/ActionClass.h"
-#include "engine/control/ControlObjectX.h"
-#include "engine/control/EngineSingleton.h"
-#include "engine/control/FrontEndClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/startup/EngineSingleton.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/ElementClassifyingClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"

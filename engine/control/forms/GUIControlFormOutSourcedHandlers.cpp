@@ -1,0 +1,426 @@
+#include "engine/control/forms/BitmapList.h"
+#include "engine/control/forms/EnhTrackBar.h"
+#include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/forms/PreviousNextButton.h"
+#include "engine/control/forms/SpeedButton.h"
+
+#include "common/system/Prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+QString trForm(const char *text)
+{
+    return QCoreApplication::translate("TGUIControlFormOutSourced", text);
+}
+
+const char *const kCorners[] = {"OLCB", "ORCB", "ULCB", "URCB"};
+
+// The fourteen hidden boxes in the order of the set members 1 to 14.
+const char *const kVisibleKinds[]
+    = {"iekLINE", "iekBOX", "iekELLIPSE", "iekARC", "iekBITMAP", "iekTEXT", "iekRULER", "iekPOLYLINE",
+        "iekANGLE", "iekMEMO", "iekLINELABEL", "iekEXTENDED", "iekFILLINGS", "iekCIRCLE"};
+
+// The toggle buttons and the main-form items that carry their state.
+const struct
+{
+    const char *button;
+    const char *item;
+} kToggles[] = {{"RechteckauswahlSB", "RechteckauswahlMM"}, {"MoveSB", "MoveMM"}, {"RotateSB", "RotateMM"},
+    {"MirrorSB", "MirrorMM"}, {"MoveAndPasteSB", "MoveAndPasteMM"},
+    {"ModuleSingleRemoveSB", "ModuleSingleRemoveMM"}};
+
+// The buttons that carry no command of their own on steps 3 to 5.
+bool isPlainStateButton(const QString &name)
+{
+    static const QStringList plain
+        = {"HFRolladenkastenSB", "HFFensterFaschenSB", "ModuleSingleSB", "ModuleGroupSB", "ModuleFreeSB",
+            "ModuleSingleRemoveSB", "ModuleAuswertungSB", "ModuleFavoriteLibrarySB"};
+    return plain.contains(name);
+}
+
+// Reports clicks on the measuring-plane picture and keeps the corner
+// buttons over its corners as the page lays it out.
+class PlaneFilter : public QObject
+{
+public:
+    PlaneFilter(QObject *parent, std::function<void(QMouseEvent *)> onDown, std::function<void()> onGeometry)
+        : QObject(parent), m_onDown(std::move(onDown)), m_onGeometry(std::move(onGeometry))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_onDown(static_cast<QMouseEvent *>(event));
+        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_onGeometry();
+        return false;
+    }
+
+private:
+    std::function<void(QMouseEvent *)> m_onDown;
+    std::function<void()> m_onGeometry;
+};
+} // namespace
+
+void TGUIControlFormOutSourced::setServices(std::unique_ptr<MToolFormServices> services)
+{
+    m_services = services ? std::move(services) : std::make_unique<MToolFormServices>();
+}
+
+QString TGUIControlFormOutSourced::pairedMenuItemName(const QString &buttonName)
+{
+    QString name = buttonName;
+    name.remove(QStringLiteral("SB"));
+    return name + QStringLiteral("MI");
+}
+
+QAction *TGUIControlFormOutSourced::assignedMenuItem(const QString &name) const
+{
+    // Letter case is ignored and the last match wins.
+    QAction *found = nullptr;
+    const TGUIControlForm *form = TGUIControlForm::instance();
+    // The host main form may have taken the main menu over.
+    const QObject *menu
+        = form && form->MainMenu && form->MainMenu->parent() != form ? form->MainMenu : nullptr;
+    for (const QObject *owner :
+        {static_cast<const QObject *>(form), menu, static_cast<const QObject *>(this)})
+        if (owner)
+            for (QAction *a : owner->findChildren<QAction *>())
+                if (a->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                    found = a;
+    return found;
+}
+
+int TGUIControlFormOutSourced::trackBarValue(const QSlider &bar)
+{
+    return bar.maximum() - bar.value();
+}
+
+void TGUIControlFormOutSourced::stepTrackBar(const QString &barName, int delta)
+{
+    auto *bar = findChild<QSlider *>(barName);
+    if (!bar)
+        return;
+    // QSlider keeps the position within its range.
+    bar->setValue(bar->maximum() - (trackBarValue(*bar) + delta));
+}
+
+void TGUIControlFormOutSourced::buildHGPictures()
+{
+    HGBitmapList = new MBitmapList(this);
+    const QSize size(120, 90);
+    const QRect plane(QPoint(14, 12), QPoint(size.width() - 15, size.height() - 13));
+    const QPoint corners[] = {plane.topLeft(), plane.topRight(), plane.bottomLeft(), plane.bottomRight()};
+    for (int picture = 0; picture < 5; ++picture) {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::white);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x5E, 0x30, 0x00), 2));
+        p.drawPolygon(QPolygon({corners[0], corners[1], corners[3], corners[2]}));
+        if (picture < 4) {
+            p.setBrush(QColor(0xD0, 0x20, 0x20));
+            p.drawEllipse(corners[picture], 6, 6);
+        }
+        HGBitmapList->bitmaps.append(pixmap);
+    }
+}
+
+void TGUIControlFormOutSourced::checkHG()
+{
+    m_hgPicture = 4;
+    for (int corner = 0; corner < 4; ++corner)
+        if (const auto *b = findChild<QRadioButton *>(QString::fromLatin1(kCorners[corner]));
+            b && b->isChecked()) {
+            m_hgPicture = corner;
+            break;
+        }
+    if (auto *hg = findChild<QLabel *>(QStringLiteral("HG")))
+        hg->setPixmap(HGBitmapList->bitmap(m_hgPicture));
+    services().focusSurface();
+}
+
+void TGUIControlFormOutSourced::HGMouseDown(int x, int y)
+{
+    const auto *hg = findChild<QLabel *>(QStringLiteral("HG"));
+    if (!hg)
+        return;
+    const QPoint p(x + hg->x(), y + hg->y());
+    for (const char *name : kCorners) {
+        auto *b = findChild<QRadioButton *>(QString::fromLatin1(name));
+        if (!b)
+            continue;
+        const QRect r = b->geometry();
+        // Both bounds belong to the corner.
+        if (p.x() >= r.left() && p.x() <= r.left() + r.width() && p.y() >= r.top()
+            && p.y() <= r.top() + r.height()) {
+            b->setChecked(true);
+            break;
+        }
+    }
+    checkHG();
+}
+
+bool TGUIControlFormOutSourced::setzeKalibrierung()
+{
+    if (services().actRoomCalibratedOrFilled()
+        && !prompt().confirm(
+            trForm(
+                "Wollen Sie die aktuelle Kalibrierung wirklich löchen?\n\r(alle Vektoren werden gelöscht)"),
+            QString(), this))
+        return false;
+    services().resetCalibration();
+    for (const char *name : kCorners)
+        if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(name))) {
+            // Radio buttons of one parent exclude each other; uncheck all of them.
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    checkHG();
+    if (services().isStartPictureLoaded())
+        return true;
+    if (!services().isFirstAndNotFinishedCalibration())
+        return false;
+    services().addCalibrationGrid(25.0);
+    if (auto *reset = previousNextButton(QStringLiteral("KalibrierungZuruecksetzenPNB")))
+        reset->SetEnabled(!services().isStartPictureLoaded());
+    services().forceUpdate();
+    return true;
+}
+
+bool TGUIControlFormOutSourced::HandleActionFromButtons()
+{
+    const MSpeedButton *line = speedButton(QStringLiteral("ObjektivkorrekturKonstruktionslinieSB"));
+    if (!line || !line->Down())
+        return false;
+    services().addHelpLine();
+    return true;
+}
+
+void TGUIControlFormOutSourced::PastElementConstruction(twBase *)
+{
+    if (MSpeedButton *line = speedButton(QStringLiteral("ObjektivkorrekturKonstruktionslinieSB")))
+        line->setDown(false);
+    services().setActSelect();
+}
+
+void TGUIControlFormOutSourced::LinieSBClick(MSpeedButton *button)
+{
+    if (!button)
+        return;
+    if (QAction *item = assignedMenuItem(pairedMenuItemName(button->objectName())))
+        services().commandElementButtonClick(button->Down(), button, item);
+}
+
+void TGUIControlFormOutSourced::toggleClick(MSpeedButton *button, const char *itemName)
+{
+    QAction *item = TGUIControlForm::instance()
+        ? TGUIControlForm::instance()->menuItem(QString::fromLatin1(itemName))
+        : nullptr;
+    if (item)
+        item->setChecked(button->Down());
+    services().toggleButtonClick(button->objectName(), button->Down(), item);
+}
+
+void TGUIControlFormOutSourced::AssistentObjektivkorrekturCheckSelectNav(int step)
+{
+    services().navStepSelected(step);
+}
+
+unsigned TGUIControlFormOutSourced::visibleElementKinds() const
+{
+    unsigned kinds = 0;
+    for (int member = 0; member < 14; ++member)
+        if (const auto *box = findChild<QCheckBox *>(QString::fromLatin1(kVisibleKinds[member]));
+            box && box->isChecked())
+            kinds |= 1u << (member + 1);
+    return kinds;
+}
+
+void TGUIControlFormOutSourced::buildPopups()
+{
+    FangTimer = new QTimer(this);
+    FangTimer->setObjectName(QStringLiteral("FangTimer"));
+    FangTimer->setInterval(55);
+    FangTimer->setSingleShot(false);
+    connect(FangTimer, &QTimer::timeout, this, [this] { services().fangTimerTimer(); });
+
+    PUM = new QMenu(this);
+    PUM->setObjectName(QStringLiteral("PUM"));
+    const auto add = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setParent(menu);
+        return a;
+    };
+    // Items that click an item of the main form.
+    const auto relay = [this](QAction *a, const char *mainItem) {
+        const QString target = QString::fromLatin1(mainItem);
+        connect(a, &QAction::triggered, this, [target] {
+            if (TGUIControlForm *form = TGUIControlForm::instance())
+                if (QAction *item = form->menuItem(target))
+                    item->trigger();
+        });
+    };
+    const auto command = [this](QAction *a) {
+        const QString name = a->objectName();
+        connect(a, &QAction::triggered, this, [this, name] { services().popupCommand(name); });
+    };
+    add(PUM, "PointPUM", QStringLiteral("(0; 0)"));
+    PUM->addSeparator();
+    struct Radio
+    {
+        const char *name, *caption, *mainItem;
+    };
+    // A radio group of items relayed to the main form; the first is checked.
+    const auto radioGroup = [&](std::initializer_list<Radio> radios) {
+        auto *group = new QActionGroup(PUM);
+        for (const Radio &r : radios) {
+            QAction *a = add(PUM, r.name, trForm(r.caption));
+            a->setCheckable(true);
+            group->addAction(a);
+            relay(a, r.mainItem);
+        }
+        group->actions().first()->setChecked(true);
+    };
+    radioGroup({{"FangkleinPUM", QT_TR_NOOP("Fang 2 Pixel"), "FangKleinMM"},
+        {"FangXPUM", QT_TR_NOOP("Eingestellter Wert"), "FangXMM"},
+        {"FangausPUM", QT_TR_NOOP("Fang aus"), "FangAusMM"}});
+    QAction *ortho = add(PUM, "OrthomodusPUM", trForm(QT_TR_NOOP("Orthogonalmodus")));
+    ortho->setCheckable(true);
+    relay(ortho, "OrthoModusMM");
+    PUM->addSeparator();
+    radioGroup({{"Bildsttigung100PUM", QT_TR_NOOP("Bildsättigung 100%"), "BildSaettigung100MM"},
+        {"Bildsttigung66PUM", QT_TR_NOOP("Bildsättigung 66%"), "BildSaettigung66MM"},
+        {"Bildsttigung33PUM", QT_TR_NOOP("Bildsättigung 33%"), "BildSaettigung33MM"}});
+    PUM->addSeparator();
+    command(add(PUM, "PropertiesPM", trForm(QT_TR_NOOP("Eigenschaften Auswahl"))));
+    command(add(PUM, "EigenschaftenProjekt1", trForm(QT_TR_NOOP("Projekteigenschaften"))));
+    relay(add(PUM, "ElementLoeschenPUM", trForm(QT_TR_NOOP("Element Löschen"))), "RemoveMM");
+    command(add(PUM, "HFRolladenkastenLoeschenPUM", trForm(QT_TR_NOOP("Rollladenkasten Löschen"))));
+    command(add(PUM, "HFFensterfascheLoeschenPUM", trForm(QT_TR_NOOP("Fensterfasche Löschen"))));
+
+    KartierungOwnerDrawPM = new QMenu(this);
+    KartierungOwnerDrawPM->setObjectName(QStringLiteral("KartierungOwnerDrawPM"));
+    command(add(
+        KartierungOwnerDrawPM, "KartierungseigenschaftenPM", trForm(QT_TR_NOOP("Kartierungseigenschaften"))));
+    command(
+        add(KartierungOwnerDrawPM, "KartierungAufAuswahlPM", trForm(QT_TR_NOOP("Kartierung auf Auswahl"))));
+    connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this,
+        [this] { services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup")); });
+
+    SnapPM = new QMenu(this);
+    SnapPM->setObjectName(QStringLiteral("SnapPM"));
+    add(SnapPM, "SnapBildZoomPM", trForm(QT_TR_NOOP("Bild, Zoom")));
+    add(SnapPM, "SnapFangPM", trForm(QT_TR_NOOP("Fang")));
+    add(SnapPM, "SnapFlaechenfinderPM", trForm(QT_TR_NOOP("Flächenfinder")));
+    add(SnapPM, "SnapVerschiebenPM", trForm(QT_TR_NOOP("Verschieben, Drehen, ...")));
+    GruppenNamenPopup = new QMenu(this);
+    GruppenNamenPopup->setObjectName(QStringLiteral("GruppenNamenPopup"));
+    add(GruppenNamenPopup, "GruppenNamenEditierenPM", trForm(QT_TR_NOOP("Editieren")));
+}
+
+void TGUIControlFormOutSourced::connectHandlers()
+{
+    const auto onSpeed = [this](const char *name, auto handler) {
+        if (MSpeedButton *b = speedButton(QString::fromLatin1(name)))
+            connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    const auto onNext = [this](const char *name, auto handler) {
+        if (vx09PreviousNextButton *b = previousNextButton(QString::fromLatin1(name)))
+            connect(b, &vx09PreviousNextButton::OnClick, this, handler);
+    };
+
+    onSpeed("BildOeffnenSB", [this] {
+        services().bildOeffnen();
+        services().focusSurface();
+    });
+    onSpeed("TabPlusSB", [this] { services().addPicture(false); });
+    onSpeed("TabMinusSB", [this] { services().delActPicture(); });
+    onSpeed("KontrastPlusSB", [this] { stepTrackBar(QStringLiteral("xxKontrastTB"), +1); });
+    onSpeed("KontrastMinusSB", [this] { stepTrackBar(QStringLiteral("xxKontrastTB"), -1); });
+    onSpeed("HelligkeitPlusSB", [this] { stepTrackBar(QStringLiteral("xxHelligkeitTB"), +1); });
+    onSpeed("HelligkeitMinusSB", [this] { stepTrackBar(QStringLiteral("xxHelligkeitTB"), -1); });
+    onNext("ApplyPNB", [this] {
+        services().selectNavStep(1);
+        services().setProjectChanged(true);
+    });
+    onSpeed("ObjektivkorrekturRemoveSB", [this] { services().removeClick(); });
+    onSpeed("RemoveSB", [this] { services().removeClick(); });
+    onNext("ObjektivkorrweiterPNB", [this] { services().selectNavStep(2); });
+    onNext("ObjektivKorrekturStartPNB", [this] {
+        if (auto *b = previousNextButton(QStringLiteral("ObjektivKorrekturStartPNB")))
+            b->SetEnabled(false);
+    });
+    onSpeed("ZoomFensterSB", [this] { services().zoomArea(); });
+    onSpeed("ZoomArbeitsbereichSB", [this] { services().zoomGrenzen(); });
+    onSpeed("BildBearbeitenSB", [this] { services().zoomGrenzen(); });
+    onNext("KalibrierungSetzenPNB", [this] { setzeKalibrierung(); });
+    onNext("KalibrierenweiterPNB", [this] { services().selectNavStep(3); });
+    for (const char *name :
+        {"CalibrationBy1ValueSB", "CalibrationBy2ValuesSB", "MessebeneByGridSB", "CalibrationByScaleSB"}) {
+        const QString button = QString::fromLatin1(name);
+        onSpeed(name, [this, button] { services().calibrationButtonClicked(button); });
+    }
+    for (const auto &t : kToggles) {
+        MSpeedButton *b = speedButton(QString::fromLatin1(t.button));
+        const char *item = t.item;
+        onSpeed(t.button, [this, b, item] { toggleClick(b, item); });
+    }
+    for (const char *name : {"PointAddSB", "PointDelSB"}) {
+        const QString button = QString::fromLatin1(name);
+        onSpeed(name, [this, button] {
+            if (MSpeedButton *b = speedButton(button))
+                services().toggleButtonClick(button, b->Down(), nullptr);
+        });
+    }
+    // The construction buttons of steps 3 to 5.
+    for (int step = 3; step <= 5; ++step)
+        for (MSpeedButton *b : page(step)->findChildren<MSpeedButton *>())
+            if (!isPlainStateButton(b->objectName()))
+                connect(b, &QAbstractButton::clicked, this, [this, b] { LinieSBClick(b); });
+
+    for (const char *name : kVisibleKinds)
+        if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
+            connect(box, &QAbstractButton::clicked, this,
+                [this] { services().setVisibleElementKinds(visibleElementKinds()); });
+
+    if (auto *hg = findChild<QLabel *>(QStringLiteral("HG"))) {
+        const auto placeCorners = [this, hg] {
+            const QRect r = hg->geometry();
+            const QPoint at[] = {r.topLeft(), {r.right() - 23, r.top()}, {r.left(), r.bottom() - 23},
+                {r.right() - 23, r.bottom() - 23}};
+            for (int corner = 0; corner < 4; ++corner)
+                if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(kCorners[corner])))
+                    b->setGeometry(QRect(at[corner], QSize(24, 24)));
+        };
+        placeCorners();
+        hg->installEventFilter(new PlaneFilter(
+            hg,
+            [this](QMouseEvent *e) {
+                const QPoint p = e->position().toPoint();
+                HGMouseDown(p.x(), p.y());
+            },
+            placeCorners));
+        hg->setPixmap(HGBitmapList->bitmap(4));
+        hg->setScaledContents(false);
+    }
+}
