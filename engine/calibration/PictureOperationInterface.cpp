@@ -3,6 +3,7 @@
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/enginehelpers/LensModel.h"
 #include "common/enginehelpers/PointHelpers.h"
+#include "common/files/AtomicFile.h"
 #include "common/files/TempFilenameHandler.h"
 #include "engine/view/ImageEnVect.h"
 #include "platform/imageview/PictureKit.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +24,10 @@ bool copyCorrected(const QString &working, const QString &copy)
 {
     if (QFileInfo(working).suffix().compare(QFileInfo(copy).suffix(), Qt::CaseInsensitive) == 0) {
         QFile in(working);
-        QSaveFile out(copy);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        if (!in.open(QIODevice::ReadOnly))
             return false;
-        if (out.write(in.readAll()) < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        return out.commit();
+        const QByteArray bytes = in.readAll();
+        return in.error() == QFileDevice::NoError && WriteFileAtomically(copy, bytes);
     }
     const QImage corrected(working);
     return !corrected.isNull() && imageview::SavePictureByExtension(corrected, copy, 100);

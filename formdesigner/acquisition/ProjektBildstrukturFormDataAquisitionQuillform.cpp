@@ -2,6 +2,7 @@
 
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/core/ProjectModificationClass.h"
+#include "common/files/AtomicFile.h"
 #include "common/system/Utilities.h"
 #include "formdesigner/startup/QFDataFolder.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 using CommonStructs::MFileType;
@@ -64,8 +64,7 @@ Copies writeCopiesBeside(const QString &picture)
         if (!source.suffix().isEmpty())
             name += QLatin1Char('.') + source.suffix();
         const QString target = source.absoluteDir().filePath(name);
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!WriteFileAtomically(target, bytes))
             return {};
         return target;
     };
