@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -106,6 +108,13 @@ void twCellPanel::buildEdit()
         lField = memo;
     }
     lField->setObjectName(QStringLiteral("CellEdit"));
+    // A system field shows what the program fills in.
+    if (!cell->SystemType().isEmpty()) {
+        if (auto *line = qobject_cast<QLineEdit *>(lField))
+            line->setReadOnly(true);
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(lField))
+            text->setReadOnly(true);
+    }
 }
 
 void twCellPanel::buildCombobox()

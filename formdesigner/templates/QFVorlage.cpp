@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString tr(const char *text)
 {
@@ -622,4 +624,29 @@ void twQFVorlage::ImportDesignFromOtherType(const QString &TypeName)
     const QString file = folder.filePath(QStringLiteral("transfer.txt"));
     lDesignSet->SaveDesigns(file, source);
     lDesignSet->LoadDesign(*active, file, true, true);
+}
+
+void twQFVorlage::beginTreeChange()
+{
+    lBoundNodes.clear();
+    for (auto &grid : GridControls)
+        if (grid->lStructureRef)
+            lBoundNodes.emplace_back(grid.get(), grid->lStructureRef->Guid);
+    if (lProject)
+        lProject->beginTreeChange();
+}
+
+void twQFVorlage::endTreeChange()
+{
+    MStructure *root = lProject ? lProject->projectRoot() : nullptr;
+    for (auto &grid : GridControls) {
+        const auto bound = std::find_if(lBoundNodes.cbegin(), lBoundNodes.cend(),
+            [&](const auto &entry) { return entry.first == grid.get(); });
+        // Only grids noted before can point into the old tree.
+        if (bound != lBoundNodes.cend())
+            grid->lStructureRef = root ? root->find(bound->second) : nullptr;
+    }
+    lBoundNodes.clear();
+    if (lProject)
+        lProject->endTreeChange();
 }

@@ -599,8 +599,19 @@ TEST_F(MainWindow, StructureButtonSelectsTheChosenNode)
         ASSERT_NE(structure, nullptr);
         structure->clickNode(bath);
     };
+    const QUuid kitchen = room1->Guid;
     main->sbStruktur->click();
-    EXPECT_EQ(stores->selectedNode(), room1);
+    // The cancel put the dialog's backup in place of the whole tree: the
+    // selection and every grid now point into that tree, not the freed one.
+    MStructure *root = adapter->getProjectRoot();
+    ASSERT_NE(stores->selectedNode(), nullptr);
+    EXPECT_EQ(stores->selectedNode()->Guid, kitchen);
+    EXPECT_EQ(stores->selectedNode(), root->find(kitchen));
+    ASSERT_FALSE(main->QFVorlage->GridControls.empty());
+    for (const auto &grid : main->QFVorlage->GridControls)
+        if (grid->lStructureRef) {
+            EXPECT_EQ(grid->lStructureRef, root->find(grid->lStructureRef->Guid));
+        }
     main->sbStruktur->click();
     ASSERT_EQ(prompt->asked.size(), 2);
     EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TStrukturanpassenForm"));
@@ -716,7 +727,7 @@ namespace {
 
 TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
 {
-    const auto shown = [](QAction *const(&actions)[6]) {
+    const auto shown = [](const auto &actions) {
         int n = 0;
         for (QAction *a : actions)
             n += a->isVisible();
@@ -744,7 +755,7 @@ TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
     ASSERT_TRUE(filling->Prepare(false, ProjectStructureElemType::unknown, QString()));
     filling->UpdatePopupMenu();
     EXPECT_EQ(shown(filling->PopupCell), 0);
-    EXPECT_EQ(shown(filling->PopupSurvey), 6);
+    EXPECT_EQ(shown(filling->PopupSurvey), 7);
     EXPECT_FALSE(filling->PopupLayouts[0]->isVisible());
     EXPECT_TRUE(filling->PopupDeleteLayouts->isVisible());
     filling->PopupSurvey[4]->trigger(); // "übergeordnete Struktur"
