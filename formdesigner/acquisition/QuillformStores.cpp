@@ -67,10 +67,11 @@ MStructure *MQuillformStores::projectRoot()
 
 MStructure *MQuillformStores::selectedNode()
 {
-    if (m_adapter.ProjektBildstruktur)
-        if (MStructure *node = m_adapter.ProjektBildstruktur->getSelectedStructureNode())
-            return node;
-    return m_selected;
+    // The designer's own choice holds: the view may not show every level
+    // (its tree filters node types), so it cannot always take it.
+    if (m_selected)
+        return m_selected;
+    return m_adapter.ProjektBildstruktur ? m_adapter.ProjektBildstruktur->getSelectedStructureNode() : nullptr;
 }
 
 void MQuillformStores::selectNode(MStructure *node)

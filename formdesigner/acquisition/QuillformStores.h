@@ -47,7 +47,8 @@ public:
 
 private:
     TProjektBildstrukturFormDataAquisitionQuillform &m_adapter;
-    // The selection when the adapter shows no tree.
+    // The node the designer selected; null until then (the view's
+    // selection stands in).
     MStructure *m_selected = nullptr;
     QUuid m_selectedGuid;
     QUuid m_definitionsGuid;

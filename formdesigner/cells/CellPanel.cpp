@@ -7,6 +7,7 @@
 #include "formdesigner/cells/CellKinds.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -220,6 +221,10 @@ void twCellPanel::buildMedia()
         static const char *const letters[] = {"A", "V", "F", "S"};
         button->setText(QLatin1String(letters[static_cast<int>(cell->MultimediaType())]));
     }
+    static const char *const hints[] = {QT_TRANSLATE_NOOP("twCellPanel", "Audio aufnehmen"),
+        QT_TRANSLATE_NOOP("twCellPanel", "Video aufnehmen"), QT_TRANSLATE_NOOP("twCellPanel", "Foto anlegen"),
+        QT_TRANSLATE_NOOP("twCellPanel", "Skizze anlegen")};
+    button->setToolTip(QCoreApplication::translate("twCellPanel", hints[static_cast<int>(cell->MultimediaType())]));
     connect(button, &QToolButton::clicked, this, [this]() {
         if (!lCell)
             return;

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -388,6 +389,9 @@ void TFMain::setToolCaptions()
         AddNewRow[kind]->setText(twoLines(tr("Einfügen in"), tr("neue Zeile")));
         AddSameRow[kind]->setText(twoLines(tr("Einfügen in"), tr("aktuelle Zeile")));
     }
+    // The tool buttons keep their two-line captions whole on a small screen.
+    for (QPushButton *b : {BFontHeadline, BFontText, bDeleteElement, bDeleteAll, SBEditCell, sbSaveAndClose})
+        b->setMinimumSize(b->sizeHint());
 }
 
 void TFMain::SetDesignerMode(bool designing)
@@ -483,6 +487,16 @@ bool TFMain::Prepare(bool DesignMode, ProjectStructureElemType MainType, const Q
     } else {
         setWindowTitle(tr("Sachdaten erfassen"));
         QFVorlage->LoadData();
+        // Without a node kept from the last save, or one the view chose,
+        // the form opens on the first node that has a form.
+        const QString definitions = QCoreApplication::translate("MQuillformProgram", "QF-Definitionssatz");
+        if (!selectedNode() && Project && Project->projectRoot())
+            for (MStructure *node : Project->projectRoot()->getAllChildrenRecursive())
+                if (!twQFVorlage::mainTypeText(node->Type_()).isEmpty() && node->Title != definitions
+                    && (!node->Definition || node->Definition->state != MStructureState::stateInvisible)) {
+                    selectNode(node);
+                    break;
+                }
         QFVorlage->updateAllGrids();
         RefreshTabsAfterNodeSelect(false);
     }
@@ -502,13 +516,18 @@ void TFMain::FillTypeList(ProjectStructureElemType kind)
 {
     cbTypes->clear();
     auto *adapter = dynamic_cast<TProjektBildstrukturFormDataAquisitionQuillform *>(GetDataAquisition());
-    if (adapter)
-        if (const auto types = adapter->getProjectStructureElemTypeStructureTypeListFromFile(kind)) {
+    if (adapter) {
+        // Without a types file the open project's types serve.
+        std::optional<MStructureTypeList> types = adapter->getProjectStructureElemTypeStructureTypeListFromFile(kind);
+        if (!types)
+            types = adapter->getProjectStructureElemTypeStructureTypeListFromProject(kind);
+        if (types) {
             for (const MStructureType &t : *types)
                 cbTypes->addItem(t.name);
             cbTypes->setCurrentIndex(0);
             lastTypeIndex = 0;
         }
+    }
     SBImport->setEnabled(cbTypes->count() > 1);
     cbTypes->addItem(tr("<neuen Typ anlegen...>"));
 }

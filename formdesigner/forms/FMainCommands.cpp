@@ -450,8 +450,11 @@ void TFMain::ExportData()
 void TFMain::PrintData()
 {
     QFVorlage->SaveData(true);
+    // The form on the page shown, else the level the user went to.
     const twGridControl *grid = QFVorlage->GetActiveGridControl();
-    MStructure *node = grid && grid->lStructureRef ? grid->lStructureRef : selectedNode();
+    const int tab = QFVorlage->activeTabIndex();
+    const bool shown = tab >= 0 && tab < QFVorlage->tabPages().size() && QFVorlage->tabPages().at(tab).visible;
+    MStructure *node = shown && grid && grid->lStructureRef ? grid->lStructureRef : selectedNode();
     if (!node || !PrintDialog)
         return;
     const QUuid guid = node->Guid;

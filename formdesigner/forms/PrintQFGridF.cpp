@@ -54,6 +54,7 @@ TPrintQFGridF::TPrintQFGridF(QWidget *parent)
     setObjectName(QStringLiteral("PrintQFGridF"));
     setWindowTitle(tr("Sachdaten drucken"));
     lPrinter->setPageSize(QPageSize(QPageSize::A4));
+    lPrinter->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     auto *layout = new QVBoxLayout(this);
     NodeLabel = new QLabel(this);
     NodeLabel->setObjectName(QStringLiteral("NodeLabel"));

@@ -60,6 +60,7 @@ twQFVorlage::twQFVorlage(const QString &dataFolder, const QString &programFolder
 
 twQFVorlage::~twQFVorlage()
 {
+    QObject::disconnect(lTabConnection);
     // Grids before pages: a grid's view lives on its page.
     GridControls.clear();
 }
@@ -67,6 +68,19 @@ twQFVorlage::~twQFVorlage()
 void twQFVorlage::Init(QTabWidget *pctrl)
 {
     pc = pctrl;
+    if (!pc)
+        return;
+    // The user's pick of a page makes its grid the active one, as the
+    // commands (save, print, level down) expect.
+    QObject::disconnect(lTabConnection);
+    lTabConnection = QObject::connect(pc, &QTabWidget::currentChanged, pc, [this](int index) {
+        QWidget *page = pc->widget(index);
+        for (int t = 0; page && t < lTabs.size(); ++t)
+            if (lTabs.at(t).page == page && lActiveTab != t) {
+                selectTab(lTabs.at(t).caption, QString(), lTabs.at(t).hint);
+                return;
+            }
+    });
 }
 
 void twQFVorlage::setDesignStore(MDesignStore *store)

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
@@ -227,6 +228,7 @@ private:
     std::vector<std::pair<twGridControl *, QUuid>> lBoundNodes;
 
     QTabWidget *pc = nullptr;
+    QMetaObject::Connection lTabConnection;
     QList<MQFTabPage> lTabs;
     int lActiveTab = -1;
     MQFFont lFontHeadline;
