@@ -4,6 +4,8 @@
 
 #include "tools/export2/ExportWorkbook.h"
 
+#include "helpers/WorkbookParts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <pugixml.hpp>
 
 #include <gtest/gtest.h>
@@ -27,24 +27,7 @@ const QString Fixture = QStringLiteral(QD_TEST_DATA_DIR "/formdesigner/export/Ex
 // Every part of the workbook by its name.
 std::map<std::string, std::string> partsOf(const QString &workbook)
 {
-    std::map<std::string, std::string> parts;
-    archive *a = archive_read_new();
-    archive_read_support_format_zip(a);
-    if (archive_read_open_filename(a, workbook.toLocal8Bit().constData(), 10240) != ARCHIVE_OK) {
-        archive_read_free(a);
-        return parts;
-    }
-    archive_entry *entry = nullptr;
-    while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
-        std::string content;
-        char buffer[8192];
-        la_ssize_t n = 0;
-        while ((n = archive_read_data(a, buffer, sizeof buffer)) > 0)
-            content.append(buffer, std::size_t(n));
-        parts[archive_entry_pathname(entry)] = content;
-    }
-    archive_read_free(a);
-    return parts;
+    return QuillformTest::WorkbookParts(workbook);
 }
 
 std::vector<std::string> select(const std::string &xml, const char *xpath)

@@ -178,6 +178,18 @@ TEST_F(MainWindow, CloseQuestionAnswers)
     }
 }
 
+TEST_F(MainWindow, FillingInWithoutALastNodeOpensOnTheFirstNodeWithAForm)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_EQ(stores->selectedNode(), nullptr);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    MStructure *node = stores->selectedNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(twQFVorlage::mainTypeText(node->Type_()).isEmpty());
+    EXPECT_TRUE(main->windowTitle().contains(u'[')) << main->windowTitle().toStdString();
+    EXPECT_TRUE(prompt->asked.isEmpty());
+}
+
 TEST_F(MainWindow, FillingInMovesThroughTheLevels)
 {
     ScriptedPromptGuard prompt;
@@ -669,6 +681,7 @@ TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
     MStructureDef *definitions = adapter->getProjectRoot()->Definition;
     for (MStructureDef *def : definitions->getAsList())
         def->UserTypes.clear();
+    QDir().mkpath(QFileInfo(adapter->TypesFile()).path());
     ProjectModificationClass::saveData(
         adapter->TypesFile(), nullptr, definitions, QStringLiteral("Types"), 1.0, true, true);
     main->cbMainType->setCurrentIndex(0);
@@ -676,6 +689,13 @@ TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
     ASSERT_EQ(main->cbTypes->count(), 1);
     EXPECT_EQ(main->cbTypes->itemText(0), QStringLiteral("<neuen Typ anlegen...>"));
     EXPECT_FALSE(main->SBImport->isEnabled());
+    // Opening on such a main type asks for no new type: only the user's
+    // own pick of the entry does.
+    prompt->asked.clear();
+    const std::unique_ptr<TFMain> again = makeWindow();
+    ASSERT_TRUE(again->Prepare(true, ProjectStructureElemType::room, QString()));
+    for (const auto &a : prompt->asked)
+        EXPECT_NE(a.kind, MScriptedPrompt::Asked::Kind::Input) << a.text.toStdString();
 }
 
 TEST_F(MainWindow, MoveAndDeleteButtonsWorkOnTheSelectedCell)

@@ -6,6 +6,7 @@
 
 #include "formdesigner/startup/QuillformProgram.h"
 
+#include "app/core/ProgressF.h"
 #include "app/core/Project.h"
 #include "common/system/Utilities.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
@@ -21,6 +22,7 @@
 #include "formdesigner/startup/QFDataFolder.h"
 #include "formdesigner/templates/QFVorlage.h"
 #include "helpers/QuillformFixture.h"
+#include "helpers/WorkbookParts.h"
 #include "project/tree/Structure.h"
 #include "support/QtTestSupport.h"
 #include "support/ScriptedPrompt.h"
@@ -45,8 +47,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <pugixml.hpp>
 
 #include <gtest/gtest.h>
@@ -78,26 +78,6 @@ QString Md5Of(const QString &file)
     return in.open(QIODevice::ReadOnly)
         ? QString::fromLatin1(QCryptographicHash::hash(in.readAll(), QCryptographicHash::Md5).toHex())
         : QString();
-}
-
-std::map<std::string, std::string> PartsOf(const QString &workbook)
-{
-    std::map<std::string, std::string> parts;
-    archive *a = archive_read_new();
-    archive_read_support_format_zip(a);
-    if (archive_read_open_filename(a, workbook.toLocal8Bit().constData(), 10240) == ARCHIVE_OK) {
-        archive_entry *entry = nullptr;
-        while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
-            std::string content;
-            char buffer[8192];
-            la_ssize_t n = 0;
-            while ((n = archive_read_data(a, buffer, sizeof buffer)) > 0)
-                content.append(buffer, std::size_t(n));
-            parts[archive_entry_pathname(entry)] = content;
-        }
-    }
-    archive_read_free(a);
-    return parts;
 }
 
 QStringList LinkTargets(const std::map<std::string, std::string> &parts)
@@ -326,6 +306,10 @@ TEST_F(QuillformEndToEnd, DesignFillSavePrintAndExport)
             handler = drive;
             main->SBSave->click();
             main->SBSave->click();
+            // The photos were checked in under a progress that is gone now.
+            ASSERT_NE(GetProgressForm(), nullptr);
+            EXPECT_FALSE(GetProgressForm()->isVisible());
+            EXPECT_EQ(GetProgressForm()->MessageLabel->text(), QStringLiteral("Daten werden gespeichert."));
 
             // Up to the floor: its rooms print together.
             main->SBStrukturHoch->click();
@@ -401,7 +385,7 @@ TEST_F(QuillformEndToEnd, DesignFillSavePrintAndExport)
 
     // The workbook opens, and its links lead to files beside it.
     ASSERT_TRUE(QFileInfo::exists(workbook));
-    const auto parts = PartsOf(workbook);
+    const auto parts = QuillformTest::WorkbookParts(workbook);
     EXPECT_TRUE(parts.count("xl/workbook.xml"));
     const QStringList targets = LinkTargets(parts);
     ASSERT_EQ(targets.size(), 2) << targets.join(u' ').toStdString();
