@@ -357,13 +357,16 @@ bool TProjektBildstrukturFormDataAquisitionQuillform::CheckInFile(const QString 
     if (!info.isFile() || !getDB().IsProjectOpen())
         return false;
     try {
-        const Copies copies = FileType == MFileType::fileTypeImage ? writeCopiesBeside(Filename) : Copies();
         const QString md5 = fileMD5(Filename);
         TDBInterface &db = getDB();
+        const auto copiesOf = [&]() {
+            return FileType == MFileType::fileTypeImage ? writeCopiesBeside(Filename) : Copies();
+        };
 
         if (isFileCheckedIn(FileGUID)) {
             MFileHeader header = storedHeader(FileGUID);
             if (header.MD5Tag != md5) {
+                const Copies copies = copiesOf();
                 header[MFileResolution::resFull] = info.fileName();
                 header[MFileResolution::resThumb] = copies.Thumb.isEmpty() ? QString() : QFileInfo(copies.Thumb).fileName();
                 header[MFileResolution::resSmall] = copies.Small.isEmpty() ? QString() : QFileInfo(copies.Small).fileName();
@@ -381,6 +384,7 @@ bool TProjektBildstrukturFormDataAquisitionQuillform::CheckInFile(const QString 
             return true;
         }
 
+        const Copies copies = copiesOf();
         QUuid guid;
         if (db.CheckInNewFile(Filename, copies.Thumb, copies.Small, Caption, QString(), FileType,
                 QDateTime::currentDateTime(), QString(), md5, false, guid)
