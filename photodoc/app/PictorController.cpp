@@ -173,6 +173,17 @@ void MPictorController::initialize()
     m_initialized = true;
 }
 
+ProjectStructureElemTypeSet MPictorController::PictureBranchFilter()
+{
+    ProjectStructureElemTypeSet filter;
+    for (int type = 0; type <= ProjectStructureElemTypeSet::MaxOrdinal; ++type)
+        filter.include(type);
+    for (ProjectStructureElemType kept : {ProjectStructureElemType::project, ProjectStructureElemType::data,
+             ProjectStructureElemType::date, ProjectStructureElemType::photos})
+        filter.exclude(kept);
+    return filter;
+}
+
 void MPictorController::OpenPictureTree()
 {
     auto *access = dynamic_cast<TProjektBildstrukturFormDataAquisitionPlugin *>(GetDataAquisition());
@@ -187,8 +198,7 @@ void MPictorController::OpenPictureTree()
             throw std::runtime_error("project not opened");
         }
         m_tree->init(form.pImageTree);
-        m_tree->setFilterTreeNodeTypes({ProjectStructureElemType::data, ProjectStructureElemType::date,
-            ProjectStructureElemType::photos});
+        m_tree->setFilterTreeNodeTypes(PictureBranchFilter());
         UpdateDatabaseSizeLabel();
     } catch (const std::exception &) {
         // The tree stays as far as it was built.

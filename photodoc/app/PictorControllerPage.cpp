@@ -48,9 +48,6 @@ TImageEnVect *surface()
     return GetFrontendClass()->Paintbox();
 }
 
-// The owner of the repaint switch while a document loads.
-constexpr int kLoadLock = 1414;
-
 } // namespace
 
 // ---- selection ------------------------------------------------------------------
@@ -324,51 +321,6 @@ void MPictorController::SetActiveZoomState(MZoomState value)
 
 // ---- document -----------------------------------------------------------------------------
 
-void MPictorController::SaveDocument(const QString &fileName)
-{
-    if (!m_doc)
-        return;
-    stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenForSave(u"kvoPictodoProject");
-    m_doc->toXML(xa);
-    xa.saveFile(fileName);
-}
-
-void MPictorController::LoadDocument(const QString &fileName)
-{
-    try {
-        m_doc.reset();
-        if (!m_wrapper)
-            return;
-        m_wrapper->cleanUp();
-        if (!QFileInfo::exists(fileName))
-            return;
-        TImageEnVect *view = surface();
-        {
-            RepaintSuspension suspended(m_wrapper.get(), kLoadLock);
-            FrontendClass *frontend = GetFrontendClass();
-            const bool skip = frontend->SkipRefreshLayerViewer;
-            frontend->SkipRefreshLayerViewer = true;
-            bool ok = false;
-            stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenFile(fileName, ok);
-            if (ok && xa.readElemOpen(u"kvoPictodoProject")) {
-                m_doc = std::make_unique<TDocumentElement>(m_wrapper.get());
-                m_doc->fromXML(xa);
-            }
-            frontend->SkipRefreshLayerViewer = skip;
-            frontend->RefreshLayerViewer();
-        }
-        MergeUsedLayouts(fileName);
-        RecheckOutDocumentPictures();
-        UpdatePageUpDown();
-        if (view)
-            view->set_updateenabled(true, 0);
-        if (m_doc && m_doc->PageCount() > 0)
-            SetActivePage(0);
-    } catch (const std::exception &) {
-        prompt().error(QObject::tr("Fehler beim Laden der Projektdatei."), QString(), &form);
-    }
-}
-
 void MPictorController::NewProject()
 {
     if (!m_wrapper)
@@ -458,10 +410,30 @@ void MPictorController::editElement()
 void MPictorController::PaintboxDeactivateTextEdit(QObject *)
 {
     TImageEnVect *view = surface();
-    if (!view || !view->IsEditMode() || !m_doc)
+    if (!view || !view->IsEditMode())
         return;
-    const int id = view->GetObjTextEditMode();
-    const QString text = view->textEditor() ? view->textEditor()->toPlainText() : QString();
+    storeEditedText(view->GetObjTextEditMode(), view->textEditor() ? view->textEditor()->toPlainText() : QString());
+}
+
+void MPictorController::PaintboxDeactivateTextEdit(QObject *sender, int handle)
+{
+    TImageEnVect *view = surface();
+    if (view && view->IsEditMode()) {
+        PaintboxDeactivateTextEdit(sender);
+        return;
+    }
+    // The surface ends an edit (a click elsewhere, the editor losing the
+    // focus) before it tells: the text it wrote back is the one to keep.
+    const imageview::VectObject *object = view && handle >= 0 ? view->GetObj(handle) : nullptr;
+    if (object)
+        storeEditedText(handle, object->ObjStyle.Text);
+}
+
+void MPictorController::storeEditedText(int id, const QString &text)
+{
+    TImageEnVect *view = surface();
+    if (!view || !m_doc)
+        return;
     skip_VK_DELETE = false;
     skip_VK_PageDownUP = false;
     const KvoVectObject *object = view->GetKvoObj(id);

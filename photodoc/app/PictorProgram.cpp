@@ -71,8 +71,10 @@ int MPictorProgram::run(const QStringList &arguments)
         m_main->close();
     });
     // 3.
+    // Without a start file the base application gets no result and hears
+    // of the failure from the exit code.
     if (!ReadPictorStartFile(arguments.value(1), true))
-        return 0;
+        return 1;
     // 4. - 7.
     CreateProjectModification();
     m_adapter->getDB().SetProjectPath(ModuleDatabaseFolder(PictorStartValues().ProjectDatabase));

@@ -71,7 +71,9 @@ void TDocumentElement::section(
         (this->*read)(xml);
     } catch (const std::exception &error) {
         xml.SetCurrNode(root);
-        prompt().error(message + kSeparator + QString::fromUtf8(error.what()));
+        m_readErrors.append(message + kSeparator + QString::fromUtf8(error.what()));
+        if (!m_quietReading)
+            prompt().error(m_readErrors.last());
     }
 }
 
@@ -83,6 +85,7 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
         pWrapper->PlaceHolderColor = lPlaceholderColor;
         pWrapper->HighlightingColor = lHighlightingColor;
     }
+    m_readErrors.clear();
     section(tr("Document Daten konnten nicht geladen werden."), &TDocumentElement::fromXMLDocumentData, xml);
     section(tr("Schriftarten konnten nicht geladen werden."), &TDocumentElement::fromXMLFontTypes, xml);
     section(tr("Formularkopf konnte nicht geladen werden."), &TDocumentElement::fromXMLHeader, xml);
@@ -91,7 +94,9 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
     try {
         SetActivePage(lActivePage);
     } catch (const std::exception &error) {
-        prompt().error(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
+        m_readErrors.append(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
+        if (!m_quietReading)
+            prompt().error(m_readErrors.last());
     }
 }
 

@@ -133,7 +133,7 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     Paintbox->setFocusPolicy(Qt::StrongFocus);
     Paintbox->setMinimumSize(200, 200);
     Paintbox->installEventFilter(this);
-    Paintbox->OnDeactivateTextEdit = [this](int) { PaintboxDeactivateTextEdit(Paintbox); };
+    Paintbox->OnDeactivateTextEdit = [this](int handle) { PaintboxDeactivateTextEdit(Paintbox, handle); };
     // After the surface's own handling, which may end a text edited in place.
     Paintbox->OnMouseDown = [this](QMouseEvent *mouse) {
         const QPoint p = mouse->position().toPoint();
@@ -304,10 +304,10 @@ void TMainformStitcher::PaintboxDblClick(QObject *sender)
         c->PaintboxDblClick(sender);
 }
 
-void TMainformStitcher::PaintboxDeactivateTextEdit(QObject *sender)
+void TMainformStitcher::PaintboxDeactivateTextEdit(QObject *sender, int handle)
 {
     if (TPageViewController *c = controller())
-        c->PaintboxDeactivateTextEdit(sender);
+        c->PaintboxDeactivateTextEdit(sender, handle);
 }
 
 void TMainformStitcher::PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)

@@ -108,7 +108,7 @@ public:
 
     // Handlers of the surface's events.
     void PaintboxDblClick(QObject *sender);
-    void PaintboxDeactivateTextEdit(QObject *sender);
+    void PaintboxDeactivateTextEdit(QObject *sender, int handle);
     void PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void PaintboxMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
         bool doubleClick = false);
