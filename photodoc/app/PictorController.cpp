@@ -1,5 +1,7 @@
 #include "photodoc/app/PictorController.h"
 
+#include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
+
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisitionPlugin.h"
 #include "app/core/Project.h"
@@ -247,8 +249,15 @@ void MPictorController::UpdateImageTree()
     m_tree->setViewModeVertical();
     m_tree->setSplitterPos(loadedTreeSplitterPos);
     m_tree->setThumbWidth(loadedThumbWidth);
+    loadTreeFiles();
     m_tree->Execute(true);
     m_tree->Try2setFirstPictureNode();
+}
+
+void MPictorController::loadTreeFiles()
+{
+    if (auto *access = dynamic_cast<TProjektBildstrukturFormDataAquisitionPictor *>(GetDataAquisition()))
+        access->loadTreeFiles();
 }
 
 MProject *MPictorController::openedProject() const

@@ -303,6 +303,8 @@ private:
     QString replacementDocumentFile();
     // The document file the exporter reads.
     QString exportDocumentFile();
+    // The tree's files read (again) before it is rebuilt.
+    void loadTreeFiles();
     void OpenPictureTree();
     void makeRenderer();
     void selectPressedLayer(const TDragInformation &object, Qt::MouseButton button, bool &found);

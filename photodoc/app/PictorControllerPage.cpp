@@ -25,6 +25,8 @@
 #include "photodoc/view/PageWrapper.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -98,6 +100,10 @@ void MPictorController::PaintboxMouseDown(
     if (inPaintboxMouseDown || !m_doc || !view)
         return;
     inPaintboxMouseDown = true;
+    // The editor covers the text it edits: a press that reaches the page
+    // view lies elsewhere and ends the edit, keeping what was typed.
+    if (view->IsEditMode())
+        view->EndTextEdit(true);
     view->ResetTextEditingAllowed = true;
     std::unique_ptr<DragInformationList> objects = view->getObjectsAt(x, y);
     const bool reported = !objects->isEmpty();
@@ -110,6 +116,18 @@ void MPictorController::PaintboxMouseDown(
         if (layer && m_doc->isPage(object.GUID))
             continue; // the band is never selected
         onPage.append(object);
+    }
+    // Where the page's own texts lie under a header or footer text, the
+    // page's come first: one press selects one text, the next edits it.
+    if (TPageElementGroup *page = m_doc->Page()) {
+        const auto own = [page](const TDragInformation &object) {
+            for (const auto &element : page->elements())
+                if (object.Kind == TIEVObjectKind::iekLAYERBITMAP ? element->ImgGuid() == object.GUID
+                                                                  : element->ID() == object.ID)
+                    return true;
+            return false;
+        };
+        std::stable_partition(onPage.begin(), onPage.end(), own);
     }
     bool found = false;
     for (const TDragInformation &object : std::as_const(onPage)) {
@@ -189,7 +207,8 @@ bool MPictorController::selectPressedText(const TDragInformation &object, Qt::Mo
         if (m_doc)
             form.ENewText->setText(m_doc->getText(object.ID));
         m_doc->highlightObject(object.ID, false);
-        return false;
+        // A text overlapping it must not take the selection over again.
+        return true;
     }
     if (button != Qt::LeftButton)
         return false;
