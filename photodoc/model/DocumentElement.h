@@ -156,6 +156,7 @@ private:
     std::vector<TPageElementGroup *> shownGroups() const;
     std::vector<TPageElementGroup *> allGroups() const;
     void removeRepresentations(TPageElementGroup &group);
+    void readError(const QString &message);
     void section(const QString &message, void (TDocumentElement::*read)(stXMLarchive::MXmlArchive &),
         stXMLarchive::MXmlArchive &xml);
 

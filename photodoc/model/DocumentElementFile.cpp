@@ -63,6 +63,13 @@ void forEachItem(MXmlArchive &xml, pugi::xml_node section, F &&read)
 
 } // namespace
 
+void TDocumentElement::readError(const QString &message)
+{
+    m_readErrors.append(message);
+    if (!m_quietReading)
+        prompt().error(message);
+}
+
 void TDocumentElement::section(
     const QString &message, void (TDocumentElement::*read)(MXmlArchive &), MXmlArchive &xml)
 {
@@ -71,9 +78,7 @@ void TDocumentElement::section(
         (this->*read)(xml);
     } catch (const std::exception &error) {
         xml.SetCurrNode(root);
-        m_readErrors.append(message + kSeparator + QString::fromUtf8(error.what()));
-        if (!m_quietReading)
-            prompt().error(m_readErrors.last());
+        readError(message + kSeparator + QString::fromUtf8(error.what()));
     }
 }
 
@@ -94,9 +99,7 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
     try {
         SetActivePage(lActivePage);
     } catch (const std::exception &error) {
-        m_readErrors.append(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
-        if (!m_quietReading)
-            prompt().error(m_readErrors.last());
+        readError(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
     }
 }
 
@@ -135,8 +138,7 @@ void TDocumentElement::fromXMLHeader(MXmlArchive &xml)
         try {
             group->fromXML(xml);
         } catch (const std::exception &error) {
-            prompt().error(
-                QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
+            readError(QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
         }
         setHeader(std::move(group));
     });
