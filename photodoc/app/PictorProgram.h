@@ -45,5 +45,6 @@ private:
     void runMessageLoop();
 
     TProjektBildstrukturFormDataAquisitionPictor *m_adapter = nullptr;
+    bool m_facadeInstalled = false;
     TAuswertungF *m_main = nullptr; // the first of the forms
 };

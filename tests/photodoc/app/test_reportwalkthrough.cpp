@@ -9,6 +9,7 @@
 
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/core/ProjectModificationClass.h"
+#include "engine/control/startup/PreviewFacade.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/app/PictorValues.h"
 #include "photodoc/model/DocumentElement.h"
@@ -232,6 +233,7 @@ TEST_F(ReportWalkThrough, PicturesTextsAndPageNumbersReachThePageThePrintAndBoth
             urls.append(QUrl::fromLocalFile(p));
         files.setUrls(urls);
         ASSERT_TRUE(c.Drop(&files, {}));
+        EXPECT_NE(previewFacade(), nullptr) << "the engine draws sketches into checked-out pictures";
         // Pictures filed under no node show at the project's root.
         QTreeWidget *tree = c.ProjektBildstruktur()->getTree();
         ASSERT_GT(tree->topLevelItemCount(), 0);
