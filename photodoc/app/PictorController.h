@@ -337,6 +337,8 @@ private:
     // (never written over), and the file the user chose instead.
     QString m_unreadDocumentFile;
     QString m_replacementDocumentFile;
+    // Where the last Word or PDF export went.
+    QString m_lastExportFolder;
     QString m_pictorTempRoot;
 
     std::unique_ptr<photodoc::PageWrapper> m_wrapper;

@@ -4,6 +4,7 @@
 
 #include "photodoc/app/PictorController.h"
 
+#include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
 #include "common/xml/XmlArchive.h"
 #include "engine/view/ImageEnVect.h"
@@ -67,7 +68,7 @@ QString MPictorController::replacementDocumentFile()
     request.title = QObject::tr("Speichern unter");
     request.filter = QObject::tr("Lumora Bericht (*.xml)|*.xml");
     request.defaultExtension = QStringLiteral(".xml");
-    request.initialFolder = QFileInfo(m_unreadDocumentFile).absolutePath();
+    request.initialFolder = GetMyDocumentsFolder();
     request.fileName = QFileInfo(m_unreadDocumentFile).completeBaseName() + QObject::tr(" (neu)") + QStringLiteral(".xml");
     request.owner = &form;
     if (!prompt().fileName(request) || sameFile(request.fileName, m_unreadDocumentFile)) {

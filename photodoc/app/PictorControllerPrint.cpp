@@ -179,10 +179,13 @@ void MPictorController::exportTo(const QString &kind, const QString &extension, 
     request.filter = filter;
     request.defaultExtension = extension;
     request.fileName = PictorStartValues().ProjectName + extension;
+    // The user's documents at first, then the folder chosen last.
+    request.initialFolder = m_lastExportFolder.isEmpty() ? GetMyDocumentsFolder() : m_lastExportFolder;
     request.owner = &form;
     if (!prompt().fileName(request))
         return;
     QString target = request.fileName;
+    m_lastExportFolder = QFileInfo(target).absolutePath();
     if (QFileInfo(target).suffix().isEmpty())
         target += extension;
     RunExport({kind, exportDocumentFile(), target, QStringLiteral("-dpi=%1").arg(ExportDPI),

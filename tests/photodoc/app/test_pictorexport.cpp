@@ -194,3 +194,34 @@ TEST_F(PictorExportTest, APictureWithASketchGoesOutWithTheSketchDrawnIn)
     EXPECT_LT(drawn.green(), 20);
     FreeProjectModification();
 }
+
+TEST_F(PictorExportTest, SaveDialogsStartInTheDocumentsThenInTheLastFolder)
+{
+    // The scripted prompt, also noting where each file dialog starts.
+    class FolderPrompt : public MScriptedPrompt
+    {
+    public:
+        bool fileName(MFileRequest &request) override
+        {
+            folders.append(request.initialFolder);
+            return MScriptedPrompt::fileName(request);
+        }
+        QStringList folders;
+    };
+    const EnvGuard documents {"QD_DOCUMENTS_DIR", path(QStringLiteral("Dokumente"))};
+    QDir().mkpath(path(QStringLiteral("Dokumente")));
+    QDir().mkpath(path(QStringLiteral("woanders")));
+    auto owned = std::make_unique<FolderPrompt>();
+    FolderPrompt *folders = owned.get();
+    auto previous = setPrompt(std::move(owned));
+    MPictorController &c = startWithPages(1);
+    RunnerGuard runner;
+    folders->dialogResults = {QDialog::Accepted, QDialog::Accepted};
+    folders->texts = {path(QStringLiteral("woanders/bericht.pdf")), path(QStringLiteral("woanders/bericht.docx"))};
+    c.Export2PDF();
+    c.Export2Word();
+    setPrompt(std::move(previous));
+    ASSERT_EQ(folders->folders.size(), 2);
+    EXPECT_EQ(QDir::cleanPath(folders->folders[0]), QDir::cleanPath(path(QStringLiteral("Dokumente"))));
+    EXPECT_EQ(QDir::cleanPath(folders->folders[1]), QDir::cleanPath(path(QStringLiteral("woanders"))));
+}
