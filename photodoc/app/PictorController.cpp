@@ -30,6 +30,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUuid>
 
 #include <cstring>
@@ -251,7 +252,19 @@ void MPictorController::UpdateImageTree()
     m_tree->setThumbWidth(loadedThumbWidth);
     loadTreeFiles();
     m_tree->Execute(true);
+    ShowFirstPictures();
+}
+
+void MPictorController::ShowFirstPictures()
+{
+    if (!m_tree)
+        return;
     m_tree->Try2setFirstPictureNode();
+    // Pictures this program imported are filed under no node: they show at
+    // the project's root.
+    QTreeWidget *tree = m_tree->getTree();
+    if (!tree->currentItem() && tree->topLevelItemCount() > 0)
+        m_tree->setSelectedNode(tree->topLevelItem(0));
 }
 
 void MPictorController::loadTreeFiles()

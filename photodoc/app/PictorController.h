@@ -303,6 +303,8 @@ private:
     QString replacementDocumentFile();
     // The document file the exporter reads.
     QString exportDocumentFile();
+    // Selects the tree's first node with pictures, else its root.
+    void ShowFirstPictures();
     // The tree's files read (again) before it is rebuilt.
     void loadTreeFiles();
     void OpenPictureTree();

@@ -331,7 +331,7 @@ void MPictorController::ImportDroppedFiles(QStringList files)
     }
     loadTreeFiles();
     m_tree->Execute(true);
-    m_tree->Try2setFirstPictureNode();
+    ShowFirstPictures();
     UpdateDatabaseSizeLabel();
 }
 

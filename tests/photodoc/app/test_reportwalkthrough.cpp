@@ -234,12 +234,6 @@ TEST_F(ReportWalkThrough, PicturesTextsAndPageNumbersReachThePageThePrintAndBoth
         files.setUrls(urls);
         ASSERT_TRUE(c.Drop(&files, {}));
         EXPECT_NE(previewFacade(), nullptr) << "the engine draws sketches into checked-out pictures";
-        // Pictures filed under no node show at the project's root.
-        QTreeWidget *tree = c.ProjektBildstruktur()->getTree();
-        ASSERT_GT(tree->topLevelItemCount(), 0);
-        ASSERT_EQ(GetDataAquisition()->GetFilesInProject().size(), 6);
-        ASSERT_EQ(GetDataAquisition()->getProjectFiles().size(), 6);
-        c.ProjektBildstruktur()->setSelectedNode(tree->topLevelItem(0));
         MThumbnailGrid *thumbs = c.ProjektBildstruktur()->getPicturePreview();
         EXPECT_EQ(thumbs->count(), 6) << "the tree shows the project's pictures";
         for (int row = 0; row < 6; ++row)
@@ -297,6 +291,8 @@ TEST_F(ReportWalkThrough, PicturesTextsAndPageNumbersReachThePageThePrintAndBoth
     const QString exported = path(QStringLiteral("export.pdf"));
     const QString word = path(QStringLiteral("export.docx"));
     EXPECT_EQ(run([&](MPictorController &c, TAuswertungF &form) {
+        SaveTestShot(form, QStringLiteral("lumora-report-reopened"));
+        EXPECT_EQ(c.ProjektBildstruktur()->getPicturePreview()->count(), 6) << "the pictures show again";
         ASSERT_EQ(c.PageCount(), 3);
         QList<QUuid> again;
         for (int p = 0; p < 3; ++p)
