@@ -23,6 +23,8 @@ class TImageEnVect;
 
 namespace photodoc {
 
+class MLayerMouseEdit;
+
 class TLayerView;
 
 class TMainformStitcher : public QWidget
@@ -37,6 +39,7 @@ public:
     static TMainformStitcher *instance();
 
     TImageEnVect *Paintbox = nullptr;
+    MLayerMouseEdit *LayerMouseEdit = nullptr;
     TLayerView *LayerView = nullptr;
     QTimer *HighlightREsetTimer = nullptr;
 
