@@ -63,8 +63,8 @@ public:
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;
 
     // The catch test at the mouse position; true when a handle was found.
-    bool catched(const MMouseState &state);
-    bool clicked(const MMouseState &state);
+    bool catched(const MMouseState &state) override;
+    bool clicked(const MMouseState &state) override;
     bool catchLeaved(const MMouseState &state);
 
     using twRoomElementContainer::getPoints;

@@ -110,6 +110,7 @@ bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOp
         return false;
     const QImage before = surface->picture();
     twObjectiveCorrectorObject corrector(surface, ops.LensCorrectionInfo);
+    corrector.SetAlphaChannel = &twvxPictureOperationInterface::SetAlphaChannel;
     bool ok = false;
     try {
         corrector.Initialize();

@@ -242,6 +242,8 @@ public:
     bool isCAlibration_Y_Line(const MPunkt &P1, const MPunkt &P2) const;
 
     MFehler LastError = MFehler::errNone;
+    // Cleared by every press on the surface.
+    bool Show = false;
     // Centimetres per picture pixel along the first side of the last stretch.
     double StretchFactorForExport = 1.0;
 

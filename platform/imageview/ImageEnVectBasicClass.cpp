@@ -672,7 +672,7 @@ void TImageEnVectBasicClass::DrawBitmapObject(
     painter.save();
     if (clip)
         painter.setClipPath(*clip, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, LBitmapAntialiazeMode);
     painter.drawImage(box.normalized(), bitmap->composed());
     painter.restore();
 }

@@ -495,6 +495,8 @@ public:
     TIEMouseWheelParams MouseWheelParams;
     bool ldodrawGadgets = true;
     bool LayersRotationAntialias = true;
+    // Element bitmaps drawn smoothed when scaled.
+    bool LBitmapAntialiazeMode = true;
     bool LLayerMouseMoveEnabled = false;
     bool lLayersVisibleBox = false;
     bool LresetMaxLayerValues = true;

@@ -322,7 +322,8 @@ public:
     virtual bool ModuleGroupSelected() const;
     // The mode of handing a mapping over, and whether an element may take
     // one (room elements; polygons and splines only when closed).
-    virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }
+    // The front end's move-card mode.
+    virtual void SetMoveCardTo(bool on);
     virtual bool IsMoveCardElement(const twBase *element) const;
     // Selects the element under the world point when nothing is active.
     virtual void SelectElementByPoint(const MPunkt &Point);

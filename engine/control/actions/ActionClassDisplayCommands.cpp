@@ -4,6 +4,7 @@
 
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/calibration/PictureOperationInterface.h"
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/frontend/FrontEndClass.h"
@@ -48,10 +49,11 @@ void setZoomLimits(TImageEnVect &box, double width, double height)
 
 } // namespace
 
-void twActionClass::setDisplayMode(int, bool doRenderNew)
+void twActionClass::setDisplayMode(int Mode, bool doRenderNew)
 {
-    // The surface always draws pictures and vectors smoothed; only the
-    // renewal is left to do.
+    // The display modes above 2 smooth the element bitmaps.
+    if (TImageEnVect *box = services().surface())
+        box->LBitmapAntialiazeMode = Mode > 2;
     if (!doRenderNew)
         return;
     if (twProjectManagementClass *p = project())
@@ -114,6 +116,13 @@ void twActionClass::SetAlphaVal(int val)
     if (!settings)
         return;
     settings->LDisplaySettings.AlphaChannelPerc = val;
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
+}
+
+void twActionClass::SetMoveCardTo(bool on)
+{
+    if (twFrontEndClass *fe = getFrontEnd())
+        fe->SetMoveCardTo(on);
 }
 
 void twActionClass::AssignCurrentMappingtoActiveElements()
