@@ -189,6 +189,9 @@ public:
     bool CloseMainForm(QObject *Sender);
     void preProgramClose() { }
     virtual void opbMouseEnter();
+    // The snapping timer's tick: the front end runs the pending catch, not
+    // while the mouse drags.
+    void FangTimerTimer();
 
     // ---- drag and drop ----------------------------------------------------------
     // A drag with files entered, moved over or left the engine window.
@@ -302,11 +305,7 @@ public:
     virtual void Edgedeleted() { }
     // A placed group of solar modules (its last module and the action that
     // prepared the placement) and the check of the occlusion view.
-    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action)
-    {
-        Q_UNUSED(element);
-        Q_UNUSED(action);
-    }
+    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action);
     virtual void CheckOcclusionView() { }
     // The elements a transformation moved by the vector: the labels of
     // their groups follow, in one history step per group.

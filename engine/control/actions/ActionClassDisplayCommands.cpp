@@ -4,8 +4,11 @@
 
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/LogicalControlClass.h"
 #include "engine/control/controller/UpdateLock.h"
@@ -85,6 +88,8 @@ void twActionClass::RenderMode_Intensity(int lightness)
             cache->buildcachedValues(box);
     if (vxZeichenObjekt_InteractionClass *facade = p->DrawObj())
         facade->update();
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::RenderMappingUpdate()
@@ -106,6 +111,8 @@ void twActionClass::MappingChanged(
         p->MappingChanged(oldKart, newKart);
     if (doRenderMode_Intensity)
         RenderMode_Intensity(128);
+    else if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::SetAlphaVal(int val)

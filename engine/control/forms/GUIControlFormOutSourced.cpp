@@ -302,6 +302,7 @@ TGUIControlFormOutSourced::TGUIControlFormOutSourced(QWidget *parent) : QWidget(
     for (int step = 0; step < kPages; ++step)
         buildPage(step);
     buildOtherPanels();
+    buildMappingPanels();
     buildHGPictures();
     buildPopups();
     connectHandlers();
@@ -355,6 +356,39 @@ void TGUIControlFormOutSourced::buildOtherPanels()
         if (c.page == -1)
             makeControl(c, panel);
     panel->hide();
+}
+
+void TGUIControlFormOutSourced::buildMappingPanels()
+{
+    // Area and line samples below the design buttons, roofs and modules
+    // below the solar buttons: three to a row, as the mapping numbers run.
+    const struct
+    {
+        int step;
+        const char *panel, *prefix;
+        int images;
+    } rows[] = {{5, "KartierungFlaechenPanel", "MappingFl", 9}, {5, "KartierungLinienPanel", "MappingL", 9},
+        {4, "SolarDachPanel", "SolarDach", 3}, {4, "SolarModulePanel", "SolarModule", 3}};
+    for (const auto &row : rows) {
+        auto *pageGrid = qobject_cast<QGridLayout *>(m_pages[row.step]->layout());
+        auto *panel = new QWidget(m_pages[row.step]);
+        panel->setObjectName(QString::fromLatin1(row.panel));
+        auto *grid = new QGridLayout(panel);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(2);
+        for (int n = 1; n <= row.images; ++n) {
+            auto *image = new QLabel(panel);
+            image->setObjectName(QString::fromLatin1(row.prefix) + QString::number(n));
+            image->setFixedSize(29, 29);
+            image->setContextMenuPolicy(Qt::CustomContextMenu);
+            grid->addWidget(image, (n - 1) / 3, (n - 1) % 3);
+        }
+        grid->setColumnStretch(3, 1);
+        const int at = pageGrid->rowCount();
+        pageGrid->setRowStretch(at - 1, 0);
+        pageGrid->addWidget(panel, at, 0, 1, 3);
+        pageGrid->setRowStretch(at + 1, 1);
+    }
 }
 
 namespace {

@@ -77,7 +77,60 @@ private:
     std::function<void(QMouseEvent *)> m_onDown;
     std::function<void()> m_onGeometry;
 };
+// A left click on a mapping image (pressed and released on it).
+class ImageClickFilter : public QObject
+{
+public:
+    ImageClickFilter(QObject *parent, std::function<void(QObject *)> onClick)
+        : QObject(parent), m_onClick(std::move(onClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint()))
+            m_onClick(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onClick;
+};
+
+const char *const kMappingImagePrefixes[] = {"MappingFl", "MappingL", "SolarDach", "SolarModule"};
+
+bool isMappingImage(const QString &name)
+{
+    for (const char *prefix : kMappingImagePrefixes)
+        if (name.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
 } // namespace
+
+static QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
+{
+    QList<QLabel *> images;
+    for (int step = 0; step < TGUIControlFormOutSourced::kPages; ++step)
+        for (QLabel *label : form.page(step)->findChildren<QLabel *>())
+            if (isMappingImage(label->objectName()))
+                images << label;
+    return images;
+}
+
+void TGUIControlFormOutSourced::drawMappingImages()
+{
+    for (QLabel *image : mappingImagesOf(*this)) {
+        const MMappingSample sample = services().mappingSample(image->objectName());
+        image->setPixmap(QPixmap::fromImage(sample.image));
+        image->setToolTip(sample.hint);
+    }
+}
 
 void TGUIControlFormOutSourced::setServices(std::unique_ptr<MToolFormServices> services)
 {
@@ -282,7 +335,8 @@ void TGUIControlFormOutSourced::buildPopups()
     };
     const auto command = [this](QAction *a) {
         const QString name = a->objectName();
-        connect(a, &QAction::triggered, this, [this, name] { services().popupCommand(name); });
+        connect(a, &QAction::triggered, this,
+            [this, name] { services().popupCommand(name, m_popupComponent.data()); });
     };
     add(PUM, "PointPUM", QStringLiteral("(0; 0)"));
     PUM->addSeparator();
@@ -325,7 +379,7 @@ void TGUIControlFormOutSourced::buildPopups()
     command(
         add(KartierungOwnerDrawPM, "KartierungAufAuswahlPM", trForm(QT_TR_NOOP("Kartierung auf Auswahl"))));
     connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this,
-        [this] { services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup")); });
+        [this] { services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup"), m_popupComponent.data()); });
 
     SnapPM = new QMenu(this);
     SnapPM->setObjectName(QStringLiteral("SnapPM"));
@@ -402,6 +456,16 @@ void TGUIControlFormOutSourced::connectHandlers()
         if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
             connect(box, &QAbstractButton::clicked, this,
                 [this] { services().setVisibleElementKinds(visibleElementKinds()); });
+
+    // The choice redraws the samples (the front end asks for it).
+    auto *clicks = new ImageClickFilter(this, [this](QObject *image) { services().mappingImageClicked(image); });
+    for (QLabel *image : mappingImagesOf(*this)) {
+        image->installEventFilter(clicks);
+        connect(image, &QWidget::customContextMenuRequested, this, [this, image](const QPoint &at) {
+            m_popupComponent = image;
+            KartierungOwnerDrawPM->popup(image->mapToGlobal(at));
+        });
+    }
 
     if (auto *hg = findChild<QLabel *>(QStringLiteral("HG"))) {
         const auto placeCorners = [this, hg] {
