@@ -17,6 +17,8 @@
 #include "support/TestShots.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -34,6 +36,15 @@ namespace {
 class ToolFormServices : public CalibrationWalkTest
 {
 protected:
+    // The program's own mappings, as the engine finds them beside itself.
+    void SetUp() override
+    {
+        const QDir program(dir.filePath(QStringLiteral("bin")));
+        ASSERT_TRUE(program.mkpath(QStringLiteral(".")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QD_TEST_DATA_DIR "/../../data/mappings.xml"),
+            program.filePath(QStringLiteral("mappings.xml"))));
+        CalibrationWalkTest::SetUp();
+    }
     QLabel *image(const QString &name) const
     {
         for (int step = 0; step < TGUIControlFormOutSourced::kPages; ++step)
