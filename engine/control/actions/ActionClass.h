@@ -256,7 +256,7 @@ public:
     virtual void createEmptyProject();
     // An element's appearance changed without an edit of its own (its
     // referencing element came back by undo or redo).
-    virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
+    virtual void ElementChanged(twBase *element);
     // A new element of the kind in the current room, made the last added
     // element, with the mapping manager's current mapping for the kind
     // (without a manager, mapping; groups always take mapping); the
@@ -328,8 +328,8 @@ public:
 
     // The calibration: a modal input dialog is shown or hidden, its step
     // changed, its grid was added.
-    virtual void ModalDialogShown() { }
-    virtual void ModalDialogHidden() { }
+    virtual void ModalDialogShown() { aModalDialogShown(); }
+    virtual void ModalDialogHidden() { aModalDialogHidden(); }
     virtual void CalibrationActionChanged(vxCalibrationAction oldAction, vxCalibrationAction newAction)
     {
         Q_UNUSED(oldAction);

@@ -147,6 +147,11 @@ void twActionClass::Pointinserted(twBase *anElement)
     services().renderElement(anElement);
 }
 
+void twActionClass::ElementChanged(twBase *element)
+{
+    services().renderElement(element);
+}
+
 void twActionClass::Elementrotated(twBase *anElement)
 {
     services().renderElement(anElement);

@@ -104,4 +104,26 @@ TEST_F(ActionClassServices, ZoomingTheSurfacePastTheLimitMakesThePrecisionCircle
     EXPECT_EQ(facade->GetPrecisionCircleIndex(), -1);
 }
 
+TEST_F(ActionClassServices, ACalibrationQuestionFreezesTheSurfaceWhileItIsOpen)
+{
+    ASSERT_TRUE(loadPhoto());
+    const auto &c = PerspectivePhoto::corners;
+    press("MessebeneByGridSB");
+    settle();
+    clickCorners();
+    press("CalibrationBy2ValuesSB");
+    settle();
+    answers = {QStringLiteral("400")};
+    bool frozen = false;
+    dialogs->onDialog = [&](QDialog &dialog) {
+        frozen = surface()->isHidden();
+        answer(dialog);
+    };
+    clickAt(c[0]);
+    clickAt(c[1]);
+    EXPECT_TRUE(frozen) << "the still picture stands in for the surface";
+    EXPECT_FALSE(surface()->isHidden());
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 } // namespace
