@@ -101,6 +101,7 @@ private:
     void buildPage(int step);
     void buildOtherPanels();
     void buildMappingPanels();
+    void buildOrientationImages();
 
     QPointer<QObject> m_popupComponent;
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 QString trForm(const char *text)
@@ -125,6 +126,12 @@ static QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
 
 void TGUIControlFormOutSourced::drawMappingImages()
 {
+    // The module pictures check their orientation button.
+    for (const auto &[picture, button] : {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
+        if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
+            if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
+                image->installEventFilter(
+                    new ImageClickFilter(image, [radio](QObject *) { radio->setChecked(true); }));
     for (QLabel *image : mappingImagesOf(*this)) {
         const MMappingSample sample = services().mappingSample(image->objectName());
         image->setPixmap(QPixmap::fromImage(sample.image));
@@ -459,6 +466,12 @@ void TGUIControlFormOutSourced::connectHandlers()
 
     // The choice redraws the samples (the front end asks for it).
     auto *clicks = new ImageClickFilter(this, [this](QObject *image) { services().mappingImageClicked(image); });
+    // The module pictures check their orientation button.
+    for (const auto &[picture, button] : {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
+        if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
+            if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
+                image->installEventFilter(
+                    new ImageClickFilter(image, [radio](QObject *) { radio->setChecked(true); }));
     for (QLabel *image : mappingImagesOf(*this)) {
         image->installEventFilter(clicks);
         connect(image, &QWidget::customContextMenuRequested, this, [this, image](const QPoint &at) {

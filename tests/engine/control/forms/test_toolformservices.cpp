@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,17 @@ TEST_F(ToolFormServices, MappingImagesShowTheirMappingsAndAClickChoosesOne)
         main->HuellflaecheNavbar->setSelectedNav(step);
         SaveTestShot(*main, QStringLiteral("toolform_step%1").arg(step));
     }
+}
+
+TEST_F(ToolFormServices, TheModulePicturesChooseTheOrientation)
+{
+    auto *lying = tools->page(4)->findChild<QRadioButton *>(QStringLiteral("SolarLiegendCB"));
+    auto *standing = tools->page(4)->findChild<QRadioButton *>(QStringLiteral("SolarStehendCB"));
+    ASSERT_TRUE(lying && standing && standing->isChecked());
+    leftClick(image(QStringLiteral("Image4")));
+    EXPECT_TRUE(lying->isChecked());
+    leftClick(image(QStringLiteral("Image3")));
+    EXPECT_TRUE(standing->isChecked());
 }
 
 TEST_F(ToolFormServices, ChangedMappingsAndTransparencyRedrawTheSamples)
