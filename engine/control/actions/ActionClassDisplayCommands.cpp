@@ -8,10 +8,10 @@
 
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/LogicalControlClass.h"
 #include "engine/control/controller/UpdateLock.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/PointObject.h"
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"

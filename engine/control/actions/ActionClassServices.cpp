@@ -4,12 +4,13 @@
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/frontend/FrontEndClass.h"
-#include "engine/control/frontend/FrontEndMappingControls.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/controller/LogicalFrontendClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndMappingControls.h"
 #include "engine/elements/ElementModificationUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
@@ -21,7 +22,6 @@
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
-#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QApplication>
@@ -235,8 +235,9 @@ void twActionClassServices::repairArcRectangles()
     if (!room || !control)
         return;
     for (int i = 0; i < room->Count(); ++i)
-        if (twAttributObjekt *e = room->GetItem(i);
-            e && e->getConstructionCommand() == CommonStructs::IEVect_vx10Command::vx10_HFFensterBogenRechteck) {
+        if (twAttributObjekt *e = room->GetItem(i); e
+            && e->getConstructionCommand()
+                == CommonStructs::IEVect_vx10Command::vx10_HFFensterBogenRechteck) {
             control->SetActive(e);
             break;
         }

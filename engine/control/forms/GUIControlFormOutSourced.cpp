@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -371,7 +371,8 @@ void TGUIControlFormOutSourced::buildOrientationImages()
     panel->setObjectName(QStringLiteral("ModulAusrichtungPanel"));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[name, size] : {std::pair {"Image3", QSize(20, 32)}, std::pair {"Image4", QSize(32, 20)}}) {
+    for (const auto &[name, size] :
+        {std::pair {"Image3", QSize(20, 32)}, std::pair {"Image4", QSize(32, 20)}}) {
         QPixmap module(QSize(36, 36));
         module.fill(Qt::transparent);
         QPainter p(&module);

@@ -78,6 +78,7 @@ private:
     std::function<void(QMouseEvent *)> m_onDown;
     std::function<void()> m_onGeometry;
 };
+
 // A left click on a mapping image (pressed and released on it).
 class ImageClickFilter : public QObject
 {
@@ -94,7 +95,8 @@ protected:
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const auto *widget = qobject_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && widget
+            && widget->rect().contains(mouse->position().toPoint()))
             m_onClick(watched);
         return false;
     }
@@ -112,9 +114,8 @@ bool isMappingImage(const QString &name)
             return true;
     return false;
 }
-} // namespace
 
-static QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
+QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
 {
     QList<QLabel *> images;
     for (int step = 0; step < TGUIControlFormOutSourced::kPages; ++step)
@@ -123,15 +124,10 @@ static QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
                 images << label;
     return images;
 }
+} // namespace
 
 void TGUIControlFormOutSourced::drawMappingImages()
 {
-    // The module pictures check their orientation button.
-    for (const auto &[picture, button] : {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
-        if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
-            if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
-                image->installEventFilter(
-                    new ImageClickFilter(image, [radio](QObject *) { radio->setChecked(true); }));
     for (QLabel *image : mappingImagesOf(*this)) {
         const MMappingSample sample = services().mappingSample(image->objectName());
         image->setPixmap(QPixmap::fromImage(sample.image));
@@ -385,8 +381,9 @@ void TGUIControlFormOutSourced::buildPopups()
         KartierungOwnerDrawPM, "KartierungseigenschaftenPM", trForm(QT_TR_NOOP("Kartierungseigenschaften"))));
     command(
         add(KartierungOwnerDrawPM, "KartierungAufAuswahlPM", trForm(QT_TR_NOOP("Kartierung auf Auswahl"))));
-    connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this,
-        [this] { services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup"), m_popupComponent.data()); });
+    connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this, [this] {
+        services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup"), m_popupComponent.data());
+    });
 
     SnapPM = new QMenu(this);
     SnapPM->setObjectName(QStringLiteral("SnapPM"));
@@ -465,9 +462,11 @@ void TGUIControlFormOutSourced::connectHandlers()
                 [this] { services().setVisibleElementKinds(visibleElementKinds()); });
 
     // The choice redraws the samples (the front end asks for it).
-    auto *clicks = new ImageClickFilter(this, [this](QObject *image) { services().mappingImageClicked(image); });
+    auto *clicks
+        = new ImageClickFilter(this, [this](QObject *image) { services().mappingImageClicked(image); });
     // The module pictures check their orientation button.
-    for (const auto &[picture, button] : {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
+    for (const auto &[picture, button] :
+        {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
         if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
             if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
                 image->installEventFilter(

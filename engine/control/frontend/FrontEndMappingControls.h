@@ -14,7 +14,6 @@
 
 #include <functional>
 
-
 class twFrontEndMappingControls
 {
 public:

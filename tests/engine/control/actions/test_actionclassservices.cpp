@@ -54,7 +54,8 @@ TEST_F(ActionClassServices, ALoadedProjectShowsEveryKindButTheCalibrationOfAShip
     };
     // The program folder is "bin": a project in the folder above it came
     // with the program.
-    const Case cases[] = {{work.filePath(QStringLiteral("deeper")), true}, {dir.filePath(QStringLiteral("examples")), false}};
+    const Case cases[] = {
+        {work.filePath(QStringLiteral("deeper")), true}, {dir.filePath(QStringLiteral("examples")), false}};
     for (const Case &c : cases) {
         project()->ProjectVars.ProjectControlVars.LFilename = c.folder + QStringLiteral("/p.vx");
         mappings->getUniqueMappingNr();
@@ -64,12 +65,15 @@ TEST_F(ActionClassServices, ALoadedProjectShowsEveryKindButTheCalibrationOfAShip
         k.TransparentDisplay.Alpha = 255;
         mappings->SetKartierung(31, k);
         actions()->startProjectLoading();
-        EXPECT_TRUE(mappings->specialMappingNrs().empty()) << c.folder.toStdString() << ": the special numbers start afresh";
+        EXPECT_TRUE(mappings->specialMappingNrs().empty())
+            << c.folder.toStdString() << ": the special numbers start afresh";
         actions()->ProjectLoaded();
         EXPECT_EQ(mappings->GetKartierung(31).TransparentDisplay.Alpha, 128) << c.folder.toStdString();
-        EXPECT_EQ(dynamic->visibleElements().contains(IEVect_vx10Command::vx10_Kalibrierung), c.calibrationVisible)
+        EXPECT_EQ(
+            dynamic->visibleElements().contains(IEVect_vx10Command::vx10_Kalibrierung), c.calibrationVisible)
             << c.folder.toStdString();
-        EXPECT_TRUE(dynamic->visibleElements().contains(IEVect_vx10Command::vx10_Linie)) << c.folder.toStdString();
+        EXPECT_TRUE(dynamic->visibleElements().contains(IEVect_vx10Command::vx10_Linie))
+            << c.folder.toStdString();
         EXPECT_TRUE(catcher()->Fangenabled) << c.folder.toStdString();
         EXPECT_FALSE(project()->ActiveList()->OneOrMoreElemsActivated()) << c.folder.toStdString();
     }

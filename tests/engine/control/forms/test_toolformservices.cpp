@@ -17,10 +17,10 @@
 #include "support/TestShots.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -79,7 +79,8 @@ TEST_F(ToolFormServices, TheVisibleKindBoxesFilterTheCurrentSurface)
     ASSERT_TRUE(text);
     text->click();
     EXPECT_FALSE(surface()->visibleElementKinds.contains(TIEVObjectKind::iekTEXT));
-    for (TIEVObjectKind kept : {TIEVObjectKind::iekLINE, TIEVObjectKind::iekPOLYLINE, TIEVObjectKind::iekCIRCLE})
+    for (TIEVObjectKind kept :
+        {TIEVObjectKind::iekLINE, TIEVObjectKind::iekPOLYLINE, TIEVObjectKind::iekCIRCLE})
         EXPECT_TRUE(surface()->visibleElementKinds.contains(kept)) << int(kept);
     text->click();
     EXPECT_TRUE(surface()->visibleElementKinds.contains(TIEVObjectKind::iekTEXT));
@@ -90,9 +91,10 @@ TEST_F(ToolFormServices, MappingImagesShowTheirMappingsAndAClickChoosesOne)
     ASSERT_TRUE(loadPhoto());
     twFrontEndClass *front = getFrontEnd();
     // Every image shows a sample with its mapping's name from the start.
-    const std::pair<const char *, const char *> hints[] = {{"MappingFl1", "Darstellung 1"},
-        {"MappingFl9", "Darstellung 9"}, {"MappingL1", "Sonnenkollektor"}, {"MappingL2", "Konstruktionsgruppe 2"},
-        {"SolarDach3", "Dach / Solar"}, {"SolarModule1", "Solarmodul"}};
+    const std::pair<const char *, const char *> hints[]
+        = {{"MappingFl1", "Darstellung 1"}, {"MappingFl9", "Darstellung 9"}, {"MappingL1", "Sonnenkollektor"},
+            {"MappingL2", "Konstruktionsgruppe 2"}, {"SolarDach3", "Dach / Solar"},
+            {"SolarModule1", "Solarmodul"}};
     for (const auto &[name, hint] : hints) {
         ASSERT_TRUE(image(QString::fromLatin1(name))) << name;
         EXPECT_FALSE(shown(QString::fromLatin1(name)).isNull()) << name;
@@ -154,7 +156,8 @@ TEST_F(ToolFormServices, ChangedMappingsAndTransparencyRedrawTheSamples)
     // renders the view anew, which also redraws the samples.
     getActionClass()->services().mappingsAlphaChanged(80);
     EXPECT_EQ(mappings->GetKartierung(33).TransparentDisplay.Alpha, 80);
-    EXPECT_EQ(mappings->GetKartierung(33).TransparentDisplay.Brightness, 128) << "rendered with intensity 128";
+    EXPECT_EQ(mappings->GetKartierung(33).TransparentDisplay.Brightness, 128)
+        << "rendered with intensity 128";
     EXPECT_NE(shown(QStringLiteral("MappingFl4")), before);
 }
 
@@ -184,7 +187,8 @@ TEST_F(ToolFormServices, TheMappingPopupOfAnImageAppliesItsMappingToTheSelection
     toChoice->trigger();
     popup->close();
     EXPECT_EQ(element->getKartierungNr(), 35);
-    EXPECT_FALSE(getProjectManagement()->ActiveList()->OneOrMoreElemsActivated()) << "the selection is cleared";
+    EXPECT_FALSE(getProjectManagement()->ActiveList()->OneOrMoreElemsActivated())
+        << "the selection is cleared";
 }
 
 TEST_F(ToolFormServices, TheSnappingTimerRunsThePendingCatchOnceTheMouseRests)
@@ -194,7 +198,8 @@ TEST_F(ToolFormServices, TheSnappingTimerRunsThePendingCatchOnceTheMouseRests)
     ASSERT_EQ(timer->interval(), 55);
     timer->stop();
     const QPointF at(300, 200);
-    QMouseEvent move(QEvent::MouseMove, at, surface()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, at, surface()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(surface(), &move);
     EXPECT_TRUE(timer->isActive()) << "a move restarts the tool form's timer";
     wait(200);

@@ -8,10 +8,10 @@
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/AppMainform.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/view/ImageEnVect.h"
@@ -30,8 +30,8 @@
 #include <QPolygonF>
 
 #include <array>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 // The photo: 1000 x 750 pixels, a plain grey wall and on it a brick-red
 // rectangle of 400 x 300 cm seen from below left, corners top left, top

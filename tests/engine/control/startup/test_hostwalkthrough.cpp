@@ -29,7 +29,6 @@ namespace {
 class HostWalkthrough : public HostedCalibrationWalkTest
 {
 protected:
-
     // A picture point (downward pixels) in world centimetres.
     MPunkt world(const QPointF &picture) const
     {
@@ -130,7 +129,6 @@ protected:
         rows.sort();
         return rows;
     }
-
 };
 
 TEST_F(HostWalkthrough, FourCornersAndTwoValuesCalibrateThePhoto)
