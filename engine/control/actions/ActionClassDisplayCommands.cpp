@@ -7,9 +7,10 @@
 #include "engine/calibration/PictureOperationInterface.h"
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/LogicalControlClass.h"
 #include "engine/control/controller/UpdateLock.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/PointObject.h"
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
@@ -87,6 +88,8 @@ void twActionClass::RenderMode_Intensity(int lightness)
             cache->buildcachedValues(box);
     if (vxZeichenObjekt_InteractionClass *facade = p->DrawObj())
         facade->update();
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::RenderMappingUpdate()
@@ -108,6 +111,8 @@ void twActionClass::MappingChanged(
         p->MappingChanged(oldKart, newKart);
     if (doRenderMode_Intensity)
         RenderMode_Intensity(128);
+    else if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::SetAlphaVal(int val)

@@ -6,6 +6,8 @@
 #include "engine/control/frontend/FrontEndClass.h"
 
 #include "engine/calibration/CalibrationObject.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/actions/ActionClass.h"
@@ -320,6 +322,10 @@ void twFrontEndClass::MouseMove(
 
 QTimer *twFrontEndClass::FangTimer()
 {
+    // The tool form's timer, whose tick reaches FangTimerEvent through the
+    // action class; a timer of its own only without a tool form.
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance(); tools && tools->FangTimer)
+        return tools->FangTimer;
     if (!m_fangTimer) {
         m_fangTimer = std::make_unique<QTimer>();
         m_fangTimer->setSingleShot(true);

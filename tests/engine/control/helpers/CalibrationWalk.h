@@ -8,9 +8,10 @@
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
+#include "engine/control/forms/AppMainform.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/view/ImageEnVect.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 // The photo: 1000 x 750 pixels, a plain grey wall and on it a brick-red
 // rectangle of 400 x 300 cm seen from below left, corners top left, top
@@ -138,6 +140,25 @@ protected:
         settle();
     }
 
+    // The measuring plane by its four corners, then the top edge answered
+    // with 400 and the left edge with 300: a finished calibration.
+    void calibrateTheWall()
+    {
+        const auto &c = PerspectivePhoto::corners;
+        press("MessebeneByGridSB");
+        settle();
+        clickCorners();
+        press("CalibrationBy2ValuesSB");
+        settle();
+        answers = {QStringLiteral("400"), QStringLiteral("300")};
+        clickAt(c[0]);
+        clickAt(c[1]);
+        settle();
+        clickAt(c[0]);
+        clickAt(c[3]);
+        settle();
+    }
+
     // Answers the next calibration question with a value.
     void answer(QDialog &dialog)
     {
@@ -153,4 +174,28 @@ protected:
     QStringList answers;
     TGUIControlForm *main = nullptr;
     TGUIControlFormOutSourced *tools = nullptr;
+};
+
+// The same inside the host main form, which takes the engine's panel and
+// menu over and holds its key commands.
+class HostedCalibrationWalkTest : public CalibrationWalkTest
+{
+protected:
+    void SetUp() override
+    {
+        CalibrationWalkTest::SetUp();
+        host = std::make_unique<TAppMainform>();
+        host->show();
+        host->FormActivate();
+    }
+    void TearDown() override
+    {
+        // The window holds the engine's panel and surface: the engine stops
+        // first.
+        EngineStop(nullptr);
+        host.reset();
+        CalibrationWalkTest::TearDown();
+    }
+
+    std::unique_ptr<TAppMainform> host;
 };

@@ -26,25 +26,9 @@ using CommonStructs::IEVect_vx10Command;
 
 namespace {
 
-class HostWalkthrough : public CalibrationWalkTest
+class HostWalkthrough : public HostedCalibrationWalkTest
 {
 protected:
-    void SetUp() override
-    {
-        CalibrationWalkTest::SetUp();
-        host = std::make_unique<TAppMainform>();
-        host->show();
-        host->FormActivate();
-    }
-    void TearDown() override
-    {
-        // The window holds the engine's panel and surface: the engine stops
-        // first.
-        EngineStop(nullptr);
-        host.reset();
-        CalibrationWalkTest::TearDown();
-    }
-
     // A picture point (downward pixels) in world centimetres.
     MPunkt world(const QPointF &picture) const
     {
@@ -145,8 +129,6 @@ protected:
         rows.sort();
         return rows;
     }
-
-    std::unique_ptr<TAppMainform> host;
 };
 
 TEST_F(HostWalkthrough, FourCornersAndTwoValuesCalibrateThePhoto)
