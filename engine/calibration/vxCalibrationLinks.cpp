@@ -132,6 +132,8 @@ bool twCalibrationStretchLink::StretchBitmap(double width, double height)
     lines.pictureHeight = int(zoom->BildMax().y);
     lines.method = m_calibration.lCalibrationMethod;
     lines.byValue = m_calibration.CalibrationByValueMethod;
+    lines.uncalcStretch = [project] { project->UncalcStretch(); };
+    lines.recalcStretch = [project] { project->RecalcStretch(); };
     return twPictureCorrectionHooks::StretchBitmap(width, height, *zoom, lines);
 }
 

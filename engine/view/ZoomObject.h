@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -266,6 +267,11 @@ private:
         const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
         MCalibrationByValue calByValueMethod);
     void finishApplyStretch(const MStretchParams &sp);
+    // The picture corners of the rectangle that the width and height
+    // reference lines span in the current view; false when the lines give
+    // the view's own corners or no usable rectangle.
+    bool referenceCorners(const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1,
+        const MPunkt &HoeheP2, std::array<MPunkt, 4> &corners);
     void updateAddictions();
     QUuid currentBuildingGUID() const;
     void orthoPre(MPunkt &P, const twCollectedPointList *CL, bool towardsFirst);

@@ -14,6 +14,7 @@
 #include "engine/control/forms/GUIControlFormOutSourced.h"
 #include "engine/control/forms/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/GraphicalElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -157,6 +159,29 @@ protected:
         clickAt(c[0]);
         clickAt(c[3]);
         settle();
+    }
+
+    // A key pressed and released on the surface.
+    void key(int k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &release);
+    }
+    // The element a tool-form command built from the clicks (closed with
+    // Enter when asked); null when the room did not get one more element.
+    twGraphicalElement *draw(const char *buttonName, std::initializer_list<QPointF> points, bool close)
+    {
+        const int before = project()->NumberOfElementsinRoom();
+        press(buttonName);
+        for (const QPointF &p : points)
+            clickAt(p);
+        if (close)
+            key(Qt::Key_Return);
+        if (project()->NumberOfElementsinRoom() != before + 1)
+            return nullptr;
+        return dynamic_cast<twGraphicalElement *>(project()->LastAddedElement());
     }
 
     // Answers the next calibration question with a value.
