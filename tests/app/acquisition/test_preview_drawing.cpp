@@ -16,6 +16,7 @@
 #include "support/TestShots.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -62,6 +63,10 @@ protected:
         if (button(name)->isChecked())
             button(name)->click();
     }
+public:
+    QPoint clientOf(const QPointF &picture) const { return client(picture); }
+
+protected:
     QPoint client(const QPointF &picture) const
     {
         return QPoint(surface()->XBmp2Scr(picture.x()), surface()->YBmp2Scr(picture.y()));
@@ -198,4 +203,112 @@ TEST_F(PreviewDrawingTest, ChosenColoursFillAndTransparencyShowOnTheSurfaceAndIn
     EXPECT_TRUE(redTinted(at(lineMiddle))) << rgb(at(lineMiddle));
     EXPECT_TRUE(translucentBlue(at(inside))) << rgb(at(inside));
     EXPECT_EQ(at(QPointF(900, 80)).red(), at(QPointF(900, 80)).blue()) << "away from the drawing: grey";
+}
+
+// How many pixels on the way from a to b (picture points) are dark, of
+// those probed.
+int darkAlong(const QImage &shot, const PreviewDrawingTest *test, const QPointF &a, const QPointF &b)
+{
+    int dark = 0;
+    for (int k = 1; k < 20; ++k) {
+        const QPoint p = test->clientOf(a + (b - a) * (k / 20.0));
+        int least = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                least = std::min(least, qGray(shot.pixel(p.x() + dx, p.y() + dy)));
+        if (least < 120)
+            ++dark;
+    }
+    return dark;
+}
+
+TEST_F(PreviewDrawingTest, TheConstructionFollowsTheCursorAndAClickSelectsWhatWasDrawn)
+{
+    const QPointF from(200, 150), cursor(500, 400), to(800, 350);
+    prompts->dialogResults = {QDialog::Accepted, QDialog::Accepted};
+    prompts->onDialog = [&](QDialog &dialog) {
+        if (&dialog != window.get()) {
+            // The engine's text question: a text typed and placed.
+            auto *text = dialog.findChild<QComboBox *>(QStringLiteral("TextCB"));
+            ASSERT_NE(text, nullptr) << dialog.metaObject()->className();
+            text->setEditText(QStringLiteral("Fenster"));
+            return;
+        }
+        window->show();
+        window->findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        window->FitTick();
+        const QSize size = window->size();
+
+        // A line: the rubber band runs from the first click to the cursor,
+        // Escape takes it away again with nothing drawn.
+        button("LinieSB")->click();
+        clickAt(from);
+        moveTo(cursor);
+        SaveTestShot(*window, QStringLiteral("preview_drawing_rubber_band"));
+        EXPECT_GE(darkAlong(surface()->grab().toImage(), this, from, cursor), 12);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &escape);
+        moveTo(cursor);
+        SaveTestShot(*window, QStringLiteral("preview_drawing_rubber_band_cancelled"));
+        EXPECT_LE(darkAlong(surface()->grab().toImage(), this, from, cursor), 1);
+        EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reLinie).isEmpty());
+        if (!button("LinieSB")->isChecked())
+            button("LinieSB")->click();
+        clickAt(from);
+        clickAt(to);
+        release("LinieSB");
+        ASSERT_EQ(elements(CommonStructs::MRaumElemente::reLinie).size(), 1);
+
+        // A polygon of four clicks, closed on its first corner: four points,
+        // and the marks of its corners where they were clicked.
+        const std::array<QPointF, 4> corners {QPointF(300, 450), QPointF(700, 450), QPointF(700, 700),
+            QPointF(300, 700)};
+        button("PolygonSB")->click();
+        for (const QPointF &corner : corners)
+            clickAt(corner);
+        moveTo(QPointF(500, 600));
+        SaveTestShot(*window, QStringLiteral("preview_drawing_polygon_under_way"));
+        const QImage underWay = surface()->grab().toImage();
+        // Where a corner's world point would land if drawn as a picture point.
+        EXPECT_GT(qGray(underWay.pixel(clientOf(QPointF(700, 750 - 450)))), 150) << "a stray mark";
+        clickAt(corners[0]);
+        release("PolygonSB");
+        const auto polygons = elements(CommonStructs::MRaumElemente::reNeck);
+        ASSERT_EQ(polygons.size(), 1);
+        EXPECT_EQ(polygons.first()->PointCount(), 4);
+
+        // A text: the first click asks for it, the second places it.
+        button("TextSB")->click();
+        clickAt(QPointF(150, 600));
+        clickAt(QPointF(150, 600));
+        release("TextSB");
+        EXPECT_EQ(elements(CommonStructs::MRaumElemente::reText).size(), 1);
+
+        // A click on the line selects it: the change page with the line's
+        // own values, delete and deselect enabled; the window keeps its size.
+        ASSERT_EQ(previewFacade()->EngineGetAction(), 5);
+        clickAt((from + to) / 2);
+        EXPECT_EQ(previewFacade()->EngineActiveElementCount(), 1);
+        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PC2"));
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("PC2Aendern"));
+        EXPECT_TRUE(button("LoeschenSB")->isEnabled());
+        EXPECT_TRUE(button("DeselektierenSB")->isEnabled());
+        EXPECT_TRUE(button("LineColourSB0")->isChecked());
+        EXPECT_EQ(window->size(), size);
+        SaveTestShot(*window, QStringLiteral("preview_drawing_line_selected"));
+
+        // "abwählen" clears the selection, a second click selects again and
+        // "löschen" removes the line alone.
+        button("DeselektierenSB")->click();
+        EXPECT_EQ(previewFacade()->EngineActiveElementCount(), 0);
+        EXPECT_FALSE(button("LoeschenSB")->isEnabled());
+        clickAt((from + to) / 2);
+        ASSERT_EQ(previewFacade()->EngineActiveElementCount(), 1);
+        button("LoeschenSB")->click();
+        EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reLinie).isEmpty());
+        EXPECT_EQ(elements(CommonStructs::MRaumElemente::reNeck).size(), 1);
+        SaveTestShot(*window, QStringLiteral("preview_drawing_line_deleted"));
+    };
+    access->PreviewPicture(window.get(), guids, 0, nullptr);
 }
