@@ -491,10 +491,18 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
     if (texture) {
         // A changed area keeps its slot in the surface's bitmap list.
         const imageview::VectObject *o = h != -1 ? s.GetObj(h) : nullptr;
+        imageview::TIEBitmap shown = *bitmap;
+        if (bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g) {
+            // A colour mask shows in the area's fill colour; its alpha plane
+            // keeps the shape and the opacity.
+            QImage coloured(bitmap->Width(), bitmap->Height(), QImage::Format_RGB888);
+            coloured.fill(imageview::colorOf(colourOf(a.FlParams.Fuellfarbe)));
+            shown.picture() = coloured;
+        }
         if (imageview::TIEBitmap *slot = o ? s.objectBitmap(o->control.BitmapIdx) : nullptr)
-            *slot = *bitmap;
+            *slot = shown;
         else
-            s.SetObjBitmapIdx(h, s.addObjectBitmap(*bitmap));
+            s.SetObjBitmapIdx(h, s.addObjectBitmap(shown));
         s.SetObjFFPAlphaBitmapOperation(h,
             bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g ? MAlphaBitmapOperation::ColorReplace
                                                                      : MAlphaBitmapOperation::ColorAddition);
@@ -512,6 +520,9 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
         s.SetObjBrushStyle2(h, brushOf(a.FlParams.Stil2));
     }
     s.SetObjStyle(h, TIEVStyle {TIEVStyleFlag::ievsVisible});
+    // An area's opacity over the picture, unless its bitmap carries it; 0 is
+    // the records' "not set".
+    s.SetObjTransparency(h, !texture && a.FlParams.Alpha > 0 ? a.FlParams.Alpha : 255);
     s.SetObjPenWidth(h, 1);
     s.SetObjPenColor(h, colourOf(a.FlParams.Fuellfarbe));
     s.SetObjPenStyle(h, TPenStyle::psClear);
