@@ -345,7 +345,10 @@ void twElementaryForm::setNameLabel()
     ++ElemCount;
     Elems.resize(std::size_t(ElemCount));
     LChains.resize(std::size_t(ElemCount));
-    LPoints.front().Text = QLatin1Char(' ') + getName();
+    // A label text read with the points stays as written (a line writes its
+    // name without the blank), so that a file reads and saves back the same.
+    if (LPoints.front().Text.isEmpty())
+        LPoints.front().Text = QLatin1Char(' ') + getName();
     SetTextEdge(ElemCount - 1, 0, std::min(1, PointCount() - 1));
 }
 

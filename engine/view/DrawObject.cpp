@@ -437,6 +437,16 @@ void twDrawObject::setTextAttributes(int h, const MText &t)
     s.SetObjFontAngle(h, t.Winkel);
     s.SetObjFontName(h, t.Schrift.name);
     s.SetObjFontHeight(h, int(std::lround(t.Schrift.Groesse)));
+    // The surface's style bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
+    std::uint8_t styles = 0;
+    const std::pair<CommonStructs::MFontStyle, std::uint8_t> bits[] = {{CommonStructs::MFontStyle::Bold, 1},
+        {CommonStructs::MFontStyle::Italic, 2}, {CommonStructs::MFontStyle::Underline, 4},
+        {CommonStructs::MFontStyle::StrikeOut, 8}};
+    for (const auto &[style, bit] : bits)
+        if (t.Schrift.Stil.contains(style))
+            styles |= bit;
+    s.SetObjFontStyles(h, styles);
+    s.SetObjTransparency(h, t.Transparenz);
     s.SetObjTextAlign(h,
         t.Schrift.Ausrichtung == MAlignment::Right        ? imageview::TIEAlignment::iejRight
             : t.Schrift.Ausrichtung == MAlignment::Center ? imageview::TIEAlignment::iejCenter

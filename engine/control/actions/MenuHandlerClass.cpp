@@ -6,6 +6,7 @@
 #include "engine/control/forms/KvoNavBarComponent.h"
 #include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/SpeedButton.h"
+#include "engine/files/XMLObject.h"
 
 #include <QAction>
 #include <QMenu>
@@ -220,4 +221,9 @@ MenuHandlerClass *CreateMenuHandler()
 void FreeMenuHandler()
 {
     MEngineSingleton<MenuHandlerClass>::free();
+}
+
+bool MenuHandlerClass::isMDBVersion() const
+{
+    return twXMLObject::isMDBVersion;
 }

@@ -24,8 +24,9 @@ public:
     void connectMenus(TGUIControlForm *form);
 
 protected:
-    // The database edition has no energy-consultant export.
-    virtual bool isMDBVersion() const { return false; }
+    // The database edition (set at engine start) has no energy-consultant
+    // export.
+    virtual bool isMDBVersion() const;
 };
 
 // The one menu handler, made at engine start; null before and after.

@@ -204,7 +204,11 @@ void TAppMainform::toggleOrthoMode()
             item->trigger();
 }
 
-void TAppMainform::kreuz(bool) { }
+void TAppMainform::kreuz(bool waagerecht)
+{
+    if (twActionClass *actions = getActionClass())
+        actions->aKreuzHExecute(waagerecht);
+}
 
 bool TAppMainform::event(QEvent *event)
 {
