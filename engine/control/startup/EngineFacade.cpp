@@ -189,9 +189,12 @@ bool MEngineFacade::EngineInitialize(QWidget *surface)
         return false;
     }
     // The host's window stands for the engine's main window, whose creation
-    // opens the mouse road: without it no move reaches the controller.
+    // opens the mouse road: without it no move reaches the controller, so
+    // no rubber band follows the cursor and no click picks an element.
     if (twFrontEndClass *front = getFrontEnd(); front && surface)
         front->Arbeitsbereichinitialisiert = true;
+    if (twControlObjectX *control = getControlObject(); control && surface)
+        control->SetMouseEnabled(true);
     return true;
 }
 
