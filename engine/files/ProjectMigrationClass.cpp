@@ -3,6 +3,7 @@
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/calibration/StretchParams.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
@@ -13,6 +14,8 @@
 #include "engine/elements/PointObject.h"
 #include "engine/elements/PolygoneObject.h"
 #include "engine/elements/QuadrangleObject.h"
+#include "engine/files/CatalogueFile.h"
+#include "engine/files/Collector.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
@@ -274,7 +277,7 @@ void ProjectMigartionClass::Load_MappingsRAVOK3(const MXmlArchive &XmlArch, Mapp
     }
 }
 
-void ProjectMigartionClass::LoadDynamicProjectSettingsRavok3(const MXmlArchive &Xml)
+void ProjectMigartionClass::LoadDynamicProjectSettingsRavok3(MXmlArchive &Xml)
 {
     oldRavok3Settings.Programmmodus = 0;
     MXmlArchive::NodeList modes;
@@ -285,6 +288,21 @@ void ProjectMigartionClass::LoadDynamicProjectSettingsRavok3(const MXmlArchive &
         if (ok)
             oldRavok3Settings.Programmmodus = mode;
     }
+    // The solar planning's groups and favourites, read where they stand.
+    vmCatalogueLists &lists = CatalogueLists();
+    const pugi::xml_node cursor = Xml.GetCurrNode();
+    pugi::xml_node found;
+    if (lists.ModuleGroups && Xml.getNode(QStringLiteral("//modulegroups"), found)) {
+        Xml.SetCurrNode(found.parent());
+        vmCatalogueFile::loadGroups(Xml, *lists.ModuleGroups);
+    }
+    if (lists.Favorites && Xml.getNode(QStringLiteral("//modules"), found)) {
+        Xml.SetCurrNode(found.parent());
+        vmCatalogueFile::loadFavoriteModules(Xml, *lists.Favorites);
+    }
+    Xml.SetCurrNode(cursor);
+    if (twActionClass *actions = getActionClass())
+        actions->ModuleLibraryFavoritesUpdated(true);
 }
 
 void ProjectMigartionClass::CopyMappings(vx09Kartierungsverwaltung &mappings) const

@@ -70,8 +70,10 @@ public:
     // Into psms, or into MappingRAVOK3 when psms is null; the list starts
     // from the initial entries.
     void Load_MappingsRAVOK3(const vxstXMLarchive::MXmlArchive &XmlArch, MappingsRAVOK3 *psms);
-    // Programmmodus from the last "ProgramMode" (0 without one).
-    void LoadDynamicProjectSettingsRavok3(const vxstXMLarchive::MXmlArchive &Xml);
+    // Programmmodus from the last "ProgramMode" (0 without one); the module
+    // groups and favourites of the document into the solar catalogue's
+    // working lists (when they exist), which the action class is told.
+    void LoadDynamicProjectSettingsRavok3(vxstXMLarchive::MXmlArchive &Xml);
 
     // ---- the conversion, one element at a time ---------------------------
     // Predecessor entries 1, 0, 10..17, 40, 41, 42 into new entries 1, 0,

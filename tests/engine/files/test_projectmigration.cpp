@@ -7,6 +7,9 @@
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/ProjectMigrationClass.h"
+
+#include "engine/files/Collector.h"
+#include "engine/files/ModuleGroup.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QFile>
@@ -205,6 +208,27 @@ TEST_F(ProjectMigrationTest, ProgramModeIsTheLastOneFound)
     ASSERT_TRUE(xml.Set_xml(QStringLiteral("<project/>")));
     migration->LoadDynamicProjectSettingsRavok3(xml);
     EXPECT_EQ(migration->oldRavok3Settings.Programmmodus, 0);
+}
+
+TEST_F(ProjectMigrationTest, ModuleGroupsOfThePredecessorReachTheSolarCatalogue)
+{
+    vmUtilityClass::initModuleLists();
+    MXmlArchive xml;
+    ASSERT_TRUE(xml.Set_xml(QStringLiteral(
+        "<project><solar><modulegroups count=\"1\"><modulegroup ID=\"5\" type=\"1\"><nx>2</nx><ny>1</ny>"
+        "<assignment><m0_0>1</m0_0><m0_1>1</m0_1></assignment></modulegroup></modulegroups></solar>"
+        "<ProgramMode>1</ProgramMode></project>")));
+    ASSERT_TRUE(xml.readElemOpen("project"));
+    const pugi::xml_node cursor = xml.GetCurrNode();
+    migration->LoadDynamicProjectSettingsRavok3(xml);
+    EXPECT_EQ(migration->oldRavok3Settings.Programmmodus, 1);
+    const vmCatalogueLists &lists = CatalogueLists();
+    ASSERT_EQ(lists.ModuleGroups->Count(), 1);
+    auto *grid = dynamic_cast<vmStandardModuleGroupClass *>(lists.ModuleGroups->ModuleGroup(5));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->Count(), 2);
+    EXPECT_EQ(xml.GetCurrNode(), cursor) << "the reading goes on where it was";
+    vmUtilityClass::deinitModuleLists();
 }
 
 namespace {
