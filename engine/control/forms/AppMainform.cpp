@@ -119,7 +119,12 @@ QAction *TAppMainform::action(const QString &name) const
 
 QList<QAction *> TAppMainform::ActionList() const
 {
-    return actions();
+    // The menu's items that joined for their keys are not of the list.
+    QList<QAction *> own;
+    for (QAction *a : actions())
+        if (a->property("category").isValid())
+            own.append(a);
+    return own;
 }
 
 void TAppMainform::updateGUI()
@@ -134,6 +139,22 @@ void TAppMainform::updateGUI()
     if (form->MainMenu && form->MainMenu->parentWidget() != this) {
         QMenuBar *menu = form->MainMenu;
         setMenuBar(menu);
+        // The items' keys follow the menu: they work wherever the focus is
+        // in this window.
+        // The menu's keys win over equal keys of the action list (F5, F1,
+        // Alt+F4).
+        QList<QKeySequence> menuKeys;
+        for (QAction *item : form->actions())
+            if (!item->shortcut().isEmpty())
+                menuKeys.append(item->shortcut());
+        for (QAction *own : ActionList())
+            if (!own->shortcut().isEmpty() && menuKeys.contains(own->shortcut()))
+                own->setShortcut(QKeySequence());
+        for (QAction *item : form->actions())
+            if (!item->shortcut().isEmpty()) {
+                item->setShortcutContext(Qt::WindowShortcut);
+                addAction(item);
+            }
     }
 }
 
@@ -204,7 +225,17 @@ void TAppMainform::toggleOrthoMode()
             item->trigger();
 }
 
-void TAppMainform::kreuz(bool) { }
+void TAppMainform::kreuz(bool horizontal)
+{
+    if (twActionClass *actions = getActionClass())
+        actions->aKreuzHExecute(horizontal);
+}
+
+void TAppMainform::hilfe()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->Hilfe();
+}
 
 bool TAppMainform::event(QEvent *event)
 {
