@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -167,9 +168,19 @@ void TAppMainform::FormActivate()
         actions->MainformActivated();
     if (twFrontEndClass *front = getFrontEnd())
         front->Caption(false);
-    showMaximized();
-    zoomCommand(QStringLiteral("aZoomGrenzen"));
     updateGUI();
+    // Maximised where the screen holds the engine's panel at its design
+    // size; on a smaller screen at that size, so that no control is cut off.
+    const QSize wanted(1104, 837 + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    const QScreen *shown = screen();
+    if (shown && shown->availableSize().width() >= wanted.width()
+        && shown->availableSize().height() >= wanted.height()) {
+        showMaximized();
+    } else {
+        resize(wanted);
+        show();
+    }
+    zoomCommand(QStringLiteral("aZoomGrenzen"));
 }
 
 void TAppMainform::FilesDropped(const QStringList &files)

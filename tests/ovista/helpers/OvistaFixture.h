@@ -53,9 +53,18 @@ struct WallPhoto
     static constexpr double widthCm = 400, heightCm = 300;
     std::array<QPointF, 4> corners;
 
+    // The window shows the whole photo at 20.5 %: the corners lie on
+    // screen pixels there, so that the clicks hit them exactly and the
+    // measures test the calibration, not the mouse's resolution.
+    static constexpr double fitZoom = 20.5;
+    static QPointF onScreenPixel(int x, int y)
+    {
+        return {x * 100.0 / fitZoom, y * 100.0 / fitZoom + 0.5};
+    }
     static WallPhoto perspective()
     {
-        return {{QPointF(620, 480), QPointF(3350, 700), QPointF(3480, 2560), QPointF(520, 2380)}};
+        return {{onScreenPixel(127, 98), onScreenPixel(687, 144), onScreenPixel(713, 525),
+            onScreenPixel(107, 488)}};
     }
     static WallPhoto frontal()
     {
@@ -69,8 +78,10 @@ struct WallPhoto
         QPainter p(&photo);
         p.setRenderHint(QPainter::Antialiasing);
         QTransform wallToPicture;
-        const QPolygonF wall(QRectF(0, 0, widthCm, heightCm));
-        QTransform::quadToQuad(wall, QPolygonF({corners[0], corners[1], corners[2], corners[3]}), wallToPicture);
+        const QPolygonF wall({QPointF(0, 0), QPointF(widthCm, 0), QPointF(widthCm, heightCm), QPointF(0, heightCm)});
+        const bool mapped = QTransform::quadToQuad(
+            wall, QPolygonF({corners[0], corners[1], corners[2], corners[3]}), wallToPicture);
+        EXPECT_TRUE(mapped);
         p.setTransform(wallToPicture);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -184,8 +195,12 @@ protected:
     }
     void keyInWindow(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        // The surface takes the focus as a click on it gives it.
-        surface()->setFocus(Qt::MouseFocusReason);
+        // The window is active again after a value dialog, as the user's
+        // click into it makes it.
+        if (QApplication::activeWindow() != window()) {
+            window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window(), 3000));
+        }
         QTest::keyClick(surface(), Qt::Key(key), modifiers);
         QApplication::processEvents();
     }
@@ -204,7 +219,9 @@ protected:
     void fitPhoto()
     {
         press("ZoomArbeitsbereichSB");
-        ASSERT_LT(surface()->Zoom(), 100);
+        ASSERT_DOUBLE_EQ(surface()->Zoom(), WallPhoto::fitZoom) << "the window's surface changed its size";
+        ASSERT_EQ(surface()->ViewX(), 0);
+        ASSERT_EQ(surface()->ViewY(), 0);
     }
 
     // ---- the user's way through the work steps ---------------------------------------
