@@ -13,5 +13,5 @@ trap 'pg_cluster_stop; update_servers_stop' EXIT
 pg_cluster_start
 update_servers_start
 
-cd build
+cd "${QD_BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

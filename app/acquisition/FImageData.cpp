@@ -13,6 +13,7 @@
 #include "app/core/ProjectModificationClass.h"
 #include "app/core/Settings.h"
 #include "app/core/ShellPaths.h"
+#include "common/files/AtomicFile.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/ExifInfo.h"
 #include "common/system/Prompt.h"
@@ -32,13 +33,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -81,13 +83,13 @@ bool rotatePictureFile(const QString &path, bool left)
     if (image.isNull())
         return false;
     const QImage turned = image.transformed(QTransform().rotate(left ? -90 : 90));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    MAtomicFile out(target);
+    if (!out.open())
         return false;
-    QImageWriter writer(&out, format);
+    QImageWriter writer(out.device(), format);
     writer.setQuality(MPictureCheckIn::JpegQuality);
     if (!writer.write(turned)) {
-        out.cancelWriting();
+        out.cancel();
         return false;
     }
     if (!out.commit())
@@ -423,9 +425,25 @@ bool TFImageData::RunImportPlugin(PluginInfo *info)
     return true;
 }
 
-void TFImageData::reloadFilesInDB()
+bool TFImageData::reloadFilesInDB()
 {
-    FilesinDB = m_access->GetFilesInProject();
+    try {
+        FilesinDB = m_access->GetFilesInProject();
+        return true;
+    } catch (const EDBError &error) {
+        FilesinDB = {};
+        if (m_dbFault.isEmpty())
+            m_dbFault = error.Message();
+        return false;
+    }
+}
+
+void TFImageData::reportDBFault(const QString &heading)
+{
+    if (m_dbFault.isEmpty())
+        return;
+    const QString reason = std::exchange(m_dbFault, QString());
+    prompt().error(heading + QLatin1Char('\n') + reason, QString(), this);
 }
 
 QString TFImageData::sourceFolder(int source) const
@@ -583,16 +601,34 @@ void TFImageData::RefreshList()
             TDBInterface &db = m_access->getDB();
             const QString previous = db.TempPath();
             db.SetTempPath(m_thumbFolder->path());
-            ThumbFileHeaders = db.CheckoutFiles(
-                {CommonStructs::MFileType::fileTypeImage}, {MFileResolution::resThumb}, FilesinDB);
+            try {
+                ThumbFileHeaders = db.CheckoutFiles(
+                    {CommonStructs::MFileType::fileTypeImage}, {MFileResolution::resThumb}, FilesinDB);
+            } catch (const EDBError &error) {
+                // Checked out again at the next refresh.
+                ThumbFileHeaders = {};
+                m_thumbFolder.reset();
+                if (m_dbFault.isEmpty())
+                    m_dbFault = error.Message();
+            }
             db.SetTempPath(previous);
         }
         QSet<QUuid> attachments;
-        for (const MFileHeader &header : FilesinDB) {
-            MFileHeader withAttachments = header;
-            m_access->getDB().readFileAttachments(withAttachments);
-            for (const MFileHeader &attachment : withAttachments.attachments)
-                attachments.insert(attachment.Guid);
+        try {
+            for (const MFileHeader &header : FilesinDB) {
+                MFileHeader withAttachments = header;
+                m_access->getDB().readFileAttachments(withAttachments);
+                for (const MFileHeader &attachment : withAttachments.attachments)
+                    attachments.insert(attachment.Guid);
+            }
+        } catch (const EDBError &error) {
+            if (m_dbFault.isEmpty())
+                m_dbFault = error.Message();
+        }
+        if (!m_dbFault.isEmpty()) {
+            finishRefresh();
+            reportDBFault(tr("Die Bilder des Projekts können nicht angezeigt werden:"));
+            return;
         }
         const QDir folder(m_thumbFolder->path());
         for (const MFileHeader &header : ThumbFileHeaders) {
@@ -630,6 +666,8 @@ void TFImageData::RefreshList()
         }
     }
     finishRefresh();
+    reportDBFault(tr("Die Dateien des Projekts konnten nicht aus der Datenbank gelesen werden; "
+                     "ob ein Bild schon im Projekt ist, wird nicht angezeigt:"));
 }
 
 void TFImageData::finishRefresh()
@@ -817,7 +855,15 @@ int TFImageData::importPictures(const QStringList &FL)
     QList<QUuid> guids;
     run.CheckInNewFiles(FL, &guids, true);
     db.OnCheckInProceedEvent = previous;
-    reloadFilesInDB();
+    if (!reloadFilesInDB()) {
+        // The check-in has told its own faults; a fault after it is told
+        // only when something was stored.
+        if (guids.isEmpty())
+            m_dbFault.clear();
+        reportDBFault(tr("Die Bilder wurden gespeichert, aber den Knoten der Projektstruktur nicht "
+                         "zugeordnet, da die Datenbank nicht gelesen werden kann:"));
+        return static_cast<int>(guids.size());
+    }
     if (ProjectModificationClass *tracker = GetProjectModification())
         tracker->checkNewCheckedInFiles(guids, FilesinDB, true, false);
     // Counted by what this import stored: the list may have been out of
@@ -919,7 +965,11 @@ void TFImageData::RotateSelected(bool left)
                 continue;
             name = header[MFileResolution::resFull];
             MFileHeader withAttachments = header;
-            db.readFileAttachments(withAttachments);
+            if (answerOf([&] { return db.readFileAttachments(withAttachments); }, reason)
+                == MDBError::errDBAccessError) {
+                failed.append(name);
+                continue;
+            }
             if (m_access->VistraneNrOfElements(withAttachments, QStringLiteral("2013")) > 0) {
                 prompt().message(
                     tr("Dieses Bild enthält Zeichenelemente und kann daher nicht gedreht werden."), QString(),
@@ -955,10 +1005,21 @@ void TFImageData::RotateSelected(bool left)
         ProceedEvent(turning + QStringLiteral(" : ") + name, turned / count);
     }
     db.SetTempPath(previous);
-    reloadFilesInDB();
+    // A failed reload keeps the list the turning worked on.
+    const MFileHeaderList turnedList = FilesinDB;
+    if (!reloadFilesInDB()) {
+        FilesinDB = turnedList;
+        if (reason.isEmpty())
+            reason = m_dbFault;
+        m_dbFault.clear();
+    }
     iemview->verticalScrollBar()->setValue(scrolled);
     QGuiApplication::restoreOverrideCursor();
     if (!failed.isEmpty())
         prompt().error(
             failureText(tr("Diese Bilder konnten nicht gedreht werden:"), failed, reason), QString(), this);
+    else if (!reason.isEmpty())
+        prompt().error(tr("Die Dateien des Projekts konnten nicht aus der Datenbank gelesen werden:")
+                + QLatin1Char('\n') + reason,
+            QString(), this);
 }

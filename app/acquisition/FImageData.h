@@ -103,7 +103,11 @@ public:
     static constexpr int Opaque = 255;
 
 private:
-    void reloadFilesInDB();
+    // Reads FilesinDB afresh; on a database fault the list is empty and the
+    // fault waits in m_dbFault for the caller's one message.
+    bool reloadFilesInDB();
+    // Shows the waiting database fault (if any) once, under heading.
+    void reportDBFault(const QString &heading);
     // The view or the empty panel, the counts and the buttons after a refresh.
     void finishRefresh();
     void updateButtons();
@@ -143,6 +147,7 @@ private:
     MFileHeaderList FilesinDB;
     MFileHeaderList ThumbFileHeaders;
     std::unique_ptr<QTemporaryDir> m_thumbFolder;
+    QString m_dbFault;
     QString lastActivePath;
     QSet<QString> m_unreachable; // listed pictures whose names cannot be read
     bool doGetActivePath = true;

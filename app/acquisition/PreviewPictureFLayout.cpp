@@ -42,7 +42,7 @@ QWidget *panel(QWidget *parent, int nr)
 QIcon swatch(int paletteIndex)
 {
     QPixmap pixmap(ColourButtonSize - 6, ColourButtonSize - 6);
-    pixmap.fill(imageview::colorOf(MappingColorIndexToColor(paletteIndex)));
+    pixmap.fill(imageview::colorOf(PreviewMapping::ButtonColour(paletteIndex)));
     return QIcon(pixmap);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // How the preview window's controls translate to the engine's values and
-// back. Colour buttons go through the engine's palette index.
+// back.
+
+#include "engine/control/startup/EngineFacade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,22 @@ inline constexpr double AlphaPerStep = 12.75;
 // From this slider position on, areas always show their border.
 inline constexpr int BorderForcedFrom = 16;
 inline constexpr int CatchWidth = 6;
+
+// The buttons name magenta where the engine's palette has white: the
+// window's button 5 draws and reads back magenta (0x00BBGGRR), every other
+// button goes through the engine's palette.
+inline constexpr CommonStructs::TColor Magenta = 0xFF00FF;
+inline constexpr int MagentaButton = 5;
+
+inline CommonStructs::TColor ButtonColour(int index)
+{
+    return index == MagentaButton ? Magenta : MappingColorIndexToColor(index);
+}
+
+inline int ButtonOfColour(CommonStructs::TColor colour)
+{
+    return colour == Magenta ? MagentaButton : MappingColorToColorIndex(colour);
+}
 
 constexpr int LineWidthToEngine(int index)
 {

@@ -240,7 +240,7 @@ void TPreviewPictureF::LineColourClicked(int index)
 {
     if (m_updating)
         return;
-    const CommonStructs::TColor colour = MappingColorIndexToColor(index);
+    const CommonStructs::TColor colour = ButtonColour(index);
     withEngine([&](MPreviewFacade &e) {
         if (!onChangePage())
             e.EngineSetDefaultBorderColor(colour);
@@ -252,7 +252,7 @@ void TPreviewPictureF::FillColourClicked(int index)
 {
     if (m_updating)
         return;
-    const CommonStructs::TColor colour = MappingColorIndexToColor(std::max(index, 0));
+    const CommonStructs::TColor colour = ButtonColour(std::max(index, 0));
     withEngine([&](MPreviewFacade &e) {
         if (!onChangePage())
             e.EngineSetDefaultFillColor(colour);
@@ -393,15 +393,15 @@ void TPreviewPictureF::ShowSelectedProperties()
         if (kind.compare(QStringLiteral("twConstructionLineObject"), Qt::CaseInsensitive) != 0) {
             for (int i = 6; i <= 11; ++i)
                 P[std::size_t(i)]->show();
-            pressColour(m_fillColours, MappingColorToColorIndex(e->EngineGetFillColor()));
+            pressColour(m_fillColours, ButtonOfColour(e->EngineGetFillColor()));
             TransparenzTB->setValue(SliderFromAlpha(e->EngineGetAlpha()));
             RandCB->setChecked(e->EngineGetBorderOn() || TransparenzTB->value() >= BorderForcedFrom);
         }
     }
-    const int border = std::max(MappingColorToColorIndex(e->EngineGetBorderColor()), 0);
+    const int border = std::max(ButtonOfColour(e->EngineGetBorderColor()), 0);
     pressColour(m_lineColours, border);
     m_updating = false;
-    e->EngineSetDefaultBorderColor(MappingColorIndexToColor(border));
+    e->EngineSetDefaultBorderColor(ButtonColour(border));
 }
 
 bool TPreviewPictureF::eventFilter(QObject *watched, QEvent *event)

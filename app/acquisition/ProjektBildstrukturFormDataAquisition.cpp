@@ -17,6 +17,7 @@
 #include "engine/control/startup/PreviewFacade.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -363,10 +364,12 @@ MFileHeaderList TProjektBildstrukturFormDataAquisition::GetFilesInProject()
         progress->hideProgress();
         progress->Execute(text, -1);
     }
-    MFileHeaderList files = getDB().GetFilesInProject(CommonStructs::MFileTypes {});
-    if (progress)
-        progress->Execute(text, -1);
-    return files;
+    // Closed again also when the database throws.
+    const auto close = qScopeGuard([&] {
+        if (progress)
+            progress->Execute(text, -1);
+    });
+    return getDB().GetFilesInProject(CommonStructs::MFileTypes {});
 }
 
 QString TProjektBildstrukturFormDataAquisition::checkOut_File(const QString &tempFolder, const QUuid &GUID,

@@ -467,8 +467,11 @@ void TStrukturanpassenForm::selectByGuid(const QUuid &guid)
 void TStrukturanpassenForm::rebuildKeepingSelection()
 {
     const MStructure *selected = selectedNode();
-    const QUuid guid = selected ? selected->Guid : QUuid();
-    // The selected node may be gone: its GUID was read before.
+    rebuildSelecting(selected ? selected->Guid : QUuid());
+}
+
+void TStrukturanpassenForm::rebuildSelecting(const QUuid &guid)
+{
     buildTree();
     selectByGuid(guid);
 }
@@ -691,9 +694,11 @@ void TStrukturanpassenForm::onCut()
     MStructure *S = selectedNode();
     if (!m_editing || !S || !AsusschneidenSB->isEnabled())
         return;
+    // The cut frees the node: its GUID is read before.
+    const QUuid guid = S->Guid;
     m_editing->cut(*S);
     showClipboard();
-    rebuildKeepingSelection();
+    rebuildSelecting(guid);
     lightRefresh();
 }
 
@@ -716,8 +721,9 @@ void TStrukturanpassenForm::onDelete()
     MStructure *S = selectedNode();
     if (!m_editing || !S || !DelNodeSB->isEnabled())
         return;
+    const QUuid guid = S->Guid;
     m_editing->remove(*S);
-    rebuildKeepingSelection();
+    rebuildSelecting(guid);
     lightRefresh();
 }
 

@@ -105,7 +105,10 @@ protected:
 private:
     void buildTree();
     void selectByGuid(const QUuid &guid);
+    // Rebuilds the tree and selects the node of that GUID, or none when it
+    // is gone; a node that the edit freed is never read again.
     void rebuildKeepingSelection();
+    void rebuildSelecting(const QUuid &guid);
     void fullRefresh();
     void lightRefresh();
     void refresh(bool full);

@@ -121,6 +121,47 @@ bool PlugInManager::checkForUpdatedPlugIns()
     return true;
 }
 
+int PlugInManager::placeDeliveredDescriptions(const QString &folder)
+{
+    QStringList files;
+    FindFilesRecursive(files, folder, QStringLiteral("*.Plugin"));
+    if (files.isEmpty() || programEnding() || !mayWrite())
+        return 0;
+    const PlugInManager manager;
+    PluginInfoList installed = manager.getAllInstalledPlugIns(false);
+    bool manifestChanged = false;
+    int placed = 0;
+    const PluginXmlText::QuietParseErrors quiet;
+    for (const QString &file : files) {
+        std::unique_ptr<PluginInfo> delivered;
+        try {
+            MXmlArchive::NodeList nodes;
+            MXmlArchive xa = PluginXmlText::selectInFile(file, QStringLiteral("//PlugInInfo"), nodes);
+            if (nodes.size() == 1) {
+                xa.SetCurrNode(nodes.front());
+                delivered = PluginInfo::load_from_XML(xa, false);
+            }
+        } catch (const std::exception &) {
+        }
+        if (!delivered || delivered->guid().isNull())
+            continue;
+        const int i = installed.index(delivered->guid());
+        if (i >= 0 && installed.at(i)->UpdateInfo->Version >= delivered->UpdateInfo->Version)
+            continue;
+        const QString target = GetPlugInsFolder(true) + QFileInfo(file).fileName();
+        if (!CopyFileChecked(file, target, false))
+            continue;
+        if (i >= 0) {
+            installed.removeAt(i);
+            manifestChanged = true;
+        }
+        ++placed;
+    }
+    if (manifestChanged)
+        manager.saveManifest(installed);
+    return placed;
+}
+
 bool PlugInManager::checkForNewDeInstalledPlugins()
 {
     PluginInfoList list = getAllInstalledPlugIns(false);

@@ -59,6 +59,12 @@ public:
     // "*.deinstall" files and plug-ins whose program is gone leave it.
     bool checkForNewDeInstalledPlugins();
     bool checkForNewInstalledPlugins() { return true; }
+    // The descriptions delivered in folder reach the plug-in folder, to be
+    // merged by checkForUpdatedPlugIns: each one whose plug-in is not
+    // installed, or is installed with a smaller version (that entry leaves
+    // the manifest, so the delivered one takes its place). Answers how many
+    // were placed.
+    static int placeDeliveredDescriptions(const QString &folder);
 
     // Copies owned by the caller; null when not installed.
     std::unique_ptr<PluginInfo> SCANPlugIn() const { return installedCopy(ScanPlugInGUID()); }

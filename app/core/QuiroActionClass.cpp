@@ -6,6 +6,7 @@
 #include "app/core/ProjectModificationClass.h"
 #include "app/core/QuiroFrontendClass.h"
 #include "app/core/Settings.h"
+#include "app/core/SoundOutput.h"
 #include "app/core/ShellGlobal.h"
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
@@ -53,10 +54,9 @@ QString stem(const QString &file)
     return (info.absolutePath() + u'/' + info.completeBaseName()).toLower();
 }
 
-void defaultPlayer(const QString &)
+void defaultPlayer(const QString &file)
 {
-    // No audio output library is linked: every sound is the default beep.
-    QApplication::beep();
+    PlaySoundFile(file);
 }
 
 } // namespace

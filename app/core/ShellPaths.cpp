@@ -124,6 +124,11 @@ QString GetShippedConfigFolder(bool withDelimiter)
     return withDelim(GetProgramDatFolder(true) + QStringLiteral("projectconfigs"), withDelimiter);
 }
 
+QString GetShippedPluginsFolder(bool withDelimiter)
+{
+    return withDelim(GetProgramDatFolder(true) + QStringLiteral("plugins"), withDelimiter);
+}
+
 QString GetSoundFolder(bool withDelimiter)
 {
     return withDelim(GetProgramDatFolder(true) + QStringLiteral("sound"), withDelimiter);

@@ -33,6 +33,8 @@ QString GetPublicDropBoxProgramFolder();
 QString GetProgramDatFolder(bool withDelimiter);
 QString GetExamplesFolder(bool withDelimiter);
 QString GetShippedConfigFolder(bool withDelimiter);
+// The descriptions ("*.Plugin") of the plug-ins delivered with the program.
+QString GetShippedPluginsFolder(bool withDelimiter);
 QString GetSoundFolder(bool withDelimiter);
 // "data/help/Manual_<code>.pdf" and "data/help/ManualDropbox_<code>.pdf".
 QString GetManualFile();

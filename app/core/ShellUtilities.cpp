@@ -3,6 +3,7 @@
 #include "app/core/ShellPaths.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
+#include "common/system/QtTranslations.h"
 #include "common/system/Utilities.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRegularExpression>
@@ -23,7 +23,6 @@
 namespace {
 
 std::unique_ptr<QTranslator> g_translator;
-std::unique_ptr<QTranslator> g_qtTranslator;
 
 QMainWindow *mainWindow()
 {
@@ -44,22 +43,6 @@ bool loadTranslation(const QString &file)
     // Installing sends every existing widget a language change.
     QCoreApplication::installTranslator(g_translator.get());
     return true;
-}
-
-// Qt's own texts (dialog buttons, file dialogs) in the locale's language,
-// from the translations Qt ships; English needs none.
-void loadQtTranslation(const QLocale &locale)
-{
-    if (g_qtTranslator) {
-        QCoreApplication::removeTranslator(g_qtTranslator.get());
-        g_qtTranslator.reset();
-    }
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
-    g_qtTranslator = std::move(translator);
-    QCoreApplication::installTranslator(g_qtTranslator.get());
 }
 
 } // namespace
@@ -89,9 +72,7 @@ QLocale LocaleOfLanguageCode(const QString &code)
 
 void ApplyProgramLanguage(const QString &code)
 {
-    const QLocale locale = LocaleOfLanguageCode(code);
-    QLocale::setDefault(locale);
-    loadQtTranslation(locale);
+    InstallQtTranslations(LocaleOfLanguageCode(code));
 }
 
 QString ChooseLanguage()

@@ -2,6 +2,7 @@
 
 #include "app/core/PluginXml.h"
 #include "app/core/ShellPaths.h"
+#include "common/files/AtomicFile.h"
 #include "common/files/FileUtilities.h"
 #include "common/xml/XmlArchive.h"
 #include "platform/network/NetTransfer.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -69,11 +69,7 @@ bool writeList(const QMap<QString, Entry> &entries)
         PluginXmlText::writeText(xa, u"sha256", it->sha256);
         xa.writeElemClose();
     }
-    QSaveFile file(listFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(xa.Get_xml().toUtf8());
-    return file.commit();
+    return WriteFileAtomically(listFile(), xa.Get_xml().toUtf8());
 }
 
 QString keyOf(const QString &file)

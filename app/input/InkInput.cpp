@@ -2,6 +2,7 @@
 
 #include "app/input/InkSettings.h"
 #include "app/input/SpeechEngine2.h"
+#include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 
 #include <QCoreApplication>
@@ -108,10 +109,12 @@ QString MInkInput::RecognizeAndInsert(const QString &name)
         return text;
     }
     if (!strokes_.isEmpty()) {
+        bool recognised = false;
         if (recognizer_) {
             const MInkContext context
                 = NumbersOnly && strokes_.size() >= 2 ? MInkContext::Number : MInkContext::Text;
             const MInkRecognition result = recognizer_->recognize(strokes_, context);
+            recognised = result.ok;
             if (result.ok) {
                 const QStringList alternates = result.alternates.mid(0, 10);
                 if (NumbersOnly && strokes_.size() == 1) {
@@ -159,6 +162,13 @@ QString MInkInput::RecognizeAndInsert(const QString &name)
             if (HideOnEnter)
                 host_->hidePanel();
         }
+        // Writing that goes nowhere is told, not dropped in silence.
+        if (!recognised)
+            prompt().inform(recognizer_
+                    ? QCoreApplication::translate("MInkInput", "Die Schrift konnte nicht erkannt werden.")
+                    : QCoreApplication::translate("MInkInput",
+                          "Die Schrift kann nicht erkannt werden: auf diesem Rechner ist keine "
+                          "Handschrifterkennung vorhanden. Bitte die Tasten benutzen."));
         return text;
     }
     if (!name.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "app/core/QuiroActionClass.h"
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
+#include "app/core/UpdateThreads.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/HandbuchForm.h"
@@ -490,5 +491,6 @@ void THauptform::closeEvent(QCloseEvent *event)
     }
     if (action)
         action->ProgramEndBegin();
+    KvoThread::terminateAllThreads();
     event->accept();
 }

@@ -3,6 +3,7 @@
 #include "app/shell/ProjectPageAccess.h"
 #include "common/files/FileUtilities.h"
 #include "common/files/ShellFolders.h"
+#include "common/system/Dialogs.h"
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "project/db/DBSettings.h"
@@ -48,23 +49,6 @@ void reportCopy(const QString &target)
 bool moveFile(const QString &from, const QString &to)
 {
     return QFile::rename(from, to);
-}
-
-// The folder the last export or import dialog was confirmed in, this run.
-QString g_lastDialogFolder;
-
-// Where an export or import dialog opens: the last folder used, else the
-// user's documents.
-QString dialogFolder()
-{
-    if (!g_lastDialogFolder.isEmpty() && QFileInfo(g_lastDialogFolder).isDir())
-        return g_lastDialogFolder;
-    return GetMyDocumentsFolder();
-}
-
-void rememberDialogFolder(const QString &chosenFile)
-{
-    g_lastDialogFolder = QFileInfo(NormalizeSeparators(chosenFile)).absolutePath();
 }
 
 } // namespace
@@ -135,11 +119,11 @@ void SaveProject(MProjectPageAccess &access)
     request.filter = DatabaseFileFilter();
     request.defaultExtension = databaseExtension();
     request.fileName = ProjectCopyName(header.PName);
-    request.initialFolder = dialogFolder();
+    request.initialFolder = DialogStartFolder(QString(), QString());
     request.overwritePrompt = false;
     if (!prompt().fileName(request))
         return;
-    rememberDialogFolder(request.fileName);
+    RememberChosenFolder(request.fileName);
     const QString target = request.fileName;
     if (IsExistingFile(target)
         && prompt().message(tr("Die Datei ist bereits vorhanden. Überschreiben?"), QString(),
@@ -157,10 +141,10 @@ void LoadProject(MProjectPageAccess &access, const QString &projectFolder)
     request.kind = MFileRequest::Kind::Open;
     request.filter = DatabaseFileFilter();
     request.defaultExtension = databaseExtension();
-    request.initialFolder = dialogFolder();
+    request.initialFolder = DialogStartFolder(QString(), QString());
     if (!prompt().fileName(request))
         return;
-    rememberDialogFolder(request.fileName);
+    RememberChosenFolder(request.fileName);
     const QString folder = WithTrailingSeparator(NormalizeSeparators(projectFolder));
     QString targetName = QFileInfo(NormalizeSeparators(request.fileName)).fileName();
     if (QFileInfo::exists(folder + targetName))

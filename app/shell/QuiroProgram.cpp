@@ -20,6 +20,7 @@
 #include "app/core/ShellPaths.h"
 #include "app/core/ShellUtilities.h"
 #include "app/core/TraceToolWrapper.h"
+#include "app/core/UpdateThreads.h"
 #include "app/core/VersionUpdater.h"
 #include "app/shell/EinstellungenFormular.h"
 #include "app/shell/HandbuchForm.h"
@@ -213,6 +214,8 @@ void MQuiroProgram::firstStartCopies()
     if (QFileInfo(GetProgramDataFolder(false)).isDir()) {
         GetPlugInsFolder(false);
         CopyFileIfMissing(GetShippedPluginManifest(), GetUserPluginManifest());
+        // The plug-ins delivered with the program; merged at step 14.
+        PlugInManager::placeDeliveredDescriptions(GetShippedPluginsFolder(false));
     }
     // 6.2 - 6.3 Example projects, flat into the project folder.
     const QString projectFolder = GetProjectFolder(true);
@@ -263,6 +266,8 @@ void MQuiroProgram::shutDown()
     // 1. - 4.
     if (QuiroActionClass *action = GetQuiroActionClass())
         action->ProgramEndBegin();
+    // No update thread outlives the objects it reads.
+    KvoThread::terminateAllThreads();
     m_lock->unlock();
     m_lock.reset();
     FreeExceptionHandler();

@@ -2,11 +2,13 @@
 
 #include "app/shell/Hauptform.h"
 #include "app/shell/QuiroApplication.h"
+#include "common/system/QtTranslations.h"
 #include "app/shell/QuiroProgram.h"
 
 int main(int argc, char **argv)
 {
     QuiroApplication app(argc, argv);
+    InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
     QCoreApplication::setApplicationName(QStringLiteral("QuiroDariz"));
 

@@ -1,5 +1,6 @@
 #include "common/files/FileUtilities.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/files/ShellFolders.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -131,13 +131,13 @@ bool copyReplacing(const QString &source, const QString &target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    MAtomicFile out(target);
+    if (!out.open())
         return false;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
+        if (chunk.isEmpty() || !out.write(chunk)) {
+            out.cancel();
             return false;
         }
     }
@@ -477,12 +477,13 @@ bool ResizePictureFile(QImage &view, const QString &source, const QString &targe
         width = static_cast<int>(std::nearbyint(w / h * newHeight));
     view = view.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio, filter);
 
-    QSaveFile out(NormalizeSeparators(target));
-    if (!out.open(QIODevice::WriteOnly))
+    const QString file = NormalizeSeparators(target);
+    MAtomicFile out(file);
+    if (!out.open())
         return false;
-    QImageWriter writer(&out, QFileInfo(out.fileName()).suffix().toLatin1());
+    QImageWriter writer(out.device(), QFileInfo(file).suffix().toLatin1());
     if (!writer.write(view)) {
-        out.cancelWriting();
+        out.cancel();
         return false;
     }
     return out.commit();

@@ -1,9 +1,9 @@
 #include "common/files/IniFile.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/xml/Escaping.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 bool MIniFile::load(const QString &fileName)
 {
@@ -84,14 +84,7 @@ QByteArray MIniFile::toBytes(LineEnding ending) const
 bool MIniFile::save(const QString &fileName, LineEnding ending) const
 {
     const QByteArray bytes = toBytes(ending);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(fileName, bytes);
 }
 
 const MIniFile::Section *MIniFile::findSection(const QString &name) const

@@ -241,7 +241,8 @@ struct MText
     Qt::PenStyle PenStyle = Qt::SolidLine;
     int PenWidth = 0;
     std::array<MPunkt, 4> Box;
-    std::uint8_t Transparenz = 0;
+    // 255 opaque .. 0 invisible, as the surface's text objects take it.
+    std::uint8_t Transparenz = 255;
 };
 
 // An area: AnzahlEcken says how many corners of Ecken are in use.

@@ -1,8 +1,11 @@
 #include "common/system/Dialogs.h"
 
 #include "common/files/FileUtilities.h"
+#include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -19,19 +22,45 @@ QString qtPatterns(const QString &mask)
     return patterns.join(u' ');
 }
 
-// The folder the dialog opens at: that of the file name when it exists.
-QString startFolder(const QString &fileName, const QString &initialFolder)
+QString &lastChosenFolder()
 {
-    const QString file = NormalizeSeparators(fileName);
-    if (file.contains(u'/')) {
-        const QFileInfo info(file);
-        if (QFileInfo(info.path()).isDir())
-            return info.path();
-    }
-    return NormalizeSeparators(initialFolder);
+    static QString folder;
+    return folder;
+}
+
+// The program's own folders are no place for a user's files.
+bool usableStart(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return clean != QDir::cleanPath(GetProgramFolder()) && clean != QDir::cleanPath(QDir::currentPath())
+        && clean != QDir::cleanPath(QCoreApplication::applicationDirPath());
 }
 
 } // namespace
+
+QString DialogStartFolder(const QString &fileName, const QString &initialFolder)
+{
+    const QString file = NormalizeSeparators(fileName);
+    if (file.contains(u'/')) {
+        const QString folder = QFileInfo(file).path();
+        if (usableStart(folder))
+            return folder;
+    }
+    const QString given = NormalizeSeparators(initialFolder);
+    if (usableStart(given))
+        return given;
+    if (usableStart(lastChosenFolder()))
+        return lastChosenFolder();
+    return GetMyDocumentsFolder();
+}
+
+void RememberChosenFolder(const QString &fileOrFolder)
+{
+    const QFileInfo info(NormalizeSeparators(fileOrFolder));
+    lastChosenFolder() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
 
 QString SelectFolder(const QString &startFolder, QWidget *parent)
 {
@@ -86,9 +115,7 @@ std::unique_ptr<QFileDialog> PrepareFileDialog(FileDialogKind kind, const QStrin
     const QStringList nameFilters = FilterToNameFilters(filter);
     if (!nameFilters.isEmpty())
         dialog->setNameFilters(nameFilters);
-    const QString folder = startFolder(fileName, initialFolder);
-    if (!folder.isEmpty())
-        dialog->setDirectory(folder);
+    dialog->setDirectory(DialogStartFolder(fileName, initialFolder));
     if (!fileName.isEmpty())
         dialog->selectFile(QFileInfo(NormalizeSeparators(fileName)).fileName());
 
@@ -156,9 +183,10 @@ bool BrowseForFolder(const QString &title, const QString &rootFolder, QString &f
     dialog.setOption(QFileDialog::ShowDirsOnly, !includeFiles);
     dialog.setOption(QFileDialog::ReadOnly, !newFolderButton);
     const QString current = NormalizeSeparators(folder);
-    dialog.setDirectory(QFileInfo(current).isDir() ? current : NormalizeSeparators(rootFolder));
+    dialog.setDirectory(DialogStartFolder(QString(), QFileInfo(current).isDir() ? current : rootFolder));
     if (prompt().execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     folder = dialog.selectedFiles().first();
+    RememberChosenFolder(folder);
     return true;
 }

@@ -15,6 +15,14 @@
 class QFileDialog;
 class QWidget;
 
+// Where a file or folder dialog opens: the folder of fileName, else
+// initialFolder, else the folder last chosen in a dialog, else the user's
+// documents folder; never the program's folder or the folder it was started
+// from.
+QString DialogStartFolder(const QString &fileName, const QString &initialFolder);
+// Remembers the folder of a file or folder the user chose in a dialog.
+void RememberChosenFolder(const QString &fileOrFolder);
+
 // The folder chosen in the folder dialog, opened at startFolder; empty text
 // when cancelled.
 QString SelectFolder(const QString &startFolder, QWidget *parent = nullptr);

@@ -90,6 +90,7 @@ bool MWidgetPrompt::fileName(MFileRequest &request)
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
     request.fileName = dialog->selectedFiles().first();
+    RememberChosenFolder(request.fileName);
     request.typeIndex =
         static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
     return true;
@@ -103,10 +104,11 @@ bool MWidgetPrompt::folder(const QString &title, const QString &startFolder, QSt
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::ReadOnly, !allowNewFolder);
     const QString current = NormalizeSeparators(folder);
-    dialog.setDirectory(QFileInfo(current).isDir() ? current : NormalizeSeparators(startFolder));
+    dialog.setDirectory(DialogStartFolder(QString(), QFileInfo(current).isDir() ? current : startFolder));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     folder = dialog.selectedFiles().first();
+    RememberChosenFolder(folder);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "common/xml/XmlFileText.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/xml/XmlError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QSysInfo>
@@ -40,16 +40,12 @@ QByteArray readBytes(const QString &fileName)
 void writeAtomically(const QString &fileName, std::initializer_list<QByteArrayView> parts)
 {
     const char *const cannotWrite = "Die Datei %1 kann nicht geschrieben werden: %2";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    MAtomicFile file(fileName);
+    if (!file.open())
         throwIo(cannotWrite, fileName, file.errorString());
-    for (QByteArrayView part : parts) {
-        if (file.write(part.data(), part.size()) != part.size()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throwIo(cannotWrite, fileName, reason);
-        }
-    }
+    for (QByteArrayView part : parts)
+        if (!file.write(part))
+            throwIo(cannotWrite, fileName, file.errorString());
     if (!file.commit())
         throwIo(cannotWrite, fileName, file.errorString());
 }

@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-enum class TPixelFormat : std::uint8_t { pf1bit, pf8bit, pf24bit };
-
 class twBitmapRAMWrapper
 {
 public:
+    // The wrapper's own formats, apart from those of element bitmaps.
+    enum class TPixelFormat : std::uint8_t { pf1bit, pf8bit, pf24bit };
     using TColor = std::uint32_t; // $00BBGGRR
 
     twBitmapRAMWrapper() = default;

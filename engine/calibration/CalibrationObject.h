@@ -55,6 +55,11 @@ public:
     std::unique_ptr<twBase> Duplicate() const override;
     CommonStructs::IEVect_vx10Command getConstructionCommand() const override;
     int getGroupCard() const override { return getKartierungNr(); }
+    // The grid is the calibration's own input in picture pixels: a stretch
+    // applied from it leaves it where it is.
+    void RecalcStretch() override { }
+    void UncalcStretch() override { }
+    void uncalcStretchWithoutFlipping() override { }
     // Moves the moving handle (LactMovePoint), whatever n says.
     void MovePoint(int n, const MPunkt &Vector, const MPunkt &p, int key, bool bFromMove) override;
     // The eight handles as "p1" .. "p8"; the grid is not stored.
@@ -63,8 +68,8 @@ public:
     bool Load(vxstXMLarchive::MXmlArchive &xml) override;
 
     // The catch test at the mouse position; true when a handle was found.
-    bool catched(const MMouseState &state);
-    bool clicked(const MMouseState &state);
+    bool catched(const MMouseState &state) override;
+    bool clicked(const MMouseState &state) override;
     bool catchLeaved(const MMouseState &state);
 
     using twRoomElementContainer::getPoints;

@@ -7,7 +7,12 @@
 // threads no higher priority, so none is asked for.)
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 struct MCorrectionCell
@@ -41,4 +46,40 @@ public:
     // blocks until the last one ends. False when a worker raised.
     static bool run(
         const std::vector<MCorrectionCell> &cells, const Body &body, const Tick &tick, int sliceMs = 100);
+};
+
+// Workers kept between passes (the stepwise lens correction): each waits
+// for a pass, computes its cell, and waits again until the pool is stopped.
+// A pass started while a worker is still on its way back to waiting is not
+// lost: the worker compares pass numbers, not a flag.
+class twCorrectionWorkerPool
+{
+public:
+    explicit twCorrectionWorkerPool(int count);
+    // Stops the workers and waits for their end.
+    ~twCorrectionWorkerPool();
+    twCorrectionWorkerPool(const twCorrectionWorkerPool &) = delete;
+    twCorrectionWorkerPool &operator=(const twCorrectionWorkerPool &) = delete;
+
+    int size() const { return int(m_threads.size()); }
+    // One pass: worker i computes cells[i]; cells beyond the pool's size are
+    // not computed. Waits like twCorrectionWorkers::run. False when a
+    // worker raised.
+    bool run(const std::vector<MCorrectionCell> &cells, const twCorrectionWorkers::Body &body,
+        const twCorrectionWorkers::Tick &tick, int sliceMs = 100);
+
+private:
+    void loop(std::size_t index);
+
+    std::vector<std::thread> m_threads;
+    std::unique_ptr<std::atomic<double>[]> m_processed;
+    std::mutex m_mutex;
+    std::condition_variable m_start;
+    std::condition_variable m_done;
+    std::uint64_t m_pass = 0;
+    std::size_t m_pending = 0;
+    bool m_dead = false;
+    bool m_failed = false;
+    const std::vector<MCorrectionCell> *m_cells = nullptr;
+    const twCorrectionWorkers::Body *m_body = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/system/Prompt.h"
+#include "engine/calibration/PictureOperationInterface.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
@@ -356,12 +357,12 @@ void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, tw
         transparent();
         return;
     }
-    const TPixelFormat in = InputWrapper->format, out = OutputWrapper->format;
+    const twBitmapRAMWrapper::TPixelFormat in = InputWrapper->format, out = OutputWrapper->format;
     if (in != out)
         return;
-    if (in == TPixelFormat::pf24bit)
+    if (in == twBitmapRAMWrapper::TPixelFormat::pf24bit)
         OutputWrapper->copyRGBPixel(x, y, *InputWrapper, px, py);
-    else if (in == TPixelFormat::pf8bit)
+    else if (in == twBitmapRAMWrapper::TPixelFormat::pf8bit)
         OutputWrapper->setGrayPixel(x, y, InputWrapper->ColPixelGray(px, py));
     else
         OutputWrapper->set1BitPixel(x, y, InputWrapper->ColPixel1Bit(px, py) ? 1 : 0);
@@ -456,8 +457,18 @@ bool twEqualizationObject::SaveRectifiedPicture(const QImage &picture)
         return false;
     MyInfo->Disconnect();
     if (m_project.showEndMessage) {
+        // The whole rectified picture fits while the message is up, whatever
+        // limits its size gives; afterwards the view is as it was.
+        const int minZoom = oImageEnVect->zoomMinp, maxZoom = oImageEnVect->zoomMaxp;
+        const double zoom = oImageEnVect->Zoom();
+        oImageEnVect->zoomMinp = 1;
+        oImageEnVect->zoomMaxp = 99999;
         fit();
+        oImageEnVect->Update();
         prompt().inform(SuccessMessage);
+        oImageEnVect->zoomMinp = minZoom;
+        oImageEnVect->zoomMaxp = maxZoom;
+        oImageEnVect->setZoom(zoom);
     }
     if (m_project.reloadOriginalImage) {
         QImage original;
@@ -486,6 +497,7 @@ bool RectifyCalibratedPicture(TImageEnVect *surface, twZoomObject *zoom, MvxEntz
     const QString &Filename, std::array<MPunkt, 8> &points)
 {
     twEqualizationObject eq(surface, zoom, project);
+    eq.SetAlphaChannel = &twvxPictureOperationInterface::SetAlphaChannel;
     MvxEntzerrungsInfo info = project;
     info.DestFilename = Filename;
     info.Method = MEntzerrungsMethod::method_pixel;
@@ -513,7 +525,7 @@ bool twEqualizationObject::Execute(const MvxEntzerrungsInfo &vxEntzerrungsInform
     for (auto *w : {&InputWrapper, &OutputWrapper}) {
         if (!*w)
             *w = std::make_unique<twBitmapRAMWrapper>();
-        (*w)->format = TPixelFormat::pf24bit;
+        (*w)->format = twBitmapRAMWrapper::TPixelFormat::pf24bit;
     }
     // What the surface shows now; a failed or cancelled run puts it back.
     const QImage shown = oImageEnVect->picture();

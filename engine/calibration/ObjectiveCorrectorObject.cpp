@@ -30,7 +30,7 @@ void twObjectiveCorrectorObject::Initialize()
         OutputWrapper = std::make_unique<twBitmapRAMWrapper>();
     if (!InputWrapper)
         InputWrapper = std::make_unique<twBitmapRAMWrapper>();
-    OutputWrapper->format = InputWrapper->format = TPixelFormat::pf24bit;
+    OutputWrapper->format = InputWrapper->format = twBitmapRAMWrapper::TPixelFormat::pf24bit;
     // The copy lives in memory: nobody writes it while the workers read.
     m_input = oImageEnVect->picture().convertToFormat(QImage::Format_BGR888);
     InputWrapper->init(m_input);
@@ -142,14 +142,8 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
     OutputWrapper->init(m_output);
     OutputWrapper->fillTransparent(rec.TransparentColor);
 
-    const int n = threadCount;
-    const double root = std::sqrt(double(n));
-    const int g = RoundToInt(root - 1) + 1;
-    const int cw = RoundToInt((rec.stopx - rec.startx) / root + 1);
-    const int ch = RoundToInt((rec.stopy - rec.starty) / root + 1);
-    const auto cells = CorrectionGrid(CorrectionGridAxis(rec.startx, rec.stopx, cw, g, 0),
-        CorrectionGridAxis(rec.starty, rec.stopy, ch, g, 0));
-    calcThreadCnt = n + 1;
+    const auto cells = quadrantCells(rec);
+    calcThreadCnt = threadCount + 1;
     const bool ok = twCorrectionWorkers::run(
         cells, [this](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) { calculateArea(c, p); },
         [this](double mean) {
@@ -216,4 +210,136 @@ bool twObjectiveCorrectorObject::DeInitialize()
     m_input = QImage();
     m_output = QImage();
     return result;
+}
+
+// ---- the stepwise mode ----------------------------------------------------------------------
+
+std::vector<MCorrectionCell> twObjectiveCorrectorObject::quadrantCells(MLenscorrectionInfo &rec) const
+{
+    const double root = std::sqrt(double(threadCount));
+    const int g = RoundToInt(root - 1) + 1;
+    const int cw = RoundToInt((rec.stopx - rec.startx) / root + 1);
+    const int ch = RoundToInt((rec.stopy - rec.starty) / root + 1);
+    return CorrectionGrid(CorrectionGridAxis(rec.startx, rec.stopx, cw, g, 0),
+        CorrectionGridAxis(rec.starty, rec.stopy, ch, g, 0));
+}
+
+void twObjectiveCorrectorObject::CreateThreads()
+{
+    calcThreads = std::make_unique<twCorrectionWorkerPool>(threadCount);
+    calcThreadCnt = threadCount + 1;
+}
+
+void twObjectiveCorrectorObject::KillThreads()
+{
+    calcThreads.reset();
+    calcThreadCnt = 0;
+}
+
+void twObjectiveCorrectorObject::showProgress(const QString &Info)
+{
+    MyInfo->SetInfo(Info);
+    MyInfo->Connect();
+    ProgressCallback(true);
+}
+
+void twObjectiveCorrectorObject::initOutputSize(double w, double h)
+{
+    if (!OutputWrapper) {
+        OutputWrapper = std::make_unique<twBitmapRAMWrapper>();
+        OutputWrapper->format = twBitmapRAMWrapper::TPixelFormat::pf24bit;
+    }
+    m_output = QImage(RoundToInt(1.5 * w), RoundToInt(1.5 * h), QImage::Format_BGR888);
+    if (m_output.isNull())
+        throw std::bad_alloc();
+    OutputWrapper->init(m_output); // rows top down
+    OutputSizeInitialized = true;
+}
+
+void twObjectiveCorrectorObject::CalculateByLenscorrection_newVersion(const MLenscorrectionInfo &rec, int x,
+    int y, twBitmapRAMWrapper &OutputWrapper, const twBitmapRAMWrapper &InputWrapper)
+{
+    const double a = x - rec.BM.x, b = y - rec.BM.y;
+    const double f = 1 - rec.k * (a * a + b * b);
+    const int maxx = rec.Inputmaxx - 1, maxy = rec.Inputmaxy - 1;
+    // The swapped points are pixels only when the centre's two coordinates
+    // lie alike on or between pixels.
+    const double shift = rec.BM.x - rec.BM.y;
+    const bool swaps = std::fabs(shift - std::nearbyint(shift)) < 1e-9;
+    const double offsets[8][2]
+        = {{a, b}, {-a, b}, {a, -b}, {-a, -b}, {b, a}, {-b, a}, {b, -a}, {-b, -a}};
+    for (int i = 0; i < (swaps ? 8 : 4); ++i) {
+        const double ox = offsets[i][0], oy = offsets[i][1];
+        const double sxf = rec.BM.x + ox * f, syf = rec.BM.y + oy * f;
+        if (!(std::fabs(sxf) < 100000) || !(std::fabs(syf) < 100000))
+            continue;
+        const int sx = int(std::nearbyint(sxf)), sy = int(std::nearbyint(syf));
+        if (sx < 0 || sx > maxx || sy < 0 || sy > maxy)
+            continue;
+        const int tx = int(std::nearbyint(rec.BM.x + ox)) - rec.startx;
+        const int ty = int(std::nearbyint(rec.BM.y + oy)) - rec.starty;
+        OutputWrapper.copyRGBPixel(tx, ty, InputWrapper, sx, sy);
+    }
+}
+
+void twObjectiveCorrectorObject::calculateStepArea(const MCorrectionCell &cell, std::atomic<double> &processed) const
+{
+    const MLenscorrectionInfo &rec = m_project;
+    const int stepX = std::max(PixelperStepX, 1), stepY = std::max(PixelperStepY, 1);
+    const double span = double(std::max(cell.stopx - cell.startx, 1));
+    // Half the quadrant's width: a point whose axes swapped lie within it is
+    // written from there.
+    const double halfWidth = rec.BM.x - rec.startx;
+    const double shift = rec.BM.x - rec.BM.y;
+    const bool swaps = std::fabs(shift - std::nearbyint(shift)) < 1e-9;
+    for (int x = cell.startx; x < cell.stopx; x += stepX) {
+        if (MyInfo->bCanceled)
+            cancelFlag() = true;
+        if (cancelFlag())
+            return;
+        processed = double(x - cell.startx) / span;
+        const double a = std::fabs(x - rec.BM.x);
+        for (int y = cell.starty; y < cell.stopy; y += stepY) {
+            const double b = std::fabs(y - rec.BM.y);
+            if (swaps && b > a && b <= halfWidth && stepX == 1 && stepY == 1)
+                continue; // one eighth: the swapped point writes this one
+            CalculateByLenscorrection_newVersion(rec, x, y, *OutputWrapper, *InputWrapper);
+        }
+    }
+    processed = 1.0;
+}
+
+bool twObjectiveCorrectorObject::CalcStep(const MLenscorrectionInfo &vxEntzerrungsInformation)
+{
+    if (!calcThreads || !InputWrapper)
+        return false;
+    m_project = vxEntzerrungsInformation;
+    MLenscorrectionInfo &rec = m_project;
+    if (rec.showRestOfTime)
+        MyInfo->Connect();
+    SplitTransparentColor(rec);
+    const int regionW = rec.stopx - rec.startx, regionH = rec.stopy - rec.starty;
+    rec.stopx = rec.startx + RoundToInt(regionW / 2.0) + 1;
+    rec.stopy = rec.starty + RoundToInt(regionH / 2.0) + 1;
+    cancelFlag() = false;
+    if (!OutputSizeInitialized)
+        initOutputSize(rec.DimensionX, rec.DimensionY);
+    OutputWrapper->OffsetX = OutputWrapper->OffsetY = 0;
+    OutputWrapper->fillTransparent(rec.TransparentColor);
+    // The corrected picture in the middle of the larger one.
+    OutputWrapper->OffsetX = RoundToInt((m_output.width() - rec.DimensionX) / 2);
+    OutputWrapper->OffsetY = RoundToInt((m_output.height() - rec.DimensionY) / 2);
+    const auto cells = quadrantCells(rec);
+    const bool ok = calcThreads->run(
+        cells, [this](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) { calculateStepArea(c, p); },
+        [this](double mean) {
+            m_progress = mean;
+            ProgressCallback(false);
+        });
+    if (rec.showRestOfTime)
+        MyInfo->Disconnect();
+    if (!ok || cancelFlag())
+        return false;
+    oImageEnVect->setPicture(m_output);
+    return true;
 }

@@ -52,6 +52,30 @@ public:
     static MPunkt calculateBending_with_last_params(const MPunkt &p, const MPunkt &bm, double K);
     static MPunkt calculateBending_with_last_params(const MLenscorrectionInfo &info, const MPunkt &p);
 
+    // ---- the stepwise mode: workers kept between passes --------------------------
+    // One waiting worker per grid cell.
+    void CreateThreads();
+    // One pass with the kept workers: the first pass makes the surface's
+    // picture 1.5 times the corrected size; every pass paints it
+    // transparent, computes the corrected picture in its middle at every
+    // PixelperStepX-th column and PixelperStepY-th row, and shows it. False
+    // without workers or when one failed.
+    bool CalcStep(const MLenscorrectionInfo &vxEntzerrungsInformation);
+    // Tells every kept worker to end and waits for it.
+    void KillThreads();
+    double OutputOffsetX() const { return OutputWrapper ? double(OutputWrapper->OffsetX) : 0.0; }
+    double OutputOffsetY() const { return OutputWrapper ? double(OutputWrapper->OffsetY) : 0.0; }
+    void showProgress(const QString &Info);
+    // The stepwise mode's per-pixel step: the factor of (x, y) once, and the
+    // eight points that share it (mirrored about both axes through the
+    // centre and with the axes swapped) written where their sources lie in
+    // the input picture.
+    static void CalculateByLenscorrection_newVersion(const MLenscorrectionInfo &rec, int x, int y,
+        twBitmapRAMWrapper &OutputWrapper, const twBitmapRAMWrapper &InputWrapper);
+    int PixelperStepX = 1;
+    int PixelperStepY = 1;
+    bool OutputSizeInitialized = false;
+
     // The unit's cancel flag, shared by all runs; cleared by each run.
     static std::atomic<bool> &cancelFlag();
 
@@ -63,6 +87,11 @@ public:
 
 private:
     void calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
+    void calculateStepArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
+    void initOutputSize(double w, double h);
+    // The cells of the quadrant of the record's region.
+    std::vector<MCorrectionCell> quadrantCells(MLenscorrectionInfo &rec) const;
+    std::unique_ptr<twCorrectionWorkerPool> calcThreads;
 
     TImageEnVect *oImageEnVect;
     MLenscorrectionInfo &m_project;

@@ -84,8 +84,9 @@ bool twPictureCorrectionHooks::StretchBitmap(
     points.insert(points.end(), lines.xAxis.begin(), lines.xAxis.end());
     points.insert(points.end(), lines.yAxis.begin(), lines.yAxis.end());
     for (MPunkt &p : points) {
+        // Downward pixels back to upward ones: the same row, not the next.
         zoom.global2zoom(p);
-        p.y = lines.pictureHeight - p.y;
+        p.y = lines.pictureHeight - 1 - p.y;
     }
     if (lines.uncalcStretch)
         lines.uncalcStretch();
@@ -110,6 +111,7 @@ bool twPictureCorrectionHooks::runCurvature(TImageEnVect *surface, twvxPictureOp
         return false;
     const QImage before = surface->picture();
     twObjectiveCorrectorObject corrector(surface, ops.LensCorrectionInfo);
+    corrector.SetAlphaChannel = &twvxPictureOperationInterface::SetAlphaChannel;
     bool ok = false;
     try {
         corrector.Initialize();

@@ -3,15 +3,18 @@
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/enginehelpers/LensModel.h"
 #include "common/enginehelpers/PointHelpers.h"
+#include "common/files/AtomicFile.h"
 #include "common/files/TempFilenameHandler.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
+#include "engine/view/ProjectManagement.h"
 #include "platform/imageview/PictureKit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +27,10 @@ bool copyCorrected(const QString &working, const QString &copy)
 {
     if (QFileInfo(working).suffix().compare(QFileInfo(copy).suffix(), Qt::CaseInsensitive) == 0) {
         QFile in(working);
-        QSaveFile out(copy);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        if (!in.open(QIODevice::ReadOnly))
             return false;
-        if (out.write(in.readAll()) < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        return out.commit();
+        const QByteArray bytes = in.readAll();
+        return in.error() == QFileDevice::NoError && WriteFileAtomically(copy, bytes);
     }
     const QImage corrected(working);
     return !corrected.isNull() && imageview::SavePictureByExtension(corrected, copy, 100);
@@ -286,4 +285,34 @@ bool twvxPictureOperationInterface::Execute(MOperation Op, TImageEnVect *surface
     if (hooks.undoRedoReset)
         hooks.undoRedoReset();
     return saved;
+}
+
+QImage twvxPictureOperationInterface::withAlpha(const QImage &picture, int alpha)
+{
+    alpha = std::clamp(alpha, 0, 255);
+    // An opaque picture stays in its own format, as the corrections read it.
+    if (picture.isNull() || (alpha == 255 && !picture.hasAlphaChannel()))
+        return picture;
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
+    }
+    return result;
+}
+
+void twvxPictureOperationInterface::SetAlphaChannel(bool showButtonImage, bool changeBackColor)
+{
+    Q_UNUSED(showButtonImage);
+    twProjectManagementClass *project = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    TImageEnVect *box = project ? project->PaintBox() : nullptr;
+    if (box && changeBackColor)
+        box->Background = 14933984; // red 224, green 223, blue 227
+    if (twFrontEndClass *frontEnd = getFrontEnd())
+        frontEnd->setAlphaChannelControls();
+    const twSettings *settings = GetSettings();
+    if (!box || !settings)
+        return;
+    box->setPicture(withAlpha(box->picture(), settings->GetAlphaChannelValue()));
 }

@@ -12,6 +12,7 @@
 #include "engine/calibration/PictureCorrectionRecords.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -66,6 +67,13 @@ public:
     bool Execute(MOperation Op, TImageEnVect *surface);
     // The shown picture into newFilename, in the format its extension names.
     static bool savePictureTo(TImageEnVect *surface, const QString &newFilename);
+    // The refresh after a correction: with changeBackColor the paint box's
+    // background becomes light grey; the front end's transparency controls
+    // follow the settings, and the paint box's picture gets the settings'
+    // alpha value. showButtonImage has no effect.
+    static void SetAlphaChannel(bool showButtonImage, bool changeBackColor);
+    // The picture with every pixel's alpha set to alpha (0..255).
+    static QImage withAlpha(const QImage &picture, int alpha);
 
     // What the command reaches of the rest of the engine; set by the
     // project when it creates the interface.

@@ -2,10 +2,14 @@
 
 #include "engine/calibration/CalibrationLineHelpers.h"
 #include "engine/calibration/CalibrationObject.h"
+#include "engine/calibration/EqualizationObject.h"
 #include "engine/calibration/PictureOperationHooks.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/view/ProjectManagement.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
 
 #include <memory>
@@ -128,7 +132,49 @@ bool twCalibrationStretchLink::StretchBitmap(double width, double height)
     lines.pictureHeight = int(zoom->BildMax().y);
     lines.method = m_calibration.lCalibrationMethod;
     lines.byValue = m_calibration.CalibrationByValueMethod;
+    lines.uncalcStretch = [project] { project->UncalcStretch(); };
+    lines.recalcStretch = [project] { project->RecalcStretch(); };
     return twPictureCorrectionHooks::StretchBitmap(width, height, *zoom, lines);
+}
+
+bool twCalibrationStretchLink::Rectify(const QString &Filename, std::array<MPunkt, 8> &points)
+{
+    twProjectManagementClass *project = calibrationlines::currentProject();
+    twZoomObject *zoom = project ? project->ZoomObj() : nullptr;
+    TImageEnVect *surface = project ? project->PaintBox() : nullptr;
+    if (!zoom || !surface || surface->picture().isNull())
+        return false;
+    // The rectifier takes picture pixels.
+    for (MPunkt &p : points)
+        if (!zoom->global2zoom(p))
+            return false;
+    EntzerrInfo.TransparentColor = 0xFFFFFF;
+    EntzerrInfo.showRestOfTime = true;
+    EntzerrInfo.AntiAliazeLevel = 0;
+    EntzerrInfo.BackupBitmapPath.clear();
+    return RectifyCalibratedPicture(surface, zoom, EntzerrInfo, Filename, points);
+}
+
+bool twCalibrationStretchLink::LoadRectified(const QString &Filename, bool CreateNewProject)
+{
+    if (CreateNewProject) {
+        twvxLoadSaveClass *loadSave = getLoadSaveClass();
+        return loadSave && loadSave->BildLadenX(Filename);
+    }
+    twProjectManagementClass *project = calibrationlines::currentProject();
+    TImageEnVect *surface = project ? project->PaintBox() : nullptr;
+    twFrontEndClass *frontEnd = getFrontEnd();
+    if (!surface || !frontEnd)
+        return false;
+    surface->setMaxLayerWidth(0);
+    surface->setMaxLayerHeight(0);
+    return frontEnd->AddPictureToLayer(Filename, true);
+}
+
+void twCalibrationStretchLink::LensKey(int key)
+{
+    if (twFrontEndClass *frontEnd = getFrontEnd())
+        frontEnd->Hotkey(key, Qt::NoModifier);
 }
 
 void installCalibrationLinks(twvxCalibrationClass &calibration)

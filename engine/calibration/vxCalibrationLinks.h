@@ -3,6 +3,7 @@
 // The calibration workflow's links to the calibration element and to the
 // picture correction's stretch, over the real pieces.
 
+#include "engine/calibration/PictureCorrectionRecords.h"
 #include "engine/calibration/vxCalibrationClass.h"
 
 class twCalibrationObject;
@@ -23,14 +24,21 @@ private:
     const twvxCalibrationClass &m_calibration;
 };
 
-// The stretch from the project's calibration help and axis lines. The
-// rectify-and-reload stays refused: nothing here loads the rectified picture.
+// The stretch from the project's calibration help and axis lines, the
+// rectification of the calibrated picture and its reload, and the lens
+// handles moved by the front end's keys.
 class twCalibrationStretchLink : public twCalibrationPictureLink
 {
 public:
     explicit twCalibrationStretchLink(const twvxCalibrationClass &calibration)
         : m_calibration(calibration) { }
+    bool Rectify(const QString &Filename, std::array<MPunkt, 8> &points) override;
+    bool LoadRectified(const QString &Filename, bool CreateNewProject) override;
+    void LensKey(int key) override;
     bool StretchBitmap(double width, double height) override;
+
+    // The rectification record kept between runs.
+    MvxEntzerrungsInfo EntzerrInfo;
 
 private:
     const twvxCalibrationClass &m_calibration;

@@ -176,6 +176,10 @@ bool twvxCalibrationClass::apply(const std::array<MPunkt, 4> &C, const MPunkt &B
         zoom->ApplyStretch(C[0], C[1], C[2], C[3], BreiteP1, BreiteP2, HoeheP1, HoeheP2, DiaP1, DiaP2, Breite,
             Hoehe, Laenge, project->UniqueStretchName(), lCalibrationMethod, CalibrationByValueMethod);
         applied = zoom->LastError == MFehler::errNone && zoom->IsStretchApplied();
+        // The calibration's lines and whatever the room holds were drawn in
+        // picture pixels: from now on they are world centimetres.
+        if (applied)
+            project->RecalcStretch();
     }
     SetCalibrationAction(A::calActNone);
     if (project)
@@ -443,9 +447,12 @@ bool twvxCalibrationClass::RectifyAndReloadCalibrated(const QString &Filename, b
     zoom->ApplyStretch(points[0], points[1], points[2], points[3], points[4], points[5], points[6], points[7],
         MPunkt {}, MPunkt {}, Breite, Hoehe, 0, QFileInfo(Filename).fileName(),
         MCalibrationMethod::CalibrationMethodByRectangle, MCalibrationByValue::calBy2Values);
+    const bool applied = zoom->LastError == MFehler::errNone;
+    if (applied)
+        project->RecalcStretch();
     if (twFrontEndClass *frontEnd = getFrontEnd())
         frontEnd->Reset();
-    return zoom->LastError == MFehler::errNone;
+    return applied;
 }
 
 bool twvxCalibrationClass::StretchBmp(bool, bool ShowDialog)

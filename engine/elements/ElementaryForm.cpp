@@ -345,7 +345,10 @@ void twElementaryForm::setNameLabel()
     ++ElemCount;
     Elems.resize(std::size_t(ElemCount));
     LChains.resize(std::size_t(ElemCount));
-    LPoints.front().Text = QLatin1Char(' ') + getName();
+    // A label text read with the points stays as written (a line writes its
+    // name without the blank), so that a file reads and saves back the same.
+    if (LPoints.front().Text.isEmpty())
+        LPoints.front().Text = QLatin1Char(' ') + getName();
     SetTextEdge(ElemCount - 1, 0, std::min(1, PointCount() - 1));
 }
 
@@ -735,6 +738,8 @@ void twElementaryForm::GetDrawParams(CommonStructs::MParams &Params, CommonStruc
     CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status)
 {
     twRoomelement::GetDrawParams(Params, FlPara, Steuerung, Status);
+    if (getKartierungNr() >= 0 && Status != MLinienStatus::mlsDisabled)
+        takeMappingLook(Params, FlPara);
     if (Status == MLinienStatus::mlsDisabled || Status == MLinienStatus::mlsAktiv)
         return;
     const int keptWidth = Params.Breite;
@@ -751,6 +756,23 @@ void twElementaryForm::GetDrawParams(CommonStructs::MParams &Params, CommonStruc
     Params.Abzug = abzug();
     FlPara.Abzug = abzug();
     Params.Stil = ToQtPenStyle(getKartierung().CommonData.RandLinienStil);
+    if (getKartierungNr() >= 0 && !getKartierung().CommonData.RandAn)
+        Params.Stil = Qt::NoPen;
+}
+
+void twElementaryForm::takeMappingLook(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara) const
+{
+    // The element's own mapping as the user set it: border colour and
+    // width, fill colour and pattern, and in the transparent view the
+    // fill's opacity (0 stays "opaque").
+    const MKartierungEintrag k = getKartierung();
+    Params.Farbe = k.CommonData.Randfarbe;
+    Params.Breite = std::uint8_t(std::clamp(k.CommonData.RandStaerke, 0, 255));
+    FlPara.Fuellfarbe = k.GDIDisplay.Fuellfarbe;
+    FlPara.Stil = k.GDIDisplay.Fuellmuster;
+    FlPara.Alpha = k.CommonData.DisplayMode == MKartierungEintragDisplayMode::transparentView
+        ? std::uint8_t(std::clamp(k.TransparentDisplay.Alpha, 0, 255))
+        : 0;
 }
 
 // ---- stored form ----------------------------------------------------------------------------

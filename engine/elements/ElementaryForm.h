@@ -97,6 +97,9 @@ public:
     bool LoadSave_writeGeometry = true;
 
 protected:
+    // Border and fill of the element's own mapping into the draw parameters.
+    void takeMappingLook(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara) const;
+
     // After the area bitmap changed: the area entries drawn anew, shown as
     // active while a bitmap is held; without any, one entry over the points
     // 0, 1, 0 is added once (the curved kinds keep no area entry of their own).

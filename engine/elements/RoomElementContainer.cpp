@@ -182,3 +182,28 @@ void twRoomElementContainer::Save(vxstXMLarchive::MXmlArchive &xml)
     xml.saveInteger("deduction", int(abzug().Typ), vxstXMLarchive::MWriteMode::Always);
     xml.saveInteger("deductionr", abzug().Ref, vxstXMLarchive::MWriteMode::Always);
 }
+
+void twRoomElementContainer::forEachPart(void (twRoomelement::*op)())
+{
+    for (const auto &item : Liste)
+        if (auto *part = dynamic_cast<twRoomelement *>(item.get()))
+            (part->*op)();
+}
+
+void twRoomElementContainer::RecalcStretch()
+{
+    forEachPart(&twRoomelement::RecalcStretch);
+    twRoomelement::RecalcStretch();
+}
+
+void twRoomElementContainer::UncalcStretch()
+{
+    forEachPart(&twRoomelement::UncalcStretch);
+    twRoomelement::UncalcStretch();
+}
+
+void twRoomElementContainer::uncalcStretchWithoutFlipping()
+{
+    forEachPart(&twRoomelement::uncalcStretchWithoutFlipping);
+    twRoomelement::uncalcStretchWithoutFlipping();
+}

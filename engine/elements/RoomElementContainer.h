@@ -39,6 +39,11 @@ public:
     void AddIfSharedPoint(const MPunkt &Punkt, QList<twBase *> &Liste) override;
     void CollectSharedPoints(const MPunkt &Punkt, QList<twBase *> &Liste) override;
     int getGroupCard() const override { return getKartierungNr(); }
+    // The sub-elements and the container's own points, which its stored
+    // form keeps.
+    void RecalcStretch() override;
+    void UncalcStretch() override;
+    void uncalcStretchWithoutFlipping() override;
 
     int getElementCount() const { return int(Liste.size()); }
     // Null outside 0 .. count-1.
@@ -54,6 +59,8 @@ public:
 
 protected:
     void clearItems();
+    // Each sub-element that is a room element, in list order.
+    void forEachPart(void (twRoomelement::*op)());
 
     std::vector<std::unique_ptr<twBase>> Liste;
 };

@@ -110,6 +110,34 @@ void twSplineObject::UpdateLast(const PointArray &Punkte)
     KIndex.assign(original.size(), -1);
 }
 
+void twSplineObject::stretchSupport(bool toWorld)
+{
+    for (MXPunkt &s : original)
+        stretchPoint(s.Punkt, toWorld);
+    for (MPunkt &c : feld)
+        stretchPoint(c, toWorld);
+}
+
+void twSplineObject::RecalcStretch()
+{
+    twElementaryForm::RecalcStretch();
+    stretchSupport(true);
+}
+
+// The support points go back like the element points; mirroring them in x
+// as well would turn the curve against its own outline.
+void twSplineObject::UncalcStretch()
+{
+    twElementaryForm::UncalcStretch();
+    stretchSupport(false);
+}
+
+void twSplineObject::uncalcStretchWithoutFlipping()
+{
+    twElementaryForm::uncalcStretchWithoutFlipping();
+    stretchSupport(false);
+}
+
 bool twSplineObject::Closed() const
 {
     return original.empty() || PointsEqual2D(original.front().Punkt, original.back().Punkt);

@@ -59,6 +59,10 @@ public:
     void DrawCornerCircle(int i) override;
     // Selects among the support points, by the elementary form's rule.
     bool SelectCornerPoints(const CommonStructs::MStatusInfo &NewState) override;
+    // The support points and the curve follow the element points.
+    void RecalcStretch() override;
+    void UncalcStretch() override;
+    void uncalcStretchWithoutFlipping() override;
 
     int stuetzpunktcount() const { return int(original.size()); }
     const std::vector<MXPunkt> &supportPoints() const { return original; }
@@ -90,6 +94,8 @@ private:
     // All or none selected, the rest and the form's own operation.
     template <typename SupportOp, typename FormOp>
     void rotateLike(bool All, SupportOp support, FormOp form);
+
+    void stretchSupport(bool toWorld);
 
     int originalLaenge = 0;
     int p = 0;

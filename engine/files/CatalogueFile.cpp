@@ -1,5 +1,6 @@
 #include "engine/files/CatalogueFile.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/files/ProgramFolders.h"
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
@@ -7,7 +8,6 @@
 #include "engine/files/ModuleGroup.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -335,12 +335,10 @@ QStringList vmCatalogueFile::lines(const vmVendorListClass &vendors, const vmCol
 
 void vmCatalogueFile::writeLines(const QString &fileName, const QStringList &lines)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(file.errorString().toStdString());
     const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    QString reason;
+    if (!WriteFileAtomically(fileName, bytes, &reason))
+        throw std::runtime_error(reason.toStdString());
 }
 
 // ---- group text forms ---------------------------------------------------------------

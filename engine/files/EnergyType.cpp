@@ -2,6 +2,9 @@
 
 #include "common/xml/VxXmlArchive.h"
 
+#include <QComboBox>
+#include <QTreeWidget>
+
 namespace {
 
 // The component lists' element names, in the order of the group.
@@ -54,6 +57,25 @@ void vmEnergyTypeListClass::Assign(QStringList &sl) const
         sl << (element->sDescription.isEmpty()
                 ? element->sName
                 : element->sName + QStringLiteral(" - ") + element->sDescription);
+}
+
+void vmEnergyTypeListClass::Assign(QTreeWidget *lv) const
+{
+    if (!lv)
+        return;
+    lv->clear();
+    for (const auto &element : elements)
+        new QTreeWidgetItem(lv, QStringList {element->sName, element->sDescription});
+}
+
+void vmEnergyTypeListClass::Assign(QComboBox *cb) const
+{
+    if (!cb)
+        return;
+    cb->clear();
+    QStringList texts;
+    Assign(texts);
+    cb->addItems(texts);
 }
 
 void vmEnergyTypeListClass::addNamesTo(QStringList &sl) const

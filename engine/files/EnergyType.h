@@ -10,6 +10,9 @@
 
 #include <pugixml.hpp>
 
+class QComboBox;
+class QTreeWidget;
+
 #include <memory>
 #include <vector>
 
@@ -64,6 +67,11 @@ public:
     // is one; addNamesTo the names alone.
     void Assign(QStringList &sl) const;
     void addNamesTo(QStringList &sl) const;
+    // The list view cleared and filled, one row per type: the name, then
+    // the description; the combo box cleared and filled with the texts of
+    // Assign(sl).
+    void Assign(QTreeWidget *lv) const;
+    void Assign(QComboBox *cb) const;
 
     // The "energytype" children of the node "//" + strRoot, appended unless
     // an equal type is there; nothing when the node is missing.

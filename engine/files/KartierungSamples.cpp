@@ -3,6 +3,8 @@
 
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/Texture.h"
+#include "engine/view/ProjectManagement.h"
 
 #include "common/enginehelpers/CanvasHelpers.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
@@ -60,22 +62,38 @@ void dottedFrame(QPainter &canvas, int width, int height)
     canvas.restore();
 }
 
-// The sample bitmap: background, then the fill pattern, optionally
-// brightened, with a 1-pixel outline inset by 1 in the border colour.
+// The project's texture that the mapping shows, or none.
+vmTextureClass *mappingTexture(const MKartierungEintrag &Kart)
+{
+    if (Kart.TextureDisplay.TextureIDREF == -1 || !isProjectManagementCreated())
+        return nullptr;
+    return getProjectManagement()->Textures().Texture(Kart.TextureDisplay.TextureIDREF);
+}
+
+// The sample bitmap: background, then the fill pattern or the mapping's
+// texture in a 1-pixel white frame, optionally brightened, with a 1-pixel
+// outline inset by 1 in the border colour.
 QImage sampleBitmap(int w, int h, const MKartierungEintrag &Kart, Qt::BrushStyle pattern, bool bIntensity,
     CommonStructs::TColor BackgroundColor, int spacing)
 {
     QImage bitmap(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     bitmap.fill(colorOf(BackgroundColor));
-    QPainter p(&bitmap);
-    DrawPatternRect(p, 0, 0, colorOf(Kart.GDIDisplay.Fuellfarbe), patternOrdinal(pattern), spacing, 2, w, h);
-    p.end();
+    if (vmTextureClass *texture = mappingTexture(Kart)) {
+        vmTextureUtilityClass::DrawTexture(bitmap, *texture, false, false);
+        QPainter frame(&bitmap);
+        frame.setPen(Qt::white);
+        frame.drawRect(bitmap.rect().adjusted(0, 0, -1, -1));
+    } else {
+        QPainter p(&bitmap);
+        DrawPatternRect(
+            p, 0, 0, colorOf(Kart.GDIDisplay.Fuellfarbe), patternOrdinal(pattern), spacing, 2, w, h);
+    }
     if (bIntensity) {
         const double factor
             = ColorCacheUnit::checkTransparentDisplayBrightness(Kart.TransparentDisplay.Brightness) / 127.0;
         ScaleBitmapRect(bitmap, 1, w - 2, h - 2, 1, factor);
     }
-    p.begin(&bitmap);
+    QPainter p(&bitmap);
     p.setPen(QPen(colorOf(Kart.CommonData.Randfarbe), 1, ToQtPenStyle(Kart.CommonData.RandLinienStil)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(1, 1, w - 3, h - 3);

@@ -7,6 +7,7 @@
 #include "common/enginehelpers/EngineFiles.h"
 #include "common/files/FileUtilities.h"
 #include "common/files/ProgramFolders.h"
+#include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlFileText.h"
 #include "engine/files/LoadSaveClass.h"
@@ -96,20 +97,26 @@ bool vx09Kartierungsverwaltung::Load_Mappings_xml(MXmlArchive &XmlArch, const QL
 }
 
 // Reads the file into an archive and hands it to reader. True also for a
-// file that is missing or does not parse; false on a read error, keeping
-// what was stored before it.
+// missing file. A file that is no whole XML document (cut short, say) is
+// damaged: the user is told, the table stays as it was and the answer is
+// false, as it is on a read error.
 template <typename Reader>
 bool vx09Kartierungsverwaltung::readFile(const QString &Filename, Reader reader)
 {
     if (!CheckXMLInterface(false))
         return false;
+    if (!QFileInfo(Filename).isFile())
+        return true;
     try {
         MXmlArchive xa;
-        // The bytes straight to the parser; a file that does not load so
-        // goes through the tolerant reader, which also recovers damage.
-        if (QFileInfo(Filename).isFile()
-            && (xa.load(Filename) || xa.LoadDomNode0(xa.ReadStrFromFile(Filename), true)))
-            reader(xa);
+        // The bytes straight to the parser; a file in another encoding goes
+        // through the tolerant reader, but must then parse as a whole.
+        if (!xa.load(Filename) && !xa.LoadDomNode0(xa.ReadStrFromFile(Filename), false)) {
+            prompt().error(tr("Die Kartierungsdatei ist beschädigt und wurde nicht geladen:\n%1")
+                               .arg(QDir::toNativeSeparators(Filename)));
+            return false;
+        }
+        reader(xa);
         return true;
     } catch (const std::exception &) {
         return false;

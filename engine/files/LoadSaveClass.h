@@ -128,6 +128,9 @@ public:
     static QString PictureFilter();
 
 private:
+    // The name chosen in the last picture save; proposed again without its
+    // folder and extension.
+    QString m_lastPictureSaveName;
     // "Wollen Sie die Änderungen ..." for a changed project; Yes saves.
     // False when the user cancels the question or the save.
     bool askToSaveChanges();

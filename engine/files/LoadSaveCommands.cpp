@@ -716,8 +716,10 @@ void twvxLoadSaveClass::BilddateiSpeichern(bool mitVektoren)
     const QString last = settings ? settings->sLastPicturePath : QString();
     request.initialFolder
         = !last.isEmpty() && QFileInfo(last).isDir() ? last : ensuredFolder(DefaultProjectFolder);
+    request.fileName = QFileInfo(QString(m_lastPictureSaveName).replace(u'\\', u'/')).completeBaseName();
     if (!ShowFileDialog(request))
         return;
+    m_lastPictureSaveName = request.fileName;
     QImage picture = box->picture().convertToFormat(QImage::Format_RGB32);
     if (mitVektoren)
         box->DrawVectsTo(picture, picture.rect(), 1.0, true, 1.0, false, false);

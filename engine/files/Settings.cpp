@@ -1356,7 +1356,7 @@ bool twSettings::readUserColors(pugi::xml_node node, QStringList &colors)
     return lastGood;
 }
 
-void twSettings::Save_Textures(MXmlArchive &XMLArch, const vmTextureListClass *oTextures) const
+void twSettings::Save_Textures(MXmlArchive &XMLArch, const vmTextureListClass *oTextures)
 {
     vmTextureUtilityClass::Save(XMLArch, oTextures, true);
 }

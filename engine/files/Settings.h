@@ -271,7 +271,7 @@ public:
     bool Load_Groupnames(vxstXMLarchive::MXmlArchive &XMLArch);
     static void Save_UserDefinedColors(vxstXMLarchive::MXmlArchive &XMLArch, const QStringList &colors);
     static bool Load_UserDefinedColors(vxstXMLarchive::MXmlArchive &XMLArch, QStringList &colors);
-    void Save_Textures(vxstXMLarchive::MXmlArchive &XMLArch, const vmTextureListClass *oTextures) const;
+    static void Save_Textures(vxstXMLarchive::MXmlArchive &XMLArch, const vmTextureListClass *oTextures);
     bool Load_Textures(vxstXMLarchive::MXmlArchive &XMLArch);
     bool Load_Textures_xml(const QString &Filename);
     bool Save_Textures_xml(const vmTextureListClass *oTextures);

@@ -4,6 +4,7 @@
 // state record, the base data of its XML element and the table of virtual
 // operations that the element kinds override, in this order.
 
+#include "common/enginehelpers/MouseState.h"
 #include "common/records/Records.h"
 #include "engine/model/HistoryPaket.h"
 #include "engine/model/TemporaryInformationClass.h"
@@ -110,6 +111,19 @@ public:
     virtual void Mirror(const MPunkt &MirrP1, const MPunkt &MirrP2, bool All);
     virtual void flipx(double maxx, bool All);
     virtual void flipy(double maxy, bool All);
+    // The answer to a press and to a snapping pass at the state's x and y
+    // (world coordinates): true when the element changed its display and
+    // all elements must be redrawn.
+    virtual bool clicked(const MMouseState &state)
+    {
+        Q_UNUSED(state);
+        return false;
+    }
+    virtual bool catched(const MMouseState &state)
+    {
+        Q_UNUSED(state);
+        return false;
+    }
 
     // ---- kind, geometry and measures ----------------------------------------
     virtual CommonStructs::MRaumElemente getRaumelementeTyp() const;

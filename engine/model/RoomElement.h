@@ -48,4 +48,20 @@ public:
     // A help line with its own marker, which copies of its container leave
     // out.
     virtual bool hasOwnHelpLineMarker() const { return false; }
+
+    // The points through the current stretch view of the project:
+    // RecalcStretch takes them from upward picture pixels into world
+    // centimetres, the two others take them back, so that a changed
+    // calibration can be applied between the two.
+    virtual void RecalcStretch();
+    virtual void UncalcStretch();
+    virtual void uncalcStretchWithoutFlipping();
+
+protected:
+    // One point into the world (toWorld) or back into the picture; unchanged
+    // without a zoom object or a transform.
+    static void stretchPoint(MPunkt &p, bool toWorld);
+
+private:
+    void stretchPoints(bool toWorld);
 };

@@ -437,6 +437,16 @@ void twDrawObject::setTextAttributes(int h, const MText &t)
     s.SetObjFontAngle(h, t.Winkel);
     s.SetObjFontName(h, t.Schrift.name);
     s.SetObjFontHeight(h, int(std::lround(t.Schrift.Groesse)));
+    // The surface's style bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
+    std::uint8_t styles = 0;
+    const std::pair<CommonStructs::MFontStyle, std::uint8_t> bits[] = {{CommonStructs::MFontStyle::Bold, 1},
+        {CommonStructs::MFontStyle::Italic, 2}, {CommonStructs::MFontStyle::Underline, 4},
+        {CommonStructs::MFontStyle::StrikeOut, 8}};
+    for (const auto &[style, bit] : bits)
+        if (t.Schrift.Stil.contains(style))
+            styles |= bit;
+    s.SetObjFontStyles(h, styles);
+    s.SetObjTransparency(h, t.Transparenz);
     s.SetObjTextAlign(h,
         t.Schrift.Ausrichtung == MAlignment::Right        ? imageview::TIEAlignment::iejRight
             : t.Schrift.Ausrichtung == MAlignment::Center ? imageview::TIEAlignment::iejCenter
@@ -481,10 +491,18 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
     if (texture) {
         // A changed area keeps its slot in the surface's bitmap list.
         const imageview::VectObject *o = h != -1 ? s.GetObj(h) : nullptr;
+        imageview::TIEBitmap shown = *bitmap;
+        if (bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g) {
+            // A colour mask shows in the area's fill colour; its alpha plane
+            // keeps the shape and the opacity.
+            QImage coloured(bitmap->Width(), bitmap->Height(), QImage::Format_RGB888);
+            coloured.fill(imageview::colorOf(colourOf(a.FlParams.Fuellfarbe)));
+            shown.picture() = coloured;
+        }
         if (imageview::TIEBitmap *slot = o ? s.objectBitmap(o->control.BitmapIdx) : nullptr)
-            *slot = *bitmap;
+            *slot = shown;
         else
-            s.SetObjBitmapIdx(h, s.addObjectBitmap(*bitmap));
+            s.SetObjBitmapIdx(h, s.addObjectBitmap(shown));
         s.SetObjFFPAlphaBitmapOperation(h,
             bitmap->PixelFormat() == imageview::TIEPixelFormat::ie1g ? MAlphaBitmapOperation::ColorReplace
                                                                      : MAlphaBitmapOperation::ColorAddition);
@@ -502,6 +520,9 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
         s.SetObjBrushStyle2(h, brushOf(a.FlParams.Stil2));
     }
     s.SetObjStyle(h, TIEVStyle {TIEVStyleFlag::ievsVisible});
+    // An area's opacity over the picture, unless its bitmap carries it; 0 is
+    // the records' "not set".
+    s.SetObjTransparency(h, !texture && a.FlParams.Alpha > 0 ? a.FlParams.Alpha : 255);
     s.SetObjPenWidth(h, 1);
     s.SetObjPenColor(h, colourOf(a.FlParams.Fuellfarbe));
     s.SetObjPenStyle(h, TPenStyle::psClear);

@@ -134,6 +134,8 @@ public:
     bool ApplyStretch(const MStretchParams &sp);
     bool LoadItems(vxstXMLarchive::MXmlArchive &xml, twStructure &Item, const MStretchParams &sp);
     bool Load_GroupNames(vxstXMLarchive::MXmlArchive &xml);
+    // The "textures" section of the project settings into the texture list.
+    bool loadProjectTextures(vxstXMLarchive::MXmlArchive &xml);
     bool Load_UserDefinedColors(vxstXMLarchive::MXmlArchive &xml);
     bool loadTempInformation(vxstXMLarchive::MXmlArchive &xml);
     // After a load: visibility, working room, index counters, textures,

@@ -104,6 +104,10 @@ QUuid twProjectManagementClass::save_2011newStyle_ProjectSettings(MXmlArchive &x
     }
     twSettings::Save_Groupnames(xml, settings ? settings->getGroupNames() : QStringList());
     twSettings::Save_UserDefinedColors(xml, colors);
+    // The project's own textures, which its elements and mappings refer to
+    // by ID; a project without any writes no section.
+    if (m_textures.Count() > 0)
+        twSettings::Save_Textures(xml, &m_textures);
     if (const twvxDynamicSettingsClass *dynamic = DynamicSettings())
         dynamic->saveDynamicProjectSettings(xml);
     const QUuid defaultBuilding = saveBuildingStructure(xml);
@@ -126,6 +130,8 @@ bool twProjectManagementClass::loadCommonStart(MXmlArchive &xml, const QString &
         loadSave->LwhileLoading = true;
     Reset();
     PrepareNewProject();
+    // The textures belong to the project that is read now.
+    m_textures.Clear(true);
     QString version;
     if (!MXmlArchiveBase::getAttributeValue(u"version", xml.GetCurrNode(), version))
         version = vxKonstanten::GetProjectFileVersion();
@@ -207,6 +213,7 @@ bool twProjectManagementClass::load_2011newStyle_ProjectSettings(MXmlArchive &xm
     });
     all &= Load_GroupNames(xml);
     all &= Load_UserDefinedColors(xml);
+    readSection(xml, [&] { return loadProjectTextures(xml); });
     all &= readSection(xml, [&] {
         twvxDynamicSettingsClass *dynamic = DynamicSettings();
         return dynamic && dynamic->loadDynamicProjectSettings(xml);
@@ -215,6 +222,15 @@ bool twProjectManagementClass::load_2011newStyle_ProjectSettings(MXmlArchive &xm
     all &= loadTempInformation(xml);
     all &= readSection(xml, [&] { return loadProjectGUID(xml); });
     return all;
+}
+
+bool twProjectManagementClass::loadProjectTextures(MXmlArchive &xml)
+{
+    pugi::xml_node node;
+    if (!xml.getNode(QStringLiteral("//projectsettings/textures"), node))
+        return false;
+    m_textures.Load(xml, node);
+    return true;
 }
 
 int twProjectManagementClass::getNrOfStretchViews(const MXmlArchive &xml)

@@ -616,6 +616,41 @@ QString twProjectManagement::UniqueStretchName() const
     return ZoomObj() ? ZoomObj()->UniqueStretchName(tr("Kalibrierung")) : tr("Kalibrierung");
 }
 
+QList<twRoomelement *> twProjectManagement::stretchedElements(bool checked) const
+{
+    QList<twRoomelement *> elements;
+    const twStructure *current = CurrentWorkspace();
+    const twFrontEndClass *frontEnd = checked ? getFrontEnd() : nullptr;
+    for (int i = 0; current && i < current->Count(); ++i) {
+        auto *element = dynamic_cast<twRoomelement *>(current->GetItem(i));
+        if (element && (!frontEnd || frontEnd->douncalcrecalcStretch(element)))
+            elements.append(element);
+    }
+    return elements;
+}
+
+void twProjectManagement::RecalcStretch()
+{
+    for (twRoomelement *element : stretchedElements(true)) {
+        element->RecalcStretch();
+        element->UpdateDrawObject(false);
+    }
+    if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+        facade->update();
+}
+
+void twProjectManagement::UncalcStretch()
+{
+    for (twRoomelement *element : stretchedElements(true))
+        element->UncalcStretch();
+}
+
+void twProjectManagement::UncalcStretchWithoutFlipping()
+{
+    for (twRoomelement *element : stretchedElements(false))
+        element->uncalcStretchWithoutFlipping();
+}
+
 void twProjectManagement::ResetActualCalibrationLinesFromWorkspace()
 {
     twStructure *current = CurrentWorkspace();

@@ -219,6 +219,12 @@ public:
     // ---- stretches and help lines ------------------------------------------------
     bool StretchApplied() const;
     QString UniqueStretchName() const;
+    // Every room element of the current item through the current stretch
+    // view: into world centimetres, each redrawn and the surface refreshed;
+    // or back into upward picture pixels, before the stretch changes.
+    void RecalcStretch();
+    void UncalcStretch();
+    void UncalcStretchWithoutFlipping();
     void ResetActualCalibrationLinesFromWorkspace();
     void DelAllHelplines();
     // Makes the crossing points of the help lines still to be merged.
@@ -253,6 +259,9 @@ protected:
 private:
     // Deletes the item of the current item; guards against reference cycles.
     void deleteElement(twAttributObjekt *anElement);
+    // The room elements of the current item the front end lets follow the
+    // stretch (all of them, without the test when unchecked).
+    QList<twRoomelement *> stretchedElements(bool checked) const;
     // Changes the direction record of the current stretch view.
     void changeRichtung(const std::function<void(mRichtung &)> &change);
     // The elements of the current item redrawn under the lock tag; the

@@ -101,7 +101,9 @@ struct twVelunorProjectControlVars
     bool LConstructionFollows = false;
     bool LFinishingConstruction = false;
     bool LFirstMove = true;
-    bool LMouseEnabled = false;
+    // Mouse input reaches the drawing (rubber band, snapping) except while
+    // an element flashes.
+    bool LMouseEnabled = true;
     bool LnextElemisPoint = false;
     bool LElementConstructed = false;
     bool LTransformationFollows = false;

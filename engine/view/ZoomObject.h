@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -242,6 +243,8 @@ public:
     bool isCAlibration_Y_Line(const MPunkt &P1, const MPunkt &P2) const;
 
     MFehler LastError = MFehler::errNone;
+    // Cleared by every press on the surface.
+    bool Show = false;
     // Centimetres per picture pixel along the first side of the last stretch.
     double StretchFactorForExport = 1.0;
 
@@ -264,6 +267,11 @@ private:
         const MPunkt &P4, double Breite, double Hoehe, const QString &sName, MCalibrationMethod calMethod,
         MCalibrationByValue calByValueMethod);
     void finishApplyStretch(const MStretchParams &sp);
+    // The picture corners of the rectangle that the width and height
+    // reference lines span in the current view; false when the lines give
+    // the view's own corners or no usable rectangle.
+    bool referenceCorners(const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1,
+        const MPunkt &HoeheP2, std::array<MPunkt, 4> &corners);
     void updateAddictions();
     QUuid currentBuildingGUID() const;
     void orthoPre(MPunkt &P, const twCollectedPointList *CL, bool towardsFirst);

@@ -12,6 +12,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 using CommonStructs::KZahlenTyp;
 
 MStretchParams &twZoomObject::current()
@@ -341,6 +344,64 @@ void twZoomObject::ApplyStretch(const MPunkt &P1, const MPunkt &P2, const MPunkt
     sp.DiaP1 = DiaP1;
     sp.DiaP2 = DiaP2;
     finishApplyStretch(sp);
+    if (LastError != MFehler::errNone)
+        return;
+    // The given lengths are those of the reference lines, not of the
+    // quadrilateral: the view's corners become the rectangle the lines span.
+    std::array<MPunkt, 4> corners;
+    if (!referenceCorners(BreiteP1, BreiteP2, HoeheP1, HoeheP2, corners))
+        return;
+    sp.p1 = corners[0];
+    sp.p2 = corners[1];
+    sp.p3 = corners[2];
+    sp.P4 = corners[3];
+    sp.Offset = corners[0];
+    finishApplyStretch(sp);
+}
+
+bool twZoomObject::referenceCorners(const MPunkt &BreiteP1, const MPunkt &BreiteP2, const MPunkt &HoeheP1,
+    const MPunkt &HoeheP2, std::array<MPunkt, 4> &corners)
+{
+    // Through the current view, which has the quadrilateral as corners: a
+    // reference point's world x (y) picks the line of the pencil through
+    // the vanishing point of the other pair of sides.
+    const MStretchParams &sp = currentStretchParams();
+    const MPunkt origin = sp.Offset;
+    auto local = [this, &origin](MPunkt p, bool &ok) {
+        ok = RecalcStretch(p) && ok;
+        return MPunktSubtract(p, origin);
+    };
+    bool ok = true;
+    const MPunkt b1 = local(BreiteP1, ok), b2 = local(BreiteP2, ok);
+    const MPunkt h1 = local(HoeheP1, ok), h2 = local(HoeheP2, ok);
+    if (!ok)
+        return false;
+    // A direction without a reference line keeps the quadrilateral's
+    // extent.
+    const double tiny = 1e-9 * std::max({1.0, sp.OBreite, sp.OHoehe});
+    double u0 = 0, u1 = sp.OBreite, v0 = 0, v1 = sp.OHoehe;
+    if (std::abs(b2.x - b1.x) > tiny) {
+        u0 = std::min(b1.x, b2.x);
+        u1 = std::max(b1.x, b2.x);
+    }
+    if (std::abs(h2.y - h1.y) > tiny) {
+        v0 = std::min(h1.y, h2.y);
+        v1 = std::max(h1.y, h2.y);
+    }
+    const MPunkt world[] = {MPunktXY(u0, v0), MPunktXY(u1, v0), MPunktXY(u1, v1), MPunktXY(u0, v1)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        MPunkt p = MPunktAdd(world[i], origin);
+        if (!CalcStretch(p))
+            return false;
+        corners[i] = p;
+    }
+    // A stored view whose corners already are that rectangle keeps them
+    // exactly, so that loading does not move them.
+    const MPunkt own[] = {sp.p1, sp.p2, sp.p3, sp.P4};
+    bool moved = false;
+    for (std::size_t i = 0; i < 4; ++i)
+        moved = moved || twMathObject::GetDistance(own[i], corners[i]) > 1e-6;
+    return moved && isCalibrationQuadrangle(corners[0], corners[1], corners[2], corners[3]);
 }
 
 bool twZoomObject::CalcTransformMatrix(MStretchParams &sp)

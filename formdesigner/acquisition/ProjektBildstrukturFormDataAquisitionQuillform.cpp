@@ -2,6 +2,7 @@
 
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/core/ProjectModificationClass.h"
+#include "common/files/AtomicFile.h"
 #include "common/system/Utilities.h"
 #include "formdesigner/startup/QFDataFolder.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 using CommonStructs::MFileType;
@@ -64,8 +64,7 @@ Copies writeCopiesBeside(const QString &picture)
         if (!source.suffix().isEmpty())
             name += QLatin1Char('.') + source.suffix();
         const QString target = source.absoluteDir().filePath(name);
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!WriteFileAtomically(target, bytes))
             return {};
         return target;
     };
@@ -358,13 +357,16 @@ bool TProjektBildstrukturFormDataAquisitionQuillform::CheckInFile(const QString 
     if (!info.isFile() || !getDB().IsProjectOpen())
         return false;
     try {
-        const Copies copies = FileType == MFileType::fileTypeImage ? writeCopiesBeside(Filename) : Copies();
         const QString md5 = fileMD5(Filename);
         TDBInterface &db = getDB();
+        const auto copiesOf = [&]() {
+            return FileType == MFileType::fileTypeImage ? writeCopiesBeside(Filename) : Copies();
+        };
 
         if (isFileCheckedIn(FileGUID)) {
             MFileHeader header = storedHeader(FileGUID);
             if (header.MD5Tag != md5) {
+                const Copies copies = copiesOf();
                 header[MFileResolution::resFull] = info.fileName();
                 header[MFileResolution::resThumb] = copies.Thumb.isEmpty() ? QString() : QFileInfo(copies.Thumb).fileName();
                 header[MFileResolution::resSmall] = copies.Small.isEmpty() ? QString() : QFileInfo(copies.Small).fileName();
@@ -382,6 +384,7 @@ bool TProjektBildstrukturFormDataAquisitionQuillform::CheckInFile(const QString 
             return true;
         }
 
+        const Copies copies = copiesOf();
         QUuid guid;
         if (db.CheckInNewFile(Filename, copies.Thumb, copies.Small, Caption, QString(), FileType,
                 QDateTime::currentDateTime(), QString(), md5, false, guid)

@@ -37,9 +37,19 @@ public:
     void writeProject(MStructure *root) override;
     QString projectName() override;
     QDateTime creationDate() override;
+    // The selection and the definitions node found again by GUID, the
+    // project view rebuilt over the current tree.
+    void beginTreeChange() override;
+    void endTreeChange() override;
+
+    // The names of the stored files of that kind assigned to the node.
+    QStringList nodeFiles(const MStructure &node, CommonStructs::MFileType type);
 
 private:
     TProjektBildstrukturFormDataAquisitionQuillform &m_adapter;
-    // The selection when the adapter shows no tree.
+    // The node the designer selected; null until then (the view's
+    // selection stands in).
     MStructure *m_selected = nullptr;
+    QUuid m_selectedGuid;
+    QUuid m_definitionsGuid;
 };

@@ -35,7 +35,7 @@ bool twCellElementEdit::eq(const twCellElement &other) const
     if (!twCellElement::eq(other))
         return false;
     const auto &o = static_cast<const twCellElementEdit &>(other);
-    return o.lLineCount == lLineCount && sameInputFlags(o);
+    return o.lLineCount == lLineCount && sameInputFlags(o) && o.lSystemType == lSystemType;
 }
 
 void twCellElementEdit::updateLayout(int cellWidth)
@@ -48,7 +48,8 @@ void twCellElementEdit::updateLayout(int cellWidth)
 
 bool twCellElementEdit::CheckMustHave() const
 {
-    return !lEditText.isEmpty() || !lMustHave;
+    // The program fills a system field, not the user.
+    return !lEditText.isEmpty() || !lMustHave || !lSystemType.isEmpty();
 }
 
 QString twCellElementEdit::ExportToString(const MCellExportSettings &) const
@@ -74,6 +75,8 @@ void twCellElementEdit::fromString(QString &str)
     lMustHave = readBool(str);
     lCopyData = readBool(str);
     lLineCount = readInt(str, 1);
+    // Lines of a system field carry its placeholder after the line count.
+    lSystemType = str.isEmpty() ? QString() : readNext(str);
 }
 
 void twCellElementEdit::toXML(MXmlArchive &xml) const
@@ -103,7 +106,8 @@ QStringList twCellElementEdit::valueSpeech() const
 QString twCellElementEdit::ToString() const
 {
     return QStringLiteral("QFT_Edit|") + baseFields() + boolText(lMustHave) + u'|' + boolText(lCopyData)
-        + u'|' + QString::number(lLineCount) + u'|';
+        + u'|' + QString::number(lLineCount) + u'|'
+        + (lSystemType.isEmpty() ? QString() : fieldText(lSystemType) + u'|');
 }
 
 // Lists with one choice.

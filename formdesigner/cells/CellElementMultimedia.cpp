@@ -145,20 +145,26 @@ QString twCellElementMultimedia::exportFile(const QString &path) const
     return path;
 }
 
-QString twCellElementMultimedia::ExportToString(const MCellExportSettings &settings) const
+QString twCellElementMultimedia::exportedFile(const MCellExportSettings &settings) const
 {
     const QString onDisk = fileOnDisk();
     if (onDisk.isEmpty())
-        return lFilename.Caption;
+        return {};
     const QString source = exportFile(onDisk);
-    QString target = source;
-    if (!settings.ExportPath.isEmpty()) {
-        QDir().mkpath(settings.ExportPath);
-        target = uniqueFileName(QDir(settings.ExportPath).filePath(QFileInfo(source).fileName()));
-        if (!CopyFileChecked(source, target, true))
-            return lFilename.Caption;
-    }
-    return QStringLiteral("HREF:") + QDir::toNativeSeparators(target) + u'|' + lFilename.Caption;
+    if (settings.ExportPath.isEmpty())
+        return source;
+    QDir().mkpath(settings.ExportPath);
+    const QString target = uniqueFileName(QDir(settings.ExportPath).filePath(QFileInfo(source).fileName()));
+    return CopyFileChecked(source, target, true) ? target : QString();
+}
+
+QString twCellElementMultimedia::ExportToString(const MCellExportSettings &settings) const
+{
+    const QString file = exportedFile(settings);
+    if (file.isEmpty())
+        return lFilename.Caption;
+    // The converter makes the path relative to the workbook.
+    return QStringLiteral("HREF:") + file + u'|' + lFilename.Caption;
 }
 
 QString twCellElementMultimedia::valueToString()
@@ -167,7 +173,7 @@ QString twCellElementMultimedia::valueToString()
         const auto type = lMultimediaType == MMultimediaType::MT_Image
             ? CommonStructs::MFileType::fileTypeImage
             : CommonStructs::MFileType::fileTypeProjectAdditional;
-        QUuid guid;
+        QUuid guid = lFileGuid;
         if (CellFileAccess()->CheckInFile(lFilename.Filename, type, lFilename.Caption, guid))
             lFileGuid = guid;
         else
@@ -203,9 +209,14 @@ void twCellElementMultimedia::fromString(QString &str)
 
 void twCellElementMultimedia::toXML(MXmlArchive &xml) const
 {
+    toXML(xml, MCellExportSettings());
+}
+
+void twCellElementMultimedia::toXML(MXmlArchive &xml, const MCellExportSettings &settings) const
+{
     writeBaseXML(xml);
-    const QString onDisk = fileOnDisk();
-    const QString file = onDisk.isEmpty() ? lFilename.Filename : exportFile(onDisk);
+    const QString exported = exportedFile(settings);
+    const QString file = exported.isEmpty() ? lFilename.Filename : exported;
     xml.writeElemOpen(u"Value");
     writeAttribXML(xml, QStringLiteral("ValueType"), QStringLiteral("HREF"));
     writeAttribXML(xml, QStringLiteral("Text"),

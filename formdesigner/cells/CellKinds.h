@@ -36,7 +36,9 @@ private:
 };
 
 // What the kinds that take a value share: whether a value is mandatory,
-// whether it is copied to the next form, and a system type kept unwritten.
+// whether it is copied to the next form, and a system type: the placeholder
+// of the system text that a text input shows instead of the user's input
+// (empty for an ordinary field).
 class twCellElementInput : public twCellElement
 {
 public:
@@ -243,11 +245,18 @@ public:
     void valueFromString(const QString &str) override;
     void fromString(QString &str) override;
     void toXML(stXMLarchive::MXmlArchive &xml) const override;
+    // The workbook's cell: with an export folder the link names the copy
+    // made there, so that it goes with the workbook.
+    void toXML(stXMLarchive::MXmlArchive &xml, const MCellExportSettings &settings) const;
     QString ToString() const override;
 
 private:
     // The file to export: a notes file gives its picture.
     QString exportFile(const QString &path) const;
+    // The file as an export hands it out: copied into the export folder
+    // (when one is set) under a unique name, with its own bytes; empty when
+    // the file is not to be had.
+    QString exportedFile(const MCellExportSettings &settings) const;
 
     MMultimediaFile lFilename;
     MMultimediaType lMultimediaType = MMultimediaType::MT_Audio;

@@ -7,10 +7,13 @@
 #include "formdesigner/cells/CellKinds.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -106,6 +109,13 @@ void twCellPanel::buildEdit()
         lField = memo;
     }
     lField->setObjectName(QStringLiteral("CellEdit"));
+    // A system field shows what the program fills in.
+    if (!cell->SystemType().isEmpty()) {
+        if (auto *line = qobject_cast<QLineEdit *>(lField))
+            line->setReadOnly(true);
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(lField))
+            text->setReadOnly(true);
+    }
 }
 
 void twCellPanel::buildCombobox()
@@ -211,6 +221,10 @@ void twCellPanel::buildMedia()
         static const char *const letters[] = {"A", "V", "F", "S"};
         button->setText(QLatin1String(letters[static_cast<int>(cell->MultimediaType())]));
     }
+    static const char *const hints[] = {QT_TRANSLATE_NOOP("twCellPanel", "Audio aufnehmen"),
+        QT_TRANSLATE_NOOP("twCellPanel", "Video aufnehmen"), QT_TRANSLATE_NOOP("twCellPanel", "Foto anlegen"),
+        QT_TRANSLATE_NOOP("twCellPanel", "Skizze anlegen")};
+    button->setToolTip(QCoreApplication::translate("twCellPanel", hints[static_cast<int>(cell->MultimediaType())]));
     connect(button, &QToolButton::clicked, this, [this]() {
         if (!lCell)
             return;

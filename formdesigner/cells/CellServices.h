@@ -17,8 +17,10 @@ class MCellFileAccess
 {
 public:
     virtual ~MCellFileAccess() = default;
-    // Stores a new file in the project database with the caption as title;
-    // false on failure. fileGuid receives the database's GUID.
+    // Stores the file in the project database with the caption as title;
+    // false on failure. fileGuid names the copy stored before (null for a
+    // new file): an unchanged file is not stored again, a changed one
+    // replaces it. fileGuid receives the database's GUID.
     virtual bool CheckInFile(
         const QString &fileName, CommonStructs::MFileType type, const QString &caption, QUuid &fileGuid)
         = 0;

@@ -2,6 +2,7 @@
 
 #include "common/system/Prompt.h"
 #include "common/system/Runner.h"
+#include "formdesigner/startup/QFDataFolder.h"
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/startup/QFSettings.h"
 #include "project/tree/Structure.h"
@@ -177,6 +178,7 @@ bool TFExport::startExport()
     request.kind = MFileRequest::Kind::Save;
     request.overwritePrompt = true;
     request.owner = this;
+    request.initialFolder = QFDialogFolder();
     if (excel) {
         request.fileName = QStringLiteral("Export.xlsx");
         request.defaultExtension = QStringLiteral("*.xlsx");

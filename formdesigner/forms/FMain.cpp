@@ -17,6 +17,7 @@
 #include "formdesigner/startup/QFDataFolder.h"
 #include "formdesigner/startup/QFSettings.h"
 #include "formdesigner/startup/QFValues.h"
+#include "formdesigner/templates/QFSystemTexts.h"
 #include "formdesigner/templates/QFVerwaltung.h"
 #include "formdesigner/templates/QFVorlage.h"
 #include "project/tree/Structure.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -228,6 +230,13 @@ void TFMain::buildDesignerBottom()
             SEEditLineCount = new QSpinBox(page);
             SEEditLineCount->setRange(1, 99);
             grid->addWidget(SEEditLineCount, row++, 1);
+            grid->addWidget(new QLabel(tr("Systemvariable"), page), row, 0);
+            cbSystemVariable = new QComboBox(page);
+            cbSystemVariable->setObjectName(QStringLiteral("cbSystemVariable"));
+            cbSystemVariable->addItem(tr("(keine)"));
+            for (const auto &choice : MQFSystemTexts::choices())
+                cbSystemVariable->addItem(choice.second, choice.first);
+            grid->addWidget(cbSystemVariable, row++, 1);
         }
         if (kind >= 2 && kind <= 4) {
             grid->addWidget(new QLabel(tr("Auflistung"), page), row, 0);
@@ -325,7 +334,9 @@ void TFMain::buildSurveyBottom()
     sbExportToExcel = button(pSurveyBottom, "sbExportToExcel", tr("Export"), tr("Export zu Excel"));
     sbSaveAndCloseSurvey = button(
         pSurveyBottom, "sbSaveAndCloseSurvey", tr("Speichern und Schließen"), tr("Speichern und Schließen"));
-    for (QPushButton *b : {sbLaser, sbStruktur, SBStrukturHoch, SBStrukturRunter, SBSave, sbExportToExcel})
+    sbPrint = button(pSurveyBottom, "sbPrint", tr("Drucken"), tr("Sachdaten drucken"));
+    for (QPushButton *b :
+        {sbLaser, sbStruktur, SBStrukturHoch, SBStrukturRunter, SBSave, sbExportToExcel, sbPrint})
         bar->addWidget(b);
     bar->addStretch(1);
     bar->addWidget(sbSaveAndCloseSurvey);
@@ -335,24 +346,34 @@ void TFMain::buildSurveyBottom()
     connect(SBSave, &QPushButton::clicked, this, &TFMain::Save);
     connect(sbExportToExcel, &QPushButton::clicked, this, &TFMain::ExportData);
     connect(sbSaveAndCloseSurvey, &QPushButton::clicked, this, &TFMain::SaveAndCloseSurvey);
+    connect(sbPrint, &QPushButton::clicked, this, &TFMain::PrintData);
     connect(sbStruktur, &QPushButton::clicked, this, [this]() {
         if (!Project || !Project->projectRoot())
             return;
         const twGridControl *grid = QFVorlage->GetActiveGridControl();
         const QUuid guid = grid && grid->lStructureRef ? grid->lStructureRef->Guid : QUuid();
         MStructure *node = selectedNode();
-        MStructure *parent = node ? node->Parent : nullptr;
-        const int children = parent ? parent->Count() : 0;
+        const MStructure *parentBefore = node ? node->Parent : nullptr;
+        const QUuid parentGuid = parentBefore ? parentBefore->Guid : QUuid();
+        const int children = parentBefore ? parentBefore->Count() : 0;
         QFVorlage->SaveData(true);
         QFVorlage->CheckMustHaveProperties();
         TStrukturanpassenForm dialog(this);
+        // Accepted or not, the dialog may free nodes (a cancel puts its
+        // backup in place of the whole tree).
+        QFVorlage->beginTreeChange();
         // Types shown, no name suggestions, completeness images.
-        if (!dialog.Execute(guid, true, false, true))
+        const bool accepted = dialog.Execute(guid, true, false, true);
+        QFVorlage->endTreeChange();
+        if (!accepted) {
+            RefreshTabsAfterNodeSelect(false);
             return;
+        }
         MStructure *chosen = Project->projectRoot()->find(dialog.getselectedNodeGUID());
         Project->writeProject(Project->projectRoot());
         selectNode(chosen);
         MStructure *now = selectedNode();
+        const MStructure *parent = parentGuid.isNull() ? nullptr : Project->projectRoot()->find(parentGuid);
         const bool same = now && parent && now->Parent == parent && parent->Count() == children;
         RefreshTabsAfterNodeSelect(same);
     });
@@ -368,6 +389,9 @@ void TFMain::setToolCaptions()
         AddNewRow[kind]->setText(twoLines(tr("Einfügen in"), tr("neue Zeile")));
         AddSameRow[kind]->setText(twoLines(tr("Einfügen in"), tr("aktuelle Zeile")));
     }
+    // The tool buttons keep their two-line captions whole on a small screen.
+    for (QPushButton *b : {BFontHeadline, BFontText, bDeleteElement, bDeleteAll, SBEditCell, sbSaveAndClose})
+        b->setMinimumSize(b->sizeHint());
 }
 
 void TFMain::SetDesignerMode(bool designing)
@@ -413,8 +437,10 @@ bool TFMain::loadDesigns(const QString &fileName)
 
 void TFMain::makeVerwaltung()
 {
-    QFVerwaltung = std::make_unique<twQFVerwaltung>(
-        Project ? Project->projectRoot() : nullptr, &QFVorlage->patterns());
+    QFVerwaltung = std::make_unique<twQFVerwaltung>(Project ? Project->projectRoot() : nullptr,
+        &QFVorlage->patterns(), [this](twQFVar var, const twQFVarElemData &elem) {
+            return SystemTexts ? SystemTexts->Variable2String(var, elem, selectedNode()) : QString();
+        });
     QFVerwaltung->fGetActiveGrid = [this]() { return QFDataForm ? QFDataForm->dataTable() : nullptr; };
     QFVerwaltung->fGetSelectedNode = [this]() { return selectedNode(); };
     if (QFDataForm)
@@ -446,13 +472,31 @@ bool TFMain::Prepare(bool DesignMode, ProjectStructureElemType MainType, const Q
                 main = i;
         cbMainType->setCurrentIndex(main);
         FillTypeList(twQFVorlage::getTypeByIndex(main));
-        for (int t = 0; t < cbTypes->count() - 1; ++t)
+        int type = 0;
+        for (int t = cbTypes->count() - 2; t >= 0; --t)
             if (cbTypes->itemText(t) == TypeName)
-                cbTypes->setCurrentIndex(t);
-        TypeChanged(cbTypes->currentIndex());
+                type = t;
+        // The window opens on a type; the name query belongs to the user's
+        // own pick of "<neuen Typ anlegen...>".
+        if (type < cbTypes->count() - 1) {
+            cbTypes->setCurrentIndex(type);
+            TypeChanged(type);
+        } else {
+            showCurrentGrid();
+        }
     } else {
         setWindowTitle(tr("Sachdaten erfassen"));
         QFVorlage->LoadData();
+        // Without a node kept from the last save, or one the view chose,
+        // the form opens on the first node that has a form.
+        const QString definitions = QCoreApplication::translate("MQuillformProgram", "QF-Definitionssatz");
+        if (!selectedNode() && Project && Project->projectRoot())
+            for (MStructure *node : Project->projectRoot()->getAllChildrenRecursive())
+                if (!twQFVorlage::mainTypeText(node->Type_()).isEmpty() && node->Title != definitions
+                    && (!node->Definition || node->Definition->state != MStructureState::stateInvisible)) {
+                    selectNode(node);
+                    break;
+                }
         QFVorlage->updateAllGrids();
         RefreshTabsAfterNodeSelect(false);
     }
@@ -472,13 +516,18 @@ void TFMain::FillTypeList(ProjectStructureElemType kind)
 {
     cbTypes->clear();
     auto *adapter = dynamic_cast<TProjektBildstrukturFormDataAquisitionQuillform *>(GetDataAquisition());
-    if (adapter)
-        if (const auto types = adapter->getProjectStructureElemTypeStructureTypeListFromFile(kind)) {
+    if (adapter) {
+        // Without a types file the open project's types serve.
+        std::optional<MStructureTypeList> types = adapter->getProjectStructureElemTypeStructureTypeListFromFile(kind);
+        if (!types)
+            types = adapter->getProjectStructureElemTypeStructureTypeListFromProject(kind);
+        if (types) {
             for (const MStructureType &t : *types)
                 cbTypes->addItem(t.name);
             cbTypes->setCurrentIndex(0);
             lastTypeIndex = 0;
         }
+    }
     SBImport->setEnabled(cbTypes->count() > 1);
     cbTypes->addItem(tr("<neuen Typ anlegen...>"));
 }

@@ -31,7 +31,9 @@ class twQFVorlage;
 class twQFVerwaltung;
 class TQFDataF;
 class TFExport;
+class TPrintQFGridF;
 class MQFProjectAccess;
+class MQFSystemTexts;
 class twTouchKeyboard;
 
 // The scroll position that keeps a selected cell at Y in view of a box of
@@ -82,6 +84,9 @@ public:
     void Save();
     void SaveAndCloseSurvey();
     void ExportData();
+    // Prints the form data of the node shown (with its children when the
+    // print dialog says so).
+    void PrintData();
     void LaserCommand();
     void ShowKeyboard(bool on);
     void ShowInkWindow(bool on);
@@ -103,6 +108,9 @@ public:
     // The open project (set by the start-up with the manager's stores).
     MQFProjectAccess *Project = nullptr;
     TFExport *ExportDialog = nullptr;
+    TPrintQFGridF *PrintDialog = nullptr;
+    // The source of the system fields' texts (set by the start-up).
+    const MQFSystemTexts *SystemTexts = nullptr;
     // The form-data dialog of the list-based model (made once by the
     // start-up) and the one form-data administration, which Prepare makes
     // over the project's top node; its data table is the dialog's.
@@ -127,18 +135,20 @@ public:
     QCheckBox *cbMustHave[7] = {}, *cbHasEdit[7] = {};
     QSpinBox *SEEditLineCount = nullptr, *seLineHeight = nullptr;
     QComboBox *cbMultimediaType = nullptr;
+    // Text inputs: the system text the field shows ("(keine)" for none).
+    QComboBox *cbSystemVariable = nullptr;
     QWidget *pSurveyBottom = nullptr;
     QPushButton *sbLaser = nullptr, *sbStruktur = nullptr, *SBStrukturHoch = nullptr,
                 *SBStrukturRunter = nullptr, *SBSave = nullptr, *sbExportToExcel = nullptr,
-                *sbSaveAndCloseSurvey = nullptr;
+                *sbSaveAndCloseSurvey = nullptr, *sbPrint = nullptr;
     QWidget *pKeyboard = nullptr, *pInkWindow = nullptr;
     QAction *ShowKeyboardAction = nullptr, *ShowInkWindowAction = nullptr;
     // The work area's popup menu: cell entries (up, down, left, right,
     // delete, edit), filling-in entries (structure, laser, export, save,
-    // level up, level down), the three layout file entries and "delete all
-    // layouts".
+    // level up, level down, print), the three layout file entries and
+    // "delete all layouts".
     QMenu *PopupMenuDesigner = nullptr;
-    QAction *PopupCell[6] = {}, *PopupSurvey[6] = {}, *PopupLayouts[3] = {};
+    QAction *PopupCell[6] = {}, *PopupSurvey[7] = {}, *PopupLayouts[3] = {};
     QAction *PopupDeleteLayouts = nullptr;
     // Shows and enables the popup entries for the mode and the active cell.
     void UpdatePopupMenu();

@@ -4,7 +4,9 @@
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "formdesigner/forms/FExport.h"
+#include "formdesigner/cells/CellKinds.h"
 #include "formdesigner/forms/FMain.h"
+#include "formdesigner/forms/PrintQFGridF.h"
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/grid/GridView.h"
 #include "formdesigner/startup/QFDataFolder.h"
@@ -57,6 +59,7 @@ const MFileRequest layoutRequest(MFileRequest::Kind kind, QWidget *owner)
     r.filter = QCoreApplication::translate("TFMain", "Sachdatenvorlagen (*.twv)");
     r.defaultExtension = QStringLiteral("twv");
     r.fileName = kind == MFileRequest::Kind::Save ? QStringLiteral("Vorlage.twv") : QString();
+    r.initialFolder = QFDialogFolder();
     r.overwritePrompt = true;
     r.owner = owner;
     return r;
@@ -74,10 +77,19 @@ void TFMain::AddCell(int kind, bool AddInSameRow)
     case 0:
         QFVorlage->addHeadline(eName[0]->text(), AddInSameRow);
         break;
-    case 1:
+    case 1: {
+        twGridControl *grid = QFVorlage->GetActiveGridControl();
+        const int before = grid ? grid->cellCount() : 0;
         QFVorlage->addEdit(
             eName[1]->text(), SEEditLineCount->value(), cbMustHave[1]->isChecked(), enabled, AddInSameRow);
+        const QString system = cbSystemVariable->currentData().toString();
+        if (grid && !system.isEmpty() && grid->cellCount() > before)
+            if (auto *edit = dynamic_cast<twCellElementEdit *>(grid->cell(grid->cellCount() - 1))) {
+                edit->setSystemType(system);
+                QFVorlage->updateGrid();
+            }
         break;
+    }
     case 2:
     case 3:
         QFVorlage->addFlow(eName[kind]->text(), linesOf(reElements[kind]), kind == 3,
@@ -433,6 +445,25 @@ void TFMain::ExportData()
     QFVorlage->SaveData(false);
     if (ExportDialog)
         ExportDialog->Execute();
+}
+
+void TFMain::PrintData()
+{
+    QFVorlage->SaveData(true);
+    // The form on the page shown, else the level the user went to.
+    const twGridControl *grid = QFVorlage->GetActiveGridControl();
+    const int tab = QFVorlage->activeTabIndex();
+    const bool shown = tab >= 0 && tab < QFVorlage->tabPages().size() && QFVorlage->tabPages().at(tab).visible;
+    MStructure *node = shown && grid && grid->lStructureRef ? grid->lStructureRef : selectedNode();
+    if (!node || !PrintDialog)
+        return;
+    const QUuid guid = node->Guid;
+    PrintDialog->MakeDocument = [this, guid](bool withChildren) {
+        MStructure *root = Project ? Project->projectRoot() : nullptr;
+        return QFVorlage->printDocument(root ? root->find(guid) : nullptr, withChildren);
+    };
+    PrintDialog->Execute(QFVorlage->nodePath(node));
+    PrintDialog->MakeDocument = nullptr;
 }
 
 void TFMain::LaserCommand()

@@ -33,6 +33,7 @@ void TFMain::buildPopupMenu()
     PopupSurvey[3] = entry(tr("Speichern"), [this]() { Save(); });
     PopupSurvey[4] = entry(tr("übergeordnete Struktur"), [this]() { StructureLevelUp(); });
     PopupSurvey[5] = entry(tr("untergeordnete Struktur"), [this]() { StructureLevelDown(); });
+    PopupSurvey[6] = entry(tr("Drucken"), [this]() { PrintData(); });
     PopupMenuDesigner->addSeparator();
     PopupLayouts[0] = entry(tr("aktuelles Layout exportieren"), [this]() { ExportLayouts(false); });
     PopupLayouts[1] = entry(tr("alle Layouts exportieren"), [this]() { ExportLayouts(true); });

@@ -4,6 +4,7 @@
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
+#include "formdesigner/cells/CellKinds.h"
 #include "formdesigner/cells/XMLExportHelper.h"
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/grid/GridView.h"
@@ -149,7 +150,10 @@ void twGridControl::toXML(MXmlArchive &xml, MQFExportType_ type, const MCellExpo
         xml.writeElemOpen(u"Cells");
         for (const auto &cell : CellElements) {
             xml.writeElemOpen(u"CellData");
-            cell->toXML(xml);
+            if (const auto *media = dynamic_cast<const twCellElementMultimedia *>(cell.get()))
+                media->toXML(xml, settings);
+            else
+                cell->toXML(xml);
             xml.writeElemClose();
             for (int i = 1; i < cell->MergedCols(); ++i)
                 MXMLExportHelper::addEmptyCell(xml);

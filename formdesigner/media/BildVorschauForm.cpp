@@ -4,6 +4,7 @@
 #include "common/system/Utilities.h"
 #include "formdesigner/media/CamClass.h"
 #include "formdesigner/media/PictureWriters.h"
+#include "formdesigner/startup/QFDataFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +193,7 @@ bool TBildVorschauForm::Execute(const MMultimediaFile &record)
     MultimediaFile = record;
     MakeTemporaryMultimediaFile(MultimediaFile, QStringLiteral("Foto"), QStringLiteral(".jpg"));
     Changed = false;
+    PixelsEdited = false;
 
     const bool stamp = IsShellNamespacePath(record.Filename);
     timeRow_->setVisible(stamp);
@@ -279,6 +281,7 @@ void TBildVorschauForm::LoadPictureFile(const QString &path)
     try {
         setPicture(ReadPicture(MultimediaFile.Filename));
         Changed = true;
+        PixelsEdited = false;
         FitPicture();
     } catch (const std::exception &) {
         prompt().message(ReplaceParams(tr("Die angeforderte Datei: %s1 konnte nicht geöffnet werden!"),
@@ -289,13 +292,24 @@ void TBildVorschauForm::LoadPictureFile(const QString &path)
 
 void TBildVorschauForm::SavePictureAsJpeg(bool force)
 {
-    const QFileInfo info(MultimediaFile.Filename);
+    const QString source = MultimediaFile.Filename;
+    const QFileInfo info(source);
     if (info.suffix().toLower() != QLatin1String("jpg")) {
         QString base = FileNameWithoutExt(MultimediaFile.Filename);
         if (base.isEmpty())
             base = SymNameEdit->text();
         MultimediaFile.Filename = info.path() + QLatin1Char('/') + base + QStringLiteral(".jpg");
         force = true;
+    }
+    // A JPEG taken or opened as it is keeps its bytes: encoding it again at
+    // quality 100 would only make it larger.
+    if (!PixelsEdited && info.isFile() && QImageReader::imageFormat(source) == "jpeg") {
+        if (source != MultimediaFile.Filename) {
+            QFile::remove(MultimediaFile.Filename);
+            if (!QFile::copy(source, MultimediaFile.Filename))
+                throw std::runtime_error("cannot copy " + source.toStdString());
+        }
+        return;
     }
     if (force && !picture_.isNull()) {
         QImageWriter writer(MultimediaFile.Filename, "jpeg");
@@ -350,6 +364,7 @@ void TBildVorschauForm::SaveSBClick()
     request.filter = QString::fromUtf8(ExportFilter);
     request.defaultExtension = QStringLiteral(".bmp");
     request.fileName = QStringLiteral("unbenannt");
+    request.initialFolder = QFDialogFolder();
     request.overwritePrompt = true;
     request.owner = this;
     if (!prompt().fileName(request))
@@ -414,6 +429,7 @@ void TBildVorschauForm::PasteFromCBClick()
         return;
     setPicture(pasted);
     Changed = true;
+    PixelsEdited = true;
     FitPicture();
     if (SymNameEdit->text().isEmpty())
         SymNameEdit->setText(CurrentDateTimeText());
@@ -422,24 +438,28 @@ void TBildVorschauForm::PasteFromCBClick()
 void TBildVorschauForm::rotLeftClick()
 {
     Changed = true;
+    PixelsEdited = true;
     setPicture(picture_.transformed(QTransform().rotate(-90)));
 }
 
 void TBildVorschauForm::rotRightClick()
 {
     Changed = true;
+    PixelsEdited = true;
     setPicture(picture_.transformed(QTransform().rotate(90)));
 }
 
 void TBildVorschauForm::mirrHorClick()
 {
     Changed = true;
+    PixelsEdited = true;
     setPicture(picture_.mirrored(true, false));
 }
 
 void TBildVorschauForm::mirrVertClick()
 {
     Changed = true;
+    PixelsEdited = true;
     setPicture(picture_.mirrored(false, true));
 }
 
@@ -510,6 +530,7 @@ void TBildVorschauForm::RecordSBClick()
     try {
         setPicture(ReadPicture(MultimediaFile.Filename));
         Changed = true;
+        PixelsEdited = false;
         FitPicture();
     } catch (const std::exception &) {
         prompt().message(ReplaceParams(tr("Die angeforderte Datei: %s1 konnte nicht geöffnet werden!"),

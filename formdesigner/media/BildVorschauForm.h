@@ -29,6 +29,9 @@ public:
     MMultimediaFile MultimediaFile;
     bool NewFile = false;
     bool Changed = false;
+    // The view's pixels differ from the loaded file (pasted, rotated,
+    // mirrored); only then is the picture encoded anew.
+    bool PixelsEdited = false;
     bool Abbruch = true;
 
     const QImage &picture() const { return picture_; }

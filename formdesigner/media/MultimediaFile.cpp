@@ -3,6 +3,7 @@
 #include "common/files/FileUtilities.h"
 #include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
+#include "formdesigner/startup/QFDataFolder.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -124,7 +125,7 @@ bool ExecuteOpenDialog(const QString &filter, const QString &defaultExt, const Q
     request.title = title;
     request.filter = kept.join(QLatin1Char('|'));
     request.defaultExtension = defaultExt;
-    request.initialFolder = initialFolder;
+    request.initialFolder = initialFolder.isEmpty() ? QFDialogFolder() : initialFolder;
     request.fileName = fileName;
     request.owner = owner;
     if (!prompt().fileName(request))

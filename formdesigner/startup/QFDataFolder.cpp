@@ -1,7 +1,13 @@
 #include "formdesigner/startup/QFDataFolder.h"
 
 #include "app/core/ShellPaths.h"
+#include "common/files/ProgramFolders.h"
+#include "common/plugin/ModuleExchange.h"
 #include "common/plugin/PluginDataFolder.h"
+#include "formdesigner/startup/QFValues.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 QString GetQFDataFolder(bool withSeparator)
 {
@@ -16,4 +22,12 @@ MApplication MakeQFAcquisitionApplication()
 bool IsQFDesignerApplication(const MApplication &app)
 {
     return app.Guid == FormDesignerGUID();
+}
+
+QString QFDialogFolder()
+{
+    const QString project = ModuleDatabaseFolder(QFStartValues().ProjectDatabase);
+    if (!project.isEmpty() && QFileInfo(project).isDir())
+        return QDir::cleanPath(project);
+    return QDir::cleanPath(GetPersonalFolder());
 }

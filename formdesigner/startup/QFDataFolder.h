@@ -17,3 +17,8 @@ QString GetQFDataFolder(bool withSeparator);
 MApplication MakeQFAcquisitionApplication();
 // Whether the record's GUID is the designer's plug-in GUID.
 bool IsQFDesignerApplication(const MApplication &app);
+
+// Where the designer's file dialogs start: the open project's folder (that
+// of the start file's project database), else the user's documents
+// folder; never the program folder.
+QString QFDialogFolder();

@@ -6,12 +6,16 @@
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
 #include "common/plugin/ModuleExchange.h"
+#include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
+#include "common/xml/XmlArchive.h"
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
 #include "formdesigner/acquisition/QuillformStores.h"
 #include "formdesigner/cells/CellServices.h"
 #include "formdesigner/media/MediaForms.h"
 #include "common/files/ProgramFolders.h"
 #include "formdesigner/startup/QFDataFolder.h"
+#include "formdesigner/templates/QFSystemTexts.h"
 #include "formdesigner/templates/QFVorlage.h"
 #include "formdesigner/forms/DruckVorschauF.h"
 #include "formdesigner/forms/FExport.h"
@@ -29,6 +33,7 @@
 #include "formdesigner/startup/QFValues.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,6 +42,29 @@
 namespace {
 
 MQuillformProgram *g_current = nullptr;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MQuillformProgram", text);
+}
+
+// What keeps an existing start file from being read; empty when nothing.
+QString startFileProblem(const QString &file)
+{
+    if (QFileInfo(file).size() == 0)
+        return tr("Die Datei ist leer.");
+    const bool show = stXMLarchive::ShowXMLParseErrors;
+    stXMLarchive::ShowXMLParseErrors = false;
+    bool opened = false;
+    const stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenFile(file, opened);
+    stXMLarchive::ShowXMLParseErrors = show;
+    if (!opened)
+        return tr("Die Datei ist kein vollständiges XML-Dokument (abgeschnitten oder beschädigt).");
+    pugi::xml_node root;
+    if (!xa.getNode(QStringLiteral("/StartParams"), root) || !root)
+        return tr("Die Datei enthält keine Startparameter (Element \"StartParams\" fehlt).");
+    return {};
+}
 
 } // namespace
 
@@ -59,6 +87,8 @@ MQuillformProgram::~MQuillformProgram()
         SetCellFileAccess(nullptr);
     if (m_mediaForms && CellMediaForms() == m_mediaForms.get())
         SetCellMediaForms(nullptr);
+    if (m_main && m_main->QFVorlage)
+        m_main->QFVorlage->SystemText = nullptr;
     clearForms();
     m_main = nullptr;
     if (installed)
@@ -79,8 +109,19 @@ int MQuillformProgram::run(const QStringList &arguments)
     g_current = this;
     // 1. - 3.
     ClearQFValues();
-    if (!ReadModuleStartParams(arguments.value(1), QFStartValues(), true))
-        return 0;
+    const QString startFile = arguments.value(1);
+    // A start file that is there but cannot be used is named with its fault;
+    // the reader itself reports only a missing one.
+    const QString problem
+        = !startFile.isEmpty() && QFileInfo(startFile).isFile() ? startFileProblem(startFile) : QString();
+    if (!problem.isEmpty()) {
+        prompt().error(ReplaceParams(tr("Die Startdatei %s1 kann nicht gelesen werden.\n%s2"),
+                           QDir::toNativeSeparators(startFile), problem),
+            QString(), nullptr);
+        return 1;
+    }
+    if (!ReadModuleStartParams(startFile, QFStartValues(), true))
+        return 1;
     const MModuleStartParams &start = QFStartValues();
     // 4. - 7.
     createForms();
@@ -132,6 +173,26 @@ void MQuillformProgram::wireStores()
     vorlage->lProjectEditor = QFStartValues().ProjectEditor;
     m_main->Project = m_stores.get();
     m_main->ExportDialog = m_export;
+    MQuillformStores *store = m_stores.get();
+    MQFSystemTexts::Source source;
+    source.projectName = [store]() { return store->projectName(); };
+    source.user = []() { return QFStartValues().ProjectEditor; };
+    source.nodeFiles = [store](const MStructure &node, CommonStructs::MFileType type) {
+        return store->nodeFiles(node, type);
+    };
+    m_systemTexts = std::make_unique<MQFSystemTexts>(std::move(source));
+    const MQFSystemTexts *texts = m_systemTexts.get();
+    vorlage->SystemText
+        = [texts](const QString &placeholder, const MStructure *node) { return texts->text(placeholder, node); };
+    m_main->SystemTexts = texts;
+    vorlage->OnProgress = [](const QString &message, double done) {
+        if (TProgressF *progress = GetProgressForm()) {
+            if (done > 1.0)
+                progress->hideProgress();
+            else
+                progress->Execute(message, done);
+        }
+    };
     SetCellFileAccess(m_stores.get());
     if (!m_mediaForms)
         m_mediaForms = std::make_unique<MQuillformMediaForms>();
@@ -178,11 +239,11 @@ void MQuillformProgram::createForms()
         m_main->setGeometry(screen->geometry());
     m_main->setWindowState(Qt::WindowMaximized);
     m_main->QFDataForm = addForm<TQFDataF>();
-    addForm<TPrintQFGridF>();
+    m_main->PrintDialog = addForm<TPrintQFGridF>();
     addForm<TQFTypeRemoveF>();
     addForm<TQFUpdateInfoForm>();
     addForm<TQFVorlageForm>();
-    addForm<formdesigner::TDruckVorschauF>();
+    m_main->PrintDialog->PreviewForm = addForm<formdesigner::TDruckVorschauF>();
     addForm<TProgressF>();
     addForm<TMCIForm>();
     addForm<TBildVorschauForm>();

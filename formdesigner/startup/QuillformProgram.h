@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class MQFSystemTexts;
 class MQuillformMediaForms;
 class MQuillformStores;
 class TFExport;
@@ -32,8 +33,9 @@ public:
     MQuillformProgram &operator=(const MQuillformProgram &) = delete;
 
     // The whole run for the command line (arguments[1] is the start file);
-    // answers the exit code, always 0. Without a readable start file it
-    // ends at once: no window, no result file.
+    // answers the exit code: 0 after a run, 1 when the start file is
+    // missing or unusable, which a message names with its fault; then no
+    // window is shown and no result file is written.
     int run(const QStringList &arguments);
 
     TProjektBildstrukturFormDataAquisitionQuillform *adapter() const { return m_adapter; }
@@ -59,4 +61,5 @@ private:
     TFExport *m_export = nullptr;
     std::unique_ptr<MQuillformStores> m_stores;
     std::unique_ptr<MQuillformMediaForms> m_mediaForms;
+    std::unique_ptr<MQFSystemTexts> m_systemTexts;
 };

@@ -2,11 +2,13 @@
 // argument is the path of the start-parameter file.
 
 #include "app/shell/QuiroApplication.h"
+#include "common/system/QtTranslations.h"
 #include "formdesigner/startup/QuillformProgram.h"
 
 int main(int argc, char **argv)
 {
     QuiroApplication app(argc, argv);
+    InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillform"));
     MQuillformProgram program;

@@ -1,5 +1,6 @@
 #include "formdesigner/templates/DesignSet.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/system/Prompt.h"
 #include "common/xml/Escaping.h"
 #include "formdesigner/grid/GridControl.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 const QString DesignsFile = QStringLiteral("Designs.txt");
@@ -116,8 +116,7 @@ QStringList twQFDesignSet::readLines(const QString &fileName)
 
 void twQFDesignSet::writeText(const QString &fileName, const QString &text)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(StringToWindows1252(text)) < 0 || !file.commit())
+    if (!WriteFileAtomically(fileName, StringToWindows1252(text)))
         throw EConvertError(tr("Die Datei %1 kann nicht geschrieben werden.").arg(fileName));
 }
 

@@ -4,6 +4,7 @@
 #include "common/plugin/ModuleExchange.h"
 #include "common/system/Utilities.h"
 #include "common/xml/XmlArchive.h"
+#include "formdesigner/cells/CellKinds.h"
 #include "formdesigner/cells/XMLExportHelper.h"
 #include "formdesigner/startup/QFValues.h"
 #include "formdesigner/templates/QFVorlage.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QDate>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -95,8 +98,20 @@ void twQFVorlage::SaveData(bool TabsOnly)
 {
     MStructure *root = lProject ? lProject->projectRoot() : nullptr;
     QStringList flat;
+    // The media files are checked in while the values are written.
+    int files = 0;
+    for (const auto &grid : GridControls)
+        files += mediaFilesOnDisk(*grid);
+    int saved = 0;
+    const auto saving = [&]() {
+        if (OnProgress && files > 0)
+            OnProgress(tr("Daten werden gespeichert."), double(saved) / double(files));
+    };
+    saving();
     for (auto &grid : GridControls) {
         const QStringList lines = grid->valueToString();
+        saved += mediaFilesOnDisk(*grid);
+        saving();
         MStructure *node = grid->lStructureRef;
         if (allEmpty(lines)) {
             if (node) {
@@ -126,6 +141,8 @@ void twQFVorlage::SaveData(bool TabsOnly)
         writeProperty(*node, data);
         writeCompleteness(*node, *grid);
     }
+    if (OnProgress && files > 0)
+        OnProgress(QString(), 2.0);
     if (TabsOnly)
         return;
     if (root && lProject) {
@@ -152,9 +169,18 @@ void twQFVorlage::SaveData(bool TabsOnly)
 void twQFVorlage::LoadData(twGridControl &grid)
 {
     const MStructure *node = grid.lStructureRef;
-    if (!node || !node->HasProperty(grid.lGuid))
+    if (node && node->HasProperty(grid.lGuid))
+        grid.valueFromString(twQFDesignSet::splitLines(node->getProperty(grid.lGuid).svalue));
+    fillSystemFields(grid);
+}
+
+void twQFVorlage::fillSystemFields(twGridControl &grid)
+{
+    if (!SystemText || !grid.lStructureRef)
         return;
-    grid.valueFromString(twQFDesignSet::splitLines(node->getProperty(grid.lGuid).svalue));
+    for (int i = 0; i < grid.cellCount(); ++i)
+        if (auto *edit = dynamic_cast<twCellElementEdit *>(grid.cell(i)); edit && !edit->SystemType().isEmpty())
+            edit->setEditText(SystemText(edit->SystemType(), grid.lStructureRef));
 }
 
 void twQFVorlage::LoadData()
@@ -207,6 +233,15 @@ void twQFVorlage::CheckMustHaveProperties()
 }
 
 // Export.
+
+int twQFVorlage::mediaFilesOnDisk(const twGridControl &grid)
+{
+    int n = 0;
+    for (int i = 0; i < grid.cellCount(); ++i)
+        if (const auto *media = dynamic_cast<const twCellElementMultimedia *>(grid.cell(i)))
+            n += !media->Filename().Filename.isEmpty() && QFileInfo::exists(media->Filename().Filename) ? 1 : 0;
+    return n;
+}
 
 void twQFVorlage::progress(int done, int total)
 {
@@ -432,4 +467,66 @@ void twQFVorlage::toXML(const MQFExportDef &ExportType, MXmlArchive &xml)
         exportExcelData(ExportType, xml);
         break;
     }
+}
+
+QString twQFVorlage::nodePath(const MStructure *node) const
+{
+    const QString project = lProject ? lProject->projectName() : QString();
+    QStringList parts;
+    for (const MStructure *n = node; n; n = n->Parent)
+        parts.prepend(n->Parent || project.isEmpty() ? n->Title : project);
+    return parts.join(QStringLiteral(" - "));
+}
+
+MQFPrintDocument twQFVorlage::printDocument(MStructure *node, bool withChildren)
+{
+    MQFPrintDocument document;
+    const QString project = lProject ? lProject->projectName() : QString();
+    document.title = tr("Sachdaten") + (project.isEmpty() ? QString() : QStringLiteral(" - ") + project);
+    document.subtitle = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (!node)
+        return document;
+    QList<MStructure *> nodes {node};
+    if (withChildren)
+        nodes.append(node->getAllChildrenRecursive());
+    MCellExportSettings texts = lExportSettings;
+    texts.ExcelExportDataStrings = true; // the chosen entries' texts
+    texts.ExportDataSeparator = QStringLiteral(", ");
+    texts.ExportPath.clear();
+    const DesignBlocks blocks(lBlocks, *lDesignSet);
+    for (MStructure *n : nodes) {
+        if (n->Definition && n->Definition->state == MStructureState::stateInvisible)
+            continue;
+        const auto grid = temporaryGrid(n);
+        if (!grid || grid->cellCount() == 0)
+            continue;
+        grid->sortElementList();
+        MQFPrintSection section;
+        section.title = nodePath(n);
+        for (int i = 0; i < grid->cellCount(); ++i) {
+            const twCellElement *cell = grid->cell(i);
+            switch (cell->CellType()) {
+            case twQFTyp::qftypUeberschrift:
+                section.rows.append({cell->Name(), QString(), true});
+                break;
+            case twQFTyp::qftypLeerzeile:
+            case twQFTyp::qftypNone:
+                break;
+            case twQFTyp::qftypMultimedia: {
+                const auto *media = static_cast<const twCellElementMultimedia *>(cell);
+                const MMultimediaFile &file = media->Filename();
+                QString value = file.Caption;
+                if (!file.Filename.isEmpty())
+                    value += (value.isEmpty() ? QString() : QStringLiteral(" "))
+                        + u'(' + QFileInfo(file.Filename).fileName() + u')';
+                section.rows.append({cell->Name(), value.isEmpty() ? tr("<leer>") : value, false});
+                break;
+            }
+            default:
+                section.rows.append({cell->Name(), cell->ExportToString(texts), false});
+            }
+        }
+        document.sections.append(section);
+    }
+    return document;
 }

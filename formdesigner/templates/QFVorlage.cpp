@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString tr(const char *text)
 {
@@ -58,6 +60,7 @@ twQFVorlage::twQFVorlage(const QString &dataFolder, const QString &programFolder
 
 twQFVorlage::~twQFVorlage()
 {
+    QObject::disconnect(lTabConnection);
     // Grids before pages: a grid's view lives on its page.
     GridControls.clear();
 }
@@ -65,6 +68,19 @@ twQFVorlage::~twQFVorlage()
 void twQFVorlage::Init(QTabWidget *pctrl)
 {
     pc = pctrl;
+    if (!pc)
+        return;
+    // The user's pick of a page makes its grid the active one, as the
+    // commands (save, print, level down) expect.
+    QObject::disconnect(lTabConnection);
+    lTabConnection = QObject::connect(pc, &QTabWidget::currentChanged, pc, [this](int index) {
+        QWidget *page = pc->widget(index);
+        for (int t = 0; page && t < lTabs.size(); ++t)
+            if (lTabs.at(t).page == page && lActiveTab != t) {
+                selectTab(lTabs.at(t).caption, QString(), lTabs.at(t).hint);
+                return;
+            }
+    });
 }
 
 void twQFVorlage::setDesignStore(MDesignStore *store)
@@ -622,4 +638,29 @@ void twQFVorlage::ImportDesignFromOtherType(const QString &TypeName)
     const QString file = folder.filePath(QStringLiteral("transfer.txt"));
     lDesignSet->SaveDesigns(file, source);
     lDesignSet->LoadDesign(*active, file, true, true);
+}
+
+void twQFVorlage::beginTreeChange()
+{
+    lBoundNodes.clear();
+    for (auto &grid : GridControls)
+        if (grid->lStructureRef)
+            lBoundNodes.emplace_back(grid.get(), grid->lStructureRef->Guid);
+    if (lProject)
+        lProject->beginTreeChange();
+}
+
+void twQFVorlage::endTreeChange()
+{
+    MStructure *root = lProject ? lProject->projectRoot() : nullptr;
+    for (auto &grid : GridControls) {
+        const auto bound = std::find_if(lBoundNodes.cbegin(), lBoundNodes.cend(),
+            [&](const auto &entry) { return entry.first == grid.get(); });
+        // Only grids noted before can point into the old tree.
+        if (bound != lBoundNodes.cend())
+            grid->lStructureRef = root ? root->find(bound->second) : nullptr;
+    }
+    lBoundNodes.clear();
+    if (lProject)
+        lProject->endTreeChange();
 }

@@ -10,9 +10,11 @@
 #include "formdesigner/grid/GridControl.h"
 #include "formdesigner/templates/DesignSet.h"
 #include "formdesigner/templates/QFPatterns.h"
+#include "formdesigner/templates/QFPrintDocument.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
@@ -47,6 +49,11 @@ public:
     virtual void writeProject(MStructure *root) = 0;
     virtual QString projectName() = 0;
     virtual QDateTime creationDate() = 0;
+    // A structure dialog may free the tree's nodes: before it, the access
+    // notes the GUIDs of the nodes it points to; after it, it finds them
+    // again under the current root.
+    virtual void beginTreeChange() { }
+    virtual void endTreeChange() { }
 };
 
 // What is exported, and how.
@@ -93,11 +100,14 @@ public:
     std::function<void(MStructure *)> OnRefreshTabsAfterNodeSelect;
     // Who edits the project (the start values), for the spreadsheet export.
     QString lProjectEditor;
+    // The text of a system field's placeholder at a node; system fields
+    // stay empty without it.
+    std::function<QString(const QString &placeholder, const MStructure *node)> SystemText;
     MCellExportSettings lExportSettings;
     // The form-data file of the last full save; empty before.
     QString lLastDataFile;
-    // Tells the export's progress: message and fraction done (above 1
-    // hides the window).
+    // Tells the progress of an export or of a save that checks media files
+    // in: message and fraction done (above 1 hides the window).
     std::function<void(const QString &, double)> OnProgress;
 
     const QList<MQFTabPage> &tabPages() const { return lTabs; }
@@ -169,8 +179,22 @@ public:
     void SaveData(bool TabsOnly);
     void LoadData();
     void LoadData(twGridControl &grid);
+    // Fills the grid's system fields for its node.
+    void fillSystemFields(twGridControl &grid);
     void CheckMustHaveProperties();
     void toXML(const MQFExportDef &ExportType, stXMLarchive::MXmlArchive &xml);
+    // The printed form data of the node, and with withChildren of every
+    // node below it (in display order): a section per node with a form.
+    MQFPrintDocument printDocument(MStructure *node, bool withChildren);
+    // A node's path for titles: the texts from the root down, the root
+    // shown as the project's name.
+    QString nodePath(const MStructure *node) const;
+
+    // Around a structure dialog: the grids' nodes are noted by GUID and
+    // found again afterwards (a grid whose node is gone keeps no node), so
+    // that no grid keeps a pointer into a freed tree.
+    void beginTreeChange();
+    void endTreeChange();
 
     static const QUuid &CompleteGuid();
     static const QUuid &LastNodeGuid();
@@ -195,12 +219,16 @@ private:
     void exportExcelData(const MQFExportDef &def, stXMLarchive::MXmlArchive &xml);
     void writeHeaderAttributes(stXMLarchive::MXmlArchive &xml);
     void progress(int done, int total);
+    static int mediaFilesOnDisk(const twGridControl &grid);
 
     // The local design set's blocks, read once for the temporary grids of
     // one check or export; unset outside them.
     std::optional<QList<QStringList>> lBlocks;
+    // The grids' node GUIDs while a structure dialog runs.
+    std::vector<std::pair<twGridControl *, QUuid>> lBoundNodes;
 
     QTabWidget *pc = nullptr;
+    QMetaObject::Connection lTabConnection;
     QList<MQFTabPage> lTabs;
     int lActiveTab = -1;
     MQFFont lFontHeadline;

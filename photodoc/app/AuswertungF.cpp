@@ -568,7 +568,12 @@ bool TAuswertungF::eventFilter(QObject *watched, QEvent *event)
     if (watched == pPageUpDown && event->type() == QEvent::Resize)
         layoutPageBar();
     else if (watched == ClientPanel && event->type() == QEvent::Resize && m_controller)
-        m_controller->SetActiveZoomState(m_controller->ActiveZoomState());
+        // The page view inside takes its new size only when the panel's
+        // layout has run: fit the page after that.
+        QTimer::singleShot(0, this, [this] {
+            if (m_controller)
+                m_controller->SetActiveZoomState(m_controller->ActiveZoomState());
+        });
     else if (watched == PCUserTexts->tabBar() && event->type() == QEvent::MouseButtonRelease
         && m_controller) {
         m_controller->SelectFirstVisibleUserText();

@@ -1,5 +1,7 @@
 #include "photodoc/app/PictorController.h"
 
+#include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
+
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisitionPlugin.h"
 #include "app/core/Project.h"
@@ -28,6 +30,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUuid>
 
 #include <cstring>
@@ -173,6 +176,17 @@ void MPictorController::initialize()
     m_initialized = true;
 }
 
+ProjectStructureElemTypeSet MPictorController::PictureBranchFilter()
+{
+    ProjectStructureElemTypeSet filter;
+    for (int type = 0; type <= ProjectStructureElemTypeSet::MaxOrdinal; ++type)
+        filter.include(type);
+    for (ProjectStructureElemType kept : {ProjectStructureElemType::project, ProjectStructureElemType::data,
+             ProjectStructureElemType::date, ProjectStructureElemType::photos})
+        filter.exclude(kept);
+    return filter;
+}
+
 void MPictorController::OpenPictureTree()
 {
     auto *access = dynamic_cast<TProjektBildstrukturFormDataAquisitionPlugin *>(GetDataAquisition());
@@ -187,8 +201,7 @@ void MPictorController::OpenPictureTree()
             throw std::runtime_error("project not opened");
         }
         m_tree->init(form.pImageTree);
-        m_tree->setFilterTreeNodeTypes({ProjectStructureElemType::data, ProjectStructureElemType::date,
-            ProjectStructureElemType::photos});
+        m_tree->setFilterTreeNodeTypes(PictureBranchFilter());
         UpdateDatabaseSizeLabel();
     } catch (const std::exception &) {
         // The tree stays as far as it was built.
@@ -237,8 +250,27 @@ void MPictorController::UpdateImageTree()
     m_tree->setViewModeVertical();
     m_tree->setSplitterPos(loadedTreeSplitterPos);
     m_tree->setThumbWidth(loadedThumbWidth);
+    loadTreeFiles();
     m_tree->Execute(true);
+    ShowFirstPictures();
+}
+
+void MPictorController::ShowFirstPictures()
+{
+    if (!m_tree)
+        return;
     m_tree->Try2setFirstPictureNode();
+    // Pictures this program imported are filed under no node: they show at
+    // the project's root.
+    QTreeWidget *tree = m_tree->getTree();
+    if (!tree->currentItem() && tree->topLevelItemCount() > 0)
+        m_tree->setSelectedNode(tree->topLevelItem(0));
+}
+
+void MPictorController::loadTreeFiles()
+{
+    if (auto *access = dynamic_cast<TProjektBildstrukturFormDataAquisitionPictor *>(GetDataAquisition()))
+        access->loadTreeFiles();
 }
 
 MProject *MPictorController::openedProject() const

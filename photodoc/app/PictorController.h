@@ -13,6 +13,7 @@
 #include "photodoc/model/FontType.h"
 #include "photodoc/print/PrinterMetrics.h"
 #include "project/db/DBRecords.h"
+#include "project/tree/StructureDef.h"
 #include "photodoc/view/PageViewController.h"
 
 #include <QColor>
@@ -74,6 +75,7 @@ public:
         bool doubleClick) override;
     void PaintboxDblClick(QObject *sender) override;
     void PaintboxDeactivateTextEdit(QObject *sender) override;
+    void PaintboxDeactivateTextEdit(QObject *sender, int handle) override;
     void PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
     virtual void someWhereMousDown();
     virtual void someWhereClicked();
@@ -101,6 +103,10 @@ public:
     virtual void showManual();
     virtual void showHomepage();
     static QString GetFileVersionText();
+    // The picture tree's node-type filter: it removes every type it names,
+    // so naming all but the picture branch's types (and the root's, under
+    // which the branch hangs) leaves Daten › day › Fotos.
+    static ProjectStructureElemTypeSet PictureBranchFilter();
 
     // Pages.
     // Inserts count pages of the chosen layout before page position.
@@ -289,6 +295,18 @@ protected:
 
 private:
     void initialize();
+    // Keeps the text of an element edited in place (blanks reset it).
+    void storeEditedText(int id, const QString &text);
+    void writeDocument(const QString &fileName);
+    // Where a save of the unread document goes: asked once; empty when the
+    // user gives no other name.
+    QString replacementDocumentFile();
+    // The document file the exporter reads.
+    QString exportDocumentFile();
+    // Selects the tree's first node with pictures, else its root.
+    void ShowFirstPictures();
+    // The tree's files read (again) before it is rebuilt.
+    void loadTreeFiles();
     void OpenPictureTree();
     void makeRenderer();
     void selectPressedLayer(const TDragInformation &object, Qt::MouseButton button, bool &found);
@@ -317,6 +335,12 @@ private:
     QUuid lselectedLayerObjectID;
     int lselectedGraphObjectID = -1;
     QString m_documentFileName;
+    // The document file last loaded when it could not be read completely
+    // (never written over), and the file the user chose instead.
+    QString m_unreadDocumentFile;
+    QString m_replacementDocumentFile;
+    // Where the last Word or PDF export went.
+    QString m_lastExportFolder;
     QString m_pictorTempRoot;
 
     std::unique_ptr<photodoc::PageWrapper> m_wrapper;

@@ -329,8 +329,9 @@ void MPictorController::ImportDroppedFiles(QStringList files)
             tracker->checkNewCheckedInFiles(guids, headers, true, false);
         project->save();
     }
+    loadTreeFiles();
     m_tree->Execute(true);
-    m_tree->Try2setFirstPictureNode();
+    ShowFirstPictures();
     UpdateDatabaseSizeLabel();
 }
 

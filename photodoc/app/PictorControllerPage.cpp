@@ -25,6 +25,8 @@
 #include "photodoc/view/PageWrapper.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -47,9 +49,6 @@ TImageEnVect *surface()
 {
     return GetFrontendClass()->Paintbox();
 }
-
-// The owner of the repaint switch while a document loads.
-constexpr int kLoadLock = 1414;
 
 } // namespace
 
@@ -101,6 +100,10 @@ void MPictorController::PaintboxMouseDown(
     if (inPaintboxMouseDown || !m_doc || !view)
         return;
     inPaintboxMouseDown = true;
+    // The editor covers the text it edits: a press that reaches the page
+    // view lies elsewhere and ends the edit, keeping what was typed.
+    if (view->IsEditMode())
+        view->EndTextEdit(true);
     view->ResetTextEditingAllowed = true;
     std::unique_ptr<DragInformationList> objects = view->getObjectsAt(x, y);
     const bool reported = !objects->isEmpty();
@@ -113,6 +116,18 @@ void MPictorController::PaintboxMouseDown(
         if (layer && m_doc->isPage(object.GUID))
             continue; // the band is never selected
         onPage.append(object);
+    }
+    // Where the page's own texts lie under a header or footer text, the
+    // page's come first: one press selects one text, the next edits it.
+    if (TPageElementGroup *page = m_doc->Page()) {
+        const auto own = [page](const TDragInformation &object) {
+            for (const auto &element : page->elements())
+                if (object.Kind == TIEVObjectKind::iekLAYERBITMAP ? element->ImgGuid() == object.GUID
+                                                                  : element->ID() == object.ID)
+                    return true;
+            return false;
+        };
+        std::stable_partition(onPage.begin(), onPage.end(), own);
     }
     bool found = false;
     for (const TDragInformation &object : std::as_const(onPage)) {
@@ -192,7 +207,8 @@ bool MPictorController::selectPressedText(const TDragInformation &object, Qt::Mo
         if (m_doc)
             form.ENewText->setText(m_doc->getText(object.ID));
         m_doc->highlightObject(object.ID, false);
-        return false;
+        // A text overlapping it must not take the selection over again.
+        return true;
     }
     if (button != Qt::LeftButton)
         return false;
@@ -324,51 +340,6 @@ void MPictorController::SetActiveZoomState(MZoomState value)
 
 // ---- document -----------------------------------------------------------------------------
 
-void MPictorController::SaveDocument(const QString &fileName)
-{
-    if (!m_doc)
-        return;
-    stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenForSave(u"kvoPictodoProject");
-    m_doc->toXML(xa);
-    xa.saveFile(fileName);
-}
-
-void MPictorController::LoadDocument(const QString &fileName)
-{
-    try {
-        m_doc.reset();
-        if (!m_wrapper)
-            return;
-        m_wrapper->cleanUp();
-        if (!QFileInfo::exists(fileName))
-            return;
-        TImageEnVect *view = surface();
-        {
-            RepaintSuspension suspended(m_wrapper.get(), kLoadLock);
-            FrontendClass *frontend = GetFrontendClass();
-            const bool skip = frontend->SkipRefreshLayerViewer;
-            frontend->SkipRefreshLayerViewer = true;
-            bool ok = false;
-            stXMLarchive::MXmlArchive xa = stXMLarchive::MXmlArchive::OpenFile(fileName, ok);
-            if (ok && xa.readElemOpen(u"kvoPictodoProject")) {
-                m_doc = std::make_unique<TDocumentElement>(m_wrapper.get());
-                m_doc->fromXML(xa);
-            }
-            frontend->SkipRefreshLayerViewer = skip;
-            frontend->RefreshLayerViewer();
-        }
-        MergeUsedLayouts(fileName);
-        RecheckOutDocumentPictures();
-        UpdatePageUpDown();
-        if (view)
-            view->set_updateenabled(true, 0);
-        if (m_doc && m_doc->PageCount() > 0)
-            SetActivePage(0);
-    } catch (const std::exception &) {
-        prompt().error(QObject::tr("Fehler beim Laden der Projektdatei."), QString(), &form);
-    }
-}
-
 void MPictorController::NewProject()
 {
     if (!m_wrapper)
@@ -458,10 +429,30 @@ void MPictorController::editElement()
 void MPictorController::PaintboxDeactivateTextEdit(QObject *)
 {
     TImageEnVect *view = surface();
-    if (!view || !view->IsEditMode() || !m_doc)
+    if (!view || !view->IsEditMode())
         return;
-    const int id = view->GetObjTextEditMode();
-    const QString text = view->textEditor() ? view->textEditor()->toPlainText() : QString();
+    storeEditedText(view->GetObjTextEditMode(), view->textEditor() ? view->textEditor()->toPlainText() : QString());
+}
+
+void MPictorController::PaintboxDeactivateTextEdit(QObject *sender, int handle)
+{
+    TImageEnVect *view = surface();
+    if (view && view->IsEditMode()) {
+        PaintboxDeactivateTextEdit(sender);
+        return;
+    }
+    // The surface ends an edit (a click elsewhere, the editor losing the
+    // focus) before it tells: the text it wrote back is the one to keep.
+    const imageview::VectObject *object = view && handle >= 0 ? view->GetObj(handle) : nullptr;
+    if (object)
+        storeEditedText(handle, object->ObjStyle.Text);
+}
+
+void MPictorController::storeEditedText(int id, const QString &text)
+{
+    TImageEnVect *view = surface();
+    if (!view || !m_doc)
+        return;
     skip_VK_DELETE = false;
     skip_VK_PageDownUP = false;
     const KvoVectObject *object = view->GetKvoObj(id);

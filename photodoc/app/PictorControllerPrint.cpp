@@ -179,13 +179,16 @@ void MPictorController::exportTo(const QString &kind, const QString &extension, 
     request.filter = filter;
     request.defaultExtension = extension;
     request.fileName = PictorStartValues().ProjectName + extension;
+    // The user's documents at first, then the folder chosen last.
+    request.initialFolder = m_lastExportFolder.isEmpty() ? GetMyDocumentsFolder() : m_lastExportFolder;
     request.owner = &form;
     if (!prompt().fileName(request))
         return;
     QString target = request.fileName;
+    m_lastExportFolder = QFileInfo(target).absolutePath();
     if (QFileInfo(target).suffix().isEmpty())
         target += extension;
-    RunExport({kind, m_documentFileName, target, QStringLiteral("-dpi=%1").arg(ExportDPI),
+    RunExport({kind, exportDocumentFile(), target, QStringLiteral("-dpi=%1").arg(ExportDPI),
                   QStringLiteral("-startpage=%1").arg(first), QStringLiteral("-endpage=%1").arg(last)},
         first, last);
 }
@@ -193,8 +196,9 @@ void MPictorController::exportTo(const QString &kind, const QString &extension, 
 void MPictorController::RunExport(const QStringList &arguments, int first, int last)
 {
     PreparePicturesForExport(first, last);
+    const QString document = exportDocumentFile();
     ExportMode() = true;
-    SaveDocument(m_documentFileName);
+    writeDocument(document);
     int exitCode = 0;
     // Neither a failed start nor the exit code is reported: the document
     // goes back to its normal form all the same.
@@ -203,7 +207,10 @@ void MPictorController::RunExport(const QStringList &arguments, int first, int l
     for (const QString &file : std::as_const(ExportTempFiles()))
         QFile::remove(file);
     ExportTempFiles().clear();
-    SaveDocument(m_documentFileName);
+    if (document == m_documentFileName)
+        writeDocument(document);
+    else
+        QFile::remove(document);
 }
 
 // ---- printing -----------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "app/core/ProjectModificationClass.h"
 #include "app/core/ShellUtilities.h"
 #include "common/plugin/ModuleExchange.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/control/startup/PreviewFacade.h"
 #include "photodoc/app/AuswertungF.h"
 #include "photodoc/app/FImportOrder.h"
 #include "photodoc/app/InfoForm.h"
@@ -48,6 +50,8 @@ MPictorProgram::~MPictorProgram()
         FreeDataAquisition();
     }
     ClearPictorValues();
+    if (m_facadeInstalled)
+        setPreviewFacade(nullptr);
     if (g_current == this)
         g_current = nullptr;
 }
@@ -71,10 +75,18 @@ int MPictorProgram::run(const QStringList &arguments)
         m_main->close();
     });
     // 3.
+    // Without a start file the base application gets no result and hears
+    // of the failure from the exit code.
     if (!ReadPictorStartFile(arguments.value(1), true))
-        return 0;
+        return 1;
     // 4. - 7.
     CreateProjectModification();
+    // Pictures are checked out for printing and export with their sketch
+    // drawn in, which the measuring engine does through its facade.
+    if (!previewFacade()) {
+        installEngineFacade();
+        m_facadeInstalled = true;
+    }
     m_adapter->getDB().SetProjectPath(ModuleDatabaseFolder(PictorStartValues().ProjectDatabase));
     PictorResultValues().ProjectFile.clear();
     ChooseLanguage();

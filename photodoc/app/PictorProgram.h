@@ -26,8 +26,8 @@ public:
     MPictorProgram &operator=(const MPictorProgram &) = delete;
 
     // The whole run for the command line (arguments[1] is the start file);
-    // answers the exit code. Without a readable start file it ends at once:
-    // no window, no result file.
+    // answers the exit code. Without a readable start file it ends at once
+    // with exit code 1: no window, no result file.
     int run(const QStringList &arguments);
 
     TProjektBildstrukturFormDataAquisitionPictor *adapter() const { return m_adapter; }
@@ -45,5 +45,6 @@ private:
     void runMessageLoop();
 
     TProjektBildstrukturFormDataAquisitionPictor *m_adapter = nullptr;
+    bool m_facadeInstalled = false;
     TAuswertungF *m_main = nullptr; // the first of the forms
 };

@@ -1,6 +1,11 @@
 #include "photodoc/app/PictorValues.h"
 
 #include "common/plugin/ModuleExchange.h"
+#include "common/system/Prompt.h"
+#include "photodoc/model/XmlFileCheck.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -28,9 +33,28 @@ void ClearPictorValues()
 bool ReadPictorStartFile(const QString &fileName, bool showMessage)
 {
     g_start = {};
-    MModuleStartParams params;
-    if (!ReadModuleStartParams(fileName, params, showMessage))
+    // A file that is there but cannot be read is told, with its reason; a
+    // missing one the exchange's reader reports itself.
+    const auto refuse = [&](const QString &reason) {
+        if (showMessage)
+            prompt().error(QCoreApplication::translate("PictorValues",
+                               "Die Startdatei \"%1\" kann nicht gelesen werden:\n%2")
+                               .arg(fileName, reason),
+                QStringLiteral("Lumora"));
         return false;
+    };
+    if (!fileName.isEmpty() && QFileInfo(fileName).isFile()) {
+        stXMLarchive::MXmlArchive xa;
+        QString reason;
+        if (!photodoc::OpenXmlFileChecked(fileName, u"StartParams", xa, reason))
+            return refuse(reason);
+    }
+    MModuleStartParams params;
+    if (!ReadModuleStartParams(fileName, params, showMessage)) {
+        if (!fileName.isEmpty() && QFileInfo(fileName).isFile())
+            return refuse(QCoreApplication::translate("PictorValues", "Unbekannter Fehler beim Lesen."));
+        return false;
+    }
     g_start.ProjectName = params.ProjectName;
     g_start.ProjectDatabase = params.ProjectDatabase;
     g_start.ProjectGUID = params.ProjectGUID;

@@ -37,7 +37,8 @@ void ClearPictorValues();
 
 // Reads the start file into the start values (all cleared first); false
 // when it is missing (after "File not found: <path>" when showMessage) or
-// is no readable XML.
+// cannot be read (empty, cut off, no XML, another root: a message naming
+// the file and the reason when showMessage).
 bool ReadPictorStartFile(const QString &fileName, bool showMessage);
 
 // One image record per used picture, in index order.

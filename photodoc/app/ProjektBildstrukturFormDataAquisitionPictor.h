@@ -13,4 +13,10 @@ public:
     // The project's marker in place of the root's title; empty text without
     // an opened project root.
     QString convert_NodeTitle(const QString &NodeTitle) override;
+
+    // What the tree shows (its load): the project's file list and, checked
+    // out into a fresh temporary folder that becomes the project folder,
+    // their thumbnails; each only while not checked out yet, so that
+    // setProjectChanged makes the next call read them anew.
+    void loadTreeFiles();
 };

@@ -2,11 +2,13 @@
 // argument is the path of the start-parameter file.
 
 #include "app/shell/QuiroApplication.h"
+#include "common/system/QtTranslations.h"
 #include "photodoc/app/PictorProgram.h"
 
 int main(int argc, char **argv)
 {
     QuiroApplication app(argc, argv);
+    InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
     MPictorProgram program;

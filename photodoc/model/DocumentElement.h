@@ -109,6 +109,11 @@ public:
 
     // The document file (DocumentElementFile.cpp); the archive on the root.
     void fromXML(stXMLarchive::MXmlArchive &xml);
+    // What the last fromXML could not read, one message per section; empty
+    // after a complete read. With quiet reading the messages are only kept
+    // (the caller tells them), else each is shown as it happens.
+    const QStringList &readErrors() const { return m_readErrors; }
+    void setQuietReading(bool quiet) { m_quietReading = quiet; }
     void fromXMLDocumentData(stXMLarchive::MXmlArchive &xml);
     void fromXMLFontTypes(stXMLarchive::MXmlArchive &xml);
     void fromXMLHeader(stXMLarchive::MXmlArchive &xml);
@@ -151,6 +156,7 @@ private:
     std::vector<TPageElementGroup *> shownGroups() const;
     std::vector<TPageElementGroup *> allGroups() const;
     void removeRepresentations(TPageElementGroup &group);
+    void readError(const QString &message);
     void section(const QString &message, void (TDocumentElement::*read)(stXMLarchive::MXmlArchive &),
         stXMLarchive::MXmlArchive &xml);
 
@@ -161,6 +167,8 @@ private:
     std::unique_ptr<TPageElementGroup> lFooter;
     std::int32_t lActivePage = 0;
     bool lHeaderFooterVisible = false;
+    QStringList m_readErrors;
+    bool m_quietReading = false;
 };
 
 } // namespace photodoc

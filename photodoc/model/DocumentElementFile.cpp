@@ -63,6 +63,13 @@ void forEachItem(MXmlArchive &xml, pugi::xml_node section, F &&read)
 
 } // namespace
 
+void TDocumentElement::readError(const QString &message)
+{
+    m_readErrors.append(message);
+    if (!m_quietReading)
+        prompt().error(message);
+}
+
 void TDocumentElement::section(
     const QString &message, void (TDocumentElement::*read)(MXmlArchive &), MXmlArchive &xml)
 {
@@ -71,7 +78,7 @@ void TDocumentElement::section(
         (this->*read)(xml);
     } catch (const std::exception &error) {
         xml.SetCurrNode(root);
-        prompt().error(message + kSeparator + QString::fromUtf8(error.what()));
+        readError(message + kSeparator + QString::fromUtf8(error.what()));
     }
 }
 
@@ -83,6 +90,7 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
         pWrapper->PlaceHolderColor = lPlaceholderColor;
         pWrapper->HighlightingColor = lHighlightingColor;
     }
+    m_readErrors.clear();
     section(tr("Document Daten konnten nicht geladen werden."), &TDocumentElement::fromXMLDocumentData, xml);
     section(tr("Schriftarten konnten nicht geladen werden."), &TDocumentElement::fromXMLFontTypes, xml);
     section(tr("Formularkopf konnte nicht geladen werden."), &TDocumentElement::fromXMLHeader, xml);
@@ -91,7 +99,7 @@ void TDocumentElement::fromXML(MXmlArchive &xml)
     try {
         SetActivePage(lActivePage);
     } catch (const std::exception &error) {
-        prompt().error(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
+        readError(tr("SetActivePage fehlgeschlagen") + kSeparator + QString::fromUtf8(error.what()));
     }
 }
 
@@ -130,8 +138,7 @@ void TDocumentElement::fromXMLHeader(MXmlArchive &xml)
         try {
             group->fromXML(xml);
         } catch (const std::exception &error) {
-            prompt().error(
-                QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
+            readError(QStringLiteral("newPage.fromXML(xml);") + kSeparator + QString::fromUtf8(error.what()));
         }
         setHeader(std::move(group));
     });

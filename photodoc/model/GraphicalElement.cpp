@@ -62,19 +62,35 @@ void TGraphicalElement::setVisibility(bool visible)
 QRect TGraphicalElement::viewRect() const
 {
     const double w = lParent ? lParent->Width() : 0;
-    const double h = lParent ? lParent->Height() : 0;
+    double h = lParent ? lParent->Height() : 0;
     const double left = lParent ? lParent->Left() : 0;
-    const double top = lParent ? lParent->Top() : 0;
+    double top = lParent ? lParent->Top() : 0;
+    // Header and footer elements are fractions of their band, which lies
+    // along the top or the bottom edge of the sheet; page elements are
+    // fractions of the whole sheet.
+    const MPageType band = lParent ? lParent->OwnerPageElementGroupType() : MPageType::ptUnknown;
+    if (band == MPageType::ptHeader) {
+        h = PageWrapper::kBandHeight;
+    } else if (band == MPageType::ptFooter) {
+        top += h - PageWrapper::kBandHeight;
+        h = PageWrapper::kBandHeight;
+    }
     return QRect(RoundToInt32(w * lLeft + left), RoundToInt32(h * lTop + top), RoundToInt32(w * lWidth),
         RoundToInt32(h * lHeight));
 }
 
 QRect TGraphicalElement::bitmapRect(const QSize &size) const
 {
-    const int left = RoundToInt32(size.width() * lLeft);
-    const int top = RoundToInt32(size.height() * lTop);
-    const int right = RoundToInt32(size.width() * (lLeft + lWidth));
-    const int bottom = RoundToInt32(size.height() * (lTop + lHeight));
+    // The view rectangle on a picture of the whole sheet.
+    const double sheetWidth = lParent && lParent->Width() > 0 ? lParent->Width() : 1;
+    const double sheetHeight = lParent && lParent->Height() > 0 ? lParent->Height() : 1;
+    const QRectF unitRect = lParent ? QRectF(viewRect()) : QRectF(lLeft, lTop, lWidth, lHeight);
+    const double sx = size.width() / sheetWidth;
+    const double sy = size.height() / sheetHeight;
+    const int left = RoundToInt32(unitRect.left() * sx);
+    const int top = RoundToInt32(unitRect.top() * sy);
+    const int right = RoundToInt32((unitRect.left() + unitRect.width()) * sx);
+    const int bottom = RoundToInt32((unitRect.top() + unitRect.height()) * sy);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 

@@ -20,8 +20,9 @@ bool photodoc::isEmptyPlaceholder(const TGraphicalElement &element)
         return false;
     if (auto *image = dynamic_cast<const TPageElementImage *>(&element))
         return image->FixedData().isEmpty();
+    // A page number is filled in on every page, placeholder or not.
     if (auto *text = dynamic_cast<const TPageElementText *>(&element))
-        return text->FixedData().isEmpty();
+        return !text->isPageEnumeration() && text->FixedData().isEmpty();
     return true;
 }
 using photodoc::PageContentType;

@@ -23,7 +23,7 @@ class TDocumentElement;
 class TGraphicalElement;
 
 // An element that neither printing nor export shows: a placeholder without
-// a stored picture or text (bands and lines never are).
+// a stored picture or text (bands, lines and page numbers never are).
 bool isEmptyPlaceholder(const TGraphicalElement &element);
 } // namespace photodoc
 

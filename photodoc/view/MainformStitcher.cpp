@@ -1,5 +1,7 @@
 #include "photodoc/view/MainformStitcher.h"
 
+#include "photodoc/view/LayerMouseEdit.h"
+
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/view/FrontendClass.h"
 #include "photodoc/view/LayerView.h"
@@ -133,7 +135,9 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     Paintbox->setFocusPolicy(Qt::StrongFocus);
     Paintbox->setMinimumSize(200, 200);
     Paintbox->installEventFilter(this);
-    Paintbox->OnDeactivateTextEdit = [this](int) { PaintboxDeactivateTextEdit(Paintbox); };
+    // Moving and resizing layers by mouse, as the surface's interaction allows.
+    LayerMouseEdit = new MLayerMouseEdit(Paintbox);
+    Paintbox->OnDeactivateTextEdit = [this](int handle) { PaintboxDeactivateTextEdit(Paintbox, handle); };
     // After the surface's own handling, which may end a text edited in place.
     Paintbox->OnMouseDown = [this](QMouseEvent *mouse) {
         const QPoint p = mouse->position().toPoint();
@@ -155,6 +159,7 @@ TMainformStitcher::TMainformStitcher(QWidget *parent)
     RedoMM = new QAction(tr("Wiederherstellen"), this);
     RedoMM->setObjectName(QStringLiteral("RedoMM"));
     addAction(UndoMM);
+    connect(UndoMM, &QAction::triggered, this, [this] { LayerMouseEdit->undo(); });
     addAction(RedoMM);
 
     auto *layout = new QHBoxLayout(this);
@@ -253,6 +258,7 @@ QWidget *TMainformStitcher::buildToolPanel()
     MausUndoSB = toolButton(tools, "MausUndoSB", QStringLiteral("↶"), tr("Rückgängig"));
     MausRedoSB = toolButton(tools, "MausRedoSB", QStringLiteral("↷"), tr("Wiederherstellen"));
     MausUndoSB->setEnabled(false);
+    connect(MausUndoSB, &QToolButton::clicked, this, [this] { LayerMouseEdit->undo(); });
     MausRedoSB->setEnabled(false);
     TransparentColorSB = toolButton(tools, "TransparentColorSB", tr("Tr."), tr("Transparente Farbe"));
     LayerLoeschenSB = toolButton(tools, "LayerLoeschenSB", QStringLiteral("✕"), tr("Ebene löschen"));
@@ -304,10 +310,10 @@ void TMainformStitcher::PaintboxDblClick(QObject *sender)
         c->PaintboxDblClick(sender);
 }
 
-void TMainformStitcher::PaintboxDeactivateTextEdit(QObject *sender)
+void TMainformStitcher::PaintboxDeactivateTextEdit(QObject *sender, int handle)
 {
     if (TPageViewController *c = controller())
-        c->PaintboxDeactivateTextEdit(sender);
+        c->PaintboxDeactivateTextEdit(sender, handle);
 }
 
 void TMainformStitcher::PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift)

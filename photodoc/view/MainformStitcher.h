@@ -23,6 +23,8 @@ class TImageEnVect;
 
 namespace photodoc {
 
+class MLayerMouseEdit;
+
 class TLayerView;
 
 class TMainformStitcher : public QWidget
@@ -37,6 +39,7 @@ public:
     static TMainformStitcher *instance();
 
     TImageEnVect *Paintbox = nullptr;
+    MLayerMouseEdit *LayerMouseEdit = nullptr;
     TLayerView *LayerView = nullptr;
     QTimer *HighlightREsetTimer = nullptr;
 
@@ -108,7 +111,7 @@ public:
 
     // Handlers of the surface's events.
     void PaintboxDblClick(QObject *sender);
-    void PaintboxDeactivateTextEdit(QObject *sender);
+    void PaintboxDeactivateTextEdit(QObject *sender, int handle);
     void PaintboxKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
     void PaintboxMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
         bool doubleClick = false);

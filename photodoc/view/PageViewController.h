@@ -20,6 +20,13 @@ public:
 
     virtual void PaintboxDblClick(QObject *) { }
     virtual void PaintboxDeactivateTextEdit(QObject *) { }
+    // The surface has ended editing object handle in place (its text is
+    // already written back); the default takes it as the plain end.
+    virtual void PaintboxDeactivateTextEdit(QObject *sender, int handle)
+    {
+        (void)handle;
+        PaintboxDeactivateTextEdit(sender);
+    }
     virtual void PaintboxKeyDown(QObject *, int &, Qt::KeyboardModifiers) { }
     virtual void PaintboxMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
     // The press of a double click comes here; the default takes it as a press.

@@ -111,17 +111,27 @@ void TImageEnVectBasicClass::setZoom(double percent)
 {
     if (percent <= 0)
         return;
+    const double before = m_zoom;
     m_zoom = percent;
     syncScrollBars();
     ForceUpdate();
+    if (percent == before)
+        return;
+    if (OnZoomChanged)
+        OnZoomChanged(before);
+    if (OnViewChange)
+        OnViewChange();
 }
 
 void TImageEnVectBasicClass::setViewXY(double x, double y)
 {
+    const bool moved = x != m_viewX || y != m_viewY;
     m_viewX = x;
     m_viewY = y;
     syncScrollBars();
     ForceUpdate();
+    if (moved && OnViewChange)
+        OnViewChange();
 }
 
 double TImageEnVectBasicClass::FitZoom() const
@@ -672,7 +682,7 @@ void TImageEnVectBasicClass::DrawBitmapObject(
     painter.save();
     if (clip)
         painter.setClipPath(*clip, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, LBitmapAntialiazeMode);
     painter.drawImage(box.normalized(), bitmap->composed());
     painter.restore();
 }

@@ -495,6 +495,8 @@ public:
     TIEMouseWheelParams MouseWheelParams;
     bool ldodrawGadgets = true;
     bool LayersRotationAntialias = true;
+    // Element bitmaps drawn smoothed when scaled.
+    bool LBitmapAntialiazeMode = true;
     bool LLayerMouseMoveEnabled = false;
     bool lLayersVisibleBox = false;
     bool LresetMaxLayerValues = true;
@@ -507,6 +509,10 @@ public:
     void setScrollBarsVisible(bool horizontal, bool vertical);
     QScrollBar *horizontalScrollBar() const { return m_hScroll; }
     QScrollBar *verticalScrollBar() const { return m_vScroll; }
+    // Told after the zoom changed (with the zoom before) and after the
+    // view moved or zoomed.
+    std::function<void(double)> OnZoomChanged;
+    std::function<void()> OnViewChange;
     // Told before and after the control changes its size.
     std::function<void()> preUserWMSizeEvent;
     std::function<void()> pastUserWMSizeEvent;

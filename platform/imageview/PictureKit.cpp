@@ -1,8 +1,9 @@
 #include "platform/imageview/PictureKit.h"
 
+#include "common/files/AtomicFile.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -72,14 +73,14 @@ bool SavePictureByExtension(const QImage &picture, const QString &fileName, int 
         format = "tiff";
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    MAtomicFile file(fileName);
+    if (!file.open())
         return false;
-    QImageWriter writer(&file, format);
+    QImageWriter writer(file.device(), format);
     if (format == "jpeg")
         writer.setQuality(jpegQuality);
     if (!writer.write(picture)) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
     return file.commit();

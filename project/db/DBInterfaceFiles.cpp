@@ -4,6 +4,7 @@
 
 #include "project/db/DBInterface.h"
 
+#include "common/files/AtomicFile.h"
 #include "common/system/Utilities.h"
 #include "project/db/DBFilePaths.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -231,10 +231,9 @@ bool TDBInterface::WriteContentFiles(MFileHeader &header, const TDBRow &row, MFi
             continue;
         const QString name = nameOfResolution(header, content.resolution);
         const QString path = QDir(*folder).filePath(name);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw EDBError(
-                tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+        QString reason;
+        if (!WriteFileAtomically(path, bytes, &reason))
+            throw EDBError(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, reason));
         header[content.resolution] = name;
         addTempFile(path);
     }

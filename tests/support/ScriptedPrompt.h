@@ -27,9 +27,12 @@ public:
     // prompt answers the default button, cancels inputs and dialogs.
     QList<QMessageBox::StandardButton> buttons;
     QStringList texts;   // inputText; the file or folder name for fileName/folder
+    QStringList proposedFiles; // the name each file dialog proposed
     QList<int> dialogResults;
     // Runs on a dialog before its result is answered (to fill its controls).
     std::function<void(QDialog &)> onDialog;
+    // Runs while a message is up (to look at the program's state then).
+    std::function<void(const QString &)> onMessage;
 
     QList<Asked> asked;
 
@@ -48,6 +51,8 @@ public:
                                         QWidget *) override
     {
         asked.append({Asked::Kind::Message, text, caption, icon});
+        if (onMessage)
+            onMessage(text);
         return buttons.isEmpty() ? defaultButton : buttons.takeFirst();
     }
 
@@ -64,6 +69,7 @@ public:
     bool fileName(MFileRequest &request) override
     {
         asked.append({Asked::Kind::File, request.title, request.filter});
+        proposedFiles.append(request.fileName);
         if (texts.isEmpty())
             return false;
         request.fileName = texts.takeFirst();

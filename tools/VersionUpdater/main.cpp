@@ -15,6 +15,7 @@
 // written first).
 
 #include "common/files/IniFile.h"
+#include "common/system/QtTranslations.h"
 #include "common/xml/XmlArchive.h"
 #include "platform/network/NetTransfer.h"
 
@@ -188,6 +189,7 @@ bool processAlive(qint64 pid)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    InstallQtTranslations();
 #ifdef QD_UPDATER_WAITER
     return runWaiter(app.arguments());
 #else

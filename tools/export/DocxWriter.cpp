@@ -1,11 +1,11 @@
 #include "tools/export/DocxWriter.h"
 
+#include "common/files/AtomicFile.h"
 #include "tools/export/PdfExport.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -336,18 +336,18 @@ bool WriteExportDocx(const QList<MExportPage> &pages, const QString &target, int
 
 bool WriteZipPackage(const QMap<QString, QByteArray> &parts, const QString &target)
 {
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    MAtomicFile out(target);
+    if (!out.open())
         return false;
     archive *zip = archive_write_new();
     archive_write_set_format_zip(zip);
     struct Sink
     {
-        QSaveFile *file;
+        MAtomicFile *file;
     } sink {&out};
     const auto write = [](archive *, void *data, const void *bytes, size_t length) -> la_ssize_t {
         auto *s = static_cast<Sink *>(data);
-        return s->file->write(static_cast<const char *>(bytes), qint64(length)) == qint64(length)
+        return s->file->write(QByteArrayView(static_cast<const char *>(bytes), qsizetype(length)))
             ? la_ssize_t(length)
             : -1;
     };
@@ -371,5 +371,9 @@ bool WriteZipPackage(const QMap<QString, QByteArray> &parts, const QString &targ
     }
     ok = archive_write_close(zip) == ARCHIVE_OK && ok;
     archive_write_free(zip);
-    return ok && out.commit();
+    if (!ok) {
+        out.cancel();
+        return false;
+    }
+    return out.commit();
 }

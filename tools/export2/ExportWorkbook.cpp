@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -233,15 +234,31 @@ std::string sheetName(std::string name, std::set<std::string> &used)
     return candidate;
 }
 
-std::string linkTarget(const std::string &path)
+// A file's link as the workbook keeps it: relative to the workbook's folder
+// with "/" between the parts, so that it still opens when the workbook and
+// its files move together. Export documents may name files with "\".
+std::string linkTarget(const std::string &path, const std::string &workbookPath)
 {
     if (path.find("://") != std::string::npos || path.rfind("mailto:", 0) == 0)
         return path;
-    return "external:" + path;
+    std::string generic = path;
+    std::replace(generic.begin(), generic.end(), '\\', '/');
+    const std::filesystem::path file(generic);
+    std::filesystem::path relative = file;
+    if (file.is_absolute()) {
+        const std::filesystem::path folder
+            = std::filesystem::absolute(std::filesystem::path(workbookPath)).parent_path();
+        relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
+        if (relative.empty())
+            return "file://" + file.generic_string();
+    }
+    // Without a scheme the library keeps the text as it is (escaped); its
+    // "external:" form would turn every "/" into "\".
+    return relative.generic_string();
 }
 
-bool writeSheet(lxw_workbook *workbook, Formats &formats, const pugi::xml_node &sheet,
-    std::set<std::string> &used, std::string &error)
+bool writeSheet(lxw_workbook *workbook, const std::string &workbookPath, Formats &formats,
+    const pugi::xml_node &sheet, std::set<std::string> &used, std::string &error)
 {
     lxw_worksheet *ws = workbook_add_worksheet(workbook, sheetName(childText(sheet, "Name"), used).c_str());
     if (!ws) {
@@ -288,7 +305,7 @@ bool writeSheet(lxw_workbook *workbook, Formats &formats, const pugi::xml_node &
                 worksheet_merge_range(ws, row, col, lastRow, lastCol, "", format);
         }
         if (valueType == "HREF") {
-            const std::string target = linkTarget(f.formula);
+            const std::string target = linkTarget(f.formula, workbookPath);
             const std::string &caption = f.text;
             if (worksheet_write_url_opt(ws, row, col, target.c_str(), format,
                     caption.empty() ? nullptr : caption.c_str(), nullptr)
@@ -327,7 +344,7 @@ bool convertToWorkbook(const std::string &xmlPath, const std::string &workbookPa
     std::set<std::string> used;
     bool ok = true;
     for (const pugi::xml_node &sheet : root.child("Sheets").children("MSheet"))
-        if (!writeSheet(workbook, formats, sheet, used, error)) {
+        if (!writeSheet(workbook, workbookPath, formats, sheet, used, error)) {
             ok = false;
             break;
         }

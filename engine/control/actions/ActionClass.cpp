@@ -1,13 +1,60 @@
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/calibration/RenderControlClass.h"
+#include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/startup/EngineSingleton.h"
+#include "engine/elements/ElementClassifyingClass.h"
 #include "engine/model/ActiveList.h"
+#include "engine/model/AttributObjekt.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/ProjectManagement.h"
 
-void twActionClass::Undoed(twBase *, bool) { }
+namespace {
+// An undo or redo step brought an element back: with occlusions the whole
+// view, a textured room element in texture view the element.
+void renderAfterHistoryStep(twActionClassServices &services, twBase *element, bool hadOcclusions)
+{
+    if (hadOcclusions) {
+        services.renderAll();
+        return;
+    }
+    auto *room = dynamic_cast<twRoomelement *>(element);
+    if (!room || (room->TextureIDREF() == -1 && room->getKartierung().TextureDisplay.TextureIDREF == -1))
+        return;
+    const twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    const RenderControlClass *render = p ? p->RenderControl() : nullptr;
+    if (render && render->GetRenderMode() == 2)
+        services.renderElement(element);
+}
+} // namespace
 
-void twActionClass::Redoed(twBase *, bool) { }
+void twActionClass::Undoed(twBase *element, bool hadOcclusions)
+{
+    renderAfterHistoryStep(services(), element, hadOcclusions);
+}
+
+void twActionClass::Redoed(twBase *element, bool hadOcclusions)
+{
+    renderAfterHistoryStep(services(), element, hadOcclusions);
+}
+
+void twActionClass::Groupcreated(twBase *element, CommonStructs::vxAktion action)
+{
+    twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    auto *e = dynamic_cast<twAttributObjekt *>(element);
+    if (!p || !e)
+        return;
+    const MOptionalElementList members = p->getallItemsBelongingToGroup(e);
+    // A placement draws its group itself.
+    if (!members || isPlacementAction(action))
+        return;
+    for (twAttributObjekt *member : *members) {
+        member->SetAppearanceChanged(true);
+        member->UpdateDrawObject(true);
+    }
+    services().repaint();
+}
 
 void twActionClass::SelectElementByPoint(const MPunkt &Point)
 {

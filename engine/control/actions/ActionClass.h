@@ -189,6 +189,9 @@ public:
     bool CloseMainForm(QObject *Sender);
     void preProgramClose() { }
     virtual void opbMouseEnter();
+    // The snapping timer's tick: the front end runs the pending catch, not
+    // while the mouse drags.
+    void FangTimerTimer();
 
     // ---- drag and drop ----------------------------------------------------------
     // A drag with files entered, moved over or left the engine window.
@@ -253,7 +256,7 @@ public:
     virtual void createEmptyProject();
     // An element's appearance changed without an edit of its own (its
     // referencing element came back by undo or redo).
-    virtual void ElementChanged(twBase *element) { Q_UNUSED(element); }
+    virtual void ElementChanged(twBase *element);
     // A new element of the kind in the current room, made the last added
     // element, with the mapping manager's current mapping for the kind
     // (without a manager, mapping; groups always take mapping); the
@@ -302,11 +305,7 @@ public:
     virtual void Edgedeleted() { }
     // A placed group of solar modules (its last module and the action that
     // prepared the placement) and the check of the occlusion view.
-    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action)
-    {
-        Q_UNUSED(element);
-        Q_UNUSED(action);
-    }
+    virtual void Groupcreated(twBase *element, CommonStructs::vxAktion action);
     virtual void CheckOcclusionView() { }
     // The elements a transformation moved by the vector: the labels of
     // their groups follow, in one history step per group.
@@ -322,15 +321,16 @@ public:
     virtual bool ModuleGroupSelected() const;
     // The mode of handing a mapping over, and whether an element may take
     // one (room elements; polygons and splines only when closed).
-    virtual void SetMoveCardTo(bool on) { Q_UNUSED(on); }
+    // The front end's move-card mode.
+    virtual void SetMoveCardTo(bool on);
     virtual bool IsMoveCardElement(const twBase *element) const;
     // Selects the element under the world point when nothing is active.
     virtual void SelectElementByPoint(const MPunkt &Point);
 
     // The calibration: a modal input dialog is shown or hidden, its step
     // changed, its grid was added.
-    virtual void ModalDialogShown() { }
-    virtual void ModalDialogHidden() { }
+    virtual void ModalDialogShown() { aModalDialogShown(); }
+    virtual void ModalDialogHidden() { aModalDialogHidden(); }
     virtual void CalibrationActionChanged(vxCalibrationAction oldAction, vxCalibrationAction newAction)
     {
         Q_UNUSED(oldAction);

@@ -4,11 +4,13 @@
 
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/calibration/PictureOperationInterface.h"
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/LogicalControlClass.h"
 #include "engine/control/controller/UpdateLock.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/elements/PointObject.h"
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Kartierungsverwaltung.h"
@@ -48,10 +50,11 @@ void setZoomLimits(TImageEnVect &box, double width, double height)
 
 } // namespace
 
-void twActionClass::setDisplayMode(int, bool doRenderNew)
+void twActionClass::setDisplayMode(int Mode, bool doRenderNew)
 {
-    // The surface always draws pictures and vectors smoothed; only the
-    // renewal is left to do.
+    // The display modes above 2 smooth the element bitmaps.
+    if (TImageEnVect *box = services().surface())
+        box->LBitmapAntialiazeMode = Mode > 2;
     if (!doRenderNew)
         return;
     if (twProjectManagementClass *p = project())
@@ -85,6 +88,8 @@ void twActionClass::RenderMode_Intensity(int lightness)
             cache->buildcachedValues(box);
     if (vxZeichenObjekt_InteractionClass *facade = p->DrawObj())
         facade->update();
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::RenderMappingUpdate()
@@ -106,6 +111,8 @@ void twActionClass::MappingChanged(
         p->MappingChanged(oldKart, newKart);
     if (doRenderMode_Intensity)
         RenderMode_Intensity(128);
+    else if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->drawMappingImages();
 }
 
 void twActionClass::SetAlphaVal(int val)
@@ -114,6 +121,13 @@ void twActionClass::SetAlphaVal(int val)
     if (!settings)
         return;
     settings->LDisplaySettings.AlphaChannelPerc = val;
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
+}
+
+void twActionClass::SetMoveCardTo(bool on)
+{
+    if (twFrontEndClass *fe = getFrontEnd())
+        fe->SetMoveCardTo(on);
 }
 
 void twActionClass::AssignCurrentMappingtoActiveElements()

@@ -355,8 +355,17 @@ void twActionClass::aKreuzHExecute(bool waagerecht)
         return;
     if (dynamic)
         dynamic->setdontShowInfo(true);
-    control->InsertTempConst_Lines(waagerecht, facade->CatchObject()->LastWorldCatchPoint(), true, false);
+    // The key asks for the cross itself: the construction help, which
+    // nothing else switches on, is on for it (a running calibration and a
+    // window reveal still keep it off), and the user's setting for these
+    // keys decides.
+    const bool help = dynamic && dynamic->GetShowvxConstructionHelp();
     if (dynamic)
+        dynamic->SetShowvxConstructionHelp(true);
+    control->InsertTempConst_Lines(waagerecht, facade->CatchObject()->LastWorldCatchPoint(), true, true);
+    if (dynamic) {
+        dynamic->SetShowvxConstructionHelp(help);
         dynamic->setdontShowInfo(false);
+    }
     services().repaint();
 }

@@ -25,11 +25,19 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::vxAktion;
 
 namespace {
+// The tool form's snapping timer.
+QTimer *catchTimer()
+{
+    TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
+    return tools ? tools->FangTimer : nullptr;
+}
+
 int number(const QString &text)
 {
     return text.trimmed().toInt();
@@ -137,6 +145,11 @@ void twActionClass::CheckStretchParams(twAttributObjekt *elem)
 void twActionClass::Pointinserted(twBase *anElement)
 {
     services().renderElement(anElement);
+}
+
+void twActionClass::ElementChanged(twBase *element)
+{
+    services().renderElement(element);
 }
 
 void twActionClass::Elementrotated(twBase *anElement)
@@ -418,6 +431,8 @@ void twActionClass::MainformActivated()
             logical->RegisterVisualComponents(*TGUIControlForm::instance(), TGUIControlFormOutSourced::instance());
         InitMainForm();
     }
+    if (QTimer *timer = catchTimer())
+        timer->setInterval(55);
     if (twFrontEndClass *front = getFrontEnd())
         front->Arbeitsbereichinitialisiert = true;
 }
@@ -428,6 +443,8 @@ void twActionClass::InitMainForm()
     services().clearCanceledSave();
     if (isProjectManagementCreated())
         getProjectManagement()->ProjectVars.ProjectFrontendVars.ShowElemInfo = true;
+    if (QTimer *timer = catchTimer())
+        timer->start();
     if (TGUIControlForm *form = TGUIControlForm::instance())
         form->InitMainMenu();
 }
@@ -490,6 +507,14 @@ void twActionClass::MainFormClose()
 {
     if (twFrontEndClass *front = getFrontEnd())
         front->MainFormClose();
+    if (QTimer *timer = catchTimer())
+        timer->stop();
+}
+
+void twActionClass::FangTimerTimer()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->FangTimerEvent();
 }
 
 void twActionClass::opbMouseEnter()
@@ -506,10 +531,27 @@ void twActionClass::DragEnter(const QStringList &, const QPoint &)
     DragPictureEnter();
 }
 
-void twActionClass::DragOverPt(const QPoint &)
+void twActionClass::DragOverPt(const QPoint &Pt)
 {
-    // Highlighting the element under a dragged picture needs the selection
-    // of the controller; the drag itself goes on.
+    twControlObjectX *control = getControlObject();
+    TImageEnVect *box = services().surface();
+    twProjectManagementClass *project = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    if (!control || !box || !project)
+        return;
+    const QList<twBase *> before = activeElements();
+    twBase *first = before.isEmpty() ? nullptr : before.first();
+    services().setUpdateEnabled(false, 939);
+    control->SetAllInactive();
+    // Screen to surface to picture, then the element under it.
+    const QPoint local = box->mapFromGlobal(Pt);
+    MPunkt at = MPunktXY(box->XScr2Bmp(local.x()), box->YScr2Bmp(local.y()));
+    if (twZoomObject *zoom = project->ZoomObj())
+        zoom->zoom2global(at);
+    control->SetActive(at);
+    services().setUpdateEnabled(true, 939);
+    const QList<twBase *> after = activeElements();
+    if ((after.isEmpty() ? nullptr : after.first()) != first)
+        services().repaint();
 }
 
 void twActionClass::DragLeave()

@@ -145,7 +145,12 @@ twAttributObjekt *twActionClass::AddElement(MRaumElemente kind, int mapping)
     }
 
     const MRaumElemente added = kind == MRaumElemente::reHLinie_by_3P ? MRaumElemente::reHLinie : kind;
-    if (!project->Add(added, MFlEigenschaften {}, m, -1, QString(),
+    // The front end's area style: without it no element is a plain area, so
+    // none gets a mapping number of its own and each draws in the settings'
+    // colours instead of its own.
+    const twFrontEndClass *front = getFrontEnd();
+    const MFlEigenschaften props = front ? front->GetProps() : MFlEigenschaften {};
+    if (!project->Add(added, props, m, -1, QString(),
             CommonStructs::MElementKategorie::KatKonstruktion, 0,
             CommonStructs::IEVect_vx10Command::vx10_unbekannt)) {
         if (kind == MRaumElemente::reCalibration) {

@@ -2,18 +2,26 @@
 
 #include "common/files/ProgramFolders.h"
 #include "engine/calibration/RenderControlClass.h"
+#include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/controller/LogicalFrontendClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/frontend/FrontEndMappingControls.h"
+#include "engine/elements/ElementModificationUnit.h"
+#include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
+#include "engine/model/ElementStructure.h"
+#include "engine/model/RoomElement.h"
+#include "engine/view/CatchObject.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
-#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QApplication>
@@ -39,7 +47,11 @@ void twActionClassServices::setUpdateEnabled(bool enabled, int tag)
         facade->setUpdateEnabled(enabled, tag);
 }
 
-void twActionClassServices::setForceUpdateEnabled(bool) { }
+void twActionClassServices::setForceUpdateEnabled(bool enabled)
+{
+    if (vxZeichenObjekt_InteractionClass *facade = vxZeichenObjekt_InteractionClass::instance())
+        facade->setForceUpdateenabled(enabled);
+}
 
 void twActionClassServices::repaint()
 {
@@ -76,7 +88,11 @@ void twActionClassServices::renderAll()
         render->RenderMode_View(nullptr, true);
 }
 
-void twActionClassServices::renderElementCreated(twBase *) { }
+void twActionClassServices::renderElementCreated(twBase *element)
+{
+    if (RenderControlClass *render = renderControl())
+        render->ElementCreated(dynamic_cast<twAttributObjekt *>(element));
+}
 
 // A finished calibration shows the picture with lines only.
 void twActionClassServices::renderCalibrationFinished()
@@ -97,6 +113,135 @@ bool twActionClassServices::isDesignToolActive() const
 {
     const TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
     return tools && tools->isDesignToolDown();
+}
+
+void twActionClassServices::toolFormPastElementConstruction(twBase *element)
+{
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+        tools->PastElementConstruction(element);
+}
+
+bool twActionClassServices::doUtilize() const
+{
+    const twFrontEndClass *front = getFrontEnd();
+    return !front || front->doUtilize();
+}
+
+bool twActionClassServices::isFirstAndNotFinishedCalibration() const
+{
+    const twProjectManagementClass *p = project();
+    const twvxCalibrationClass *calibration = p ? p->Calibration() : nullptr;
+    return calibration && calibration->IsFirstAndNotFinishedCalibration();
+}
+
+void twActionClassServices::resetCards()
+{
+    if (vx09Kartierungsverwaltung *mappings = getKartierungsverwaltung())
+        mappings->resetCards();
+}
+
+void twActionClassServices::mappingsAlphaChanged(int alpha)
+{
+    vx09Kartierungsverwaltung *mappings = getKartierungsverwaltung();
+    if (!mappings)
+        return;
+    mappings->MappingsAlphaChanged(alpha);
+    if (twActionClass *actions = getActionClass())
+        actions->RenderMode_Intensity(twFrontEndMappingControls::getFarbeIntensity());
+}
+
+void twActionClassServices::renderMappingUpdate()
+{
+    if (twActionClass *actions = getActionClass())
+        actions->RenderMappingUpdate();
+}
+
+void twActionClassServices::catchingOn()
+{
+    twProjectManagementClass *p = project();
+    vxZeichenObjekt_InteractionClass *facade = p ? p->DrawObj() : nullptr;
+    if (twCatchObject *catcher = facade ? facade->CatchObject() : nullptr)
+        catcher->Fangenabled = true;
+}
+
+void twActionClassServices::recreatePrecisionCircle()
+{
+    if (twControlObjectX *control = getControlObject()) {
+        control->removePrecisionCircle();
+        control->createPrecisionCircle();
+    }
+}
+
+void twActionClassServices::setInDeleteEdge(twBase *element, int edge)
+{
+    twControlObjectX *control = getControlObject();
+    if (auto *e = dynamic_cast<twAttributObjekt *>(element); control && e)
+        control->SetInDeleteEdge(e, edge);
+}
+
+void twActionClassServices::updateCatchWidth()
+{
+    vxZeichenObjekt_InteractionClass *facade = vxZeichenObjekt_InteractionClass::instance();
+    const twZoomOperationClass *zoom = getZoomOperation();
+    if (!facade || !zoom)
+        return;
+    const MFangvxEinstellungen f = facade->getFangvxEinstellungen(0);
+    facade->updateFangvxEinstellungen(
+        0, f.WeltFangweite, f.fangbareObjekte, zoom->getCatchwidth(f.WeltFangweite), f.NoCatchPoints);
+}
+
+int twActionClassServices::cutMarkedRooms()
+{
+    twProjectManagementClass *p = project();
+    const twStructure *room = p ? p->CurrentWorkspace() : nullptr;
+    if (!room)
+        return 0;
+    // Collected first: cutting inserts points into the room's elements.
+    QList<twAttributObjekt *> cutters;
+    for (int i = 0; i < room->Count(); ++i)
+        if (auto *e = dynamic_cast<twRoomelement *>(room->GetItem(i));
+            e && e->isTemporaryInformation(twvxElementModificationUnit::cutsElemsKey()))
+            cutters << e;
+    const twActionClass *actions = getActionClass();
+    for (twAttributObjekt *e : std::as_const(cutters))
+        twvxElementModificationUnit::cutElements(
+            e, [actions](twAttributObjekt *b) { return !actions || actions->CutCond(b); });
+    return int(cutters.size());
+}
+
+void twActionClassServices::initVisibleElements()
+{
+    twProjectManagementClass *p = project();
+    if (twvxDynamicSettingsClass *dynamic = p ? p->DynamicSettings() : nullptr)
+        dynamic->SetvisibleElements(twvxDynamicSettingsClass::getCompleteVisibleSet());
+}
+
+void twActionClassServices::hideCalibrationElements()
+{
+    twProjectManagementClass *p = project();
+    twvxDynamicSettingsClass *dynamic = p ? p->DynamicSettings() : nullptr;
+    if (!dynamic)
+        return;
+    CommonStructs::IEVect_vx10CommandSet visible = dynamic->visibleElements();
+    visible.remove(CommonStructs::IEVect_vx10Command::vx10_Kalibrierung);
+    dynamic->SetvisibleElements(visible);
+}
+
+void twActionClassServices::repairArcRectangles()
+{
+    twProjectManagementClass *p = project();
+    twControlObjectX *control = getControlObject();
+    const twStructure *room = p ? p->CurrentWorkspace() : nullptr;
+    if (!room || !control)
+        return;
+    for (int i = 0; i < room->Count(); ++i)
+        if (twAttributObjekt *e = room->GetItem(i); e
+            && e->getConstructionCommand()
+                == CommonStructs::IEVect_vx10Command::vx10_HFFensterBogenRechteck) {
+            control->SetActive(e);
+            break;
+        }
+    control->SetAllInactive();
 }
 
 bool twActionClassServices::isShippedProject() const

@@ -1,10 +1,10 @@
 #pragma once
 
 // What the action class's events call in other parts of the engine, one
-// virtual step each. The default set goes to what the engine has; steps whose
-// owner is not built yet (the mapping manager, the catch object, the tool
-// form, the calibration workflow's stretch check) do nothing here. Tests
-// install a recording set to follow the events step by step.
+// virtual step each. The default set goes to the objects that own each step
+// (the project, the render control, the mapping manager, the catch object,
+// the controller, the tool form, the calibration). Tests install a
+// recording set to follow the events step by step.
 
 #include <QColor>
 #include <QString>
@@ -34,7 +34,7 @@ class twActionClassServices
 public:
     virtual ~twActionClassServices() = default;
 
-    // Drawing interaction (Part of the project's facade).
+    // Drawing interaction (the project's facade).
     virtual void setUpdateEnabled(bool enabled, int tag);
     virtual void setForceUpdateEnabled(bool enabled);
     virtual void repaint();
@@ -49,36 +49,41 @@ public:
 
     // Tool form: whether one of the design construction buttons is down.
     virtual bool isDesignToolActive() const;
-    virtual void toolFormPastElementConstruction(twBase *) { }
+    virtual void toolFormPastElementConstruction(twBase *element);
     // Whether the user has chosen to utilize the next element.
-    virtual bool doUtilize() const { return true; }
+    virtual bool doUtilize() const;
 
     // Calibration: the stretch check of an element made during the first,
     // unfinished calibration.
-    virtual bool isFirstAndNotFinishedCalibration() const { return false; }
+    virtual bool isFirstAndNotFinishedCalibration() const;
     virtual void checkStretchParams(twAttributObjekt *element);
 
     // Mapping manager and catch object.
-    virtual void resetCards() { }
-    virtual void mappingsAlphaChanged(int) { }
-    virtual void renderMappingUpdate() { }
-    virtual void catchingOn() { }
-    virtual void recreatePrecisionCircle() { }
+    virtual void resetCards();
+    // The alpha of the transparent mappings, then the view re-rendered and
+    // the mapping samples redrawn.
+    virtual void mappingsAlphaChanged(int alpha);
+    virtual void renderMappingUpdate();
+    virtual void catchingOn();
+    virtual void recreatePrecisionCircle();
     // The controller's edge deletion of the element's edge.
-    virtual void setInDeleteEdge(twBase *, int) { }
-    virtual void updateCatchWidth() { }
+    virtual void setInDeleteEdge(twBase *element, int edge);
+    // The catch width in picture pixels for the current zoom.
+    virtual void updateCatchWidth();
 
     // Project after loading.
-    virtual int cutMarkedRooms() { return 0; }
-    virtual void initVisibleElements() { }
+    // Cuts with every room element marked "cutsElems"; how many there were.
+    virtual int cutMarkedRooms();
+    virtual void initVisibleElements();
     virtual bool isShippedProject() const;
-    virtual void hideCalibrationElements() { }
+    virtual void hideCalibrationElements();
     virtual int roomCount() const;
     virtual void setRoomVisibility(int room);
     virtual void setActualRoomAndStretch(int room);
     virtual void updateAllDrawObjects();
     virtual void zoomGrenzen();
-    virtual void repairArcRectangles() { }
+    // The first arc-rectangle window made active once, then nothing active.
+    virtual void repairArcRectangles();
     virtual void setProjectChanged(bool changed);
     virtual bool projectChanged() const;
 

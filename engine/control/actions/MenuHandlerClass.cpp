@@ -9,6 +9,7 @@
 #include "engine/control/forms/KvoNavBarComponent.h"
 #include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/SpeedButton.h"
+#include "engine/files/XMLObject.h"
 
 #include <QAction>
 #include <QMenu>
@@ -294,4 +295,9 @@ MenuHandlerClass *CreateMenuHandler()
 void FreeMenuHandler()
 {
     MEngineSingleton<MenuHandlerClass>::free();
+}
+
+bool MenuHandlerClass::isMDBVersion() const
+{
+    return twXMLObject::isMDBVersion;
 }

@@ -29,8 +29,9 @@ public:
 
 protected:
     static void restoreOrDisable(QMenu &menu, bool allowed);
-    // The database edition has no energy-consultant export.
-    virtual bool isMDBVersion() const { return false; }
+    // The database edition (set at engine start) has no energy-consultant
+    // export.
+    virtual bool isMDBVersion() const;
 };
 
 // The one menu handler, made at engine start; null before and after.

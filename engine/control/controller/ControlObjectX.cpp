@@ -3,6 +3,7 @@
 
 #include "engine/control/controller/ControlObjectX.h"
 
+#include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/actions/ActionClass.h"
 #include "engine/control/controller/ControlAccess.h"
@@ -149,6 +150,10 @@ void twControlObjectX::ActionSwitch(vxAktion newAction)
                     v.LCollectedPointList->clear();
                 createPrecisionCircle();
             }
+            // A calibration starts with no values from the one before.
+            if (newAction == vxAktion::actCalibrate)
+                if (twvxCalibrationClass *calibration = p->Calibration())
+                    calibration->CalibrationInputForm().Reset();
             UpdateConstructionPointCount();
             if (twZoomObject *zoom = p->ZoomObj())
                 zoom->OrthoRefPointUsable = false;

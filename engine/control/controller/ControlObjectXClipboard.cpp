@@ -22,6 +22,7 @@
 #include <QScopedValueRollback>
 
 #include <limits>
+#include <optional>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MElementKategorie;
@@ -187,7 +188,8 @@ void twControlObjectX::PasteClp(const MPunkt &DeltaV, bool dozoom2global, bool c
             twAttributObjekt *hole = list[i];
             if (!isHole(hole))
                 continue;
-            MReportOff off(hole);
+            // The guard ends before a hole that lies in no surface is freed.
+            std::optional<MReportOff> off(std::in_place, hole);
             hole->SetreferencedElemGUID(QUuid());
             bool found = false;
             auto *query = dynamic_cast<twQueryElement *>(hole);
@@ -211,6 +213,7 @@ void twControlObjectX::PasteClp(const MPunkt &DeltaV, bool dozoom2global, bool c
             if (!found) {
                 twAttributObjekt *reference = GetElementReference(hole, false);
                 if (!reference) {
+                    off.reset();
                     list.removeAt(i);
                     DeleteElement(hole, false);
                     continue;

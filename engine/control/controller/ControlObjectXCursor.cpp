@@ -36,8 +36,9 @@ enum LockTag {
     tagDelTempLines,
 };
 
-// The radius of the precision circle in picture pixels.
-constexpr double kPrecisionRadius = 12.0;
+// The radius of the precision circle (of every help circle) in picture
+// pixels.
+constexpr double kPrecisionRadius = 6.0;
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool precisionCursorEnabled()
@@ -167,6 +168,16 @@ void twControlObjectX::createPrecisionCircle()
     circle.p1 = MPunktXY(centre.x - kPrecisionRadius, centre.y - kPrecisionRadius);
     circle.p2 = MPunktXY(centre.x + kPrecisionRadius, centre.y + kPrecisionRadius);
     circle.p3 = circle.P4 = MPunktXY(centre.x + kPrecisionRadius, centre.y);
+    // Border and fill are those of the precision cursor's mapping.
+    const MKartierungEintrag card = twvxDynamicSettingsClass::PrecisionCursorCard();
+    circle.Params.Breite = 0;
+    circle.Params.Stil = Qt::SolidLine;
+    circle.Params.Farbe = card.CommonData.Randfarbe;
+    circle.Params.Kartierungsnummer = card.CommonData.Nr;
+    circle.FlParams.Fuellfarbe = card.GDIDisplay.Fuellfarbe;
+    circle.FlParams.Kartierungsnummer = card.CommonData.Nr;
+    circle.FlParams.Stil = Qt::SolidPattern;
+    circle.Steuerung.Owner = nullptr;
     facade->createPrecisionCircle(circle);
 }
 

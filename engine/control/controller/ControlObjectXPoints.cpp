@@ -541,10 +541,9 @@ bool twControlObjectX::SetInAdd_FinishedPolyLine()
     }
     if (vxZeichenObjekt_InteractionClass *facade = pm->DrawObj()) {
         // The first marker is filled so that the starting point stands out.
+        // In world coordinates, as every record the facade draws.
         CommonStructs::MZeichenpunkt marker;
         marker.P = last;
-        if (twZoomObject *zoom = pm->ZoomObj())
-            zoom->global2zoom(marker.P);
         marker.Params.Farbe = 0x000000;
         marker.Params.Kartierungsnummer = -1;
         marker.Params.Kartierungsnummer2 = -1;

@@ -236,10 +236,10 @@ void TAppMainform::toggleOrthoMode()
             item->trigger();
 }
 
-void TAppMainform::kreuz(bool horizontal)
+void TAppMainform::kreuz(bool waagerecht)
 {
     if (twActionClass *actions = getActionClass())
-        actions->aKreuzHExecute(horizontal);
+        actions->aKreuzHExecute(waagerecht);
 }
 
 void TAppMainform::hilfe()

@@ -57,6 +57,18 @@ void TGUIControlForm::attachSurface(TImageEnVect *surface)
             return;
     m_surfaces.append(surface);
     surface->installEventFilter(this);
+    // The surface's zoom and view changes, as its events would bring them.
+    // The surface may outlive this form.
+    surface->OnZoomChanged = [form = QPointer(this), surface](double before) {
+        if (form && surface->Zoom() > before)
+            form->pbZoomedIn(surface);
+        else if (form)
+            form->pbZoomedOut(surface);
+    };
+    surface->OnViewChange = [form = QPointer(this), surface] {
+        if (form)
+            form->pbViewChange(surface);
+    };
 }
 
 void TGUIControlForm::detachSurface(TImageEnVect *surface)
@@ -64,6 +76,8 @@ void TGUIControlForm::detachSurface(TImageEnVect *surface)
     if (!surface)
         return;
     surface->removeEventFilter(this);
+    surface->OnZoomChanged = nullptr;
+    surface->OnViewChange = nullptr;
     m_surfaces.removeAll(QPointer<TImageEnVect>(surface));
 }
 

@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 enum Kind { Speed, Next, Track, Radio, Check, Image, Label, Edit, Combo };
@@ -302,6 +306,8 @@ TGUIControlFormOutSourced::TGUIControlFormOutSourced(QWidget *parent) : QWidget(
     for (int step = 0; step < kPages; ++step)
         buildPage(step);
     buildOtherPanels();
+    buildOrientationImages();
+    buildMappingPanels();
     buildHGPictures();
     buildPopups();
     connectHandlers();
@@ -355,6 +361,69 @@ void TGUIControlFormOutSourced::buildOtherPanels()
         if (c.page == -1)
             makeControl(c, panel);
     panel->hide();
+}
+
+void TGUIControlFormOutSourced::buildOrientationImages()
+{
+    // A module standing and lying, beside the two orientation buttons.
+    auto *pageGrid = qobject_cast<QGridLayout *>(m_pages[4]->layout());
+    auto *panel = new QWidget(m_pages[4]);
+    panel->setObjectName(QStringLiteral("ModulAusrichtungPanel"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[name, size] :
+        {std::pair {"Image3", QSize(20, 32)}, std::pair {"Image4", QSize(32, 20)}}) {
+        QPixmap module(QSize(36, 36));
+        module.fill(Qt::transparent);
+        QPainter p(&module);
+        p.setPen(QPen(QColor(0x20, 0x30, 0x60), 1));
+        p.setBrush(QColor(0x30, 0x60, 0xC0));
+        p.drawRect(QRect(QPoint((36 - size.width()) / 2, (36 - size.height()) / 2), size));
+        p.end();
+        auto *image = new QLabel(panel);
+        image->setObjectName(QString::fromLatin1(name));
+        image->setPixmap(module);
+        image->setFixedSize(36, 36);
+        row->addWidget(image);
+    }
+    row->addStretch(1);
+    const int at = pageGrid->rowCount();
+    pageGrid->setRowStretch(at - 1, 0);
+    pageGrid->addWidget(panel, at, 0, 1, 3);
+    pageGrid->setRowStretch(at + 1, 1);
+}
+
+void TGUIControlFormOutSourced::buildMappingPanels()
+{
+    // Area and line samples below the design buttons, roofs and modules
+    // below the solar buttons: three to a row, as the mapping numbers run.
+    const struct
+    {
+        int step;
+        const char *panel, *prefix;
+        int images;
+    } rows[] = {{5, "KartierungFlaechenPanel", "MappingFl", 9}, {5, "KartierungLinienPanel", "MappingL", 9},
+        {4, "SolarDachPanel", "SolarDach", 3}, {4, "SolarModulePanel", "SolarModule", 3}};
+    for (const auto &row : rows) {
+        auto *pageGrid = qobject_cast<QGridLayout *>(m_pages[row.step]->layout());
+        auto *panel = new QWidget(m_pages[row.step]);
+        panel->setObjectName(QString::fromLatin1(row.panel));
+        auto *grid = new QGridLayout(panel);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(2);
+        for (int n = 1; n <= row.images; ++n) {
+            auto *image = new QLabel(panel);
+            image->setObjectName(QString::fromLatin1(row.prefix) + QString::number(n));
+            image->setFixedSize(29, 29);
+            image->setContextMenuPolicy(Qt::CustomContextMenu);
+            grid->addWidget(image, (n - 1) / 3, (n - 1) % 3);
+        }
+        grid->setColumnStretch(3, 1);
+        const int at = pageGrid->rowCount();
+        pageGrid->setRowStretch(at - 1, 0);
+        pageGrid->addWidget(panel, at, 0, 1, 3);
+        pageGrid->setRowStretch(at + 1, 1);
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "engine/control/forms/ToolFormServices.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -82,6 +83,12 @@ public:
     // The paired menu item, first on the main form, then here.
     QAction *assignedMenuItem(const QString &name) const;
 
+    // Draws every mapping image with the sample of its mapping; the current
+    // choice of each row shows selected.
+    void drawMappingImages();
+    // The control the mapping popup was last opened on.
+    QObject *popupComponent() const { return m_popupComponent; }
+
 private:
     void connectHandlers();
     void buildPopups();
@@ -93,6 +100,10 @@ private:
 
     void buildPage(int step);
     void buildOtherPanels();
+    void buildMappingPanels();
+    void buildOrientationImages();
+
+    QPointer<QObject> m_popupComponent;
 
     QWidget *m_pages[kPages] = {};
 };

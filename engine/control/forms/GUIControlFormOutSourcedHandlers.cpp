@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 QString trForm(const char *text)
@@ -77,7 +78,62 @@ private:
     std::function<void(QMouseEvent *)> m_onDown;
     std::function<void()> m_onGeometry;
 };
+
+// A left click on a mapping image (pressed and released on it).
+class ImageClickFilter : public QObject
+{
+public:
+    ImageClickFilter(QObject *parent, std::function<void(QObject *)> onClick)
+        : QObject(parent), m_onClick(std::move(onClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && widget
+            && widget->rect().contains(mouse->position().toPoint()))
+            m_onClick(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onClick;
+};
+
+const char *const kMappingImagePrefixes[] = {"MappingFl", "MappingL", "SolarDach", "SolarModule"};
+
+bool isMappingImage(const QString &name)
+{
+    for (const char *prefix : kMappingImagePrefixes)
+        if (name.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QList<QLabel *> mappingImagesOf(const TGUIControlFormOutSourced &form)
+{
+    QList<QLabel *> images;
+    for (int step = 0; step < TGUIControlFormOutSourced::kPages; ++step)
+        for (QLabel *label : form.page(step)->findChildren<QLabel *>())
+            if (isMappingImage(label->objectName()))
+                images << label;
+    return images;
+}
 } // namespace
+
+void TGUIControlFormOutSourced::drawMappingImages()
+{
+    for (QLabel *image : mappingImagesOf(*this)) {
+        const MMappingSample sample = services().mappingSample(image->objectName());
+        image->setPixmap(QPixmap::fromImage(sample.image));
+        image->setToolTip(sample.hint);
+    }
+}
 
 void TGUIControlFormOutSourced::setServices(std::unique_ptr<MToolFormServices> services)
 {
@@ -282,7 +338,8 @@ void TGUIControlFormOutSourced::buildPopups()
     };
     const auto command = [this](QAction *a) {
         const QString name = a->objectName();
-        connect(a, &QAction::triggered, this, [this, name] { services().popupCommand(name); });
+        connect(a, &QAction::triggered, this,
+            [this, name] { services().popupCommand(name, m_popupComponent.data()); });
     };
     add(PUM, "PointPUM", QStringLiteral("(0; 0)"));
     PUM->addSeparator();
@@ -324,8 +381,9 @@ void TGUIControlFormOutSourced::buildPopups()
         KartierungOwnerDrawPM, "KartierungseigenschaftenPM", trForm(QT_TR_NOOP("Kartierungseigenschaften"))));
     command(
         add(KartierungOwnerDrawPM, "KartierungAufAuswahlPM", trForm(QT_TR_NOOP("Kartierung auf Auswahl"))));
-    connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this,
-        [this] { services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup")); });
+    connect(KartierungOwnerDrawPM, &QMenu::aboutToShow, this, [this] {
+        services().popupCommand(QStringLiteral("KartierungOwnerDrawPMPopup"), m_popupComponent.data());
+    });
 
     SnapPM = new QMenu(this);
     SnapPM->setObjectName(QStringLiteral("SnapPM"));
@@ -402,6 +460,24 @@ void TGUIControlFormOutSourced::connectHandlers()
         if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
             connect(box, &QAbstractButton::clicked, this,
                 [this] { services().setVisibleElementKinds(visibleElementKinds()); });
+
+    // The choice redraws the samples (the front end asks for it).
+    auto *clicks
+        = new ImageClickFilter(this, [this](QObject *image) { services().mappingImageClicked(image); });
+    // The module pictures check their orientation button.
+    for (const auto &[picture, button] :
+        {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
+        if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
+            if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
+                image->installEventFilter(
+                    new ImageClickFilter(image, [radio](QObject *) { radio->setChecked(true); }));
+    for (QLabel *image : mappingImagesOf(*this)) {
+        image->installEventFilter(clicks);
+        connect(image, &QWidget::customContextMenuRequested, this, [this, image](const QPoint &at) {
+            m_popupComponent = image;
+            KartierungOwnerDrawPM->popup(image->mapToGlobal(at));
+        });
+    }
 
     if (auto *hg = findChild<QLabel *>(QStringLiteral("HG"))) {
         const auto placeCorners = [this, hg] {

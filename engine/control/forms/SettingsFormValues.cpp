@@ -530,13 +530,8 @@ void TSettingsForm::showEnergyList()
     EBLV->clear();
     EBTypeEdit->clear();
     EBDescEdit->clear();
-    vmEnergyTypeListClass *list = currentEnergyList();
-    if (!list)
-        return;
-    for (int i = 0; i < list->Count(); ++i) {
-        const vmEnergyTypeClass &type = list->GetItem(i);
-        new QTreeWidgetItem(EBLV, QStringList {type.sName, type.sDescription});
-    }
+    if (const vmEnergyTypeListClass *list = currentEnergyList())
+        list->Assign(EBLV);
 }
 
 void TSettingsForm::addEnergyType()

@@ -93,6 +93,9 @@ public:
     virtual void MouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     virtual void MouseDblClick(QObject *Sender);
     virtual void MiddleDblClick();
+    // A click at (x, y) on the overview picture: the overview window is
+    // centred there, kept inside the overview and zoomed to in the picture.
+    void OverviewImageMouseUp(int x, int y);
     void pb2MouseEnter() { InPaintBox = true; }
     void pb2MouseLeave() { InPaintBox = false; }
     virtual void pbMouseLeave();
@@ -218,6 +221,8 @@ public:
     virtual void RemoveClick();
     void RemoveConstructionLineClick();
     bool RemoveEnabled() const { return true; }
+    // The move-card mode has no display of its own.
+    virtual void SetMoveCardTo(bool bEnabled) { Q_UNUSED(bEnabled); }
     // The controller entered these actions.
     void Enable_actInsertPoint();
     void Enable_actDeletePoint();
@@ -486,6 +491,9 @@ public:
 private:
     // The left press: point, catch, gate, orthogonal mode, controller.
     void leftPress(Qt::KeyboardModifiers Shift, int X, int Y);
+    // The press at world point P asked of the calibration grid while a
+    // calibration runs, else of the element caught last.
+    void clickedAt(const MPunkt &P);
     void rightPress(QObject *Sender, int X, int Y);
 
     bool m_inSetOrtho = false;

@@ -5,6 +5,9 @@
 
 #include "engine/control/frontend/FrontEndClass.h"
 
+#include "engine/calibration/CalibrationObject.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/actions/ActionClass.h"
@@ -33,6 +36,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using CommonStructs::vxAktion;
@@ -112,7 +116,7 @@ private:
     vxZeichenObjekt_InteractionClass *m_facade;
 };
 
-enum : int { LockLeftPress = 1101 };
+enum : int { LockLeftPress = 1101, LockGridClick = 1102 };
 
 } // namespace
 
@@ -174,6 +178,8 @@ void twFrontEndClass::MouseDown(
                 f->setzoomtopoint(false);
             if (Button == Qt::RightButton)
                 rightPress(Sender, X, Y);
+            if (twZoomObject *zoomObject = pm->ZoomObj())
+                zoomObject->Show = false;
             if (Button == Qt::LeftButton)
                 leftPress(Shift, X, Y);
         }
@@ -214,6 +220,7 @@ void twFrontEndClass::leftPress(Qt::KeyboardModifiers Shift, int X, int Y)
             zoom->zoom2global(P);
         }
     }
+    clickedAt(P);
     if (!pressGateOpen())
         return;
     const twSettings *settings = GetSettings();
@@ -315,6 +322,10 @@ void twFrontEndClass::MouseMove(
 
 QTimer *twFrontEndClass::FangTimer()
 {
+    // The tool form's timer, whose tick reaches FangTimerEvent through the
+    // action class; a timer of its own only without a tool form.
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance(); tools && tools->FangTimer)
+        return tools->FangTimer;
     if (!m_fangTimer) {
         m_fangTimer = std::make_unique<QTimer>();
         m_fangTimer->setSingleShot(true);
@@ -349,8 +360,50 @@ void twFrontEndClass::FangExecute()
     } catch (...) {
         return;
     }
-    if (twCatchObject *c = controlaccess::catcher())
-        LastCatchedObject = c->LastObject;
+    twCatchObject *c = controlaccess::catcher();
+    if (!c || !c->LastObject)
+        return;
+    MMouseState state = lastMouseState;
+    const MPunkt W = c->LastWorldCatchPoint();
+    state.x = W.x;
+    state.y = W.y;
+    LastCatchedObject = c->LastObject;
+    try {
+        if (LastCatchedObject->catched(state))
+            pm->UpdateAllDrawObjects(false);
+    } catch (...) {
+        c->LastObject = nullptr;
+    }
+}
+
+void twFrontEndClass::clickedAt(const MPunkt &P)
+{
+    twProjectManagementClass *pm = controlaccess::project();
+    if (!pm)
+        return;
+    MMouseState state = lastMouseState;
+    state.x = P.x;
+    state.y = P.y;
+    const twvxCalibrationClass *cal = pm->Calibration();
+    if (cal
+        && (cal->lCalibrationMethod == MCalibrationMethod::CalibrationMethodByGrid
+            || cal->lCalibrationMethod == MCalibrationMethod::CalibrationMethodByScale)
+        && calibrationRunning()) {
+        // The grid's handles answer the press while a calibration runs.
+        if (twCalibrationObject *grid = cal->getCalibrationGrid()) {
+            bool changed = false;
+            {
+                MPaintLock lock(LockGridClick);
+                changed = grid->clicked(state);
+            }
+            if (changed)
+                pm->UpdateAllDrawObjects(false);
+        }
+        return;
+    }
+    twCatchObject *c = controlaccess::catcher();
+    if (c && c->LastObject && c->LastObject->clicked(state))
+        pm->UpdateAllDrawObjects(false);
 }
 
 bool twFrontEndClass::getMouseDragging() const
@@ -411,6 +464,31 @@ void twFrontEndClass::MiddleDblClick()
 {
     if (twZoomOperationClass *zoom = getZoomOperation())
         zoom->ZoomGrenzen();
+}
+
+void twFrontEndClass::OverviewImageMouseUp(int x, int y)
+{
+    twProjectManagementClass *pm = controlaccess::project();
+    TImageEnVect *s = surface();
+    twZoomOperationClass *zoom = getZoomOperation();
+    if (!pm || !s || !zoom)
+        return;
+    const twVelunorProjectFrontendVars &v = pm->ProjectFrontendVars;
+    const int overviewW = v.AusschnittOverviewXMax - v.AusschnittOverviewXMin;
+    const int overviewH = v.AusschnittOverviewYMax - v.AusschnittOverviewYMin;
+    // Nothing fills an empty overview: there is nothing to zoom to.
+    if (overviewW <= 0 || overviewH <= 0)
+        return;
+    const int w = v.AusschnittOverviewX2 - v.AusschnittOverviewX1;
+    const int h = v.AusschnittOverviewY2 - v.AusschnittOverviewY1;
+    int x1 = x - w / 2, y1 = y - h / 2;
+    x1 = std::max(v.AusschnittOverviewXMin, std::min(x1, v.AusschnittOverviewXMax - w));
+    y1 = std::max(v.AusschnittOverviewYMin, std::min(y1, v.AusschnittOverviewYMax - h));
+    const double fx = double(s->pictureWidth()) / overviewW, fy = double(s->pictureHeight()) / overviewH;
+    // Picture pixels, handed over as the surface's client pixels.
+    auto px = [&](int ox) { return s->XBmp2Scr((ox - v.AusschnittOverviewXMin) * fx); };
+    auto py = [&](int oy) { return s->YBmp2Scr((oy - v.AusschnittOverviewYMin) * fy); };
+    zoom->zoomSelection(px(x1), py(y1), px(x1 + w), py(y1 + h));
 }
 
 void twFrontEndClass::pbMouseLeave()

@@ -46,6 +46,26 @@ int twFrontEndMappingControls::imageNumber(const QString &objectName)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+int twFrontEndMappingControls::mappingOfImageName(const QString &objectName)
+{
+    static const struct
+    {
+        const char *prefix;
+        int first, images;
+    } rows[] = {{"MappingFl", K::MappingAreaNr, 9}, {"MappingL", K::MappingLineNr, 9},
+        {"SolarDach", K::MappingSolarDachNr, 3}, {"SolarModule", K::MappingSolarModulNr, 3}};
+    for (const auto &row : rows) {
+        const QLatin1String prefix(row.prefix);
+        int mapping = -1;
+        // "MappingL" must not take "MappingFl": the rest is the number alone.
+        if (objectName.startsWith(prefix) && objectName.size() > prefix.size()
+            && objectName[prefix.size()].isDigit()
+            && mappingOfImage(row.first, row.images, imageNumber(objectName), mapping))
+            return mapping;
+    }
+    return -1;
+}
+
 void twFrontEndMappingControls::choose(int &field, int first, int images, int image)
 {
     if (mappingOfImage(first, images, image, field) && onMappingControlsChanged)

@@ -7,13 +7,12 @@
 
 #include <QChar>
 #include <QColor>
+#include <QComboBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class QComboBox;
 
 class twFrontEndMappingControls
 {
@@ -37,6 +36,10 @@ public:
     // The image number at the end of an image's object name ("MappingL3"
     // gives 3); 0 when it has none.
     static int imageNumber(const QString &objectName);
+    // The mapping behind a mapping image by its name ("MappingFl3" 32,
+    // "MappingL1" 40, "SolarDach2" 109, "SolarModule3" 113); -1 for any
+    // other name.
+    static int mappingOfImageName(const QString &objectName);
     // The mapping controls are redrawn after a choice.
     std::function<void()> onMappingControlsChanged;
 

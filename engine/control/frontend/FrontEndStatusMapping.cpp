@@ -3,6 +3,8 @@
 
 #include "engine/control/frontend/FrontEndClass.h"
 
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/forms/ControlFormItems.h"
 #include "engine/control/frontend/FrontEndMappingControls.h"
 #include "engine/control/frontend/FrontEndStatusAccess.h"
@@ -48,6 +50,8 @@ void choose(const MappingRow &row, const QObject *Sender)
         || !M::mappingOfImage(row.first, row.images, M::imageNumber(Sender->objectName()), mapping))
         return;
     pm->ProjectVars.ProjectFrontendVars.*row.field = mapping;
+    if (TGUIControlFormOutSourced *tools = toolForm())
+        tools->drawMappingImages();
 }
 
 QComboBox *groupBox()
@@ -103,10 +107,10 @@ int twFrontEndClass::getSolarModulNr() const
 
 void twFrontEndClass::MappingsAlphaChanged(const QObject *Sender)
 {
+    // Through the action class's step: the view is rendered anew with it.
     const auto *bar = qobject_cast<const QAbstractSlider *>(Sender);
-    K *manager = getKartierungsverwaltung();
-    if (bar && manager)
-        manager->MappingsAlphaChanged(bar->value());
+    if (twActionClass *actions = getActionClass(); bar && actions)
+        actions->services().mappingsAlphaChanged(bar->value());
 }
 
 void twFrontEndClass::CBDrawItem(

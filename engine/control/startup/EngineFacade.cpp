@@ -176,6 +176,10 @@ bool MEngineFacade::EngineInitialize(QWidget *surface)
     } catch (...) {
         return false;
     }
+    // The host's window stands for the engine's main window, whose creation
+    // opens the mouse road: without it no move reaches the controller.
+    if (twFrontEndClass *front = getFrontEnd(); front && surface)
+        front->Arbeitsbereichinitialisiert = true;
     return true;
 }
 

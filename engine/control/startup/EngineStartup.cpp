@@ -363,6 +363,8 @@ void startSteps(TImageEnVect *Vect)
     vxZeichenObjekt_InteractionClass::ActivePaintBoxNr = 1;
 
     step(QStringLiteral("program started"));
+    // The database edition, as the clean database and the command line say.
+    twXMLObject::isMDBVersion = getActionClass()->isMDBVersion();
     getActionClass()->ProgramStarted();
     control->initialize();
 

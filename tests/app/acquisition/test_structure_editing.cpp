@@ -327,6 +327,26 @@ TEST_F(StructureEditingTest, ClosingWithoutAcceptRestoresTreeNodeByNode)
     EXPECT_EQ(at("Raum")->Definition, defs.room);
 }
 
+// The node a cut or a delete frees is never read again: the tree is rebuilt
+// without a selection, and the next command works on what is there.
+TEST_F(StructureEditingTest, CuttingOrDeletingTheSelectedNodeLeavesNoSelection)
+{
+    for (const char *command : {"cut", "delete"}) {
+        SCOPED_TRACE(command);
+        TStrukturanpassenForm dialog;
+        prompt_->onDialog = [&](QDialog &) {
+            dialog.clickNode(at("Raum")->Guid);
+            (QByteArray(command) == "cut" ? dialog.AsusschneidenSB : dialog.DelNodeSB)->click();
+            EXPECT_EQ(dialog.selectedNode(), nullptr);
+            EXPECT_EQ(at("Raum"), nullptr);
+            EXPECT_TRUE(dialog.StructureTree->findItems(QStringLiteral("Raum"), Qt::MatchRecursive).isEmpty());
+            dialog.clickNode(at("OG")->Guid);
+            EXPECT_EQ(dialog.selectedNode()->Title, "OG");
+        };
+        EXPECT_FALSE(dialog.Execute(project, QUuid(), true, false, false));
+    }
+}
+
 TEST_F(StructureEditingTest, AcceptingKeepsEditsAndSelection)
 {
     TStrukturanpassenForm dialog;

@@ -3,6 +3,7 @@
 #include "app/core/QuiroFrontendClass.h"
 #include "app/core/Settings.h"
 #include "app/core/ShellPaths.h"
+#include "app/core/SoundOutput.h"
 #include "helpers/ShellTreeTest.h"
 
 #include "project/tree/StructureDef.h"
@@ -13,6 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +125,21 @@ TEST_F(ActionClassTest, KeyClicksPlayTheChosenSoundOrTheDefaultBeep)
         action->DoBeepMouseDown();
         EXPECT_EQ(played, c.expected) << c.number;
     }
+}
+
+// The default player: a delivered sound goes to the audio output when the
+// machine has one; a missing file, or no output, is the beep.
+TEST(SoundOutput, ASoundFilePlaysThroughAnAudioOutput)
+{
+    const QString click = QStringLiteral(QD_TEST_DATA_DIR "/../../data/sound/click.wav");
+    ASSERT_TRUE(QFileInfo(click).isFile());
+    EXPECT_FALSE(PlaySoundFile(QString()));
+    EXPECT_FALSE(PlaySoundFile(click + QStringLiteral(".missing")));
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        EXPECT_FALSE(PlaySoundFile(click));
+        GTEST_SKIP() << "no audio output on this machine";
+    }
+    EXPECT_TRUE(PlaySoundFile(click));
 }
 
 TEST_F(ActionClassTest, SignalSoundsComeFromTheProgramFolder)

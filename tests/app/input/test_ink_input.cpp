@@ -8,6 +8,7 @@
 
 #include "helpers/FakeInput.h"
 #include "support/QtTestSupport.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -168,10 +169,12 @@ TEST_F(InkInputTest, FailedRecognitionDeletesTheStrokesAndInsertsNothing)
     input.HideOnEnter = true;
     field.value = QStringLiteral("abc");
     write(2); // no answer scripted: the recogniser reports an error
+    ScriptedPromptGuard prompts;
     EXPECT_EQ(input.RecognizeAndInsert(QStringLiteral("ENTER")), QString());
     EXPECT_EQ(field.value, QStringLiteral("abc"));
     EXPECT_TRUE(input.strokes().isEmpty());
     EXPECT_EQ(host.hides, 1);
+    EXPECT_EQ(prompts->messages(), QStringList({"Die Schrift konnte nicht erkannt werden."}));
 }
 
 TEST(InkInputWithoutRecognizer, StrokesAreDeletedAndFixedTextsStillWork)
@@ -187,9 +190,15 @@ TEST(InkInputWithoutRecognizer, StrokesAreDeletedAndFixedTextsStillWork)
     EXPECT_TRUE(input.hasCollector());
     EXPECT_FALSE(input.recognizerInstalled());
     input.addStroke(BigStroke());
+    ScriptedPromptGuard prompts;
     EXPECT_EQ(input.RecognizeAndInsert(QStringLiteral("ENTER")), QString());
     EXPECT_TRUE(input.strokes().isEmpty());
     EXPECT_TRUE(field.value.isEmpty());
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages().first().contains(QStringLiteral("keine Handschrifterkennung")));
+    // Without ink nothing is told.
+    EXPECT_EQ(input.RecognizeAndInsert(QStringLiteral("ENTER")), QString());
+    EXPECT_EQ(prompts->messages().size(), 1);
     input.buttonClicked(QStringLiteral("PLUS"));
     input.buttonClicked(QStringLiteral("MINUS"));
     EXPECT_EQ(field.value, QStringLiteral("+-"));

@@ -7,6 +7,7 @@
 
 #include "helpers/FakeInput.h"
 #include "support/QtTestSupport.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
 #include <QApplication>
@@ -135,9 +136,10 @@ TEST(InkWindow, UnsetUnitSystemKeepsTheButtonBlockReachable)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(InkWindow, StrokesOnTheWritingAreaWithoutRecognizerAreDeleted)
+TEST(InkWindow, StrokesOnTheWritingAreaWithoutRecognizerAreDeletedAndTheUserIsTold)
 {
     InkSettingsGuard settings;
+    ScriptedPromptGuard prompts;
     InkWindow2::InkInputEnabled = true;
     QWidget form;
     auto *edit = new QLineEdit(QStringLiteral("12"), &form);
@@ -152,6 +154,7 @@ TEST(InkWindow, StrokesOnTheWritingAreaWithoutRecognizerAreDeleted)
     EXPECT_TRUE(ink->RecognizeText());
     EXPECT_TRUE(ink->input().strokes().isEmpty());
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    EXPECT_EQ(prompts->messages().size(), 1);
     ink->HidePanel();
     EXPECT_FALSE(ink->IsInkWindowVisible());
     drawStroke(ink->writingArea(), QPoint(10, 10), QPoint(60, 60));

@@ -1,6 +1,7 @@
 // The plug-in buttons on the edit-project page of the running program, and a
 // click that runs a plug-in on the open project.
 
+#include "../shell/helpers/ProgramForms.h"
 #include "helpers/PluginFixture.h"
 #include "support/RecordingRunner.h"
 #include "support/TestShots.h"
@@ -14,28 +15,11 @@
 #include "app/shell/ProjekteFormular.h"
 #include "app/shell/QuiroProgram.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-
-namespace {
-
-// The one widget of that class among all widgets; null when there is none.
-template <typename T>
-T *theWidget()
-{
-    const QWidgetList all = QApplication::allWidgets();
-    const auto found
-        = std::find_if(all.cbegin(), all.cend(), [](QWidget *w) { return qobject_cast<T *>(w); });
-    return found == all.cend() ? nullptr : static_cast<T *>(*found);
-}
-
-} // namespace
 
 TEST_F(ShellTreeTest, EditProjectPageWithTwoPlugInsInstalled)
 {
@@ -56,21 +40,10 @@ TEST_F(ShellTreeTest, EditProjectPageWithTwoPlugInsInstalled)
 
     MQuiroProgram program;
     ASSERT_EQ(program.startUp(), 0);
-    auto *projects = theWidget<TProjekteFormular>();
-    auto *create = theWidget<TProjekteAnlegenForm>();
-    auto *edit = theWidget<TProjekteBearbeitenForm>();
-    ASSERT_TRUE(projects && create && edit);
-    THauptform *main = program.mainWindow();
-    main->show();
-    main->FormActivate();
     // A new project from the shipped configuration, opened on its page.
-    projects->PrjNeuBB->click();
-    create->ConfigsCB->setCurrentIndex(1);
-    create->ProjektbezeichnungE->setText(QStringLiteral("Musterhaus"));
-    create->ProjektbearbeiterE->setText(QStringLiteral("Meier"));
-    create->ProjektanlegenSB->click();
-    projects->PrjOeffnenBB->click();
-    ASSERT_EQ(main->PC->tabText(0), "Projekt bearbeiten");
+    TProjekteBearbeitenForm *edit = OpenNewProject(program);
+    ASSERT_NE(edit, nullptr);
+    THauptform *main = program.mainWindow();
 
     // Opening the page set up its first six buttons for the plug-ins.
     ASSERT_GE(edit->PluginSBs.size(), MPluginButtons::ButtonCount);

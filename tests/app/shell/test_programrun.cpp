@@ -1,4 +1,5 @@
 #include "../core/helpers/ShellTreeTest.h"
+#include "helpers/ProgramForms.h"
 #include "app/acquisition/FImageData.h"
 #include "app/input/MultiEdit.h"
 #include "app/shell/Hauptform.h"
@@ -24,15 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T *formOf(const MQuiroProgram &program)
-{
-    for (QWidget *form : program.forms())
-        if (auto *match = qobject_cast<T *>(form))
-            return match;
-    return nullptr;
-}
 
 // Visible labels, buttons and group boxes below root that are smaller than
 // their text needs: a squeezed row or a cut caption.

@@ -4,6 +4,7 @@
 #include "app/core/QuiroActionClass.h"
 #include "app/core/Settings.h"
 #include "app/core/ShellPaths.h"
+#include "app/core/UpdateThreads.h"
 #include "app/shell/Hauptform.h"
 #include "app/shell/QuiroProgram.h"
 #include "support/TestShots.h"
@@ -162,6 +163,24 @@ TEST_F(StartupTest, ShutDownFreesInOrderAndSavesTheSettings)
     // The lock is free again: a new start runs.
     MQuiroProgram again;
     EXPECT_EQ(again.startUp(), 0);
+}
+
+// An update thread waiting for the update server's data is over when the
+// shut-down frees what it reads.
+TEST_F(StartupTest, ShutDownEndsEveryUpdateThreadFirst)
+{
+    MQuiroProgram program;
+    ASSERT_EQ(program.startUp(), 0);
+    VersionUpdaterQueryClass query(QStringLiteral("2.0"), QString(), QString(), QString(), QString());
+    query.start();
+    ASSERT_FALSE(query.wait(300));
+    bool endedBeforeFreeing = false;
+    program.onFreed = [&](const QString &name) {
+        if (name == QLatin1String("MExceptionClass"))
+            endedBeforeFreeing = query.isFinished();
+    };
+    program.shutDown();
+    EXPECT_TRUE(endedBeforeFreeing);
 }
 
 TEST_F(StartupTest, WithoutWriteRightsTheSettingsFileIsNeverTouched)

@@ -43,6 +43,37 @@ TEST(WidgetUtilities, StyleToolButtonsStylesOnlyToolButtons)
     StyleToolButton(nullptr); // ignored
 }
 
+// What the user sees: the styled caption is blue while the button is
+// enabled and drawn in the style's disabled colour while it is not.
+TEST(WidgetUtilities, AStyledButtonIsDrawnDisabledWhenDisabled)
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto *button = new QToolButton(&form);
+    button->setText(QStringLiteral("MMMMMM"));
+    button->setGeometry(0, 0, 120, 60);
+    StyleToolButton(button);
+    form.show();
+    const auto bluePixels = [&] {
+        const QImage shot = button->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                count += c.blue() > 90 && c.blue() - c.red() > 60 && c.blue() - c.green() > 40;
+            }
+        return count;
+    };
+    EXPECT_GT(bluePixels(), 20);
+    button->setEnabled(false);
+    EXPECT_EQ(bluePixels(), 0);
+    // Also when the window is not the active one.
+    button->setEnabled(true);
+    form.setWindowState(Qt::WindowMinimized);
+    button->setEnabled(false);
+    EXPECT_EQ(bluePixels(), 0);
+}
+
 TEST(WidgetUtilities, PlaceToolButtonInTheGrid)
 {
     QWidget form;

@@ -1,6 +1,12 @@
 #include "engine/calibration/BitmapRAMWrapper.h"
 
+// Both pixel-format enumerations in one translation unit: each has a scope
+// of its own.
+#include "engine/model/GraphicalBitmapElement.h"
+
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -75,7 +81,7 @@ TEST(BitmapRAMWrapper, ReadsOutsideAnswerZeroAndRowBaseLeavesReads)
 TEST(BitmapRAMWrapper, OneBitAndGrayPicturesFollowTheirLayout)
 {
     twBitmapRAMWrapper mono;
-    mono.format = TPixelFormat::pf1bit;
+    mono.format = twBitmapRAMWrapper::TPixelFormat::pf1bit;
     mono.init(12, 2);
     mono.ownBitmap().fill(0);
     mono.set1BitPixel(9, 1, 1);
@@ -87,7 +93,7 @@ TEST(BitmapRAMWrapper, OneBitAndGrayPicturesFollowTheirLayout)
     EXPECT_EQ(mono.ColPixel1Bit(9, 1), 0);
 
     twBitmapRAMWrapper gray;
-    gray.format = TPixelFormat::pf8bit;
+    gray.format = twBitmapRAMWrapper::TPixelFormat::pf8bit;
     gray.init(3, 3);
     gray.setGrayPixel(1, 2, 200);
     EXPECT_EQ(gray.ColPixelGray(1, 2), 200);
@@ -105,4 +111,13 @@ TEST(BitmapRAMWrapper, FillsWithTheGivenOrTheFixedColour)
     EXPECT_EQ(w.ownBitmap().pixelColor(2, 1), QColor(0x11, 0x22, 0x33));
     w.fillTransparent();
     EXPECT_EQ(w.ownBitmap().pixelColor(0, 0), QColor(127, 32, 56));
+}
+
+TEST(BitmapRAMWrapper, ItsPixelFormatsAreApartFromThoseOfElementBitmaps)
+{
+    static_assert(!std::is_same_v<twBitmapRAMWrapper::TPixelFormat, TPixelFormat>);
+    twBitmapRAMWrapper gray;
+    gray.format = twBitmapRAMWrapper::TPixelFormat::pf8bit;
+    gray.init(3, 2);
+    EXPECT_EQ(gray.ownBitmap().format(), QImage::Format_Grayscale8);
 }

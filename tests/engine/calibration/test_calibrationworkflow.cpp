@@ -5,6 +5,10 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 
+#include "engine/calibration/vxCalibrationLinks.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/view/ImageEnVect.h"
+
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/CalibrationInputFormXY.h"
 #include "engine/calibration/CalibrationLineHelpers.h"
@@ -23,6 +27,9 @@
 #include "helpers/KeyClicks.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -559,6 +566,43 @@ TEST_F(CalibrationWorkflowTest, RectifyAndReload)
         IEVect_vx10Command::vx10_Kalibrierung_X);
     ASSERT_EQ(widths.size(), 1);
     EXPECT_EQ(widths.first()->getName(), shown(400));
+}
+
+// The engine's own links: the shown picture is rectified at one pixel per
+// centimetre into the file, which then becomes the picture of the room.
+TEST_F(CalibrationWorkflowTest, RectifyAndReloadThroughTheEnginesLinks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TImageEnVect surface;
+    QImage shown(2000, 1000, QImage::Format_BGR888);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            shown.setPixelColor(x, y, QColor(x % 256, y % 256, 40));
+    surface.setPicture(shown);
+    project->setPaintBox(&surface);
+    CreateFrontEnd();
+    installCalibrationLinks(*calibration);
+    twZoomObject *zoom = project->ZoomObj();
+    // 1000 x 500 picture pixels of the grid are 400 x 200 cm.
+    zoom->ApplyStretch(kGrid[0], kGrid[1], kGrid[2], kGrid[3], kGrid[0], kGrid[1], kGrid[0], kGrid[3], MPunkt {},
+        MPunkt {}, 400, 200, 0, QStringLiteral("erste"), MCalibrationMethod::CalibrationMethodByGrid,
+        MCalibrationByValue::calBy2Values);
+    ASSERT_TRUE(applied());
+    const QString file = dir.filePath(QStringLiteral("rect.png"));
+    EXPECT_TRUE(calibration->RectifyAndReloadCalibrated(file, false));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    const QImage rectified(file);
+    // The whole picture at 2.5 picture pixels per centimetre: 800 x 400 cm.
+    EXPECT_NEAR(rectified.width(), 800, 2);
+    EXPECT_NEAR(rectified.height(), 400, 2);
+    EXPECT_EQ(surface.currentLayer()->LFilename, file);
+    ASSERT_TRUE(applied());
+    EXPECT_NEAR(stretch().OBreite, 400, 1e-6);
+    EXPECT_NEAR(stretch().OHoehe, 200, 1e-6);
+    EXPECT_EQ(stretch().KalibName, QStringLiteral("rect.png"));
+    project->setPaintBox(nullptr);
+    FreeFrontEnd();
 }
 
 // Values that do not fit the step stop the computation before anything is

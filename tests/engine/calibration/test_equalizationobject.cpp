@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,40 @@ TEST_F(Rectification, APictureCornerOnTheVanishingLineIsRefusedWithTheMessage)
     EXPECT_FALSE(eq.getPictureDimensionswith_1Pix_1cm(dx, dy));
 }
 
+TEST_F(Rectification, DimensionQueriesAnswerTheWholeWorldBounds)
+{
+    Matrix m {};
+    m[0][0] = 2; // two picture pixels per centimetre both ways: 500 x 400 cm
+    m[1][1] = 2;
+    show(noise(1000, 800), &m);
+    twEqualizationObject eq(&surface, zoom.get(), project);
+    struct Case
+    {
+        const char *name;
+        std::function<bool(int &, int &)> query;
+        int dx, dy;
+    } cases[] = {
+        {"1 pixel per cm", [&](int &x, int &y) { return eq.getPictureDimensionswith_1Pix_1cm(x, y); }, 500, 400},
+        {"half a pixel per cm",
+            [&](int &x, int &y) { return eq.getPictureDimensionswithResolutionXY(x, y, 0.5, 0.5); }, 250, 200},
+        {"2 pixels per cm",
+            [&](int &x, int &y) { return eq.getPictureDimensionswithResolutionXY(x, y, 2, 2); }, 1000, 800},
+        {"the record's 1 cm per pixel",
+            [&](int &x, int &y) { return eq.getPictureDimensionswithactResolution(x, y); }, 500, 400},
+    };
+    for (const Case &c : cases) {
+        int dx = 0, dy = 0;
+        EXPECT_TRUE(c.query(dx, dy)) << c.name;
+        EXPECT_EQ(dx, c.dx) << c.name;
+        EXPECT_EQ(dy, c.dy) << c.name;
+    }
+    // The run at 1 pixel per centimetre writes a picture of that size.
+    ASSERT_TRUE(eq.Execute(info(QStringLiteral("whole.png"))));
+    const QImage written(dir.filePath(QStringLiteral("whole.png")));
+    EXPECT_NEAR(written.width(), 500, 1);
+    EXPECT_NEAR(written.height(), 400, 1);
+}
+
 TEST_F(Rectification, PerspectiveCheckerboardComesOutSquareWithWorldYUp)
 {
     Matrix m {};
@@ -365,7 +400,17 @@ TEST_F(Rectification, ElementsBurntInOriginalReloadedAndACancelPutsThePictureBac
     i.EntzerrrungsKonfiguration.calculateWithElements = true;
     i.reloadOriginalImage = true;
     i.showEndMessage = true;
+    // While the message is up the whole result fits, whatever the limits.
+    surface.zoomMinp = 50;
+    surface.zoomMaxp = 200;
+    surface.setZoom(150);
+    QList<int> limitsShown;
+    asked->onMessage = [&](const QString &) { limitsShown = {surface.zoomMinp, surface.zoomMaxp}; };
     ASSERT_TRUE(eq.Execute(i));
+    asked->onMessage = nullptr;
+    EXPECT_EQ(limitsShown, (QList<int> {1, 99999}));
+    EXPECT_EQ(surface.zoomMinp, 50);
+    EXPECT_EQ(surface.zoomMaxp, 200);
     const QImage saved = QImage(dir.filePath(QStringLiteral("burnt.png")));
     // Picture (20, 20) is world (20, 19), output row h - 1 - 19.
     EXPECT_EQ(saved.pixelColor(20, saved.height() - 1 - 19 + 0), QColor(Qt::red));

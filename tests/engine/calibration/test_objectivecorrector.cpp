@@ -241,3 +241,45 @@ TEST(ObjectiveCorrector, ReportsItsProgressWhenAskedTo)
     EXPECT_TRUE(shown.isEmpty());
     TEntzerrInfoF::setDisplay(std::move(previous));
 }
+
+// The stepwise mode keeps its workers between passes and shows, in the
+// middle of a picture half as large again, what a plain run computes.
+TEST(ObjectiveCorrector, StepwisePassesShowThePlainRunsPictureInTheMiddle)
+{
+    const double k = 4e-5;
+    const QImage picture = noise(61, 41);
+    LensRun plain(picture);
+    ASSERT_TRUE(plain.correct(k, 16));
+    const QImage expected = plain.surface.picture().convertToFormat(QImage::Format_BGR888);
+    // The constraints as the run got them (the run keeps its quadrant).
+    twvxPictureOperationInterface ops;
+    ASSERT_TRUE(ops.CalculateNewConstraints(k, picture.width(), picture.height()));
+    const MLenscorrectionInfo info = ops.LensCorrectionInfo;
+
+    TImageEnVect surface;
+    surface.setPicture(picture);
+    MLenscorrectionInfo record;
+    twObjectiveCorrectorObject corrector(&surface, record);
+    corrector.Initialize();
+    MLenscorrectionInfo step = info;
+    step.TransparentColor = kTransparent;
+    EXPECT_FALSE(corrector.CalcStep(step)) << "no workers yet";
+    corrector.CreateThreads();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(corrector.CalcStep(step));
+        const QImage shown = surface.picture().convertToFormat(QImage::Format_BGR888);
+        EXPECT_EQ(shown.width(), RoundToInt(1.5 * info.DimensionX));
+        EXPECT_EQ(shown.height(), RoundToInt(1.5 * info.DimensionY));
+        const int ox = int(corrector.OutputOffsetX()), oy = int(corrector.OutputOffsetY());
+        EXPECT_EQ(ox, RoundToInt((shown.width() - info.DimensionX) / 2));
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 0, 255)) << "the border is transparent";
+        int differing = 0;
+        for (int y = 0; y < RoundToInt(info.DimensionY); ++y)
+            for (int x = 0; x < RoundToInt(info.DimensionX); ++x)
+                differing += shown.pixelColor(ox + x, oy + y) != expected.pixelColor(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    corrector.KillThreads();
+    EXPECT_FALSE(corrector.CalcStep(step));
+}

@@ -1,6 +1,11 @@
 #include "engine/calibration/PictureOperationInterface.h"
 
 #include "common/files/TempFilenameHandler.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/files/Settings.h"
+#include "engine/view/ImageEnVect.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,4 +213,37 @@ TEST(PictureOperationInterface, OkNamesKeepTheExtensionAndCountFromTwo)
         dir.filePath(QStringLiteral("photo_ok(3).JPG")));
     EXPECT_EQ(twvxPictureOperationInterface::create_LensCorrection_Picture(original, true),
         dir.filePath(QStringLiteral("photo_ok.JPG")));
+}
+
+// The picture's saturation buttons: the shown picture takes the settings'
+// alpha value, its colours stay, and back at 100 % it is opaque again.
+TEST(PictureOperationInterface, TheAlphaValueReachesTheShownPicture)
+{
+    CreateSettings();
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(40, 30), MPunktXY(40, 30)));
+    TImageEnVect box;
+    QImage shown(40, 30, QImage::Format_BGR888);
+    shown.fill(QColor(200, 100, 50));
+    box.setPicture(shown);
+    project->setPaintBox(&box);
+    twActionClass actions;
+
+    struct Case
+    {
+        int percent;
+        int alpha;
+    } cases[] = {{66, 168}, {33, 84}, {100, 255}};
+    for (const Case &c : cases) {
+        actions.SetAlphaVal(c.percent);
+        const QColor pixel = box.picture().pixelColor(5, 5);
+        EXPECT_EQ(pixel.alpha(), c.alpha) << c.percent;
+        EXPECT_EQ(pixel.rgb() & 0xFFFFFF, QColor(200, 100, 50).rgb() & 0xFFFFFF) << c.percent;
+    }
+    EXPECT_EQ(box.Background, 0x808080u) << "only the corrections change the background";
+    twvxPictureOperationInterface::SetAlphaChannel(false, true);
+    EXPECT_EQ(box.Background, 14933984u);
+    project->setPaintBox(nullptr);
+    FreeProjectManagement();
+    FreeSettings();
 }

@@ -32,9 +32,13 @@ public:
     using Kind::Kind;
     using Kind::LPoints;
 
-    std::vector<int> indices(int i) const
+    std::vector<int> indices(int i) const { return indicesOf(*this, i); }
+    // Views of an object of the kind itself (one the registry made), through
+    // member pointers, so that it is never cast to this class.
+    static const auto &elemsOf(const Kind &k) { return k.*(&Open::Elems); }
+    static std::vector<int> indicesOf(const Kind &k, int i)
     {
-        const MXElement &e = Elems.at(std::size_t(i));
+        const MXElement &e = elemsOf(k).at(std::size_t(i));
         return {e.index.begin(), e.index.end()};
     }
     int count(MElementTyp typ) const
@@ -318,14 +322,16 @@ TEST_F(ArcTest, EdgesAfterConstructionAndAfterLoading)
         ASSERT_NE(created, nullptr);
         EXPECT_EQ(created->KindTag(), MElementKindTag::ekArcObject);
         EXPECT_EQ(dynamic_cast<twHelpArcObject *>(created.get()), nullptr);
-        auto *loaded = static_cast<Arc *>(dynamic_cast<twArcObject *>(created.get()));
+        auto *loaded = dynamic_cast<twArcObject *>(created.get());
+        ASSERT_NE(loaded, nullptr);
         ASSERT_TRUE(LoadElement(*loaded, text, QStringLiteral("arc")));
-        ASSERT_EQ(loaded->Elems.size(), 6u);
-        EXPECT_EQ(loaded->Elems[3].Typ, MElementTyp::elemBogen);
-        EXPECT_EQ(loaded->indices(3), (std::vector<int> {0, 2, 1}));
-        EXPECT_EQ(loaded->Elems[4].Typ, MElementTyp::elemLinie);
-        EXPECT_EQ(loaded->indices(4), (std::vector<int> {0, 1}));
-        EXPECT_EQ(loaded->Elems[5].Typ, MElementTyp::elemText);
+        const auto &elems = Arc::elemsOf(*loaded);
+        ASSERT_EQ(elems.size(), 6u);
+        EXPECT_EQ(elems[3].Typ, MElementTyp::elemBogen);
+        EXPECT_EQ(Arc::indicesOf(*loaded, 3), (std::vector<int> {0, 2, 1}));
+        EXPECT_EQ(elems[4].Typ, MElementTyp::elemLinie);
+        EXPECT_EQ(Arc::indicesOf(*loaded, 4), (std::vector<int> {0, 1}));
+        EXPECT_EQ(elems[5].Typ, MElementTyp::elemText);
         EXPECT_NEAR(loaded->GetBaseArea(), 5000 * kPi, 1e-6);
     }
     using R = MRaumElemente;
@@ -449,7 +455,9 @@ TEST(ArcDrawing, HelpArcDeletesItsSeparateItem)
         help.ZeichenIndex = f.facade.Add(&help, f.line(MPunktXY(0, 0), MPunktXY(50, 50)));
         ASSERT_NE(help.ZeichenIndex, -1);
         auto copy = help.Duplicate();
-        EXPECT_EQ(static_cast<twHelpArcObject &>(*copy).ZeichenIndex, -1);
+        auto *helpCopy = dynamic_cast<twHelpArcObject *>(copy.get());
+        ASSERT_NE(helpCopy, nullptr);
+        EXPECT_EQ(helpCopy->ZeichenIndex, -1);
         copy.reset();
         EXPECT_EQ(f.surface.ObjectsCount(), empty + 1);
     }

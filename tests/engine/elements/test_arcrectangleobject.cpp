@@ -265,6 +265,33 @@ TEST_F(ArcRectangleTest, StoredFormAndTheOldTwoCornerForm)
     EXPECT_TRUE(missing.getPoints().empty());
 }
 
+// Through a stretch of 2 cm per pixel and back: the parts and the own
+// points, which are what is stored, go together.
+TEST_F(ArcRectangleTest, PartsAndStoredPointsFollowTheStretch)
+{
+    RegisterMeasuredKinds();
+    element.UpdateLast(Clicks);
+    engine.project.ZoomObj()->ApplyStretch(MPunktXY(0, 0), MPunktXY(500, 0), MPunktXY(500, 500),
+        MPunktXY(0, 500), 1000, 1000, QString(), MCalibrationMethod::CalibrationMethodByGrid,
+        MCalibrationByValue::calBy2Values);
+    element.RecalcStretch();
+    EXPECT_NEAR(element.GetLength(), 200, 1e-6);
+    EXPECT_NEAR(element.GetHeight(), 500, 1e-6);
+    EXPECT_TRUE(near(element.own(3), MPunktXY(100, 500)));
+
+    auto created = twElementRegistry::instance().createAttributed(QStringLiteral("arcrectangle"), &draw);
+    auto *loaded = dynamic_cast<twArcRectangleObject *>(created.get());
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(LoadElement(*loaded, SavedElement(element, QStringLiteral("arcrectangle")),
+        QStringLiteral("arcrectangle")));
+    EXPECT_NEAR(loaded->GetHeight(), 500, 1e-6) << "stored as measured";
+
+    element.UncalcStretch();
+    EXPECT_NEAR(element.GetLength(), 100, 1e-6);
+    EXPECT_TRUE(near(element.own(1), MPunktXY(100, 200)));
+    EXPECT_TRUE(near(pointOf(*element.arcPart(), 2), MPunktXY(50, 250)));
+}
+
 TEST_F(ArcRectangleTest, CopiesOwnTheirParts)
 {
     element.UpdateLast(Clicks);

@@ -173,9 +173,9 @@ TEST_F(ConstructionLineTest, RoundTripMatchesTheGoldenFile)
     EXPECT_EQ(loaded.getName(), QStringLiteral("Wand"));
     EXPECT_EQ(loaded.Elems.front().Typ, MElementTyp::elemLinie);
     EXPECT_EQ(loaded.Elems.back().Typ, MElementTyp::elemText);
-    // A loaded line's label text starts with a blank.
-    EXPECT_EQ(SavedElement(loaded, QStringLiteral("element")).trimmed(),
-        golden("line.xml").replace(QStringLiteral(";Wand"), QStringLiteral("; Wand")));
+    // A loaded line keeps its label text as stored: saved again, it writes
+    // the same bytes.
+    EXPECT_EQ(SavedElement(loaded, QStringLiteral("element")).trimmed(), golden("line.xml"));
 
     // Without the indices: -1, the mapping's.
     Line old(&draw);

@@ -29,11 +29,15 @@ public:
     using Kind::LChains;
     using Kind::LPoints;
 
-    MPunkt p(int i) const { return LPoints.at(std::size_t(i)).Punkt; }
-    std::vector<MElementTyp> kinds() const
+    MPunkt p(int i) const { return pointOf(*this, i); }
+    std::vector<MElementTyp> kinds() const { return kindsOf(*this); }
+    // Views of an object of the kind itself (one the registry made), through
+    // member pointers, so that it is never cast to this class.
+    static MPunkt pointOf(const Kind &k, int i) { return (k.*(&Open::LPoints)).at(std::size_t(i)).Punkt; }
+    static std::vector<MElementTyp> kindsOf(const Kind &k)
     {
         std::vector<MElementTyp> result;
-        for (const MXElement &e : Elems)
+        for (const MXElement &e : k.*(&Open::Elems))
             result.push_back(e.Typ);
         return result;
     }
@@ -239,12 +243,12 @@ TEST_F(QuadrangleTest, StoredFormAndTheCalibrationRectangle)
     };
     for (const Case &c : cases) {
         auto created = twElementRegistry::instance().createAttributed(QStringLiteral("quadrangle"), &draw);
-        auto *loaded = static_cast<Quad *>(dynamic_cast<twQuadrangleObject *>(created.get()));
+        auto *loaded = dynamic_cast<twQuadrangleObject *>(created.get());
         ASSERT_NE(loaded, nullptr) << c.name;
         ASSERT_TRUE(LoadElement(*loaded, c.xml, QStringLiteral("quadrangle"))) << c.name;
         EXPECT_EQ(loaded->getName(), c.loadedName) << c.name;
         using T = MElementTyp;
-        EXPECT_EQ(loaded->kinds(),
+        EXPECT_EQ(Quad::kindsOf(*loaded),
             (std::vector<T> {
                 T::elemLinie, T::elemLinie, T::elemLinie, T::elemLinie, T::elemFlaeche, T::elemText}))
             << c.name;
@@ -294,10 +298,11 @@ TEST_F(QuadrangleTest, RectangleFromTwoOrThreePointsOrATypedLength)
     auto created = twElementRegistry::instance().createAttributed(QStringLiteral("quadrangle"), &draw);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->KindTag(), MElementKindTag::ekQuadrangleObject);
-    auto *loaded = static_cast<Quad *>(dynamic_cast<twQuadrangleObject *>(created.get()));
+    auto *loaded = dynamic_cast<twQuadrangleObject *>(created.get());
+    ASSERT_NE(loaded, nullptr);
     ASSERT_TRUE(LoadElement(*loaded, saved, QStringLiteral("quadrangle")));
     loaded->SetWidth(20);
-    EXPECT_TRUE(MPunktEquals(loaded->p(2), MPunktXY(16, 16))) << "a reloaded rectangle is a quadrangle";
+    EXPECT_TRUE(MPunktEquals(Quad::pointOf(*loaded, 2), MPunktXY(16, 16))) << "a reloaded rectangle is a quadrangle";
 }
 
 } // namespace

@@ -244,3 +244,32 @@ TEST_F(SplineTest, SupportPointHandlesFollowSelectionAndGoWhenHidden)
 }
 
 } // namespace
+
+// Through a stretch of 2 cm per pixel and back: support points and curve
+// go together, and nothing is mirrored on the way back.
+TEST_F(SplineTest, SupportPointsAndCurveFollowTheStretch)
+{
+    spline.UpdateLast({A, B, C, D, A});
+    const twBase::PointArray curve = spline.getPoints();
+    const double area = spline.GetBaseArea();
+    engine.project.ZoomObj()->ApplyStretch(MPunktXY(0, 0), MPunktXY(500, 0), MPunktXY(500, 500),
+        MPunktXY(0, 500), 1000, 1000, QString(), MCalibrationMethod::CalibrationMethodByGrid,
+        MCalibrationByValue::calBy2Values);
+
+    spline.RecalcStretch();
+    expectPoint(spline.supportPoints()[2].Punkt, MPunktXY(200, 200), "support point");
+    const twBase::PointArray stretched = spline.getPoints();
+    ASSERT_EQ(stretched.size(), curve.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        expectPoint(stretched[i], MPunktScale(curve[i], 2), "curve point");
+        expectPoint(spline.LPoints[i].Punkt, stretched[i], "element point");
+    }
+    EXPECT_NEAR(spline.GetBaseArea(), 4 * area, 1e-6 * area);
+
+    spline.UncalcStretch();
+    expectPoint(spline.supportPoints()[1].Punkt, B, "support point back");
+    expectPoint(spline.getPoints()[1], curve[1], "curve point back");
+    spline.RecalcStretch();
+    spline.uncalcStretchWithoutFlipping();
+    expectPoint(spline.supportPoints()[3].Punkt, D, "support point back");
+}

@@ -36,10 +36,14 @@ public:
         LAngles.at(std::size_t(i)).Status = status;
     }
     MPunkt p(int i) const { return LPoints.at(std::size_t(i)).Punkt; }
-    std::vector<std::vector<int>> lineEdges() const
+    std::vector<std::vector<int>> lineEdges() const { return lineEdgesOf(*this); }
+    // Views of a plain triangle (one the registry or a copy made), through
+    // member pointers, so that it is never cast to this class.
+    static const auto &elemsOf(const twTriangleObject &t) { return t.*(&Triangle::Elems); }
+    static std::vector<std::vector<int>> lineEdgesOf(const twTriangleObject &t)
     {
         std::vector<std::vector<int>> result;
-        for (const MXElement &e : Elems)
+        for (const MXElement &e : elemsOf(t))
             if (e.Typ == MElementTyp::elemLinie)
                 result.emplace_back(e.index.begin(), e.index.end());
         return result;
@@ -241,9 +245,8 @@ TEST_F(TriangleTest, RoundTripKeepsTheThreeClosedEdges)
                   ->Description(),
         QStringLiteral("triangle"));
     ASSERT_TRUE(LoadElement(*loaded, saved, QStringLiteral("triangle")));
-    auto *view = static_cast<Triangle *>(loaded);
-    EXPECT_EQ(view->lineEdges(), (std::vector<std::vector<int>> {{0, 1}, {1, 2}, {2, 0}}));
-    EXPECT_EQ(view->Elems.back().Typ, MElementTyp::elemText);
+    EXPECT_EQ(Triangle::lineEdgesOf(*loaded), (std::vector<std::vector<int>> {{0, 1}, {1, 2}, {2, 0}}));
+    EXPECT_EQ(Triangle::elemsOf(*loaded).back().Typ, MElementTyp::elemText);
     EXPECT_DOUBLE_EQ(loaded->GetBaseArea(), 60000);
     EXPECT_DOUBLE_EQ(loaded->GetBaseCircumference(), 1200);
 }
@@ -268,10 +271,11 @@ TEST(TriangleShot, DrawnTriangleAndARepeatedConstruction)
     {
         // A copy has the geometry but none of the original's items.
         auto copy = triangle.Duplicate();
-        auto &t = static_cast<Triangle &>(static_cast<twTriangleObject &>(*copy));
-        EXPECT_EQ(t.lineEdges(), (std::vector<std::vector<int>> {{0, 1}, {1, 2}, {2, 0}}));
-        EXPECT_DOUBLE_EQ(t.GetBaseArea(), triangle.GetBaseArea());
-        for (const MXElement &e : t.Elems)
+        auto *t = dynamic_cast<twTriangleObject *>(copy.get());
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(Triangle::lineEdgesOf(*t), (std::vector<std::vector<int>> {{0, 1}, {1, 2}, {2, 0}}));
+        EXPECT_DOUBLE_EQ(t->GetBaseArea(), triangle.GetBaseArea());
+        for (const MXElement &e : Triangle::elemsOf(*t))
             EXPECT_EQ(e.DrawIndex, -1);
     }
     EXPECT_EQ(f.surface.ObjectsCount(), drawn);

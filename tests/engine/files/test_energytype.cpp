@@ -1,5 +1,8 @@
 #include "engine/files/EnergyType.h"
 
+#include <QComboBox>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 TEST(EnergyTypes, ListsKeepOneOfEqualTypesAndAnswerEveryIndex)
@@ -150,4 +153,26 @@ TEST(EnergyTypes, KeptInTheSettingsFile)
     ASSERT_TRUE(back.Load(file));
     EXPECT_EQ(back.oEnergyTypeGroup.oWalls.Count(), 0);
     EXPECT_EQ(back.oEnergyTypeGroup.oShutters.Count(), 0);
+}
+
+TEST(EnergyTypes, ListViewsAndComboBoxesAreFilledAfresh)
+{
+    vmEnergyTypeListClass list;
+    list.Add(QStringLiteral("Gas"), QStringLiteral("Erdgas"));
+    list.Add(QStringLiteral("Holz"), QString());
+    QTreeWidget view;
+    view.setColumnCount(2);
+    new QTreeWidgetItem(&view, QStringList {QStringLiteral("alt")});
+    list.Assign(&view);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), QStringLiteral("Gas"));
+    EXPECT_EQ(view.topLevelItem(0)->text(1), QStringLiteral("Erdgas"));
+    EXPECT_EQ(view.topLevelItem(1)->text(1), QString());
+
+    QComboBox combo;
+    combo.addItem(QStringLiteral("alt"));
+    list.Assign(&combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Gas - Erdgas"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Holz")) << "no dash without a description";
 }

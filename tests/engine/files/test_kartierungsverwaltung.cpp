@@ -1,5 +1,11 @@
 #include "engine/files/Kartierungsverwaltung.h"
 
+#include "engine/files/Settings.h"
+#include "engine/files/Texture.h"
+#include "engine/view/ProjectManagement.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(MappingManager, SpecialNumbers)
@@ -441,4 +447,38 @@ TEST(MappingManager, CardToChoiceIsOneUndoStepOverSelectionAndReferringElements)
     QObject noCombo;
     manager.CardByControlToChoice(&noCombo);
     EXPECT_EQ(untouched->getKartierungNr(), 19);
+}
+
+TEST(MappingSamples, ATextureMappingShowsItsTextureInAWhiteFrame)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("gruen.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(picture.save(file));
+    CreateSettings();
+    twProjectManagementClass *project = CreateProjectManagement();
+    project->Textures().Add(std::make_unique<vmTextureClass>(3, QStringLiteral("Gras"), file));
+
+    MKartierungEintrag k = redArea();
+    k.TextureDisplay.TextureIDREF = 3;
+    QImage image = blank(29, 29);
+    {
+        QPainter p(&image);
+        vx09Kartierungsverwaltung::DrawKartierung2Canvas(p, 29, 29, 3, 3, 23, 23, k, false, true, false, 0xFFFFFF);
+    }
+    EXPECT_EQ(image.pixel(14, 14), qRgb(0, 200, 0)) << "the texture, not the red fill";
+    EXPECT_EQ(image.pixel(3, 14), qRgb(255, 255, 255)) << "its white frame";
+    EXPECT_EQ(image.pixel(4, 14), qRgb(0, 0, 0)) << "the outline inset by 1";
+    // A texture the project does not have: the pattern as before.
+    k.TextureDisplay.TextureIDREF = 9;
+    QImage other = blank(29, 29);
+    {
+        QPainter p(&other);
+        vx09Kartierungsverwaltung::DrawKartierung2Canvas(p, 29, 29, 3, 3, 23, 23, k, false, true, false, 0xFFFFFF);
+    }
+    EXPECT_EQ(other.pixel(14, 14), qRgb(255, 0, 0));
+    FreeProjectManagement();
+    FreeSettings();
 }

@@ -278,6 +278,8 @@ TEST_F(LoadSaveCommandsTest, TheDisplayedPictureIsSavedWithOrWithoutItsDrawing)
         EXPECT_EQ(QColor(saved.pixel(70, 60)), QColor(Qt::white));
     }
     EXPECT_EQ(GetSettings()->sLastPicturePath, dir.path());
+    // The last name chosen comes back without its folder and extension.
+    EXPECT_EQ(ask->proposedFiles, (QStringList {QString(), QStringLiteral("with")}));
     project().setPaintBox(nullptr);
 }
 

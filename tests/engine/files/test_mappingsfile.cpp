@@ -2,7 +2,9 @@
 
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/LoadSaveClass.h"
+#include "common/system/Prompt.h"
 #include "support/QtTestSupport.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,4 +225,35 @@ TEST(MappingsFile, EngineStartReadsTheLocalFileAsTheReference)
     EXPECT_EQ(manager.Mapping[38].CommonData.Nr, 38);
     EXPECT_EQ(manager.OrigMapping, manager.Mapping);
     EXPECT_EQ(manager.Mapping[114].GDIDisplay, manager.Mapping[105].GDIDisplay) << "the post action ran";
+}
+
+TEST(MappingsFile, AFileCutShortIsReportedDamagedAndChangesNothing)
+{
+    Folders folders;
+    vx09Kartierungsverwaltung manager;
+    ASSERT_TRUE(manager.Load_Mappings_xml(kShipped, nullptr));
+    manager.Mapping[30].CommonData.Nr = 77;
+    const auto before = manager.Mapping;
+
+    QFile shipped(kShipped);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    const QString half = folders.dir.filePath(QStringLiteral("half.xml"));
+    QFile cut(half);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.size() / 2));
+    cut.close();
+
+    auto scripted = std::make_unique<MScriptedPrompt>();
+    MScriptedPrompt *asked = scripted.get();
+    auto previous = setPrompt(std::move(scripted));
+    EXPECT_FALSE(manager.Load_Mappings_xml(half, nullptr));
+    EXPECT_FALSE(manager.Load_Mappings_xml(half, QList<int> {30}));
+    const QStringList messages = asked->messages();
+    setPrompt(std::move(previous));
+    EXPECT_EQ(manager.Mapping, before);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("Die Kartierungsdatei ist beschädigt")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("half.xml")));
 }

@@ -4,10 +4,12 @@
 #include "helpers/ProjectFileFixture.h"
 
 #include "engine/files/Konstanten.h"
+#include "engine/files/Texture.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -199,7 +201,65 @@ TEST_F(ProjectShellTest, LinesAndPolygonsOnTwoCalibratedPicturesLoadBackEqual)
         EXPECT_TRUE(HasTransformMatrix(zoom().StretchParamsByIndex(room))) << room;
     }
     const QString second = save(path(QStringLiteral("q.xml")));
-    EXPECT_EQ(samePoints(second), samePoints(first));
+    EXPECT_EQ(second.toStdString(), first.toStdString());
+}
+
+TEST_F(ProjectShellTest, AStoredProjectReadsAndSavesBackByteForByte)
+{
+    // Written by the program: lines whose labels carry their names without
+    // a leading blank, polygons whose labels carry one.
+    const QString golden = QStringLiteral(QD_TEST_DATA_DIR "/engine/files/project_roundtrip.xml");
+    const QByteArray stored = bytesOf(golden);
+    ASSERT_FALSE(stored.isEmpty());
+    ASSERT_TRUE(load(golden));
+    const QString once = path(QStringLiteral("once.xml"));
+    save(once);
+    EXPECT_EQ(bytesOf(once).toStdString(), stored.toStdString());
+    ASSERT_TRUE(load(once));
+    const QString twice = path(QStringLiteral("twice.xml"));
+    save(twice);
+    EXPECT_EQ(bytesOf(twice).toStdString(), stored.toStdString());
+}
+
+TEST_F(ProjectShellTest, TheProjectsTexturesSurviveSaveAndReopen)
+{
+    calibratedViews(1);
+    const QString brick = path(QStringLiteral("Ziegel_24x11.png"));
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(brick));
+    auto texture = std::make_unique<vmTextureClass>(3, QStringLiteral("Ziegel"), brick);
+    texture->iBrightness = 140;
+    texture->iAlpha = 25;
+    texture->bTiled = true;
+    texture->SetWorldWidth(0);
+    texture->SetWorldHeight(0);
+    project().Textures().Add(std::move(texture));
+
+    const QString text = save(path(QStringLiteral("t.xml")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<textures version=")));
+    // A second open must not add the texture once more.
+    for (int round = 0; round < 2; ++round) {
+        project().doCreateEmptyProject();
+        ASSERT_TRUE(load(path(QStringLiteral("t.xml")))) << round;
+        ASSERT_EQ(project().Textures().Count(), 1) << round;
+        const vmTextureClass *read = project().Textures().TextureAt(0);
+        EXPECT_EQ(read->iID, 3);
+        EXPECT_EQ(read->sName, QStringLiteral("Ziegel"));
+        EXPECT_EQ(QFileInfo(read->Filename()), QFileInfo(brick));
+        EXPECT_EQ(read->iBrightness, 140);
+        EXPECT_EQ(read->iAlpha, 25);
+        EXPECT_DOUBLE_EQ(read->dWidth, 24);
+        EXPECT_DOUBLE_EQ(read->dHeight, 11);
+    }
+
+    // A project without textures writes no section, and opening it leaves
+    // none of the previous project's.
+    project().Textures().Clear(true);
+    EXPECT_FALSE(save(path(QStringLiteral("none.xml"))).contains(QStringLiteral("<textures")));
+    ASSERT_TRUE(load(path(QStringLiteral("t.xml"))));
+    ASSERT_TRUE(load(path(QStringLiteral("none.xml"))));
+    EXPECT_EQ(project().Textures().Count(), 0);
 }
 
 TEST_F(ProjectShellTest, CopiedElementsPasteBackAndBadTextsChangeNothing)

@@ -334,6 +334,18 @@ TEST(DrawObject, TextsJoinTheirLinesAndGoBehindOrInFront)
     EXPECT_EQ(f.obj(one)->ObjStyle.Text, QStringLiteral("Raum"));
     EXPECT_EQ(f.obj(one)->ObjStyle.FontHeight, 12);
     EXPECT_EQ(f.obj(one)->Koords.x1, 100);
+    EXPECT_EQ(f.obj(one)->ObjStyle.FontStyles, 0);
+    EXPECT_EQ(f.obj(one)->ObjStyle.Transparency, 255) << "a text record is opaque unless it says otherwise";
+    // Weight, slant, underline and transparency reach the object.
+    t.Schrift.Stil = {MFontStyle::Bold, MFontStyle::Underline};
+    t.Transparenz = 128;
+    const int styled = f.facade.Add(&f.element, t);
+    EXPECT_EQ(f.obj(styled)->ObjStyle.FontStyles, 1 | 4);
+    EXPECT_EQ(f.obj(styled)->ObjStyle.Transparency, 128);
+    t.Schrift.Stil = {MFontStyle::Italic, MFontStyle::StrikeOut};
+    t.Transparenz = 255;
+    EXPECT_EQ(f.obj(f.facade.Add(&f.element, t))->ObjStyle.FontStyles, 2 | 8);
+    t.Schrift.Stil = {};
     t.Text = {QStringLiteral("Raum"), QStringLiteral("12 m²")};
     t.Steuerung.Prioritaet = MPrioritaet::prioRaster;
     const int two = f.facade.Add(&f.element, t);

@@ -187,10 +187,12 @@ TEST_F(ProjectQueriesTest, GroupMembershipAndCounts)
     EXPECT_EQ(project->getGroupwhithGroupElement(a->GUID(), nullptr), g);
     EXPECT_EQ(project->getGroupwhithGroupElement(alone->GUID(), nullptr), nullptr);
 
-    // Releasing the group deletes it and deselects, the members stay.
+    // Releasing the group deletes it and deselects, the members stay. The
+    // group is gone afterwards: only its GUID, taken before, is asked for.
+    const QUuid groupGuid = g->GUID();
     project->ActiveList()->Add(a);
     project->releaseGroup(b);
-    EXPECT_EQ(project->GetItemByGUID(g->GUID()), nullptr);
+    EXPECT_EQ(project->GetItemByGUID(groupGuid), nullptr);
     EXPECT_EQ(project->ActiveList()->Count(), 0);
     EXPECT_EQ(project->getGroupCount(a), 1);
     EXPECT_EQ(project->CurrentWorkspace()->Count(), 3);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -335,6 +336,73 @@ TEST_F(StretchViewsTest, ApplyingWithReferenceLinesKeepsThemAndTheLength)
         MCalibrationByValue::calByScale);
     EXPECT_EQ(zoom->LastError, MFehler::errBadParams);
     EXPECT_EQ(zoom->StretchParams().OLaenge, 75);
+}
+
+// The lengths typed for reference lines are theirs: the view's corners
+// become the rectangle the lines span, whatever quadrilateral was given,
+// and a second application with those corners keeps them.
+TEST_F(StretchViewsTest, ReferenceLinesMeasureTheirLengthsInEveryDirection)
+{
+    const auto distance = [this](MPunkt a, MPunkt b) {
+        zoom->RecalcStretch(a);
+        zoom->RecalcStretch(b);
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
+    const struct Case
+    {
+        const char *name;
+        MPunkt c[4];
+        MPunkt w1, w2, h1, h2, probe1, probe2;
+        double Breite, Hoehe, probeLength;
+    } cases[] = {
+        // The scale line (0,0)-(300,400) given as 1000 cm on the whole
+        // picture: 600 x 800 cm along its legs, 2 cm per pixel.
+        {"scale line on the whole picture", {MPunktXY(0, 0), MPunktXY(799, 0), MPunktXY(799, 599), MPunktXY(0, 599)},
+            MPunktXY(0, 0), MPunktXY(300, 0), MPunktXY(0, 0), MPunktXY(0, 400), MPunktXY(0, 0), MPunktXY(300, 400),
+            600, 800, 1000},
+        // Short reference lines inside a perspective grid: a third of each
+        // side (the grid's own sides would be 3 x as long).
+        {"short lines in a perspective grid",
+            {MPunktXY(100, 100), MPunktXY(700, 140), MPunktXY(650, 520), MPunktXY(130, 480)}, MPunkt {},
+            MPunkt {}, MPunkt {}, MPunkt {}, MPunkt {}, MPunkt {}, 100, 50, 100},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        MPunkt w1 = k.w1, w2 = k.w2, h1 = k.h1, h2 = k.h2, q1 = k.probe1, q2 = k.probe2;
+        if (MPunktEquals(w1, w2)) {
+            // Picture points a third and two thirds along the grid's sides,
+            // through a transform of the grid itself.
+            zoom->ApplyStretch(k.c[0], k.c[1], k.c[2], k.c[3], 3 * k.Breite, 3 * k.Hoehe, QString(),
+                MCalibrationMethod::CalibrationMethodByGrid, MCalibrationByValue::calBy2Values);
+            auto at = [this](double x, double y) {
+                MPunkt p = MPunktAdd(zoom->currentStretchParams().Offset, MPunktXY(x, y));
+                zoom->CalcStretch(p);
+                return p;
+            };
+            w1 = at(k.Breite, 0);
+            w2 = at(2 * k.Breite, 0);
+            h1 = at(0, k.Hoehe);
+            h2 = at(0, 2 * k.Hoehe);
+            q1 = at(k.Breite, k.Hoehe);
+            q2 = at(2 * k.Breite, k.Hoehe);
+        }
+        zoom->ApplyStretch(k.c[0], k.c[1], k.c[2], k.c[3], w1, w2, h1, h2, MPunkt {}, MPunkt {}, k.Breite,
+            k.Hoehe, k.probeLength, QString(), MCalibrationMethod::CalibrationMethodByGrid,
+            MCalibrationByValue::calByScale);
+        ASSERT_EQ(zoom->LastError, MFehler::errNone);
+        EXPECT_NEAR(distance(w1, w2), k.Breite, 1e-6 * k.Breite);
+        EXPECT_NEAR(distance(h1, h2), k.Hoehe, 1e-6 * k.Hoehe);
+        EXPECT_NEAR(distance(q1, q2), k.probeLength, 1e-6 * k.probeLength);
+
+        const MStretchParams first = zoom->currentStretchParams();
+        zoom->ApplyStretch(first.p1, first.p2, first.p3, first.P4, w1, w2, h1, h2, MPunkt {}, MPunkt {},
+            k.Breite, k.Hoehe, k.probeLength, QString(), MCalibrationMethod::CalibrationMethodByGrid,
+            MCalibrationByValue::calByScale);
+        const MStretchParams again = zoom->currentStretchParams();
+        const auto same = [](const MPunkt &a, const MPunkt &b) { return a.x == b.x && a.y == b.y; };
+        EXPECT_TRUE(same(again.p1, first.p1) && same(again.p2, first.p2) && same(again.p3, first.p3)
+            && same(again.P4, first.P4));
+    }
 }
 
 TEST_F(StretchViewsTest, NewBackgroundPictureTakesTheChosenFileIntoTheCurrentViewOnly)

@@ -1,5 +1,9 @@
 #include "formdesigner/acquisition/ProjektBildstrukturFormDataAquisitionQuillform.h"
 
+#include "formdesigner/acquisition/QuillformStores.h"
+#include "formdesigner/cells/CellKinds.h"
+#include "formdesigner/cells/CellServices.h"
+
 #include "app/core/ProjectManagement.h"
 #include "app/core/ProjectModificationClass.h"
 #include "common/system/Utilities.h"
@@ -366,6 +370,79 @@ TEST(QuillformDesignAttachment, IsFoundByItsExactName)
             << c.what;
         EXPECT_EQ(index, c.index) << c.what;
     }
+}
+
+// Through the designer's stores, as a media cell saves its value: every
+// save of an unchanged photo finds the stored copy; a new photo replaces it.
+TEST_F(QuillformAdapter, AMediaCellKeepsOneStoredCopyOfItsPhotoOverManySaves)
+{
+    open();
+    withTracker();
+    MStructure *gridNode = firstChild();
+    ASSERT_NE(gridNode, nullptr);
+    adapter->ActiveGridNode = [gridNode] { return gridNode; };
+    MQuillformStores stores(*adapter);
+    SetCellFileAccess(&stores);
+    const auto photo = [this](const QString &name, Qt::GlobalColor color) {
+        const QString file = path(QStringLiteral("fotos/") + name);
+        QDir().mkpath(path(QStringLiteral("fotos")));
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(file, "JPEG", 85));
+        return file;
+    };
+    const auto designerPictures = [this]() {
+        QStringList digests;
+        for (const MFileHeader &file : db().GetFilesInProject(CommonStructs::MFileTypes {MFileType::fileTypeImage}))
+            for (const MApplication &app : file.applications)
+                if (IsQFDesignerApplication(app))
+                    digests << file.MD5Tag;
+        return digests;
+    };
+    twCellElementMultimedia cell;
+    cell.setMultimediaType(MMultimediaType::MT_Image);
+    MMultimediaFile file;
+    file.Filename = photo(QStringLiteral("eins.jpg"), Qt::darkRed);
+    file.Caption = QStringLiteral("Foto 1");
+    cell.setFilename(file);
+    for (int save = 0; save < 3; ++save)
+        cell.valueToString();
+    EXPECT_EQ(designerPictures(), QStringList {Md5Of(file.Filename)});
+    const QUuid first = cell.FileGuid();
+
+    // A value read back (a reopened form) names the same stored copy.
+    twCellElementMultimedia reread;
+    reread.setMultimediaType(MMultimediaType::MT_Image);
+    QString line = cell.valueToString();
+    line = line.mid(line.indexOf(u'|') + 1);
+    reread.valueFromString(line);
+    reread.valueToString();
+    EXPECT_EQ(reread.FileGuid(), first);
+    EXPECT_EQ(designerPictures().size(), 1);
+
+    // A new photo through the record action: the old copy goes, the new
+    // one is stored once.
+    struct NewPhoto : MCellMediaForms
+    {
+        QString next;
+        bool RunMediaForm(MMultimediaType, MMultimediaFile &f, QWidget *) override
+        {
+            f.Filename = next;
+            f.Caption = QStringLiteral("Foto 2");
+            return true;
+        }
+        QString NotesImageFile(const QString &) override { return {}; }
+    } forms;
+    forms.next = photo(QStringLiteral("zwei.jpg"), Qt::darkBlue);
+    SetCellMediaForms(&forms);
+    ASSERT_TRUE(cell.recordAction(nullptr));
+    cell.valueToString();
+    cell.valueToString();
+    EXPECT_EQ(designerPictures(), QStringList {Md5Of(forms.next)});
+    EXPECT_NE(cell.FileGuid(), first);
+    SetCellMediaForms(nullptr);
+    SetCellFileAccess(nullptr);
+    adapter->ActiveGridNode = nullptr;
 }
 
 } // namespace

@@ -111,6 +111,10 @@ TEST(CellDesignLine, UnreadableFieldsTakeTheirDefaults)
         // A last field without "|" takes the rest.
         {QStringLiteral("QFT_Edit|") + G + QStringLiteral("|1|2|A|0|0|4"),
             QStringLiteral("QFT_Edit|") + G + QStringLiteral("|1|2|A|0|0|4|")},
+        // A system field carries its placeholder after the line count;
+        // an ordinary field's line stays as it was.
+        {QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|3|Raum|0|0|1|%caption%|"),
+            QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|3|Raum|0|0|1|%caption%|")},
         // An unknown media type leaves the type as it was.
         {QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|0|MT_Film|"),
             QStringLiteral("QFT_Media|") + G + QStringLiteral("|0|0|M|0|0|MT_Audio|")},

@@ -4,14 +4,15 @@
 
 #include "tools/export2/ExportWorkbook.h"
 
+#include "helpers/WorkbookParts.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <pugixml.hpp>
 
 #include <gtest/gtest.h>
@@ -26,24 +27,7 @@ const QString Fixture = QStringLiteral(QD_TEST_DATA_DIR "/formdesigner/export/Ex
 // Every part of the workbook by its name.
 std::map<std::string, std::string> partsOf(const QString &workbook)
 {
-    std::map<std::string, std::string> parts;
-    archive *a = archive_read_new();
-    archive_read_support_format_zip(a);
-    if (archive_read_open_filename(a, workbook.toLocal8Bit().constData(), 10240) != ARCHIVE_OK) {
-        archive_read_free(a);
-        return parts;
-    }
-    archive_entry *entry = nullptr;
-    while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
-        std::string content;
-        char buffer[8192];
-        la_ssize_t n = 0;
-        while ((n = archive_read_data(a, buffer, sizeof buffer)) > 0)
-            content.append(buffer, std::size_t(n));
-        parts[archive_entry_pathname(entry)] = content;
-    }
-    archive_read_free(a);
-    return parts;
+    return QuillformTest::WorkbookParts(workbook);
 }
 
 std::vector<std::string> select(const std::string &xml, const char *xpath)
@@ -108,7 +92,7 @@ TEST_F(Export2Test, WorkbookHoldsTextsMergesFontsFillsAndLinks)
     ASSERT_TRUE(parts.count("xl/worksheets/_rels/sheet2.xml.rels"));
     EXPECT_TRUE(contains(
         select(parts.at("xl/worksheets/_rels/sheet2.xml.rels"), "//*[local-name()='Relationship']/@Target"),
-        "Haus%20files\\foto1.jpg")); // the workbook's own separator
+        "Haus%20files/foto1.jpg"));
 
     const std::string &styles = parts.at("xl/styles.xml");
     const auto fonts = select(styles, "//*[local-name()='font']/*[local-name()='name']/@val");
@@ -120,6 +104,45 @@ TEST_F(Export2Test, WorkbookHoldsTextsMergesFontsFillsAndLinks)
     EXPECT_TRUE(contains(select(styles, "//*[local-name()='fgColor']/@rgb"), "FFFFFF00"));
     EXPECT_TRUE(
         contains(select(styles, "//*[local-name()='font']/*[local-name()='color']/@rgb"), "FF0000FF"));
+}
+
+TEST_F(Export2Test, FileLinksAreRelativeToTheWorkbookWithSlashes)
+{
+    const QString files = dir.filePath(QStringLiteral("Export files"));
+    struct Case
+    {
+        QString formula;
+        std::string target;
+    } cases[] = {
+        {files + QStringLiteral("/foto1.jpg"), "Export%20files/foto1.jpg"},
+        {QString(files + QStringLiteral("/ton.wav")).replace(u'/', u'\\'), "Export%20files/ton.wav"},
+        {QStringLiteral("Export files\\sub\\skizze.png"), "Export%20files/sub/skizze.png"},
+        {QFileInfo(dir.path()).path() + QStringLiteral("/nebenan/bild.jpg"), "../nebenan/bild.jpg"},
+        {QStringLiteral("https://example.org/a b"), "https://example.org/a%20b"},
+    };
+    for (const Case &c : cases) {
+        const QString document = dir.filePath(QStringLiteral("links.xml"));
+        QFile out(document);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QStringLiteral("<ExportDocument><Sheets><MSheet><Name>S</Name><Cells><CellData><Value>"
+                                 "<ValueType>HREF</ValueType><Text>Foto</Text><Formula><![CDATA[%1]]></Formula>"
+                                 "<FontRef>2</FontRef></Value><MergedRows>1</MergedRows><MergedCols>1</MergedCols>"
+                                 "<Background>16777215</Background></CellData></Cells><ColCount>1</ColCount>"
+                                 "</MSheet></Sheets></ExportDocument>")
+                      .arg(c.formula)
+                      .toUtf8());
+        out.close();
+        std::string error;
+        ASSERT_TRUE(Export2::convertToWorkbook(
+            document.toStdString(), workbook().toStdString(), error))
+            << error;
+        const auto parts = partsOf(workbook());
+        ASSERT_TRUE(parts.count("xl/worksheets/_rels/sheet1.xml.rels")) << c.formula.toStdString();
+        EXPECT_EQ(select(parts.at("xl/worksheets/_rels/sheet1.xml.rels"),
+                      "//*[local-name()='Relationship']/@Target"),
+            std::vector<std::string>({c.target}))
+            << c.formula.toStdString();
+    }
 }
 
 TEST_F(Export2Test, BadInputLeavesNoWorkbook)

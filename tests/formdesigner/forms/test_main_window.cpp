@@ -178,6 +178,18 @@ TEST_F(MainWindow, CloseQuestionAnswers)
     }
 }
 
+TEST_F(MainWindow, FillingInWithoutALastNodeOpensOnTheFirstNodeWithAForm)
+{
+    ScriptedPromptGuard prompt;
+    ASSERT_EQ(stores->selectedNode(), nullptr);
+    ASSERT_TRUE(main->Prepare(false, ProjectStructureElemType::unknown, QString()));
+    MStructure *node = stores->selectedNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(twQFVorlage::mainTypeText(node->Type_()).isEmpty());
+    EXPECT_TRUE(main->windowTitle().contains(u'[')) << main->windowTitle().toStdString();
+    EXPECT_TRUE(prompt->asked.isEmpty());
+}
+
 TEST_F(MainWindow, FillingInMovesThroughTheLevels)
 {
     ScriptedPromptGuard prompt;
@@ -599,8 +611,19 @@ TEST_F(MainWindow, StructureButtonSelectsTheChosenNode)
         ASSERT_NE(structure, nullptr);
         structure->clickNode(bath);
     };
+    const QUuid kitchen = room1->Guid;
     main->sbStruktur->click();
-    EXPECT_EQ(stores->selectedNode(), room1);
+    // The cancel put the dialog's backup in place of the whole tree: the
+    // selection and every grid now point into that tree, not the freed one.
+    MStructure *root = adapter->getProjectRoot();
+    ASSERT_NE(stores->selectedNode(), nullptr);
+    EXPECT_EQ(stores->selectedNode()->Guid, kitchen);
+    EXPECT_EQ(stores->selectedNode(), root->find(kitchen));
+    ASSERT_FALSE(main->QFVorlage->GridControls.empty());
+    for (const auto &grid : main->QFVorlage->GridControls)
+        if (grid->lStructureRef) {
+            EXPECT_EQ(grid->lStructureRef, root->find(grid->lStructureRef->Guid));
+        }
     main->sbStruktur->click();
     ASSERT_EQ(prompt->asked.size(), 2);
     EXPECT_EQ(prompt->asked.first().text, QStringLiteral("TStrukturanpassenForm"));
@@ -658,6 +681,7 @@ TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
     MStructureDef *definitions = adapter->getProjectRoot()->Definition;
     for (MStructureDef *def : definitions->getAsList())
         def->UserTypes.clear();
+    QDir().mkpath(QFileInfo(adapter->TypesFile()).path());
     ProjectModificationClass::saveData(
         adapter->TypesFile(), nullptr, definitions, QStringLiteral("Types"), 1.0, true, true);
     main->cbMainType->setCurrentIndex(0);
@@ -665,6 +689,13 @@ TEST_F(MainWindow, WithoutUserTypesOnlyTheNewTypeEntryAndNoImport)
     ASSERT_EQ(main->cbTypes->count(), 1);
     EXPECT_EQ(main->cbTypes->itemText(0), QStringLiteral("<neuen Typ anlegen...>"));
     EXPECT_FALSE(main->SBImport->isEnabled());
+    // Opening on such a main type asks for no new type: only the user's
+    // own pick of the entry does.
+    prompt->asked.clear();
+    const std::unique_ptr<TFMain> again = makeWindow();
+    ASSERT_TRUE(again->Prepare(true, ProjectStructureElemType::room, QString()));
+    for (const auto &a : prompt->asked)
+        EXPECT_NE(a.kind, MScriptedPrompt::Asked::Kind::Input) << a.text.toStdString();
 }
 
 TEST_F(MainWindow, MoveAndDeleteButtonsWorkOnTheSelectedCell)
@@ -716,7 +747,7 @@ namespace {
 
 TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
 {
-    const auto shown = [](QAction *const(&actions)[6]) {
+    const auto shown = [](const auto &actions) {
         int n = 0;
         for (QAction *a : actions)
             n += a->isVisible();
@@ -744,7 +775,7 @@ TEST_F(MainWindow, PopupEntriesFollowTheModeAndTheActiveCell)
     ASSERT_TRUE(filling->Prepare(false, ProjectStructureElemType::unknown, QString()));
     filling->UpdatePopupMenu();
     EXPECT_EQ(shown(filling->PopupCell), 0);
-    EXPECT_EQ(shown(filling->PopupSurvey), 6);
+    EXPECT_EQ(shown(filling->PopupSurvey), 7);
     EXPECT_FALSE(filling->PopupLayouts[0]->isVisible());
     EXPECT_TRUE(filling->PopupDeleteLayouts->isVisible());
     filling->PopupSurvey[4]->trigger(); // "übergeordnete Struktur"

@@ -165,6 +165,43 @@ TEST_F(PhotoFormTest, RotatedPngTakenWithYesIsWrittenAsJpegBesideTheWorkingCopy)
     EXPECT_TRUE(QFileInfo::exists(QDir(temp.path()).filePath(QStringLiteral("picture.png"))));
 }
 
+// Encoding a JPEG again at quality 100 would only make it larger: a photo
+// taken as it came keeps its bytes; one whose pixels changed is encoded.
+TEST_F(PhotoFormTest, AJpegKeepsItsBytesUnlessItsPixelsChanged)
+{
+    QImage noisy(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    const QString taken = QDir(pictures.path()).filePath(QStringLiteral("taken.jpg"));
+    ASSERT_TRUE(noisy.save(taken, "JPEG", 75));
+    QFile original(taken);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const auto written = [this]() {
+        QFile f(form.MultimediaFile.Filename);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(TBildVorschauForm &)> edit;
+        bool kept;
+    } cases[] = {
+        {"opened", [](TBildVorschauForm &) {}, true},
+        {"rotated", [](TBildVorschauForm &f) { f.rotRightClick(); }, false},
+        {"mirrored", [](TBildVorschauForm &f) { f.mirrVertClick(); }, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(run({QStringLiteral("Foto"), QString(), true}, [&] {
+            form.LoadPictureFile(taken);
+            c.edit(form);
+        })) << c.what;
+        EXPECT_EQ(QImageReader(form.MultimediaFile.Filename).format(), QByteArray("jpeg")) << c.what;
+        EXPECT_EQ(written() == bytes, c.kept) << c.what;
+    }
+}
+
 TEST_F(PhotoFormTest, AnsweringNoKeepsTheWorkingCopyAndStillTakes)
 {
     const MMultimediaFile record {QString(), picture(QStringLiteral("keep.jpg"), Gradient()), false};

@@ -1,6 +1,7 @@
 #include "formdesigner/startup/QFSettings.h"
 
 #include "formdesigner/startup/QFDataFolder.h"
+#include "formdesigner/startup/QFValues.h"
 #include "project/db/DBRecords.h"
 #include "support/QtTestSupport.h"
 
@@ -160,6 +161,30 @@ TEST(QFDataFolder, IsMadeWithItsParentsOnceAndKeptAfterwards)
     // A data folder given with its separator gets no second one.
     const EnvGuard slash {"QD_COMMON_APPDATA_DIR", appData + u'/'};
     EXPECT_EQ(GetQFDataFolder(false), expected);
+}
+
+TEST(QFDialogFolder, IsTheProjectsFolderElseTheDocumentsNeverTheProgramFolder)
+{
+    QTemporaryDir dir;
+    const EnvGuard documents {"QD_DOCUMENTS_DIR", dir.filePath(QStringLiteral("Dokumente"))};
+    const EnvGuard program {"QD_PROGRAM_DIR", dir.filePath(QStringLiteral("programm"))};
+    QDir().mkpath(dir.filePath(QStringLiteral("Dokumente")));
+    QDir().mkpath(dir.filePath(QStringLiteral("projekte")));
+    const MModuleStartParams before = QFStartValues();
+    const struct
+    {
+        QString database;
+        QString folder;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("projekte/haus.mdb")), dir.filePath(QStringLiteral("projekte"))},
+        {dir.filePath(QStringLiteral("fehlt/haus.mdb")), dir.filePath(QStringLiteral("Dokumente"))},
+        {QString(), dir.filePath(QStringLiteral("Dokumente"))},
+    };
+    for (const auto &c : cases) {
+        QFStartValues().ProjectDatabase = c.database;
+        EXPECT_EQ(QFDialogFolder(), QDir::cleanPath(c.folder)) << c.database.toStdString();
+    }
+    QFStartValues() = before;
 }
 
 TEST(QFApplication, TheDesignerIsKnownByItsGuidAlone)

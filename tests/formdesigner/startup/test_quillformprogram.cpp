@@ -276,29 +276,47 @@ TEST_F(QuillformProgramRun, DesignModeAndAMissingProjectFetchNoDefinitionsNode)
     }
 }
 
-TEST_F(QuillformProgramRun, WithoutAReadableStartFileNothingStarts)
+TEST_F(QuillformProgramRun, WithoutAReadableStartFileNothingStartsAndTheRunFails)
 {
-    const QString broken = path(QStringLiteral("run/broken.xml"));
-    QFile out(broken);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("<StartParams><OutputFile><OutputFile>" + resultFile().toUtf8() + "</OutputFile>");
-    out.close();
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        const QString file = path(QStringLiteral("run/") + name);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    };
+    const QString empty = write(QStringLiteral("leer.xml"), QByteArray());
+    const QString truncated = write(QStringLiteral("abgeschnitten.xml"),
+        "<StartParams><OutputFile><OutputFile>" + resultFile().toUtf8() + "</OutputFile>");
+    const QString garbage = write(QStringLiteral("muell.xml"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString foreign = write(QStringLiteral("fremd.xml"), "<Result><Files/></Result>");
     struct Case
     {
         QStringList arguments;
-        QStringList messages;
+        QString message; // the start of the one message
+        QString fault;   // what the message names as wrong
     } cases[] = {
         {{QStringLiteral("quillform"), path(QStringLiteral("run/fehlt.xml"))},
-            {QStringLiteral("File not found: ") + path(QStringLiteral("run/fehlt.xml"))}},
-        {{QStringLiteral("quillform")}, {QStringLiteral("File not found: ")}},
-        {{QStringLiteral("quillform"), broken}, {}},
+            QStringLiteral("File not found: ") + path(QStringLiteral("run/fehlt.xml")), {}},
+        {{QStringLiteral("quillform")}, QStringLiteral("File not found: "), {}},
+        {{QStringLiteral("quillform"), empty}, QStringLiteral("Die Startdatei ") + empty,
+            QStringLiteral("Die Datei ist leer.")},
+        {{QStringLiteral("quillform"), truncated}, QStringLiteral("Die Startdatei ") + truncated,
+            QStringLiteral("abgeschnitten oder beschädigt")},
+        {{QStringLiteral("quillform"), garbage}, QStringLiteral("Die Startdatei ") + garbage,
+            QStringLiteral("abgeschnitten oder beschädigt")},
+        {{QStringLiteral("quillform"), foreign}, QStringLiteral("Die Startdatei ") + foreign,
+            QStringLiteral("StartParams")},
     };
     for (const Case &c : cases) {
+        const std::string name = c.arguments.join(u' ').toStdString();
         asked->asked.clear();
         steps.clear();
         MQuillformProgram program;
-        EXPECT_EQ(run(program, c.arguments), 0);
-        EXPECT_EQ(asked->messages(), c.messages) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run(program, c.arguments), 1) << name;
+        ASSERT_EQ(asked->messages().size(), 1) << name;
+        EXPECT_TRUE(asked->messages().first().startsWith(c.message)) << asked->messages().first().toStdString();
+        EXPECT_TRUE(asked->messages().first().contains(c.fault)) << asked->messages().first().toStdString();
         EXPECT_TRUE(steps.isEmpty()) << steps.join(u',').toStdString();
         EXPECT_TRUE(program.forms().isEmpty());
         EXPECT_FALSE(QFile::exists(resultFile()));

@@ -92,6 +92,30 @@ TEST_F(FormData, FullSaveStoresPropertiesDatabaseAndFlatFile)
     EXPECT_TRUE(prompt->asked.isEmpty());
 }
 
+TEST_F(FormData, SavingMediaFilesShowsItsProgressAndClosesIt)
+{
+    ScriptedPromptGuard prompt;
+    QList<std::pair<QString, double>> told;
+    vorlage->OnProgress = [&told](const QString &message, double done) { told.append({message, done}); };
+    fillBothRooms();
+    vorlage->SaveData(true);
+    EXPECT_TRUE(told.isEmpty()) << "no media file, no progress";
+
+    const QString file = dir.filePath(QStringLiteral("tmp/foto.jpg"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("jpeg");
+    out.close();
+    auto media = std::make_unique<twCellElementMultimedia>();
+    media->setFilename({QStringLiteral("Foto"), file, false});
+    gridOf(room1)->CellElements.push_back(std::move(media));
+    vorlage->SaveData(true);
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told.first(), std::make_pair(QStringLiteral("Daten werden gespeichert."), 0.0));
+    EXPECT_EQ(told.at(told.size() - 2), std::make_pair(QStringLiteral("Daten werden gespeichert."), 1.0));
+    EXPECT_GT(told.last().second, 1.0); // closes the window
+}
+
 TEST_F(FormData, ReopeningRestoresValuesAndLastNode)
 {
     fillBothRooms();

@@ -1,5 +1,8 @@
 #include "helpers/PictorControllerFixture.h"
 
+#include "../../app/acquisition/helpers/AcquisitionFixture.h"
+#include "app/core/ProjectModificationClass.h"
+
 #include "common/xml/XmlArchive.h"
 #include "photodoc/model/DocumentValues.h"
 #include "photodoc/print/exportPagesDialog.h"
@@ -150,4 +153,75 @@ TEST_F(PictorExportTest, StoredPicturesAreTemporaryBitmapsOnlyDuringTheExport)
     EXPECT_FALSE(QFileInfo::exists(bitmap));
     EXPECT_FALSE(ExportMode());
     EXPECT_TRUE(ExportTempFiles().isEmpty());
+}
+
+TEST_F(PictorExportTest, APictureWithASketchGoesOutWithTheSketchDrawnIn)
+{
+    MPictorController &c = startWithPages(1);
+    CreateProjectModification();
+    RecordingPreviewFacade engine; // the engine's drawing, recorded
+    QImage photo(120, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QDir().mkpath(path(QStringLiteral("in")));
+    const QString file = path(QStringLiteral("in/haus.jpg"));
+    ASSERT_TRUE(photo.save(file, "JPG"));
+    c.ImportDroppedFiles({file});
+    TProjektBildstrukturFormDataAquisition *access = GetDataAquisition();
+    ASSERT_EQ(access->GetFilesInProject().size(), 1);
+    const MFileHeader header = access->GetFilesInProject().first();
+    // Its sketch, attached as the acquisition stores one.
+    const QString sketchPath = path(QStringLiteral("in/") + access->SketchFilename(header.Guid));
+    QFile sketch(sketchPath);
+    ASSERT_TRUE(sketch.open(QIODevice::WriteOnly));
+    sketch.write("<Project/>");
+    sketch.close();
+    QUuid sketchGuid;
+    ASSERT_EQ(access->getDB().CheckInNewFile(sketchPath, QString(), QString(), access->SketchCaption(), QString(),
+                  CommonStructs::MFileType::fileTypeProjectAdditional, QDateTime::currentDateTime(), QString(),
+                  QString(), false, sketchGuid),
+        MDBError::errNone);
+    MFileHeaderList subFiles = access->getDB().GetFilesInProject(sketchGuid);
+    ASSERT_TRUE(access->getDB().SetSubFiles(header, subFiles, true, true));
+
+    picture(c).setImageGuid(header.Guid);
+    c.CheckOutFullPicture(picture(c));
+    EXPECT_TRUE(engine.calls.contains(QStringLiteral("save ") + QFileInfo(picture(c).ImageFilename()).fileName()))
+        << engine.calls.join(u' ').toStdString();
+    // The engine's picture (magenta, as a JPEG) in place of the photograph.
+    const QColor drawn = QImage(picture(c).ImageFilename()).pixelColor(0, 0);
+    EXPECT_GT(drawn.red(), 240);
+    EXPECT_GT(drawn.blue(), 240);
+    EXPECT_LT(drawn.green(), 20);
+    FreeProjectModification();
+}
+
+TEST_F(PictorExportTest, SaveDialogsStartInTheDocumentsThenInTheLastFolder)
+{
+    // The scripted prompt, also noting where each file dialog starts.
+    class FolderPrompt : public MScriptedPrompt
+    {
+    public:
+        bool fileName(MFileRequest &request) override
+        {
+            folders.append(request.initialFolder);
+            return MScriptedPrompt::fileName(request);
+        }
+        QStringList folders;
+    };
+    const EnvGuard documents {"QD_DOCUMENTS_DIR", path(QStringLiteral("Dokumente"))};
+    QDir().mkpath(path(QStringLiteral("Dokumente")));
+    QDir().mkpath(path(QStringLiteral("woanders")));
+    auto owned = std::make_unique<FolderPrompt>();
+    FolderPrompt *folders = owned.get();
+    auto previous = setPrompt(std::move(owned));
+    MPictorController &c = startWithPages(1);
+    RunnerGuard runner;
+    folders->dialogResults = {QDialog::Accepted, QDialog::Accepted};
+    folders->texts = {path(QStringLiteral("woanders/bericht.pdf")), path(QStringLiteral("woanders/bericht.docx"))};
+    c.Export2PDF();
+    c.Export2Word();
+    setPrompt(std::move(previous));
+    ASSERT_EQ(folders->folders.size(), 2);
+    EXPECT_EQ(QDir::cleanPath(folders->folders[0]), QDir::cleanPath(path(QStringLiteral("Dokumente"))));
+    EXPECT_EQ(QDir::cleanPath(folders->folders[1]), QDir::cleanPath(path(QStringLiteral("woanders"))));
 }

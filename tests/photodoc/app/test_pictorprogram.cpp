@@ -136,29 +136,49 @@ TEST_F(PictorProgramRun, StartsFromTheStartFileAndReportsDocumentAndPictures)
     EXPECT_FALSE(file.child("CreatedFiles").first_child());
 }
 
-TEST_F(PictorProgramRun, WithoutAReadableStartFileNothingStarts)
+TEST_F(PictorProgramRun, WithoutAReadableStartFileNothingStartsAndTheRunFails)
 {
-    const QString broken = path(QStringLiteral("run/broken.xml"));
-    QFile out(broken);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("<StartParams><OutputFile><OutputFile>" + resultFile().toUtf8() + "</OutputFile>");
-    out.close();
+    const auto file = [this](const QString &name, const QByteArray &bytes) {
+        const QString p = path(QStringLiteral("run/") + name);
+        QFile out(p);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return p;
+    };
+    const QString cut = file(QStringLiteral("cut.xml"),
+        "<StartParams><OutputFile><OutputFile>" + resultFile().toUtf8() + "</OutputFile>");
+    const QString empty = file(QStringLiteral("empty.xml"), "");
+    const QString garbage = file(QStringLiteral("garbage.xml"), "\x89PNG\r\n\x1a\n\0\0 not a start file");
+    const QString other = file(QStringLiteral("other.xml"), "<Result><OutputFile/></Result>");
+    const QString missing = path(QStringLiteral("run/fehlt.xml"));
     struct Case
     {
         QStringList arguments;
-        QStringList messages;
+        QString message; // the one message, or the words it must hold
+        QString reason;
     } cases[] = {
-        {{QStringLiteral("lumora"), path(QStringLiteral("run/fehlt.xml"))},
-            {QStringLiteral("File not found: ") + path(QStringLiteral("run/fehlt.xml"))}},
-        {{QStringLiteral("lumora")}, {QStringLiteral("File not found: ")}},
-        {{QStringLiteral("lumora"), broken}, {}},
+        {{QStringLiteral("lumora"), missing}, QStringLiteral("File not found: ") + missing, {}},
+        {{QStringLiteral("lumora")}, QStringLiteral("File not found: "), {}},
+        {{QStringLiteral("lumora"), cut}, cut, QStringLiteral("unvollständig")},
+        {{QStringLiteral("lumora"), empty}, empty, QStringLiteral("leer")},
+        {{QStringLiteral("lumora"), garbage}, garbage, QStringLiteral("kein gültiges XML")},
+        {{QStringLiteral("lumora"), other}, other, QStringLiteral("\"StartParams\" fehlt")},
     };
     for (const Case &c : cases) {
+        const std::string name = c.arguments.join(u' ').toStdString();
         asked->asked.clear();
         steps.clear();
         MPictorProgram program;
-        EXPECT_EQ(run(program, c.arguments), 0);
-        EXPECT_EQ(asked->messages(), c.messages) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run(program, c.arguments), 1) << name;
+        ASSERT_EQ(asked->asked.size(), 1) << name;
+        const QString text = asked->asked[0].text;
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(text, c.message) << name;
+        } else {
+            EXPECT_TRUE(text.contains(u'"' + c.message + u'"')) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+            EXPECT_EQ(asked->asked[0].icon, MPromptIcon::Error) << name;
+        }
         EXPECT_TRUE(steps.isEmpty()) << steps.join(u',').toStdString();
         EXPECT_TRUE(program.forms().isEmpty());
         EXPECT_FALSE(QFile::exists(resultFile()));

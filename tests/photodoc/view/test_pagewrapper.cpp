@@ -370,7 +370,7 @@ TEST_F(PageWrapperTest, CaptureOfAPageWithFourPictures)
     addText(*header, QStringLiteral("Fotodokumentation Haus Müller"), 0.06, 0.08, 0.6, 0.03, title.lGuid)
         ->SetIsPlaceHolder(false);
     TPageElementImage *logo = addPicture(*header,
-        pictureFile(QStringLiteral("logo.png"), 300, 120, QColor(30, 80, 160)), 0.72, 0.05, 0.22, 0.1);
+        pictureFile(QStringLiteral("logo.png"), 300, 120, QColor(30, 80, 160)), 0.72, 0.1, 0.22, 0.8);
     logo->setImageAlignment(TIEAlignment::iejRight);
     doc.setHeader(std::move(header));
     auto footer = makeGroup(MPageType::ptFooter);

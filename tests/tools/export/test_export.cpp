@@ -2,6 +2,7 @@
 // becomes a PDF or a Word document laid out as the page view lays it out.
 
 #include "photodoc/helpers/ReportFixture.h"
+#include "photodoc/helpers/ZipParts.h"
 
 #include "common/xml/XmlArchive.h"
 #include "photodoc/print/PrintPages.h"
@@ -30,14 +31,6 @@ int runExport(const QStringList &arguments)
     if (!process.waitForFinished(120000))
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-QByteArray unzipped(const QString &zip, const QString &part)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, part});
-    unzip.waitForFinished(30000);
-    return unzip.readAllStandardOutput();
 }
 
 } // namespace
@@ -148,7 +141,7 @@ TEST_F(ExportTest, WordDocumentPlacesPicturesAndTextsWhereThePageViewDoes)
     EXPECT_EQ(test.exitCode(), 0) << test.readAllStandardOutput().toStdString();
 
     pugi::xml_document xml;
-    const QByteArray body = unzipped(docx, QStringLiteral("word/document.xml"));
+    const QByteArray body = Unzipped(docx, QStringLiteral("word/document.xml"));
     ASSERT_TRUE(xml.load_buffer(body.constData(), size_t(body.size())));
 
     // One section per page, the last one landscape, without margins.
@@ -175,7 +168,7 @@ TEST_F(ExportTest, WordDocumentPlacesPicturesAndTextsWhereThePageViewDoes)
     // At 300 dpi the JPEG needs no scaling: its own bytes are kept.
     QFile original(jpegs.first());
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    EXPECT_EQ(unzipped(docx, QStringLiteral("word/media/image1.jpeg")), original.readAll());
+    EXPECT_EQ(Unzipped(docx, QStringLiteral("word/media/image1.jpeg")), original.readAll());
 
     // Texts: frames at the text objects' places, in their face; page
     // numbers per page, placeholders left out.

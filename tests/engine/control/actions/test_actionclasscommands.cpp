@@ -452,3 +452,33 @@ TEST_F(ActionCommands, ScanningReportsThatThereIsNoPictureSource)
 }
 
 } // namespace
+
+namespace {
+
+struct MoveCardFrontEnd : FrontEndLog
+{
+    void SetMoveCardTo(bool bEnabled) override { modes.append(bEnabled); }
+    QList<bool> modes;
+};
+
+} // namespace
+
+TEST_F(ActionCommands, DisplayModesAboveTwoSmoothTheBitmapsAndTheMoveCardModeReachesTheFrontEnd)
+{
+    TImageEnVect &box = *facade.PaintBox();
+    struct Case
+    {
+        int mode;
+        bool smoothed;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {1, false}};
+    for (const Case &c : cases) {
+        action->setDisplayMode(c.mode, false);
+        EXPECT_EQ(box.LBitmapAntialiazeMode, c.smoothed) << c.mode;
+    }
+
+    auto *fe = static_cast<MoveCardFrontEnd *>(InstallFrontEnd(std::make_unique<MoveCardFrontEnd>()));
+    frontEnd = fe;
+    action->SetMoveCardTo(true);
+    action->SetMoveCardTo(false);
+    EXPECT_EQ(fe->modes, (QList<bool> {true, false}));
+}

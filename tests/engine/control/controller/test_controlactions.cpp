@@ -2,6 +2,8 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/calibration/CalibrationInputForm.h"
+
 #include <map>
 
 using namespace controltest;
@@ -194,6 +196,25 @@ TEST_F(ControlActions, CalibrationRectangleIsRecognisedByMethod)
     EXPECT_TRUE(control->CalibrationRectActivated());
     cal->lCalibrationMethod = MCalibrationMethod::CalibrationMethodByGrid;
     EXPECT_FALSE(control->CalibrationRectActivated()) << "by grid only calibration objects count";
+}
+
+TEST_F(ControlActions, ACalibrationStartsWithTheInputFormReset)
+{
+    TCalibrationInputForm &form = project->Calibration()->CalibrationInputForm();
+    struct Case
+    {
+        vxAktion action;
+        bool reset;
+    } cases[] = {{vxAktion::actMove, false}, {vxAktion::actCalibrate, true}};
+    for (const Case &c : cases) {
+        form.dWidth = 250;
+        form.dHeight = 120;
+        form.cmType = MCalibrationMeasureType::cmWidth;
+        control->SetAction(c.action);
+        EXPECT_EQ(form.dWidth == 0 && form.dHeight == 0, c.reset) << int(c.action);
+        EXPECT_EQ(form.cmType == MCalibrationMeasureType::cmNone, c.reset) << int(c.action);
+        control->SetAction(vxAktion::actSelect);
+    }
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/files/Kartierungsverwaltung.h"
+#include "engine/model/DynamicSettings.h"
+#include "engine/view/CatchObject.h"
+#include "engine/view/DrawItems.h"
+
 using namespace controltest;
 
 namespace {
@@ -168,6 +173,11 @@ TEST_F(ControlSelection, PrecisionCircleComesAboveTheZoomLimitAndGoesBelowIt)
     help.PrecisionCursorEnabled = true;
     help.PrecisionCursorZoomLimit = 400;
     control->SetMouseEnabled(true);
+    MKartierungEintrag precision = project->Kartierungsverwaltung()->GetKartierung(18);
+    precision.CommonData.Nr = 18;
+    precision.CommonData.Randfarbe = 0x123456;
+    precision.GDIDisplay.Fuellfarbe = 0x654321;
+    project->Kartierungsverwaltung()->SetKartierung(18, precision);
     struct Step
     {
         double zoom;
@@ -179,6 +189,20 @@ TEST_F(ControlSelection, PrecisionCircleComesAboveTheZoomLimitAndGoesBelowIt)
         control->CursorMoved(MPunktXY(50, 50), false, false, false, false, false);
         EXPECT_EQ(facade.GetPrecisionCircleIndex() != -1, s.circle) << "zoom " << s.zoom;
     }
+    // The circle of the help-circle rule: 6 pixels, drawn in the precision
+    // cursor's mapping.
+    ASSERT_NE(facade.GetPrecisionCircleIndex(), -1);
+    const MDrawItem *item
+        = SlotOf(facade.fangObjekt().LScrXORListe_persistent, facade.GetPrecisionCircleIndex());
+    ASSERT_TRUE(item);
+    const CommonStructs::MBogen *circle = item->as<CommonStructs::MBogen>();
+    ASSERT_TRUE(circle);
+    const MKartierungEintrag card = twvxDynamicSettingsClass::PrecisionCursorCard();
+    EXPECT_DOUBLE_EQ(circle->radius, 6);
+    EXPECT_DOUBLE_EQ(circle->p2.x - circle->p1.x, 12);
+    EXPECT_EQ(circle->Params.Farbe, card.CommonData.Randfarbe);
+    EXPECT_EQ(circle->FlParams.Fuellfarbe, card.GDIDisplay.Fuellfarbe);
+    EXPECT_EQ(circle->Params.Kartierungsnummer, card.CommonData.Nr);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ struct Recorder : MToolFormServices
     void setActSelect() override { calls << "actSelect"; }
     void zoomGrenzen() override { calls << "zoomGrenzen"; }
     void fangTimerTimer() override { calls << "fang"; }
-    void popupCommand(const QString &name) override { calls << name; }
+    void popupCommand(const QString &name, QObject *) override { calls << name; }
     void setVisibleElementKinds(unsigned k) override { kinds = k; }
 };
 
@@ -463,7 +463,12 @@ TEST_F(ToolForm, ANewCalibrationOnAFreshProjectAddsTheGridWithoutAsking)
     project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(2000, 1000), MPunktXY(2000, 1000)));
     ASSERT_TRUE(project->initialize());
     project->doCreateEmptyProject();
-    tools->setServices(nullptr);
+    // A picture of the user's is shown (this project has none at all).
+    struct UserPicture : MToolFormServices
+    {
+        bool isStartPictureLoaded() const override { return false; }
+    };
+    tools->setServices(std::make_unique<UserPicture>());
     twvxCalibrationClass *calibration = project->Calibration();
     ASSERT_TRUE(calibration);
     ASSERT_TRUE(calibration->IsFirstAndNotFinishedCalibration());

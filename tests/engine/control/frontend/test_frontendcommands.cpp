@@ -24,6 +24,7 @@
 #include <QMessageBox>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -195,7 +196,10 @@ TEST_F(FrontEndCommands, EveryRowOfTheCommandTableGivesItsCommandActionOrKind)
         b->setDown(true);
         EXPECT_EQ(front->HandleActionFromButtons(), r.action || r.kind) << r.button;
         EXPECT_EQ(control->Aktion(), r.action.value_or(vxAktion::actSelect)) << r.button;
-        EXPECT_EQ(recorder->kinds, r.kind ? QList<K> {*r.kind} : QList<K> {}) << r.button;
+        // Compared as vectors: an empty QList of enums compares through
+        // memcmp with a null pointer.
+        const std::vector<K> started(recorder->kinds.begin(), recorder->kinds.end());
+        EXPECT_EQ(started, r.kind ? std::vector<K> {*r.kind} : std::vector<K> {}) << r.button;
     }
     // A press during a running action belongs to that action.
     allUp();

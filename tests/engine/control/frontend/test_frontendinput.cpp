@@ -55,6 +55,24 @@ struct InputFrontEnd : FrontEndLog
     int passes = 0;
 };
 
+// An element that notes what it is asked on a press and on a snapping
+// pass, and answers that it changed its display.
+struct Answering : Box<MRaumElemente::reStuetze>
+{
+    using Box::Box;
+    bool clicked(const MMouseState &state) override
+    {
+        clicks.append(MPunktXY(state.x, state.y));
+        return true;
+    }
+    bool catched(const MMouseState &state) override
+    {
+        catches.append(MPunktXY(state.x, state.y));
+        return true;
+    }
+    QList<MPunkt> clicks, catches;
+};
+
 class FrontEndInput : public ControlFixture
 {
 protected:
@@ -306,3 +324,64 @@ TEST_F(FrontEndInput, OrthogonalModeForcedByTheCalibrationStaysOn)
 }
 
 } // namespace
+
+TEST_F(FrontEndInput, ThePressAndTheSnappingPassAskTheCaughtElement)
+{
+    registerBox<Answering>();
+    facade.CatchObject()->Fangenabled = false;
+    Answering *caught = make<Answering>(square(100, 100, 50));
+    ASSERT_TRUE(caught);
+    facade.CatchObject()->LastObject = caught;
+    project->ZoomObj()->Show = true;
+    clickAt(QPoint(30, 40));
+    ASSERT_EQ(caught->clicks.size(), 1);
+    EXPECT_TRUE(MPunktEquals(caught->clicks[0], world(30, 40.5))) << "in world coordinates";
+    EXPECT_FALSE(project->ZoomObj()->Show) << "every press clears it";
+
+    // The snapping pass asks the element it caught at its catch point.
+    facade.CatchObject()->Fangenabled = true;
+    const MPunkt corner = view(100, 100);
+    vars().LLastMousePosition = QPoint(int(std::lround(corner.x)), int(std::lround(corner.y)));
+    fe->FangExecute();
+    ASSERT_EQ(fe->LastCatchedObject, caught);
+    ASSERT_EQ(caught->catches.size(), 1);
+    EXPECT_TRUE(MPunktEquals(caught->catches[0], facade.CatchObject()->LastWorldCatchPoint()));
+    unregisterBox<Answering>();
+}
+
+TEST_F(FrontEndInput, AClickOnTheOverviewZoomsToItsWindowKeptInside)
+{
+    twVelunorProjectFrontendVars &v = project->ProjectFrontendVars;
+    // A 64 x 48 overview of the 640 x 480 picture, its window 16 x 12.
+    v.AusschnittOverviewXMin = v.AusschnittOverviewYMin = 0;
+    v.AusschnittOverviewXMax = 64;
+    v.AusschnittOverviewYMax = 48;
+    v.AusschnittOverviewX1 = 0;
+    v.AusschnittOverviewX2 = 16;
+    v.AusschnittOverviewY1 = 0;
+    v.AusschnittOverviewY2 = 12;
+    struct Case
+    {
+        const char *name;
+        QPoint click;
+        double viewX, viewY;
+    } cases[] = {
+        {"centred", QPoint(32, 24), 240, 180},
+        {"at the top left corner", QPoint(2, 1), 0, 0},
+        {"at the bottom right corner", QPoint(63, 47), 480, 360},
+    };
+    for (const Case &c : cases) {
+        box.setZoom(100);
+        box.setViewXY(0, 0);
+        fe->OverviewImageMouseUp(c.click.x(), c.click.y());
+        // The window of 160 x 120 picture pixels fills the 640 x 480 surface.
+        EXPECT_NEAR(box.Zoom(), 400, 1e-6) << c.name;
+        EXPECT_NEAR(box.ViewX(), c.viewX, 1.0) << c.name;
+        EXPECT_NEAR(box.ViewY(), c.viewY, 1.0) << c.name;
+    }
+    // An empty overview leaves the view alone.
+    v.AusschnittOverviewXMax = 0;
+    box.setZoom(100);
+    fe->OverviewImageMouseUp(10, 10);
+    EXPECT_NEAR(box.Zoom(), 100, 1e-6);
+}

@@ -8,11 +8,13 @@
 #include "engine/calibration/CalibrationInputForm.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/controller/LogicalFrontendClass.h"
+#include "engine/control/forms/AppMainform.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
-#include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/control/forms/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/model/GraphicalElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -30,6 +33,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 // The photo: 1000 x 750 pixels, a plain grey wall and on it a brick-red
 // rectangle of 400 x 300 cm seen from below left, corners top left, top
@@ -138,6 +142,48 @@ protected:
         settle();
     }
 
+    // The measuring plane by its four corners, then the top edge answered
+    // with 400 and the left edge with 300: a finished calibration.
+    void calibrateTheWall()
+    {
+        const auto &c = PerspectivePhoto::corners;
+        press("MessebeneByGridSB");
+        settle();
+        clickCorners();
+        press("CalibrationBy2ValuesSB");
+        settle();
+        answers = {QStringLiteral("400"), QStringLiteral("300")};
+        clickAt(c[0]);
+        clickAt(c[1]);
+        settle();
+        clickAt(c[0]);
+        clickAt(c[3]);
+        settle();
+    }
+
+    // A key pressed and released on the surface.
+    void key(int k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &release);
+    }
+    // The element a tool-form command built from the clicks (closed with
+    // Enter when asked); null when the room did not get one more element.
+    twGraphicalElement *draw(const char *buttonName, std::initializer_list<QPointF> points, bool close)
+    {
+        const int before = project()->NumberOfElementsinRoom();
+        press(buttonName);
+        for (const QPointF &p : points)
+            clickAt(p);
+        if (close)
+            key(Qt::Key_Return);
+        if (project()->NumberOfElementsinRoom() != before + 1)
+            return nullptr;
+        return dynamic_cast<twGraphicalElement *>(project()->LastAddedElement());
+    }
+
     // Answers the next calibration question with a value.
     void answer(QDialog &dialog)
     {
@@ -153,4 +199,28 @@ protected:
     QStringList answers;
     TGUIControlForm *main = nullptr;
     TGUIControlFormOutSourced *tools = nullptr;
+};
+
+// The same inside the host main form, which takes the engine's panel and
+// menu over and holds its key commands.
+class HostedCalibrationWalkTest : public CalibrationWalkTest
+{
+protected:
+    void SetUp() override
+    {
+        CalibrationWalkTest::SetUp();
+        host = std::make_unique<TAppMainform>();
+        host->show();
+        host->FormActivate();
+    }
+    void TearDown() override
+    {
+        // The window holds the engine's panel and surface: the engine stops
+        // first.
+        EngineStop(nullptr);
+        host.reset();
+        CalibrationWalkTest::TearDown();
+    }
+
+    std::unique_ptr<TAppMainform> host;
 };

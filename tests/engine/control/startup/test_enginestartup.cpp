@@ -33,6 +33,7 @@
 #include "support/TestShots.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -379,3 +380,21 @@ TEST_F(EngineFacadeTest, UnreadableSketchIsNeverOverwritten)
 }
 
 } // namespace
+
+// The clean database beside the program makes the database edition, which
+// the project file and the menus ask for.
+TEST_F(EngineStartupTest, TheDatabaseEditionIsDecidedAtStart)
+{
+    for (bool clean : {false, true}) {
+        SCOPED_TRACE(clean);
+        if (clean) {
+            ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+            QFile database(dir.filePath(QStringLiteral("bin/PMclean.mdb")));
+            ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+        }
+        EngineStart(&host);
+        EXPECT_EQ(twXMLObject::isMDBVersion, clean);
+        EngineStop(&host);
+    }
+    twXMLObject::isMDBVersion = false;
+}

@@ -26,25 +26,9 @@ using CommonStructs::IEVect_vx10Command;
 
 namespace {
 
-class HostWalkthrough : public CalibrationWalkTest
+class HostWalkthrough : public HostedCalibrationWalkTest
 {
 protected:
-    void SetUp() override
-    {
-        CalibrationWalkTest::SetUp();
-        host = std::make_unique<TAppMainform>();
-        host->show();
-        host->FormActivate();
-    }
-    void TearDown() override
-    {
-        // The window holds the engine's panel and surface: the engine stops
-        // first.
-        EngineStop(nullptr);
-        host.reset();
-        CalibrationWalkTest::TearDown();
-    }
-
     // A picture point (downward pixels) in world centimetres.
     MPunkt world(const QPointF &picture) const
     {
@@ -88,26 +72,6 @@ protected:
         surface()->setZoom(surface()->FitZoom());
         ASSERT_LT(surface()->Zoom(), 100);
     }
-    void key(int k)
-    {
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(surface(), &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(surface(), &release);
-    }
-    // The element a tool-form command built from the clicks.
-    twGraphicalElement *draw(const char *buttonName, std::initializer_list<QPointF> points, bool close)
-    {
-        const int before = project()->NumberOfElementsinRoom();
-        press(buttonName);
-        for (const QPointF &p : points)
-            clickAt(p);
-        if (close)
-            key(Qt::Key_Return);
-        if (project()->NumberOfElementsinRoom() != before + 1)
-            return nullptr;
-        return dynamic_cast<twGraphicalElement *>(project()->LastAddedElement());
-    }
     // Whether every selected element is still in the room (not freed).
     bool selectionInRoom() const
     {
@@ -145,8 +109,6 @@ protected:
         rows.sort();
         return rows;
     }
-
-    std::unique_ptr<TAppMainform> host;
 };
 
 TEST_F(HostWalkthrough, FourCornersAndTwoValuesCalibrateThePhoto)
