@@ -539,7 +539,9 @@ void TGUIControlForm::layoutToolBar()
 
 MSpeedButton *TGUIControlForm::speedButton(const QString &name) const
 {
-    return qobject_cast<MSpeedButton *>(component(name));
+    if (auto *own = findChild<MSpeedButton *>(name))
+        return own;
+    return MainPanel ? MainPanel->findChild<MSpeedButton *>(name) : nullptr;
 }
 
 QObject *TGUIControlForm::component(const QString &name) const

@@ -280,14 +280,11 @@ void twFrontEndClass::ProjectLoaded()
 void twFrontEndClass::PictureLoaded(const QString &)
 {
     TGUIControlForm *form = mainForm();
-    if (form && doswitchNavBarafterPictureLoaded) {
-        // Step 0 is entered again.
-        form->HuellflaecheNavbar->setSelectedNav(-1);
-        form->HuellflaecheNavbar->setNav(0);
-    }
-    // As after a project: the controls follow the new picture (a real one
-    // allows the calibration).
-    Reset();
+    if (!form || !doswitchNavBarafterPictureLoaded)
+        return;
+    // Step 0 is entered again.
+    form->HuellflaecheNavbar->setSelectedNav(-1);
+    form->HuellflaecheNavbar->setNav(0);
 }
 
 // ---- pictures and project ---------------------------------------------------------

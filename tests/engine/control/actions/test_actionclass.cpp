@@ -376,8 +376,8 @@ TEST_F(ActionClassEvents, HostHooksAndTheSmallerEvents)
     actions->ModuleLibraryFavoritesUpdated(false);
     EXPECT_EQ(log.lines,
         (QStringList {QStringLiteral("busy"), QStringLiteral("reset cards"), QStringLiteral("arrow"),
-            QStringLiteral("catch on"), QStringLiteral("catch width"), QStringLiteral("front Reset"),
-            QStringLiteral("precision circle"), QStringLiteral("changed 1")}));
+            QStringLiteral("catch on"), QStringLiteral("catch width"), QStringLiteral("precision circle"),
+            QStringLiteral("changed 1")}));
 }
 
 TEST_F(ActionClassEvents, AChosenEdgeAdvancesInsertingOrDeletes)
