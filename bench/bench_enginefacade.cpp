@@ -8,6 +8,8 @@
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 
+#include "support/BenchEnd.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -88,10 +90,16 @@ struct Engine
     const std::vector<std::vector<QPointF>> areas = makeAreas();
 };
 
+// Made on first use and released while the application still lives: its
+// windows cannot outlive the application object.
 Engine &engine()
 {
-    static Engine e;
-    return e;
+    static std::unique_ptr<Engine> made;
+    if (!made) {
+        made = std::make_unique<Engine>();
+        RunAtBenchEnd([] { made.reset(); });
+    }
+    return *made;
 }
 
 // The share of pixels away from the background: the areas were drawn.

@@ -9,6 +9,8 @@
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 
+#include "support/BenchEnd.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 #include <pugixml.hpp>
 
 #include <random>
@@ -84,10 +88,16 @@ struct Preview
     TPreviewPictureF window;
 };
 
+// Made on first use and released while the application still lives: its
+// windows cannot outlive the application object.
 Preview &preview()
 {
-    static Preview p;
-    return p;
+    static std::unique_ptr<Preview> made;
+    if (!made) {
+        made = std::make_unique<Preview>();
+        RunAtBenchEnd([] { made.reset(); });
+    }
+    return *made;
 }
 
 void previewOpen(benchmark::State &state)

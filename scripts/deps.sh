@@ -15,7 +15,7 @@ packages=(
     qt6-pdf-dev
     postgresql sqlite3 xvfb xauth
     imagemagick exiv2 libvips-tools img2pdf
-    qt6-translations-l10n
+    qt6-translations-l10n adwaita-icon-theme
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl openssl curl
     qt6-multimedia-dev libgif-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libopencv-dev

@@ -1,9 +1,36 @@
 // The main of every benchmark program that brings none of its own: Qt's
 // database drivers, image plug-ins and widgets need the application object.
 
+#include "BenchEnd.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+std::vector<std::function<void()>> &releases()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+} // namespace
+
+void RunAtBenchEnd(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
+
+void RunBenchEnd()
+{
+    // Last registered, first released.
+    while (!releases().empty()) {
+        std::function<void()> release = std::move(releases().back());
+        releases().pop_back();
+        release();
+    }
+}
 
 int main(int argc, char **argv)
 {
@@ -15,5 +42,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    RunBenchEnd();
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "engine/control/actions/MenuHandlerClass.h"
 
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/controller/LogicalControlClass.h"
+#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
@@ -191,6 +194,54 @@ void MenuHandlerClass::setTopMenuItemEnabled(QObject *Sender, bool globalCommand
         enableAll(menu, globalCommandAllowed);
 }
 
+void MenuHandlerClass::topMenuOpened(TGUIControlForm &form, QMenu &menu)
+{
+    // Enabling again gives back only what this handler took: the GUI state
+    // switching decides the rest.
+    const bool allowed = !getLogicalControl() || getLogicalControl()->globalCommandAllowed();
+    restoreOrDisable(menu, allowed);
+    const QString name = menu.objectName();
+    twFrontEndClass *front = getFrontEnd();
+    if (name == QLatin1String("DateiMM")) {
+        if (twActionClass *actions = getActionClass())
+            actions->CheckClipboard();
+    } else if (name == QLatin1String("Befehle1")) {
+        if (front) {
+            front->CheckKonstruktionslinienLoeschenEnabled();
+            front->CheckSoModuleLoeschenEnabled();
+            front->checkWallCutMM();
+        }
+    } else if (name == QLatin1String("AnsichtMainMM")) {
+        if (front)
+            for (const auto &[item, on] : {std::pair {"BanneranzeigenMI", front->isBannerVisible()},
+                     std::pair {"AssistentanzeigenMI", front->isAssistentVisible()},
+                     std::pair {"SchaltflchenlinksMI", front->isCommandPanelLeft()}})
+                if (QAction *a = itemOf(form, item)) {
+                    a->setCheckable(true);
+                    a->setChecked(on);
+                }
+    } else if (name == QLatin1String("Extras1")) {
+        if (QAction *properties = itemOf(form, "PropertiesMM"); properties && allowed)
+            properties->setEnabled(twActionClass::activeElements().size() == 1);
+    }
+}
+
+void MenuHandlerClass::restoreOrDisable(QMenu &menu, bool allowed)
+{
+    static const char *const kTaken = "disabledByMenuHandler";
+    for (QAction *a : menu.actions()) {
+        if (QMenu *sub = a->menu())
+            restoreOrDisable(*sub, allowed);
+        if (!allowed && a->isEnabled()) {
+            a->setProperty(kTaken, true);
+            a->setEnabled(false);
+        } else if (allowed && a->property(kTaken).toBool()) {
+            a->setProperty(kTaken, QVariant());
+            a->setEnabled(true);
+        }
+    }
+}
+
 void MenuHandlerClass::setTopMenuEnabled(bool val)
 {
     if (TGUIControlForm *form = TGUIControlForm::instance(); form && form->MainMenu)
@@ -206,6 +257,29 @@ void MenuHandlerClass::connectMenus(TGUIControlForm *form)
              "KonstruktionselementeMI", "HuellflaecheMM", "SolarMM"})
         if (auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name)))
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { setMenuItemEnabled(menu); });
+    for (const char *name : {"DateiMM", "Befehle1", "EinmessenMM", "OperationM", "Auswertung1", "AnsichtMainMM",
+             "Extras1"})
+        if (auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name)))
+            QObject::connect(
+                menu, &QMenu::aboutToShow, menu, [this, form, menu] { topMenuOpened(*form, *menu); });
+    // Opening the area-elements menu shows the design step with the
+    // construction elements last; the area and opening menus tell the front
+    // end which panel their commands drive.
+    if (auto *general = form->findChild<QMenu *>(QStringLiteral("AllgemeinMM")))
+        QObject::connect(general, &QMenu::aboutToShow, general, [form, general] {
+            if (auto *construction = form->findChild<QMenu *>(QStringLiteral("KonstruktionselementeMI"))) {
+                general->removeAction(construction->menuAction());
+                general->addAction(construction->menuAction());
+            }
+            showStep(*form, 5);
+        });
+    for (const auto &[name, handler] : {std::pair {"FlaecheMI", &twFrontEndClass::FlaecheMIClick},
+             std::pair {"OeffnungMI", &twFrontEndClass::OeffnungMIClick}})
+        if (auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name)))
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [h = handler] {
+                if (twFrontEndClass *front = getFrontEnd())
+                    (front->*h)();
+            });
 }
 
 MenuHandlerClass *getMenuHandler()

@@ -4,6 +4,7 @@
 // menu opens, its items take the enabled state of their buttons and, for the
 // construction menus, the buttons' down state as their check mark.
 
+class QMenu;
 class QObject;
 class TGUIControlForm;
 
@@ -21,9 +22,13 @@ public:
     // Every item of the main menu gets the enabled state.
     void setTopMenuEnabled(bool val);
     // Binds the open events of the mirrored menus to setMenuItemEnabled.
+    // also the top menus' open events: each first asks the program state
+    // (disabled while no command is allowed), then refreshes its own items.
     void connectMenus(TGUIControlForm *form);
+    void topMenuOpened(TGUIControlForm &form, QMenu &menu);
 
 protected:
+    static void restoreOrDisable(QMenu &menu, bool allowed);
     // The database edition (set at engine start) has no energy-consultant
     // export.
     virtual bool isMDBVersion() const;

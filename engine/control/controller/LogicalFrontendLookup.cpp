@@ -69,7 +69,7 @@ QObject *findControl(const TGUIControlForm *main, const QObject *toolForm, const
         return button;
     if (QAction *item = main->menuItem(name))
         return item;
-    return main->findChild<QObject *>(name);
+    return main->component(name);
 }
 
 QObject *control(const QString &name)

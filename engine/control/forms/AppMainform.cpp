@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -119,7 +120,12 @@ QAction *TAppMainform::action(const QString &name) const
 
 QList<QAction *> TAppMainform::ActionList() const
 {
-    return actions();
+    // The menu's items that joined for their keys are not of the list.
+    QList<QAction *> own;
+    for (QAction *a : actions())
+        if (a->property("category").isValid())
+            own.append(a);
+    return own;
 }
 
 void TAppMainform::updateGUI()
@@ -134,6 +140,22 @@ void TAppMainform::updateGUI()
     if (form->MainMenu && form->MainMenu->parentWidget() != this) {
         QMenuBar *menu = form->MainMenu;
         setMenuBar(menu);
+        // The items' keys follow the menu: they work wherever the focus is
+        // in this window.
+        // The menu's keys win over equal keys of the action list (F5, F1,
+        // Alt+F4).
+        QList<QKeySequence> menuKeys;
+        for (QAction *item : form->actions())
+            if (!item->shortcut().isEmpty())
+                menuKeys.append(item->shortcut());
+        for (QAction *own : ActionList())
+            if (!own->shortcut().isEmpty() && menuKeys.contains(own->shortcut()))
+                own->setShortcut(QKeySequence());
+        for (QAction *item : form->actions())
+            if (!item->shortcut().isEmpty()) {
+                item->setShortcutContext(Qt::WindowShortcut);
+                addAction(item);
+            }
     }
 }
 
@@ -146,9 +168,19 @@ void TAppMainform::FormActivate()
         actions->MainformActivated();
     if (twFrontEndClass *front = getFrontEnd())
         front->Caption(false);
-    showMaximized();
-    zoomCommand(QStringLiteral("aZoomGrenzen"));
     updateGUI();
+    // Maximised where the screen holds the engine's panel at its design
+    // size; on a smaller screen at that size, so that no control is cut off.
+    const QSize wanted(1104, 837 + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    const QScreen *shown = screen();
+    if (shown && shown->availableSize().width() >= wanted.width()
+        && shown->availableSize().height() >= wanted.height()) {
+        showMaximized();
+    } else {
+        resize(wanted);
+        show();
+    }
+    zoomCommand(QStringLiteral("aZoomGrenzen"));
 }
 
 void TAppMainform::FilesDropped(const QStringList &files)
@@ -208,6 +240,12 @@ void TAppMainform::kreuz(bool waagerecht)
 {
     if (twActionClass *actions = getActionClass())
         actions->aKreuzHExecute(waagerecht);
+}
+
+void TAppMainform::hilfe()
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        front->Hilfe();
 }
 
 bool TAppMainform::event(QEvent *event)

@@ -45,7 +45,7 @@ protected:
     virtual void tabPressed();
     virtual void toggleOrthoMode();
     virtual void kreuz(bool horizontal);
-    virtual void hilfe() { }
+    virtual void hilfe();
 
     bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;

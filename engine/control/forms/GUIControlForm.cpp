@@ -1,6 +1,7 @@
 // The engine main form: its panels, tool bar and value panels.
 
 #include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/ToolBarIcons.h"
 
 #include "engine/control/actions/ActionClass.h"
 #include "engine/control/frontend/FrontEndClass.h"
@@ -175,6 +176,7 @@ TGUIControlForm::TGUIControlForm(QWidget *parent) : QWidget(parent)
     buildToolBar();
     buildValuePanels();
     buildMenu();
+    connectCommands();
     for (const char *name : {"File1", "File2", "File3", "File4", "File5"}) {
         QAction *item = menuItem(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [item] {
@@ -489,7 +491,15 @@ void TGUIControlForm::buildToolBar()
             control = bevel;
         } else {
             auto *button = new MSpeedButton(Coolbar);
-            button->setText(QString::fromUtf8(e.face));
+            // The letter stands in only where no picture is found.
+            const QIcon icon = ToolBarIcon(QString::fromLatin1(e.name));
+            if (icon.isNull()) {
+                button->setText(QString::fromUtf8(e.face));
+            } else {
+                button->setIcon(icon);
+                button->setIconSize(QSize(22, 22));
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
             if (e.hint)
                 button->setToolTip(tr(e.hint));
             button->setGroupIndex(e.group);
@@ -529,7 +539,20 @@ void TGUIControlForm::layoutToolBar()
 
 MSpeedButton *TGUIControlForm::speedButton(const QString &name) const
 {
-    return findChild<MSpeedButton *>(name);
+    if (auto *own = findChild<MSpeedButton *>(name))
+        return own;
+    return MainPanel ? MainPanel->findChild<MSpeedButton *>(name) : nullptr;
+}
+
+QObject *TGUIControlForm::component(const QString &name) const
+{
+    // The host main form may have taken the panel and the menu over.
+    if (QObject *own = findChild<QObject *>(name))
+        return own;
+    if (MainPanel && MainPanel->parent() != this)
+        if (QObject *inPanel = MainPanel->findChild<QObject *>(name))
+            return inPanel;
+    return MainMenu ? MainMenu->findChild<QObject *>(name) : nullptr;
 }
 
 void TGUIControlForm::clickSpeedButton(const QString &name)
@@ -584,6 +607,8 @@ void TGUIControlForm::InitMainMenu()
 {
     if (QAction *home = menuItem(QStringLiteral("HomePageMM")))
         home->setText(tr("%1 Homepage").arg(vxKonstanten::GetApplicationName()));
+    if (twFrontEndClass *front = getFrontEnd())
+        front->showRecentFiles();
 }
 
 void TGUIControlForm::ProjectSaveSBClick()

@@ -16,9 +16,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QLabel;
@@ -29,6 +31,7 @@ class QTextEdit;
 class MSpeedButton;
 class TImageEnVect;
 class kvoNavbar;
+class twFrontEndClass;
 
 class TGUIControlForm : public QWidget
 {
@@ -91,6 +94,12 @@ public:
     void clickSpeedButton(const QString &name);
     // A menu item by name, null when unknown.
     QAction *menuItem(const QString &name) const;
+    // Any component by name, also after the host main form took the panel
+    // and the menu; null when unknown.
+    QObject *component(const QString &name) const;
+    // A button of the tool form's pages by name, also while its page is
+    // shown in the navigator; then one of this form.
+    QAbstractButton *toolFormButton(const QString &name) const;
     // Lays out the tool bar by tag (also on every resize of the bar).
     void layoutToolBar();
 
@@ -191,7 +200,21 @@ private:
     void buildExtrasMenu();
     void buildHelpMenus();
     QAction *addItem(QMenu *menu, const char *name, const char *caption, const QKeySequence &key = {});
-    void toggleWith(QAction *item, const QString &buttonName);
+    // "toggle with": the item's check mark becomes the button's down state,
+    // then the front end's handler is told both.
+    using ToggleHandler = void (twFrontEndClass::*)(bool, MSpeedButton *, QAction *);
+    void toggleWith(QAction *item, const QString &buttonName, ToggleHandler handler);
+    // The commands of the items and buttons (GUIControlFormCommands.cpp).
+    void connectCommands();
+    void connectFileCommands();
+    void connectEditCommands();
+    void connectViewCommands();
+    void connectExtrasCommands();
+    void connectCalibrationCommands();
+    void onItem(const char *name, std::function<void()> command);
+    void onButton(const char *name, std::function<void()> command);
+    void openExample(const QString &fileName);
+    void deleteCalibration();
     bool eventsAllowed() const;
     bool surfaceEvent(TImageEnVect *surface, QEvent *event);
     void keyFilter(QKeyEvent *event);

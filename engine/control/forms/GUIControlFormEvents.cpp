@@ -99,6 +99,14 @@ bool TGUIControlForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Coolbar && event->type() == QEvent::Resize)
         layoutToolBar();
+    // The two logos of the banner open the home page.
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched->objectName() == QLatin1String("Image7") || watched->objectName() == QLatin1String("Image9"))
+        && watched->parent() == BannerPanel) {
+        if (twActionClass *actions = getActionClass())
+            actions->showHomepage(nullptr, QString());
+        return true;
+    }
     if (auto *surface = qobject_cast<TImageEnVect *>(watched)) {
         for (const QPointer<TImageEnVect> &s : std::as_const(m_surfaces))
             if (s == surface)
@@ -360,10 +368,9 @@ const WayRow &rowOf(Way way)
     return kWays[0];
 }
 
-MSpeedButton *buttonOn(QWidget *toolForm, QWidget *form, const char *name)
+MSpeedButton *buttonOn(QWidget *, TGUIControlForm *form, const char *name)
 {
-    QWidget *root = toolForm ? toolForm : form;
-    return root->findChild<MSpeedButton *>(QString::fromLatin1(name));
+    return qobject_cast<MSpeedButton *>(form->toolFormButton(QString::fromLatin1(name)));
 }
 
 // The item's check mark is the choice: the button follows it, then the

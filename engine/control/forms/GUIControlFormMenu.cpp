@@ -138,8 +138,12 @@ void TGUIControlForm::buildFileMenu()
             {"BeendenMM", QT_TR_NOOP("&Beenden"), "Alt+F4", None}},
         &TGUIControlForm::addItem);
     menuItem(QStringLiteral("PrintPreviewMM"))->setToolTip(tr("Drucken"));
-    connect(menuItem(QStringLiteral("BeendenMM")), &QAction::triggered, this, [] {
-        if (QWidget *main = QApplication::activeWindow())
+    // The application's main window: the engine's own when it is shown.
+    connect(menuItem(QStringLiteral("BeendenMM")), &QAction::triggered, this, [this] {
+        QWidget *main = window() != this ? window() : QApplication::activeWindow();
+        if (MainMenu && MainMenu->window() != this)
+            main = MainMenu->window();
+        if (main)
             main->close();
     });
     connect(menuItem(QStringLiteral("ProjectSaveMM")), &QAction::triggered, this,
@@ -194,10 +198,14 @@ void TGUIControlForm::buildEditMenu()
         [this] { clickSpeedButton(QStringLiteral("UndoSB")); });
     connect(menuItem(QStringLiteral("RedoMM")), &QAction::triggered, this,
         [this] { clickSpeedButton(QStringLiteral("RedoSB")); });
-    for (const char *name : {"RechteckauswahlMM", "MoveMM", "RotateMM", "MirrorMM", "MoveAndPasteMM"}) {
+    static const std::pair<const char *, ToggleHandler> toggles[] = {
+        {"RechteckauswahlMM", &twFrontEndClass::RechteckauswahlClick}, {"MoveMM", &twFrontEndClass::MoveClick},
+        {"RotateMM", &twFrontEndClass::RotateClick}, {"MirrorMM", &twFrontEndClass::MirrorClick},
+        {"MoveAndPasteMM", &twFrontEndClass::MoveAndPasteClick}};
+    for (const auto &[name, handler] : toggles) {
         QString button = QString::fromLatin1(name);
         button.replace(button.size() - 2, 2, QStringLiteral("SB"));
-        toggleWith(menuItem(QString::fromLatin1(name)), button);
+        toggleWith(menuItem(QString::fromLatin1(name)), button, handler);
     }
     connect(menuItem(QStringLiteral("letztenBefehlwiederholen1")), &QAction::triggered, this, [] {
         int key = Qt::Key_Return;
@@ -280,14 +288,15 @@ void TGUIControlForm::buildCalibrationMenu()
     for (const auto &[item, button] : actsAs) {
         const QString name = QString::fromLatin1(button);
         connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, [this, name] {
-            QWidget *root = m_toolForm ? m_toolForm.data() : this;
-            if (auto *target = root->findChild<MSpeedButton *>(name))
-                target->Click();
-            else if (auto *other = root->findChild<QAbstractButton *>(name))
-                other->click();
+            QAbstractButton *target = toolFormButton(name);
+            if (auto *speed = qobject_cast<MSpeedButton *>(target))
+                speed->Click();
+            else if (target)
+                target->click();
         });
     }
     connectCalibrationWayItems();
+    connectCalibrationCommands();
 }
 
 void TGUIControlForm::buildCreateMenu()
@@ -363,7 +372,8 @@ void TGUIControlForm::buildCreateMenu()
     addItems(this, m,
         {{"KonstruktionslinieParallelMM", QT_TR_NOOP("Konstruktionslinie (parallel)"), nullptr, Hidden}},
         &TGUIControlForm::addItem);
-    toggleWith(menuItem(QStringLiteral("ModuleSingleRemoveMM")), QStringLiteral("ModuleSingleRemoveSB"));
+    toggleWith(menuItem(QStringLiteral("ModuleSingleRemoveMM")), QStringLiteral("ModuleSingleRemoveSB"),
+        &twFrontEndClass::SolarModuleRemoveSingleClick);
     connect(menuItem(QStringLiteral("OrthoModusMM")), &QAction::triggered, this, [](bool checked) {
         if (twFrontEndClass *front = getFrontEnd())
             front->SetOrthogonalMode(checked);
@@ -524,13 +534,15 @@ void TGUIControlForm::buildHelpMenus()
         menuItem(QStringLiteral("ManualMM")), &QAction::trigger);
 }
 
-void TGUIControlForm::toggleWith(QAction *item, const QString &buttonName)
+void TGUIControlForm::toggleWith(QAction *item, const QString &buttonName, ToggleHandler handler)
 {
     item->setCheckable(true);
-    connect(item, &QAction::triggered, this, [this, buttonName](bool checked) {
-        QWidget *root = m_toolForm ? m_toolForm.data() : this;
-        if (auto *button = root->findChild<MSpeedButton *>(buttonName))
+    connect(item, &QAction::triggered, this, [this, item, buttonName, handler](bool checked) {
+        auto *button = qobject_cast<MSpeedButton *>(toolFormButton(buttonName));
+        if (button)
             button->setDown(checked);
+        if (twFrontEndClass *front = getFrontEnd())
+            (front->*handler)(button ? button->Down() : checked, button, item);
     });
 }
 
@@ -539,8 +551,8 @@ MSpeedButton *TGUIControlForm::getAssignedSpeedButton(const QString &itemName) c
     if (!itemName.endsWith(QLatin1String("MI"), Qt::CaseInsensitive))
         return nullptr;
     const QString wanted = itemName.left(itemName.size() - 2) + QStringLiteral("SB");
-    for (const QWidget *root :
-        {static_cast<const QWidget *>(m_toolForm.data()), static_cast<const QWidget *>(this)}) {
+    for (const QWidget *root : {static_cast<const QWidget *>(m_toolForm.data()),
+             static_cast<const QWidget *>(this), static_cast<const QWidget *>(MainPanel)}) {
         if (!root)
             continue;
         for (MSpeedButton *button : root->findChildren<MSpeedButton *>())

@@ -4,6 +4,8 @@
 // created at engine start and freed at engine stop, each reached through its
 // accessor; this holds one of them.
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <utility>
 
@@ -27,9 +29,21 @@ public:
     static void free() { slot().reset(); }
 
 private:
+    // An object still held when the process ends after its application
+    // object is gone is left to the ending process: windows and timers
+    // cannot be freed then.
+    struct Slot
+    {
+        std::unique_ptr<T> object;
+        ~Slot()
+        {
+            if (!QCoreApplication::instance())
+                (void)object.release();
+        }
+    };
     static std::unique_ptr<T> &slot()
     {
-        static std::unique_ptr<T> object;
-        return object;
+        static Slot held;
+        return held.object;
     }
 };

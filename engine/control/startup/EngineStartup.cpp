@@ -40,6 +40,7 @@
 #include "engine/view/ItemGroup.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
+#include "project/db/DBSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -233,14 +234,42 @@ void freeSingletons()
         freeStep(QString::fromLatin1(one.name), one.free);
 }
 
+// The product texts, again after the language switch and at the end of the
+// start, so that the language's texts win.
+void loadProductStrings()
+{
+    vxKonstanten::SetApplicationName(QCoreApplication::translate("EngineStartup", "Quiro"));
+    EngineStartValues &values = GetEngineStartValues();
+    values.furtherProjectExtensions = {QStringLiteral("xml")};
+    // The database settings' extension without its dot ("mdb").
+    const TDBSettings *database = GetDBSettings();
+    values.databaseExtension
+        = (database ? database->GetDatabaseExtension() : TDBSettings().GetDatabaseExtension()).mid(1, 3);
+}
+
+// What the common routines ask of the running engine.
+void setStartHooks()
+{
+    EngineStartValues &values = GetEngineStartValues();
+    values.currentFileName = [] {
+        const twProjectManagementClass *project = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+        return project ? project->ProjektFilename() : QString();
+    };
+    values.languageCode = [] {
+        const twSettings *settings = GetSettings();
+        return settings ? settings->LDisplaySettings.Language : QString();
+    };
+}
+
 void startSteps(TImageEnVect *Vect)
 {
     EngineState &s = state();
     createSingletons();
 
     step(QStringLiteral("product strings"));
-    vxKonstanten::SetApplicationName(QCoreApplication::translate("EngineStartup", "Quiro"));
+    loadProductStrings();
     GetEngineStartValues().registryKey = QString::fromUtf16(kEngineRegistryKey);
+    setStartHooks();
 
     step(QStringLiteral("exception hook"));
     vxEngineStartU::CreateExceptionHook();
@@ -253,6 +282,7 @@ void startSteps(TImageEnVect *Vect)
 
     step(QStringLiteral("language"));
     switchLanguage();
+    loadProductStrings();
 
     step(QStringLiteral("forms"));
     TAppMainform *host = addForm<TAppMainform>(QStringLiteral("host main form"));
@@ -342,6 +372,7 @@ void startSteps(TImageEnVect *Vect)
     host->setWindowTitle(caption);
     GetSettings()->LDisplaySettings.ProgramName = caption;
     getFrontEnd()->preStart();
+    loadProductStrings();
 
     step(QStringLiteral("mouse enter"));
     Vect->DrawObjectText_Quiro_Style = false;
@@ -401,6 +432,19 @@ void EngineStop(TImageEnVect *Vect)
     EngineState &s = state();
     if (!s.running)
         return;
+    if (!QCoreApplication::instance()) {
+        // Too late: the engine's forms and surfaces cannot be freed once the
+        // application object is gone. They are left to the ending process;
+        // nothing is freed twice at exit.
+        for (EngineState::Form &form : s.forms)
+            (void)form.owned.release();
+        s.forms.clear();
+        (void)s.drawing.release();
+        (void)s.translator.release();
+        s.surface = nullptr;
+        s.running = false;
+        return;
+    }
     if (!Vect)
         Vect = s.surface;
     TGUIControlForm *main = TGUIControlForm::instance();
@@ -439,8 +483,7 @@ void EngineStop(TImageEnVect *Vect)
             QCoreApplication::removeTranslator(s.translator.get());
         s.translator.reset();
     });
-    GetEngineStartValues().registryKey.clear();
-    GetEngineStartValues().templateDatabaseFolder.clear();
+    ResetEngineStartValues();
     s.surface = nullptr;
     s.running = false;
 }

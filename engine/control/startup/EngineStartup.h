@@ -17,7 +17,9 @@ class TvxVorlageForm;
 // A failing step throws after everything created so far is stopped again.
 void EngineStart(TImageEnVect *Vect);
 // Stops the engine started on Vect (null allowed). Never throws; every
-// accessor answers null afterwards.
+// accessor answers null afterwards. Called after the application object is
+// gone, it frees nothing and only marks the engine stopped: stop the engine
+// while the application lives.
 void EngineStop(TImageEnVect *Vect);
 bool isEngineRunning();
 // The surface the engine draws on while it runs; null when stopped.

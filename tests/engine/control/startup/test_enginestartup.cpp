@@ -398,3 +398,24 @@ TEST_F(EngineStartupTest, TheDatabaseEditionIsDecidedAtStart)
     }
     twXMLObject::isMDBVersion = false;
 }
+
+// The values the common routines read while the engine runs: the product's
+// project extensions, the database extension of the database settings, the
+// current project file and the settings' language; all gone after the stop.
+TEST_F(EngineStartupTest, StartValuesFollowTheRunningEngineAndGoWithTheStop)
+{
+    EngineStart(&host);
+    EXPECT_EQ(GetEngineStartValues().furtherProjectExtensions, QStringList {QStringLiteral("xml")});
+    EXPECT_EQ(GetEngineStartValues().databaseExtension, QStringLiteral("mdb"));
+    EXPECT_TRUE(EngineCurrentFileName().isEmpty());
+    const QString file = work.filePath(QStringLiteral("wand.xml"));
+    getProjectManagement()->ProjectVars.ProjectControlVars.LFilename = file;
+    EXPECT_EQ(EngineCurrentFileName(), file);
+    GetSettings()->LDisplaySettings.Language = QStringLiteral("ENG");
+    EXPECT_EQ(EngineLanguageCode(), QStringLiteral("ENG"));
+    EngineStop(&host);
+    EXPECT_TRUE(EngineCurrentFileName().isEmpty());
+    EXPECT_TRUE(EngineLanguageCode().isEmpty());
+    EXPECT_TRUE(GetEngineStartValues().databaseExtension.isEmpty());
+    EXPECT_TRUE(GetEngineStartValues().registryKey.isEmpty());
+}

@@ -1,0 +1,303 @@
+// The commands of the engine main form's menu items and tool-bar buttons
+// that go to the action class, the zoom operations, the load/save commands
+// and the front end. The menu's captions and the recurring patterns are in
+// GUIControlFormMenu.cpp.
+
+#include "common/files/ProgramFolders.h"
+#include "common/system/Prompt.h"
+#include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ZoomOperationClass.h"
+#include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
+#include "engine/control/forms/KvoNavBarComponent.h"
+#include "engine/control/forms/SpeedButton.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/files/LoadSaveClass.h"
+#include "engine/model/ActiveList.h"
+#include "engine/model/AttributObjekt.h"
+#include "engine/view/DrawObject.h"
+#include "engine/view/ProjectManagement.h"
+#include "engine/view/ZoomObject.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+twActionClass *actionClass()
+{
+    return getActionClass();
+}
+
+template <typename F>
+void withActions(F &&f)
+{
+    if (twActionClass *a = actionClass())
+        f(*a);
+}
+
+template <typename F>
+void withZoom(F &&f)
+{
+    if (twZoomOperationClass *zoom = getZoomOperation())
+        f(*zoom);
+}
+
+template <typename F>
+void withFront(F &&f)
+{
+    if (twFrontEndClass *front = getFrontEnd())
+        f(*front);
+}
+
+template <typename F>
+void withLoadSave(F &&f)
+{
+    if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
+        f(*loadSave);
+}
+
+using ZoomCommand = void (twZoomOperationClass::*)();
+} // namespace
+
+void TGUIControlForm::onItem(const char *name, std::function<void()> command)
+{
+    if (QAction *item = menuItem(QString::fromLatin1(name)))
+        connect(item, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
+
+void TGUIControlForm::onButton(const char *name, std::function<void()> command)
+{
+    if (MSpeedButton *button = speedButton(QString::fromLatin1(name)))
+        connect(button, &QToolButton::clicked, this, [command = std::move(command)] { command(); });
+}
+
+QAbstractButton *TGUIControlForm::toolFormButton(const QString &name) const
+{
+    // The page of the chosen work step lives in the navigator, and the
+    // navigator may live in the host main form.
+    if (m_toolForm)
+        if (auto *onToolForm = m_toolForm->findChild<QAbstractButton *>(name))
+            return onToolForm;
+    return qobject_cast<QAbstractButton *>(component(name));
+}
+
+void TGUIControlForm::openExample(const QString &fileName)
+{
+    twActionClass *a = actionClass();
+    if (!a || a->isMDBVersion())
+        return;
+    const QString name = QDir(GetProjectDocumentsFolder()).absoluteFilePath(fileName);
+    withLoadSave([&](twvxLoadSaveClass &l) { l.LoadContent(name, false); });
+}
+
+void TGUIControlForm::connectCommands()
+{
+    connectFileCommands();
+    connectEditCommands();
+    connectViewCommands();
+    connectExtrasCommands();
+    for (const char *logo : {"Image7", "Image9"})
+        if (QWidget *image = BannerPanel->findChild<QWidget *>(QString::fromLatin1(logo)))
+            image->installEventFilter(this);
+}
+
+void TGUIControlForm::connectFileCommands()
+{
+    onItem("NeuesProjekt1", [] { withLoadSave([](twvxLoadSaveClass &l) { l.NewProject(); }); });
+    onItem("BildOeffnenMM", [] { withFront([](twFrontEndClass &f) { f.BildOeffnenSBClick(); }); });
+    onItem("BildOeffnenByClippboardMM", [] { withActions([](twActionClass &a) { a.Paste(); }); });
+    onItem("BildScanSourceMM", [this] {
+        QAction *scan = menuItem(QStringLiteral("BildScanMM"));
+        twActionClass *a = actionClass();
+        if (a && a->AcquireSource()) {
+            scan->setEnabled(true);
+            scan->trigger();
+        } else {
+            scan->setEnabled(false);
+        }
+    });
+    onItem("BildScanMM", [this] {
+        twActionClass *a = actionClass();
+        menuItem(QStringLiteral("BildScanMM"))->setEnabled(a && a->AcquireScan());
+    });
+    const auto open = [this] {
+        if (twActionClass *a = actionClass())
+            a->ProjektOeffnen(this);
+    };
+    onItem("ProjektOeffnenMM", open);
+    onButton("ProjektOeffnenSB", open);
+    onItem("BeispielHllflche1", [this] { openExample(QStringLiteral("Bsp 1.ovz")); });
+    onItem("BeispielSolarmodule1", [this] { openExample(QStringLiteral("Bsp 3.ovz")); });
+    onItem("BeispielFarbgestaltung1", [this] { openExample(QStringLiteral("Bsp 2.ovz")); });
+}
+
+void TGUIControlForm::connectEditCommands()
+{
+    onButton("UndoSB", [] { withActions([](twActionClass &a) { a.Undo(); }); });
+    onButton("RedoSB", [] { withActions([](twActionClass &a) { a.Redo(); }); });
+    onItem("CutMM", [] { withActions([](twActionClass &a) { a.CutClp(); }); });
+    onItem("CopyMM", [] { withActions([](twActionClass &a) { a.CopyClp(); }); });
+    onItem("PasteMM", [] { withActions([](twActionClass &a) { a.PasteClp(); }); });
+    onItem("RemoveMM", [] { withFront([](twFrontEndClass &f) { f.RemoveClick(); }); });
+    onItem("RemoveConstructionLineMM",
+        [] { withFront([](twFrontEndClass &f) { f.RemoveConstructionLineClick(); }); });
+    onItem("BildbearbeitenMM", [] { withZoom([](twZoomOperationClass &z) { z.ZoomGrenzen(); }); });
+    onItem("Gruppierungauflsen1", [] {
+        const QList<twBase *> active = twActionClass::activeElements();
+        if (active.isEmpty() || !isProjectManagementCreated())
+            return;
+        if (auto *first = dynamic_cast<twAttributObjekt *>(active.first()))
+            getProjectManagement()->releaseGroup(first);
+    });
+}
+
+void TGUIControlForm::connectViewCommands()
+{
+    // Tool-bar buttons and menu items of the zoom commands.
+    static const std::pair<const char *, ZoomCommand> zoomCommands[] = {
+        {"ZoomFensterSB", &twZoomOperationClass::ZoomArea},
+        {"ZoomPlusSB", &twZoomOperationClass::ZoomPlus},
+        {"ZoomArbeitsbereichSB", &twZoomOperationClass::ZoomGrenzen},
+        {"ZoomMinusSB", &twZoomOperationClass::ZoomMinus},
+        {"Zoom11SB", &twZoomOperationClass::Zoom100},
+        {"ZoomArbeitsbereichMM", &twZoomOperationClass::ZoomGrenzen},
+        {"ZoomFensterMM", &twZoomOperationClass::ZoomArea},
+        {"Zoom100", &twZoomOperationClass::Zoom100},
+        {"ZoomPlusMM", &twZoomOperationClass::ZoomPlus},
+        {"ZoomMinusMM", &twZoomOperationClass::ZoomMinus},
+    };
+    for (const auto &[name, command] : zoomCommands) {
+        const ZoomCommand c = command;
+        const auto run = [c] { withZoom([c](twZoomOperationClass &z) { (z.*c)(); }); };
+        if (QByteArray(name).endsWith("SB"))
+            onButton(name, run);
+        else
+            onItem(name, run);
+    }
+    onItem("ZoomArbeitsbereichFensterMM", [this] {
+        clickSpeedButton(QStringLiteral("ZoomArbeitsbereichSB"));
+        clickSpeedButton(QStringLiteral("ZoomFensterSB"));
+    });
+    onButton("AusrichtungSB", [] { withFront([](twFrontEndClass &f) { f.Ausrichtung(); }); });
+    onButton("OrthomodusSB", [this] {
+        const bool down = speedButton(QStringLiteral("OrthomodusSB"))->Down();
+        withFront([down](twFrontEndClass &f) { f.SetOrthogonalMode(down); });
+    });
+    for (const auto &[name, alpha] : {std::pair {"BildSaettigung100SB", 100}, std::pair {"BildSaettigung66SB", 66},
+             std::pair {"BildSaettigung33SB", 33}}) {
+        const int value = alpha;
+        onButton(name, [value] { withActions([value](twActionClass &a) { a.SetAlphaVal(value); }); });
+    }
+    onItem("FangKleinMM", [] { withFront([](twFrontEndClass &f) { f.FangKlein(); }); });
+    onItem("FangXMM", [] { withFront([](twFrontEndClass &f) { f.FangX(-1); }); });
+    onItem("FangAusMM", [] { withFront([](twFrontEndClass &f) { f.FangAus(); }); });
+    // Area and opening mode exclude each other.
+    for (const auto &[mine, other] :
+        {std::pair {"FlaechenModeMM", "LochModeMM"}, std::pair {"LochModeMM", "FlaechenModeMM"}}) {
+        const QString self = QString::fromLatin1(mine), partner = QString::fromLatin1(other);
+        menuItem(self)->setCheckable(true);
+        onItem(mine, [this, self, partner] {
+            menuItem(self)->setChecked(true);
+            menuItem(partner)->setChecked(false);
+        });
+    }
+    // The plan display and the double buffering only flip their marks: Qt
+    // widgets are always double-buffered, and the plan view draws nothing
+    // of its own.
+    menuItem(QStringLiteral("Plandarstellung1"))->setCheckable(true);
+    onItem("Anzeigeaktualisieren1", [] {
+        if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
+            draw->Refresh();
+    });
+}
+
+void TGUIControlForm::connectExtrasCommands()
+{
+    onItem("PropertiesMM", [this] {
+        withFront([this](twFrontEndClass &f) { f.MouseDblClick(menuItem(QStringLiteral("PropertiesMM"))); });
+    });
+    onItem("ElementToFrontMM", [] { withActions([](twActionClass &a) { a.BringToFront(); }); });
+    onItem("ElementToBackMM", [] { withActions([](twActionClass &a) { a.MoveToBack(); }); });
+    onItem("vxEinstellungen1", [] { withActions([](twActionClass &a) { a.ShowSettingsDialog(); }); });
+    onItem("Stitcherstarten1", [] { withActions([](twActionClass &a) { a.startStitcher(); }); });
+    onItem("HomePageMM", [] { withActions([](twActionClass &a) { a.showHomepage(nullptr, QString()); }); });
+    // The test menu never shows; its entries still do what they say.
+    onItem("updatePicturesPC", [] { withFront([](twFrontEndClass &f) { f.updatePageControl(); }); });
+    onItem("Kalibrierungkopieren1", [] { withFront([](twFrontEndClass &f) { f.CopyCalibration(); }); });
+    onItem("neueKalibrierungsetzen1", [] {
+        withFront([](twFrontEndClass &f) {
+            if (f.NewCalibration() && isProjectManagementCreated())
+                f.SetKalibrierung(getProjectManagement()->RoomCount() - 1, true);
+        });
+    });
+    onItem("Kalibrierunglschen1", [this] { deleteCalibration(); });
+    onItem("checkStretchPicture1", [] {
+        if (isProjectManagementCreated() && getProjectManagement()->ZoomObj())
+            getProjectManagement()->ZoomObj()->checkStretchPicture();
+    });
+}
+
+void TGUIControlForm::connectCalibrationCommands()
+{
+    // Setting the lens-correction buttons down first, then acting as them.
+    for (const auto &[item, button] :
+        {std::pair {"Konstruktionsliniezeichnen1", "ObjektivkorrekturKonstruktionslinieSB"},
+            std::pair {"Konstruktionslinielschen1", "ObjektivkorrekturRemoveSB"}}) {
+        const QString name = QString::fromLatin1(button);
+        onItem(item, [this, name] {
+            if (auto *b = qobject_cast<MSpeedButton *>(toolFormButton(name))) {
+                b->setDown(true);
+                b->Click();
+            }
+        });
+    }
+    onItem("rechteckigesBild1", [this] {
+        auto *yes = qobject_cast<QRadioButton *>(toolFormButton(QStringLiteral("LensCorrectionRectangleYesRB")));
+        auto *no = qobject_cast<QRadioButton *>(toolFormButton(QStringLiteral("LensCorrectionRectangleNoRB")));
+        if (!yes || !no)
+            return;
+        (yes->isChecked() ? no : yes)->setChecked(true);
+    });
+    for (const auto &[item, corner] : {std::pair {"Punktobenlinks1", "OLCB"}, std::pair {"Punktobenrechts1", "ORCB"},
+             std::pair {"Punktuntenlinks1", "ULCB"}, std::pair {"Punktuntenrechts1", "URCB"}}) {
+        const QString name = QString::fromLatin1(corner);
+        onItem(item, [this, name] {
+            if (QAbstractButton *b = toolFormButton(name))
+                b->setChecked(true);
+            if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance())
+                tools->checkHG();
+        });
+    }
+    onItem("CalibrationNextMM", [] { withFront([](twFrontEndClass &f) { f.KalibrierungNextClick(); }); });
+    QAction *list = menuItem(QStringLiteral("CalibrationListDialogMM"));
+    list->setCheckable(true);
+    connect(list, &QAction::triggered, this, [this, list](bool checked) {
+        QAbstractButton *b = toolFormButton(QStringLiteral("CalibrationListDialogSB"));
+        if (auto *sb = qobject_cast<MSpeedButton *>(b))
+            sb->setDown(checked);
+        withFront([&](twFrontEndClass &f) { f.KalibrierungListDialogClick(checked, b, list); });
+    });
+}
+
+void TGUIControlForm::deleteCalibration()
+{
+    if (!isProjectManagementCreated())
+        return;
+    const QMessageBox::StandardButton answer = prompt().message(
+        tr("Wollen Sie die aktuelle Kalibrierung wirklich löchen?\n\r(alle Vektoren werden gelöscht)"),
+        QString(), MPromptIcon::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this);
+    if (answer != QMessageBox::Yes)
+        return;
+    twProjectManagementClass *p = getProjectManagement();
+    twActionClass *a = actionClass();
+    if (!a || !a->KalibrierungLoeschen(p->RoomNr()))
+        return;
+    if (p->ZoomObj())
+        p->ZoomObj()->checkStretchPicture();
+    withFront([](twFrontEndClass &f) { f.updateGUI(); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The pictures of the engine main form's tool-bar buttons: the desktop's
+// icon theme (Adwaita when the platform names none) where it has a fitting
+// icon, otherwise a small drawing of our own.
+
+#include <QIcon>
+#include <QString>
+
+// The icon of a tool-bar button by its name; a null icon for an unknown
+// name.
+QIcon ToolBarIcon(const QString &buttonName);

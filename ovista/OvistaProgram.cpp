@@ -1,0 +1,65 @@
+#include "ovista/OvistaProgram.h"
+
+#include "engine/control/forms/AppMainform.h"
+#include "engine/control/startup/EngineFacade.h"
+#include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
+
+#include <QFileInfo>
+
+MOvistaProgram::MOvistaProgram(const QStringList &arguments) : m_arguments(arguments) { }
+
+MOvistaProgram::~MOvistaProgram()
+{
+    shutDown();
+}
+
+TAppMainform *MOvistaProgram::mainWindow() const
+{
+    return m_started ? TAppMainform::instance() : nullptr;
+}
+
+QString MOvistaProgram::commandLineFile() const
+{
+    if (m_arguments.isEmpty())
+        return {};
+    QString name = m_arguments.last();
+    if (name.startsWith(u'"'))
+        name.remove(0, 1);
+    if (name.endsWith(u'"'))
+        name.chop(1);
+    return !name.isEmpty() && QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath() : QString();
+}
+
+bool MOvistaProgram::startUp()
+{
+    if (m_started)
+        return true;
+    // No host surface: the engine draws on its main form's own.
+    if (!m_facade.EngineInitialize(nullptr))
+        return false;
+    m_started = true;
+    if (twSettings *settings = GetSettings())
+        settings->IsStandaloneVersion = true;
+    TAppMainform *window = TAppMainform::instance();
+    if (!window)
+        return false;
+    window->show();
+    window->activateWindow();
+    // Offscreen there is no window manager to activate the window; the
+    // first activation takes the panel and menu over.
+    window->FormActivate();
+    const QString file = commandLineFile();
+    if (!file.isEmpty())
+        if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
+            loadSave->LoadContent(file, false);
+    return true;
+}
+
+void MOvistaProgram::shutDown()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    m_facade.EngineDeinitialize();
+}
