@@ -820,7 +820,7 @@ void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcou
 void twElementaryForm::SavePoints(vxstXMLarchive::MXmlArchive &xml)
 {
     for (int i = 0; i < LoadedPointCount && i < PointCount(); ++i)
-        xml.saveString(QStringLiteral("p%1").arg(i + 1), MXPunktToStr(LPoints[std::size_t(i)]));
+        xml.saveString(PointName(i + 1).view(), MXPunktToStr(LPoints[std::size_t(i)]));
 }
 
 bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
