@@ -44,7 +44,10 @@ function(qd_add_tests folder)
             QD_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
             QD_TEST_SHOTS_DIR="${CMAKE_BINARY_DIR}/test-shots")
         set(labels ${prefix} ${ARG_LABELS})
+        # Listed when ctest starts, not after each link, so a loaded machine
+        # cannot fail the build by a slow listing.
         gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
             DISCOVERY_TIMEOUT 60
             PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endforeach()

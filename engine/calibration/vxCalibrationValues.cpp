@@ -17,12 +17,14 @@
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/MathObject.h"
+#include "engine/model/RoomElement.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,16 +51,40 @@ void cleanUpController()
             points->clear();
 }
 
-void removeAllElements(twProjectManagementClass *project)
+// The calibration's own elements: its lines (their crossing points go with
+// them), the grid, the drawn calibration rectangle and the fixed corner
+// points.
+bool isCalibrationElement(twAttributObjekt *element)
+{
+    const IEVect_vx10Command cc = element->getConstructionCommand();
+    if ((cc >= IEVect_vx10Command::vx10_Kalibrierung_Helpline && cc <= IEVect_vx10Command::vx10_Kalibrierung)
+        || cc == IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungHilfsbogen
+        || cc == IEVect_vx10Command::vx10_ProgrammsteuerungKalibrierungSchnittpunkt)
+        return true;
+    auto *roomElement = dynamic_cast<twRoomelement *>(element);
+    if (roomElement
+        && ((roomElement->isHelpLinePoint() && roomElement->fixed())
+            || roomElement->getRaumelementeTyp() == MRaumElemente::reCalibration))
+        return true;
+    return element->isTemporaryInformation(QLatin1String(kCalibrationMarker))
+        || element->isTemporaryInformation(QLatin1String(kCalibrationRectangleMarker));
+}
+
+// The whole workspace, or only the calibration's elements: what the user
+// drew before calibrating stays, to be measured in the new stretch.
+void removeElements(twProjectManagementClass *project, bool calibrationOnly)
 {
     twStructure *workspace = currentWorkspace();
     if (!workspace)
         return;
-    while (workspace->Count() > 0) {
+    for (int i = workspace->Count() - 1; i >= 0; i = std::min(i - 1, workspace->Count() - 1)) {
+        twAttributObjekt *element = workspace->GetItem(i);
+        if (!element || (calibrationOnly && !isCalibrationElement(element)))
+            continue;
         const int before = workspace->Count();
-        project->DeleteElement(workspace->GetItem(before - 1));
+        project->DeleteElement(element);
         if (workspace->Count() == before)
-            workspace->Delete(before - 1);
+            workspace->Delete(i);
     }
     project->setLastElement(nullptr);
 }
@@ -234,7 +260,7 @@ bool twvxCalibrationClass::FinishByValues()
         }
         size.computed = true;
     }
-    removeAllElements(project);
+    removeElements(project, true);
     complete(size);
     AddCalibrationLines(C[0], C[1], C[2], C[3], 0, 1, e, d, P1, P2, size.Breite, size.Hoehe);
     if (!apply(C, e, d, P1, P2, MPunkt {}, MPunkt {}, size.Breite, size.Hoehe, 0, false))
@@ -261,7 +287,7 @@ bool twvxCalibrationClass::FinishAdopted()
     MPunkt xp1, xp2, yp1, yp2;
     scanReferenceLines(xp1, xp2, yp1, yp2);
     bLensCorrection = false;
-    removeAllElements(project);
+    removeElements(project, true);
     MCalibrationSize size {theCalculatedDistancex, theCalculatedDistancey, false};
     complete(size);
     const std::array<MPunkt, 4> C = gridCorners();
@@ -405,7 +431,7 @@ bool twvxCalibrationClass::FinishByScale()
     scanReferenceLines(BreiteP1, BreiteP2, HoeheP1, HoeheP2);
     DiaP1 = Q0;
     DiaP2 = Q1;
-    removeAllElements(project);
+    removeElements(project, true);
     if (twControlObjectX *control = getControlObject())
         control->setAktion(CommonStructs::vxAktion::actSelect);
     const std::array<MPunkt, 4> C = gridCorners();
@@ -438,7 +464,7 @@ bool twvxCalibrationClass::RectifyAndReloadCalibrated(const QString &Filename, b
     if (project->DynamicSettings())
         project->DynamicSettings()->SetProjectChanged(false);
     if (!CreateNewProject)
-        removeAllElements(project);
+        removeElements(project, false);
     if (!m_picture->LoadRectified(Filename, CreateNewProject))
         return false;
     DrawCalibrationRectangle(

@@ -252,10 +252,6 @@ void twvxCalibrationClass::AddCalibrationLayer(bool lensCorrectionEnabled, bool 
         SetCalibrationAction(A::calActAddScaleGrid);
         break;
     }
-    // Whatever the room holds goes back to its picture pixels before the
-    // view loses its transform, so it stays where it was drawn.
-    if (zoom->IsStretchApplied())
-        project->UncalcStretch();
     zoom->SetStretchDisabled();
     StepCalibrationLayer();
 }

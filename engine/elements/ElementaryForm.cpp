@@ -787,7 +787,8 @@ void twElementaryForm::takeMappingLook(CommonStructs::MParams &Params, CommonStr
     Params.Farbe = k.CommonData.Randfarbe;
     Params.Breite = std::uint8_t(std::clamp(k.CommonData.RandStaerke, 0, 255));
     FlPara.Fuellfarbe = k.GDIDisplay.Fuellfarbe;
-    FlPara.Stil = k.GDIDisplay.Fuellmuster;
+    // The line mode draws no fillings.
+    FlPara.Stil = k.GDIDisplay.FuellungAn ? k.GDIDisplay.Fuellmuster : Qt::NoBrush;
     FlPara.Alpha = k.CommonData.DisplayMode == MKartierungEintragDisplayMode::transparentView
         ? std::uint8_t(std::clamp(k.TransparentDisplay.Alpha, 0, 255))
         : 0;

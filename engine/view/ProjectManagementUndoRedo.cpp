@@ -2,8 +2,10 @@
 
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/control/actions/ActionClass.h"
+#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalTextureElement.h"
@@ -196,7 +198,8 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveChangeGeometry(
 MHistoryPaket *twProjectManagementUndoRedoClass::saveChanged(
     twAttributObjekt *theElement, const QString &PreString, const QString &PastString, vxAktion op)
 {
-    if (!theElement || !saveAllowed())
+    // An element that came out as it went in is no step.
+    if (!theElement || PreString == PastString || !saveAllowed())
         return nullptr;
     auto package = newPackage();
     package->ObjectName = theElement->getName();
@@ -210,7 +213,8 @@ MHistoryPaket *twProjectManagementUndoRedoClass::saveChanged(
 MHistoryPaket *twProjectManagementUndoRedoClass::saveCurvatureforUndo(
     const QString &origFilename, const QString &newFilename, int NrOfNrInv, int NrOfNr)
 {
-    if (!saveAllowed())
+    // A correction that left the picture file as it was is no step.
+    if (!saveAllowed() || newFilename.isEmpty() || newFilename == origFilename)
         return nullptr;
     auto package = newPackage();
     package->NumberOfNextRecords = NrOfNr;
@@ -270,8 +274,13 @@ bool twProjectManagementUndoRedoClass::Redo()
     if (m_renderControl)
         m_renderControl->SetRenderMode(m_renderControl->GetRenderMode());
     if (redone) {
-        if (zoom)
-            zoom->setStretchParams(remembered);
+        // The calibration stays as it was; a redone lens correction keeps
+        // the picture file it showed.
+        if (zoom) {
+            MStretchParams kept = remembered;
+            kept.Picturename = zoom->StretchParams().Picturename;
+            zoom->setStretchParams(kept);
+        }
         BrowseCurrent();
         MergeHelpLines(true);
     }
@@ -520,8 +529,7 @@ void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &package,
         }
         case vxAktion::actCalcCurvature:
         case vxAktion::actUnCalcCurvature:
-            // Showing another picture file belongs to the zoom object and the
-            // paint box, which are not part of the project state yet.
+            showCurvaturePicture(entry<QString>(p, 0));
             break;
         case vxAktion::actNone:
             break;
@@ -540,6 +548,25 @@ void twProjectManagementUndoRedoClass::DoOperation(const MHistoryPaket &package,
     }
     if (occlusions && m_renderControl)
         m_renderControl->RenderMode_View(nullptr, true);
+}
+
+void twProjectManagementUndoRedoClass::showCurvaturePicture(const QString &file)
+{
+    twZoomObject *zoom = ZoomObj();
+    if (!zoom || file.isEmpty())
+        return;
+    twvxLoadSaveClass *loadSave = getLoadSaveClass();
+    const bool wasLoading = loadSave && loadSave->LwhileLoading;
+    if (loadSave)
+        loadSave->LwhileLoading = true;
+    zoom->setPicture(file);
+    zoom->showPicture(file);
+    if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+        facade->ForceUpdate();
+    if (loadSave)
+        loadSave->LwhileLoading = wasLoading;
+    if (twZoomOperationClass *zoomOperation = getZoomOperation())
+        zoomOperation->ZoomGrenzen();
 }
 
 void twProjectManagementUndoRedoClass::FreePackage(MHistoryPaket &package)

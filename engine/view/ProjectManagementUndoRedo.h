@@ -98,6 +98,8 @@ private:
     void notify(twAttributObjekt *element);
     void addElementList(const std::vector<MHistoryParameter> &p, const std::vector<MHistoryParameter> &other);
     void deleteElementList(const std::vector<MHistoryParameter> &p);
+    // Shows the picture file of a lens correction step in the current view.
+    void showCurvaturePicture(const QString &file);
 
     std::unique_ptr<RenderControlClass> m_renderControl;
 };

@@ -101,9 +101,7 @@ struct twVelunorProjectControlVars
     bool LConstructionFollows = false;
     bool LFinishingConstruction = false;
     bool LFirstMove = true;
-    // Mouse input reaches the drawing (rubber band, snapping) except while
-    // an element flashes.
-    bool LMouseEnabled = true;
+    bool LMouseEnabled = false;
     bool LnextElemisPoint = false;
     bool LElementConstructed = false;
     bool LTransformationFollows = false;

@@ -202,6 +202,9 @@ public:
     // path (else the start picture) and the picture's path; then the action
     // class is told. The file loaded, empty when none was.
     QString checkStretchPicture();
+    // Loads the picture file into the active paint box; false when there is
+    // none or the file is no picture.
+    bool showPicture(const QString &file);
     void ApplyNonStretch();
 
     // The current view from a calibrated quadrangle: P1 .. P4 around it in

@@ -227,17 +227,24 @@ QString twZoomObject::checkStretchPicture()
     const QStringList candidates = {inFolder(GetStretchPicturename(sp)), inFolder(sp.SourcePicture.FilePath),
         GetStretchSourcePicture(sp), GetStretchPicturename(sp)};
     for (const QString &candidate : candidates) {
-        if (candidate.isEmpty() || !IsExistingFile(candidate))
-            continue;
-        const QImage picture(NormalizeSeparators(candidate));
-        if (picture.isNull())
-            continue;
-        surface->setPicture(picture);
-        if (twActionClass *actions = getActionClass())
-            actions->NewStretchPictureLoaded(candidate);
-        return candidate;
+        if (showPicture(candidate))
+            return candidate;
     }
     return QString();
+}
+
+bool twZoomObject::showPicture(const QString &file)
+{
+    TImageEnVect *surface = m_links.activeSurface ? m_links.activeSurface() : nullptr;
+    if (!surface || file.isEmpty() || !IsExistingFile(file))
+        return false;
+    const QImage picture(NormalizeSeparators(file));
+    if (picture.isNull())
+        return false;
+    surface->setPicture(picture);
+    if (twActionClass *actions = getActionClass())
+        actions->NewStretchPictureLoaded(file);
+    return true;
 }
 
 void twZoomObject::ApplyNonStretch()

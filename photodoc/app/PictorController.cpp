@@ -1,6 +1,7 @@
 #include "photodoc/app/PictorController.h"
 
 #include "photodoc/app/ProjektBildstrukturFormDataAquisitionPictor.h"
+#include "photodoc/app/UserTextList.h"
 
 #include "app/acquisition/ProjektBildstrukturForm.h"
 #include "app/acquisition/ProjektBildstrukturFormDataAquisitionPlugin.h"
@@ -485,8 +486,10 @@ void MPictorController::RebuildUserTextTabs()
             delete page;
         }
         for (int i = 0; i < m_userTexts.size(); ++i) {
-            auto *list = new QListWidget;
+            auto *list = new TUserTextList;
             list->setObjectName(QStringLiteral("Tab%1").arg(i));
+            list->OnStartDrag = [this] { UserTextsStartDrag(); };
+            list->OnEndDrag = [this] { EndDrag(); };
             QObject::connect(list, &QListWidget::itemClicked, &form, [this] { UpdateUserTextButtons(); });
             QObject::connect(list, &QListWidget::itemPressed, &form, [this] { someWhereMousDown(); });
             tabs->addTab(list, QString());

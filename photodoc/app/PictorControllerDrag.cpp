@@ -215,6 +215,13 @@ void MPictorController::DragObjectDrop(const TDragInformation &DragInfo, int x, 
     for (const TDragInformation &o : std::as_const(objects)) {
         if (o.Kind == TIEVObjectKind::iekNONE || m_doc->PageCount() == 0)
             continue;
+        // The surface reports the drop once for each object under the
+        // cursor: each call fills its own object only, so that a text lying
+        // over another (a caption over the footer's page number) is not
+        // filled twice nor fills the other.
+        const bool same = o.Kind == TIEVObjectKind::iekTEXT ? o.ID == DragInfo.ID : o.GUID == DragInfo.GUID;
+        if (o.Kind != DragInfo.Kind || !same)
+            continue;
         if (o.Kind == TIEVObjectKind::iekTEXT) {
             auto *text = dynamic_cast<TPageElementText *>(m_doc->getObjectByID(o.ID, true));
             if (text && !text->isPageEnumeration()) {
@@ -226,7 +233,7 @@ void MPictorController::DragObjectDrop(const TDragInformation &DragInfo, int x, 
                 const IEVect_vx10Command command = templateCommand();
                 const bool picEnum = command == IEVect_vx10Command::vx10_BildNummerierung;
                 const bool pageEnum = command == IEVect_vx10Command::vx10_SeitenNummerierung;
-                m_doc->updateText(DragInfo.ID, newText, picEnum, pageEnum, lAttachTexts);
+                m_doc->updateText(o.ID, newText, picEnum, pageEnum, lAttachTexts);
                 if (picEnum) {
                     m_doc->lPicEnumText = newText;
                     m_doc->updatePicEnumTexts();

@@ -232,6 +232,7 @@ void MPictorController::UserTextsStartDrag()
 {
     const MUserTextDrag drag = UserTextDrag(userTextTab(), firstSelected(activeList(form)));
     dropText = drag.text;
+    activeDragItemKind = TIEVObjectKind::iekTEXT;
     if (TImageEnVect *view = GetFrontendClass()->Paintbox())
         view->SetObjConstructionCommand(-1, drag.command);
 }

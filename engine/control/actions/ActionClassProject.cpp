@@ -145,11 +145,14 @@ twAttributObjekt *twActionClass::AddElement(MRaumElemente kind, int mapping)
     }
 
     const MRaumElemente added = kind == MRaumElemente::reHLinie_by_3P ? MRaumElemente::reHLinie : kind;
-    // The front end's area style: without it no element is a plain area, so
-    // none gets a mapping number of its own and each draws in the settings'
-    // colours instead of its own.
+    // A plain area takes the front end's area style: without it the element
+    // gets no mapping number of its own and draws in the settings' colours
+    // instead of its own. Openings and other deductions keep the unknown
+    // style, under which they are constructed as before.
     const twFrontEndClass *front = getFrontEnd();
-    const MFlEigenschaften props = front ? front->GetProps() : MFlEigenschaften {};
+    MFlEigenschaften props;
+    if (front && front->GetProps().Abzug.Typ == CommonStructs::MSurfaceTypeTyp::FlNormal)
+        props = front->GetProps();
     if (!project->Add(added, props, m, -1, QString(),
             CommonStructs::MElementKategorie::KatKonstruktion, 0,
             CommonStructs::IEVect_vx10Command::vx10_unbekannt)) {

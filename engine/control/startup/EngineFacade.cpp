@@ -135,6 +135,18 @@ RenderControlClass *renderControl()
     return project ? project->RenderControl() : nullptr;
 }
 
+// A new render mode shows once the areas are rendered and drawn again: the
+// fillings of the line mode go, those of the other modes come back.
+void showRenderMode()
+{
+    if (RenderControlClass *render = renderControl())
+        render->RenderMode_View(static_cast<twBase *>(nullptr), true);
+    if (twProjectManagementClass *project = getProjectManagement())
+        project->UpdateAllDrawObjects(true);
+    if (TImageEnVect *surface = EngineSurface())
+        surface->ForceUpdate();
+}
+
 } // namespace
 
 CommonStructs::TColor MappingColorIndexToColor(int index)
@@ -177,9 +189,12 @@ bool MEngineFacade::EngineInitialize(QWidget *surface)
         return false;
     }
     // The host's window stands for the engine's main window, whose creation
-    // opens the mouse road: without it no move reaches the controller.
+    // opens the mouse road: without it no move reaches the controller, so
+    // no rubber band follows the cursor and no click picks an element.
     if (twFrontEndClass *front = getFrontEnd(); front && surface)
         front->Arbeitsbereichinitialisiert = true;
+    if (twControlObjectX *control = getControlObject(); control && surface)
+        control->SetMouseEnabled(true);
     return true;
 }
 
@@ -474,11 +489,13 @@ void MEngineFacade::EngineZoomOut()
 void MEngineFacade::EngineRenderModeLine()
 {
     pressMainFormButton("RenderModeLineSB");
+    showRenderMode();
 }
 
 void MEngineFacade::EngineRenderModeColor()
 {
     pressMainFormButton("RenderModeTextureSB");
+    showRenderMode();
 }
 
 void MEngineFacade::EngineRenderModePresentation()
@@ -487,6 +504,7 @@ void MEngineFacade::EngineRenderModePresentation()
         render->RenderMode_View(RenderControlClass::PresentationMode);
     if (twSettings *settings = GetSettings())
         settings->LDisplaySettings.DisplayMode = 2;
+    showRenderMode();
 }
 
 void MEngineFacade::EngineRenderActiveElements()

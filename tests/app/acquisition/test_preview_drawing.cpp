@@ -178,6 +178,17 @@ TEST_F(PreviewDrawingTest, ChosenColoursFillAndTransparencyShowOnTheSurfaceAndIn
         ASSERT_EQ(polygons.size(), 1);
         EXPECT_EQ(polygons.first()->PointCount(), 4);
 
+        // The render modes: lines only, then colours, then the presentation.
+        const QColor picture = shown(QPointF(900, 80));
+        button("RenderLineSB")->click();
+        SaveTestShot(*window, QStringLiteral("preview_drawing_render_lines"));
+        EXPECT_EQ(shown(inside), picture) << "lines only: " << rgb(shown(inside));
+        button("RenderColorSB")->click();
+        SaveTestShot(*window, QStringLiteral("preview_drawing_render_colours"));
+        EXPECT_NE(shown(inside), picture) << "colours: " << rgb(shown(inside));
+        button("RenderPresentationSB")->click();
+        EXPECT_TRUE(translucentBlue(shown(inside))) << "presentation: " << rgb(shown(inside));
+
         // The sixth button is magenta, and so is what it draws.
         colourButton("LineColourSB", 5);
         button("LinieSB")->click();
@@ -187,7 +198,11 @@ TEST_F(PreviewDrawingTest, ChosenColoursFillAndTransparencyShowOnTheSurfaceAndIn
         SaveTestShot(*window, QStringLiteral("preview_drawing_magenta_line"));
         EXPECT_TRUE(magentaish(shown(QPointF(175, 600)))) << rgb(shown(QPointF(175, 600)));
 
+        // One press of "übernehmen" leaves the drawing page for the picture.
         button("ProjektanlegenSB")->click();
+        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PC"));
+        EXPECT_EQ(pages->count(), 3);
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("BildTS"));
         SaveTestShot(*window, QStringLiteral("preview_drawing_accepted"));
     };
     QList<CommonStructs::TUpdatedFile> updated;
@@ -203,6 +218,19 @@ TEST_F(PreviewDrawingTest, ChosenColoursFillAndTransparencyShowOnTheSurfaceAndIn
     EXPECT_TRUE(redTinted(at(lineMiddle))) << rgb(at(lineMiddle));
     EXPECT_TRUE(translucentBlue(at(inside))) << rgb(at(inside));
     EXPECT_EQ(at(QPointF(900, 80)).red(), at(QPointF(900, 80)).blue()) << "away from the drawing: grey";
+
+    // Opened again, the sketch comes back fitted into the surface, drawn as
+    // it was saved.
+    prompts->dialogResults = {QDialog::Rejected};
+    prompts->onDialog = [&](QDialog &) {
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(surface()->Zoom(), surface()->FitZoom(), 0.01);
+        SaveTestShot(*window, QStringLiteral("preview_drawing_reopened"));
+        EXPECT_TRUE(translucentBlue(shown(inside))) << rgb(shown(inside));
+        EXPECT_TRUE(reddish(shown(lineMiddle))) << rgb(shown(lineMiddle));
+    };
+    access->PreviewPicture(window.get(), guids, 0, nullptr);
 }
 
 // How many pixels on the way from a to b (picture points) are dark, of
@@ -309,6 +337,13 @@ TEST_F(PreviewDrawingTest, TheConstructionFollowsTheCursorAndAClickSelectsWhatWa
         EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reLinie).isEmpty());
         EXPECT_EQ(elements(CommonStructs::MRaumElemente::reNeck).size(), 1);
         SaveTestShot(*window, QStringLiteral("preview_drawing_line_deleted"));
+
+        // The polygon selected shows all its options; the window stays as it was.
+        clickAt(QPointF(500, 575));
+        ASSERT_EQ(previewFacade()->EngineActiveElementCount(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->size(), size) << window->minimumSizeHint().height();
+        SaveTestShot(*window, QStringLiteral("preview_drawing_polygon_selected"));
     };
     access->PreviewPicture(window.get(), guids, 0, nullptr);
 }

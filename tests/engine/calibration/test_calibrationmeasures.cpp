@@ -147,13 +147,34 @@ TEST_F(CalibrationMeasures, TwoValuesMeasureTheWallAndARecalibrationMeasuresTheS
     expectHelpLinesOnTheWall();
     SaveTestShot(*surface(), QStringLiteral("calibrationmeasures_200x150"));
 
-    // A new calibration of the same view starts from the picture pixels.
+    // Taken back from the stretch, every element is on its pixels again.
     project()->UncalcStretch();
     zoom()->SetStretchDisabled();
     const CommonStructs::MPunktArray edge = m.edge->getPoints();
     EXPECT_LT(pixels(shown(edge[0]), kWall[3]), 1.5);
     EXPECT_NEAR(m.edge->GetLength(), pixels(kWall[3], kWall[2]), 1.5) << "pixels again";
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+}
+
+// What was drawn on the picture before calibrating is kept by the
+// calibration and measured in it.
+TEST_F(CalibrationMeasures, ElementsDrawnBeforeTheCalibrationAreMeasuredInIt)
+{
+    const Measured drawn = measureWall();
+    ASSERT_TRUE(drawn.edge && drawn.wall);
+    EXPECT_NEAR(drawn.edge->GetLength(), pixels(kWall[3], kWall[2]), 1.5) << "pixels";
+    const QUuid edge = drawn.edge->GUID(), wall = drawn.wall->GUID();
+    gridByCorners();
+    press("CalibrationBy2ValuesSB");
+    settle();
+    answers = {QStringLiteral("400"), QStringLiteral("300")};
+    line(kWall[0], kWall[1]);
+    line(kWall[0], kWall[3]);
+    ASSERT_EQ(step(), A::calActNone);
+    const Measured m {dynamic_cast<twGraphicalElement *>(project()->GetItemByGUID(edge)),
+        dynamic_cast<twGraphicalElement *>(project()->GetItemByGUID(wall))};
+    expectWall(m, 400, 300);
+    expectHelpLinesOnTheWall();
 }
 
 // Four corners and the one length of the top edge: the height follows from

@@ -203,6 +203,11 @@ TEST_F(ProjectUndoRedoTest, NothingIsSavedWhenRecordingIsOff)
     EXPECT_EQ(project->saveEditObjectforUndo(QList<twAttributObjekt *> {a}, QStringList {QStringLiteral("s")},
                   QStringList {QStringLiteral("s")}, QString()),
         nullptr);
+    EXPECT_EQ(project->saveChangeGeometry(a, QStringLiteral("same"), QStringLiteral("same")), nullptr);
+    EXPECT_EQ(project->saveChanged(a, QStringLiteral("same"), QStringLiteral("same"), vxAktion::actInsertPoint),
+        nullptr);
+    EXPECT_EQ(project->saveCurvatureforUndo(QStringLiteral("same.jpg"), QStringLiteral("same.jpg"), 0, 0), nullptr);
+    EXPECT_EQ(project->saveCurvatureforUndo(QStringLiteral("orig.jpg"), QString(), 0, 0), nullptr);
     // Help lines being merged: no add or delete package.
     project->ProjectUndoRedoVars.globalUndoRedoAllowed = false;
     EXPECT_EQ(project->saveAddDeleteObjectforUndo(a, vxAktion::actDelete, 0, 0), nullptr);

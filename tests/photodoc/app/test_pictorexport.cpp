@@ -220,7 +220,7 @@ TEST_F(PictorExportTest, SaveDialogsStartInTheDocumentsThenInTheLastFolder)
     folders->texts = {path(QStringLiteral("woanders/bericht.pdf")), path(QStringLiteral("woanders/bericht.docx"))};
     c.Export2PDF();
     c.Export2Word();
-    setPrompt(std::move(previous));
+    const std::unique_ptr<MPrompt> used = setPrompt(std::move(previous));
     ASSERT_EQ(folders->folders.size(), 2);
     EXPECT_EQ(QDir::cleanPath(folders->folders[0]), QDir::cleanPath(path(QStringLiteral("Dokumente"))));
     EXPECT_EQ(QDir::cleanPath(folders->folders[1]), QDir::cleanPath(path(QStringLiteral("woanders"))));

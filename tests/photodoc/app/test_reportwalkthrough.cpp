@@ -12,6 +12,7 @@
 #include "engine/control/startup/PreviewFacade.h"
 #include "engine/view/ImageEnVect.h"
 #include "photodoc/app/PictorValues.h"
+#include "photodoc/app/UserTextList.h"
 #include "photodoc/model/DocumentElement.h"
 #include "photodoc/model/PageElement.h"
 #include "photodoc/model/PageElementGroup.h"
@@ -38,6 +39,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -182,15 +184,36 @@ protected:
         thumbs->setCurrentRow(row);
         tree->beginViewDrag();
         std::unique_ptr<QMimeData> data(MThumbnailGrid::PictureMimeData(thumbs->ImageGuid(row)));
-        const QPoint at = onScreen(QRectF(frame.viewRect()).center());
-        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&view(), &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&view(), &move);
-        EXPECT_TRUE(move.isAccepted()) << "row " << row;
-        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&view(), &drop);
+        EXPECT_TRUE(dropOnPage(*data, QRectF(frame.viewRect()).center())) << "row " << row;
         c.EndDrag();
+    }
+    // The user text of the tab's row dragged onto the text, as the list
+    // starts and ends its drag.
+    void dragUserText(TAuswertungF &form, int tab, int row, TPageElementText &text)
+    {
+        form.PCUserTexts->setCurrentIndex(tab);
+        auto *list = dynamic_cast<TUserTextList *>(form.PCUserTexts->currentWidget());
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->dragEnabled());
+        list->setCurrentRow(row);
+        list->OnStartDrag();
+        QMimeData data;
+        data.setText(list->currentItem()->text());
+        EXPECT_TRUE(dropOnPage(data, QRectF(text.viewRect()).center()));
+        list->OnEndDrag();
+    }
+    // Enter, move and drop at that point of the page; whether the page view
+    // took the drag.
+    static bool dropOnPage(QMimeData &data, QPointF unit)
+    {
+        const QPoint at = onScreen(unit);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view(), &drop);
+        return move.isAccepted();
     }
 
     // Clicks a text twice (select, then edit in place), types, and clicks
@@ -271,6 +294,9 @@ TEST_F(ReportWalkThrough, PicturesTextsAndPageNumbersReachThePageThePrintAndBoth
         EXPECT_EQ(c.Doc()->getText(heading->ID()), title);
         EXPECT_EQ(view().GetObj(heading->ID())->ObjStyle.Text, title) << "kept after the next click";
         EXPECT_EQ(c.Doc()->getText(texts[3]->ID()), caption);
+        // A ready-made text dragged under the second picture.
+        dragUserText(form, 0, 0, *texts[6]);
+        EXPECT_EQ(c.Doc()->getText(texts[6]->ID()), QStringLiteral("Ansicht von Norden"));
         SaveTestShot(form, QStringLiteral("lumora-report-filled-page"));
         form.miSaveProject->trigger();
     }), 0);
