@@ -78,7 +78,7 @@ MXPunkt StrToMXPunkt(const QString &text)
         qsizetype end = text.indexOf(u';', pos);
         if (end < 0)
             end = text.size();
-        const double value = StrToFloatLenient(text.mid(pos, end - pos));
+        const double value = StrToFloatLenient(QStringView(text).mid(pos, end - pos));
         pos = end + 1;
         return value;
     };

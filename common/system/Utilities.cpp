@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -121,30 +123,40 @@ QString FloatToStr2(double value)
     return FloatToStrFixed(2, value, displayLocale());
 }
 
-double StrToFloatLenient(const QString &text)
+double StrToFloatLenient(QStringView text)
 {
-    QString collected;
+    // Runs for every coordinate of a project file: collect the ASCII run on
+    // the stack and convert it without building a QString.
+    QVarLengthArray<char, 64> collected;
     qsizetype i = 0;
     const qsizetype n = text.size();
+    const QChar *const data = text.constData();
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
 
-    while (i < n && (isDigit(text[i]) || text[i] == u'-' || text[i] == u'+'))
-        collected += text[i++];
-    if (i < n && (text[i] == u'.' || text[i] == u',')) {
-        collected += u'.';
+    while (i < n && (isDigit(data[i]) || data[i] == u'-' || data[i] == u'+'))
+        collected.append(char(data[i++].unicode()));
+    if (i < n && (data[i] == u'.' || data[i] == u',')) {
+        collected.append('.');
         ++i;
     }
-    while (i < n && isDigit(text[i]))
-        collected += text[i++];
+    while (i < n && isDigit(data[i]))
+        collected.append(char(data[i++].unicode()));
 
-    if (collected.endsWith(u'.'))
-        collected.chop(1);
-    if (collected.isEmpty())
+    if (!collected.isEmpty() && collected.back() == '.')
+        collected.removeLast();
+    // One sign, in front only; any other run of signs is no number.
+    const char *first = collected.begin();
+    const char *const last = collected.end();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '-' || *first == '+'))
+        ++first;
+    if (std::find_if(first, last, [](char c) { return c == '-' || c == '+'; }) != last)
         return 0.0;
-
-    bool ok = false;
-    const double value = QLocale::c().toDouble(collected, &ok);
-    return ok ? value : 0.0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (error != std::errc() || end != last)
+        return 0.0;
+    return negative ? -value : value;
 }
 
 QString ReverseText(const QString &text)

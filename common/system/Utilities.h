@@ -50,7 +50,7 @@ QString FloatToStr2(double value);
 // Reads the leading number of a text: signs and digits, one "." or "," as the
 // decimal separator, more digits; the rest is ignored ("12,5 cm" -> 12.5,
 // "1.4E-14" -> 1.4). 0 when nothing usable is there.
-double StrToFloatLenient(const QString &text);
+double StrToFloatLenient(QStringView text);
 
 // The characters in reverse order (a surrogate pair stays one character).
 QString ReverseText(const QString &text);

@@ -89,5 +89,5 @@ double MXmlArchiveBase::TextToDouble(QStringView text)
         if (ok)
             return value;
     }
-    return StrToFloatLenient(text.toString());
+    return StrToFloatLenient(text);
 }

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
 #include <cmath>
 
 using CommonStructs::IEVect_vx10Command;
@@ -44,6 +45,23 @@ bool hasCornerPointSelection(const twBase *element)
     const twActionClass *action = getActionClass();
     return action && action->HasCornerPointSelection(element);
 }
+
+// The attribute name of point n ("p12"), built without a QString: every
+// point of every element is looked up by it when a project loads.
+class PointName
+{
+public:
+    explicit PointName(int n)
+    {
+        m_text[0] = 'p';
+        m_size = std::to_chars(m_text + 1, m_text + sizeof m_text, n).ptr - m_text;
+    }
+    QLatin1StringView view() const { return QLatin1StringView(m_text, m_size); }
+
+private:
+    char m_text[16];
+    qsizetype m_size = 0;
+};
 
 } // namespace
 
@@ -782,7 +800,7 @@ int twElementaryForm::LoadPointCount(vxstXMLarchive::MXmlArchive &xml)
 {
     int n = 0;
     QString text;
-    while (xml.ReadAttrib(QStringLiteral("p%1").arg(n + 1), text))
+    while (xml.ReadAttrib(PointName(n + 1).view(), text))
         ++n;
     return n;
 }
@@ -791,7 +809,7 @@ void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcou
 {
     QString text;
     for (int i = 0; i < Pointcount && i < PointCount(); ++i)
-        if (xml.ReadAttrib(QStringLiteral("p%1").arg(i + 1), text)) {
+        if (xml.ReadAttrib(PointName(i + 1).view(), text)) {
             const MXPunkt read = StrToMXPunkt(text);
             MXPunkt &point = LPoints[std::size_t(i)];
             point.Punkt = read.Punkt;
@@ -803,7 +821,7 @@ void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcou
 void twElementaryForm::SavePoints(vxstXMLarchive::MXmlArchive &xml)
 {
     for (int i = 0; i < LoadedPointCount && i < PointCount(); ++i)
-        xml.saveString(QStringLiteral("p%1").arg(i + 1), MXPunktToStr(LPoints[std::size_t(i)]));
+        xml.saveString(PointName(i + 1).view(), MXPunktToStr(LPoints[std::size_t(i)]));
 }
 
 bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)

@@ -44,6 +44,9 @@ TEST(Utilities, StrToFloatLenient)
         {"+7", 7.0},
         {"1.4E-14", 1.4},
         {"--5", 0.0},
+        {"1-2", 0.0}, // a sign after the first character is no number
+        {"-0,25", -0.25},
+        {"12345678.875", 12345678.875},
         {"1.2.3", 1.2},
         {".5", 0.5},
         {"7.", 7.0},
