@@ -46,16 +46,14 @@ TEST_F(OvistaEndToEnd, TwoValuesMeasureTheWallAcrossSaveReopenAndRecalibration)
     EXPECT_EQ(surface()->picture().size(), WallPhoto::size) << "the photo comes back with the project";
     expectMeasures(400, 12, "reopened");
 
-    // The wall calibrated again as 200 x 150: the same elements follow.
+    // The wall calibrated again as 200 x 150: a new calibration asks first
+    // ("alle Vektoren werden gelöscht") and removes every element of the
+    // picture.
     fitPhoto();
     dialogs->buttons = {QMessageBox::Yes};
     calibrateByTwoValues(photo, QStringLiteral("200"), QStringLiteral("150"));
-    const auto lines = elements(CommonStructs::MRaumElemente::reLinie, lineCommand);
-    if (lines.size() != 1 || std::abs(lines.first()->GetLength() - 400) < 2)
-        GTEST_SKIP() << "the elements are removed or keep their measures after a new calibration: the stretch "
-                        "recalculation of every element (RecalcStretch of the room elements and the "
-                        "project) has not landed yet";
-    expectMeasures(200, 3, "re-calibrated");
+    EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reLinie, lineCommand).isEmpty());
+    EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).isEmpty());
 }
 
 TEST_F(OvistaEndToEnd, CtrlZAndCtrlYTakeBackAndRedoTheLastElement)
