@@ -20,8 +20,11 @@ bool MLayerMouseEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_surface)
         return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton)
             press(mouse->position().toPoint(), mouse->modifiers());
