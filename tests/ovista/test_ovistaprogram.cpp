@@ -117,4 +117,16 @@ TEST_F(OvistaEndToEnd, AScaleLineMeasuresAWallSeenStraightOn)
     expectMeasures(400, 12, "by a scale line");
 }
 
+TEST_F(OvistaEndToEnd, TheNavigatorWritesTheSelectedStepInTheTextColourAndTheOthersInDarkBlue)
+{
+    startOn(WallPhoto::frontal());
+    clickStep(3);
+    kvoNavbar *bar = mainForm()->HuellflaecheNavbar;
+    ASSERT_EQ(bar->SelectedNav(), 3);
+    const QColor text = bar->palette().color(QPalette::WindowText);
+    for (int step = 0; step < bar->NavCount(); ++step)
+        EXPECT_EQ(bar->nav(step)->captionColor(), step == 3 ? text : QColor(0x00, 0x30, 0x5E)) << step;
+    SaveTestShot(*window(), QStringLiteral("ovista_navigator_step3"));
+}
+
 } // namespace

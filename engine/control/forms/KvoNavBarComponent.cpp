@@ -28,13 +28,13 @@ void kvoNav::setUnclickedImage(const QPixmap &image)
     updateLook();
 }
 
-void kvoNav::setSelectedFont(const std::optional<QFont> &font)
+void kvoNav::setSelectedFont(const std::optional<kvoNavFont> &font)
 {
     lselectedFont = font;
     updateLook();
 }
 
-void kvoNav::setUnselectedFont(const std::optional<QFont> &font)
+void kvoNav::setUnselectedFont(const std::optional<kvoNavFont> &font)
 {
     lunselectedFont = font;
     updateLook();
@@ -62,10 +62,16 @@ void kvoNav::mouseReleaseEvent(QMouseEvent *event)
 
 void kvoNav::updateLook()
 {
-    const std::optional<QFont> &chosen = lclicked ? lselectedFont : lunselectedFont;
+    const std::optional<kvoNavFont> &chosen = lclicked ? lselectedFont : lunselectedFont;
     if (chosen)
-        setFont(*chosen);
+        setFont(chosen->font);
     update();
+}
+
+QColor kvoNav::captionColor() const
+{
+    const std::optional<kvoNavFont> &chosen = lclicked ? lselectedFont : lunselectedFont;
+    return chosen && chosen->color.isValid() ? chosen->color : palette().color(QPalette::WindowText);
 }
 
 void kvoNav::paintEvent(QPaintEvent *event)
@@ -76,7 +82,7 @@ void kvoNav::paintEvent(QPaintEvent *event)
     if (!face.isNull())
         painter.drawPixmap(rect(), face);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(captionColor());
     painter.drawText(rect(), Qt::AlignCenter, m_caption);
 }
 
@@ -154,12 +160,12 @@ QPixmap kvoNavbar::unclickedImage() const
     return lNavs.empty() ? QPixmap() : lNavs.front()->unclickedImage();
 }
 
-std::optional<QFont> kvoNavbar::selectedFont() const
+std::optional<kvoNavFont> kvoNavbar::selectedFont() const
 {
     return lNavs.empty() ? std::nullopt : lNavs.front()->selectedFont();
 }
 
-std::optional<QFont> kvoNavbar::unselectedFont() const
+std::optional<kvoNavFont> kvoNavbar::unselectedFont() const
 {
     return lNavs.empty() ? std::nullopt : lNavs.front()->unselectedFont();
 }
@@ -176,14 +182,14 @@ void kvoNavbar::setUnclickedImage(const QPixmap &image)
         item->setUnclickedImage(image);
 }
 
-void kvoNavbar::setSelectedFont(const QFont &font)
+void kvoNavbar::setSelectedFont(const kvoNavFont &font)
 {
     SelectedFontObject = font;
     for (kvoNav *item : lNavs)
         item->setSelectedFont(font);
 }
 
-void kvoNavbar::setUnselectedFont(const QFont &font)
+void kvoNavbar::setUnselectedFont(const kvoNavFont &font)
 {
     UnselectedFontObject = font;
     for (kvoNav *item : lNavs)

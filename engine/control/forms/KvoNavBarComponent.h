@@ -5,6 +5,7 @@
 // filling the space between. Pages of items not selected wait in a parent
 // that is not shown.
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QPixmap>
@@ -14,6 +15,14 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+// A caption font with its colour, as the forms hand them to the items.
+struct kvoNavFont
+{
+    QFont font;
+    QColor color;
+    friend bool operator==(const kvoNavFont &, const kvoNavFont &) = default;
+};
 
 class kvoNav : public QFrame
 {
@@ -29,12 +38,14 @@ public:
     void setUnclickedImage(const QPixmap &image);
     QPixmap clickedImage() const { return lclickedImage; }
     QPixmap unclickedImage() const { return lunclickedImage; }
-    void setSelectedFont(const std::optional<QFont> &font);
-    void setUnselectedFont(const std::optional<QFont> &font);
-    std::optional<QFont> selectedFont() const { return lselectedFont; }
-    std::optional<QFont> unselectedFont() const { return lunselectedFont; }
+    void setSelectedFont(const std::optional<kvoNavFont> &font);
+    void setUnselectedFont(const std::optional<kvoNavFont> &font);
+    std::optional<kvoNavFont> selectedFont() const { return lselectedFont; }
+    std::optional<kvoNavFont> unselectedFont() const { return lunselectedFont; }
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
+    // The colour the caption is painted in: the chosen font's colour.
+    QColor captionColor() const;
     // What a click does: toggles the clicked state and raises OnClicked.
     void click();
 
@@ -52,8 +63,8 @@ private:
     bool lclicked = false;
     QPixmap lclickedImage;
     QPixmap lunclickedImage;
-    std::optional<QFont> lselectedFont;
-    std::optional<QFont> lunselectedFont;
+    std::optional<kvoNavFont> lselectedFont;
+    std::optional<kvoNavFont> lunselectedFont;
     QString m_caption;
 };
 
@@ -77,12 +88,12 @@ public:
 
     QPixmap clickedImage() const;
     QPixmap unclickedImage() const;
-    std::optional<QFont> selectedFont() const;
-    std::optional<QFont> unselectedFont() const;
+    std::optional<kvoNavFont> selectedFont() const;
+    std::optional<kvoNavFont> unselectedFont() const;
     void setClickedImage(const QPixmap &image);
     void setUnclickedImage(const QPixmap &image);
-    void setSelectedFont(const QFont &font);
-    void setUnselectedFont(const QFont &font);
+    void setSelectedFont(const kvoNavFont &font);
+    void setUnselectedFont(const kvoNavFont &font);
 
     QWidget *NonVisibleParent() const { return lNonVisibleParent; }
     void setNonVisibleParent(QWidget *parent);
@@ -118,6 +129,6 @@ private:
     QStringList lNavCaptions;
     QList<QPointer<QWidget>> lPanels;
     QPointer<QWidget> lNonVisibleParent;
-    std::optional<QFont> SelectedFontObject;
-    std::optional<QFont> UnselectedFontObject;
+    std::optional<kvoNavFont> SelectedFontObject;
+    std::optional<kvoNavFont> UnselectedFontObject;
 };

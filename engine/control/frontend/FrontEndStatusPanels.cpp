@@ -62,13 +62,18 @@ QBoxLayout *mainRow(TGUIControlForm *form)
 
 // A navigator face: item 0 of the list (item 1 for the unclicked face when
 // the list has one) drawn on a picture of item 0's size.
-QPixmap navFace(const MBitmapList &list, bool clicked)
+// $5E3000 as the stored colours write it ($00BBGGRR).
+const QColor kNavUnselectedColor(0x00, 0x30, 0x5E);
+
+// Selected and not selected steps share the face of item 0; only the
+// caption colour tells them apart.
+QPixmap navFace(const MBitmapList &list)
 {
     const QPixmap item0 = list.bitmap(0);
     QPixmap face(item0.size());
     face.fill(Qt::transparent);
     QPainter painter(&face);
-    painter.drawPixmap(0, 0, !clicked && list.count() > 1 ? list.bitmap(1) : item0);
+    painter.drawPixmap(0, 0, item0);
     return face;
 }
 
@@ -201,12 +206,13 @@ void twFrontEndClass::initializeNavBars()
         bar->setNavCaption(step, TGUIControlFormOutSourced::pageCaption(step));
     if (tools)
         bar->setNonVisibleParent(tools);
-    QFont unselected = bar->font();
-    unselected.setBold(false);
-    bar->setSelectedFont(bar->font());
-    bar->setUnselectedFont(unselected);
-    bar->setClickedImage(navFace(*form->NavBarBitmapList, true));
-    bar->setUnclickedImage(navFace(*form->NavBarBitmapList, false));
+    // Both fonts copy the bar's; the steps not selected are written in dark blue.
+    const QColor text = bar->palette().color(QPalette::WindowText);
+    bar->setSelectedFont({bar->font(), text});
+    bar->setUnselectedFont({bar->font(), kNavUnselectedColor});
+    const QPixmap face = navFace(*form->NavBarBitmapList);
+    bar->setClickedImage(face);
+    bar->setUnclickedImage(face);
     bar->setNavHeight(22);
     bar->NavChangeAllowed = [this](QObject *, bool &allowed) { NavChangeAllowed(allowed); };
     QObject::disconnect(bar, &kvoNavbar::NavSelected, nullptr, nullptr);

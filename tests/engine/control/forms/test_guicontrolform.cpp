@@ -450,8 +450,8 @@ TEST_F(MainForm, TheToolFormPagesAreTheNavigatorsSteps)
     bar->setUnclickedImage(unclicked);
     QFont bold = bar->font();
     bold.setBold(true);
-    bar->setSelectedFont(bold);
-    bar->setUnselectedFont(bar->font());
+    bar->setSelectedFont({bold, Qt::black});
+    bar->setUnselectedFont({bar->font(), Qt::black});
     const char *const pages[] = {"BildladenNavP", "ObjektivKorrNavP", "KalibrierenNavP", "ZeichnenNavP",
         "SolarZeichnenNavP", "GestaltungNavP"};
     for (int i = 0; i < TGUIControlFormOutSourced::kPages; ++i) {

@@ -157,11 +157,13 @@ TEST_F(NavbarFixture, FewerItemsFreeTheRestAndImagesAndFontsReachEveryItem)
     bar->setClickedImage(on);
     QFont bold(QStringLiteral("Sans"), 11, QFont::Bold);
     QFont plain(QStringLiteral("Sans"), 9);
-    bar->setSelectedFont(bold);
-    bar->setUnselectedFont(plain);
+    bar->setSelectedFont({bold, Qt::white});
+    bar->setUnselectedFont({plain, Qt::darkBlue});
     bar->setNav(5);
     EXPECT_TRUE(bar->nav(5)->font().bold());
     EXPECT_FALSE(bar->nav(0)->font().bold());
+    EXPECT_EQ(bar->nav(5)->captionColor(), QColor(Qt::white));
+    EXPECT_EQ(bar->nav(0)->captionColor(), QColor(Qt::darkBlue));
     EXPECT_EQ(bar->clickedImage().cacheKey(), on.cacheKey());
     QPointer<kvoNav> last = bar->nav(5);
     bar->setNavCount(3);
@@ -170,7 +172,7 @@ TEST_F(NavbarFixture, FewerItemsFreeTheRestAndImagesAndFontsReachEveryItem)
     EXPECT_EQ(bar->nav(3), nullptr);
     bar->setNavCount(4);
     EXPECT_EQ(bar->nav(3)->clickedImage().cacheKey(), on.cacheKey());
-    EXPECT_EQ(bar->nav(3)->unselectedFont(), plain);
+    EXPECT_EQ(bar->nav(3)->unselectedFont(), (kvoNavFont {plain, Qt::darkBlue}));
 }
 
 TEST(TrackBar, RaisesItsFourEventsAfterItsOwnHandling)

@@ -275,6 +275,35 @@ TEST_F(FrontEndStatusTest, NavigationBarStepsAndRefusalDuringACalibrationStep)
         EXPECT_EQ(bar->navPanel(i), tools->page(i));
     }
     EXPECT_EQ(bar->NavHeight(), 22);
+
+    // Both fonts copy the bar's; only the steps not selected are dark blue,
+    // and every step shows item 0 of the face list.
+    const std::optional<kvoNavFont> selected = bar->selectedFont();
+    const std::optional<kvoNavFont> unselected = bar->unselectedFont();
+    ASSERT_TRUE(selected && unselected);
+    EXPECT_EQ(selected->font, bar->font());
+    EXPECT_EQ(unselected->font, bar->font());
+    EXPECT_EQ(selected->color, bar->palette().color(QPalette::WindowText));
+    EXPECT_EQ(unselected->color, QColor(0x00, 0x30, 0x5E));
+    const QImage item0 = form->NavBarBitmapList->bitmap(0).toImage();
+    EXPECT_EQ(bar->clickedImage().toImage().convertToFormat(item0.format()), item0);
+    EXPECT_EQ(bar->unclickedImage().toImage().convertToFormat(item0.format()), item0);
+    bar->setNav(1);
+    form->show();
+    QApplication::processEvents();
+    const auto paintsIn = [](kvoNav *item, const QColor &color) {
+        const QImage shot = item->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(paintsIn(bar->nav(0), unselected->color));
+    EXPECT_FALSE(paintsIn(bar->nav(1), unselected->color));
+    EXPECT_EQ(bar->nav(1)->captionColor(), selected->color);
+    SaveTestShot(*form, QStringLiteral("frontendstatus_navigator"));
+
     bar->setNav(2);
     EXPECT_EQ(bar->SelectedNav(), 2);
     project->Calibration()->lCalibrationAction = vxCalibrationAction::calActSetPoint2;
