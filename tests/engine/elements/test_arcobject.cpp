@@ -24,6 +24,15 @@ constexpr double kPi = std::numbers::pi;
 
 namespace {
 
+// Member pointers to the kind's protected fields, formed in a class without
+// using-declarations (clang refuses them through one in a static function).
+template <typename Kind>
+struct Peek : Kind
+{
+    static const auto &elems(const Kind &k) { return k.*(&Peek::Elems); }
+    static const auto &points(const Kind &k) { return k.*(&Peek::LPoints); }
+};
+
 template <typename Kind>
 class Open : public Kind
 {
@@ -35,7 +44,7 @@ public:
     std::vector<int> indices(int i) const { return indicesOf(*this, i); }
     // Views of an object of the kind itself (one the registry made), through
     // member pointers, so that it is never cast to this class.
-    static const auto &elemsOf(const Kind &k) { return k.*(&Open::Elems); }
+    static const auto &elemsOf(const Kind &k) { return Peek<Kind>::elems(k); }
     static std::vector<int> indicesOf(const Kind &k, int i)
     {
         const MXElement &e = elemsOf(k).at(std::size_t(i));

@@ -19,6 +19,15 @@ using CommonStructs::MWerteStatus;
 
 namespace {
 
+// Member pointers to the kind's protected fields, formed in a class without
+// using-declarations (clang refuses them through one in a static function).
+template <typename Kind>
+struct Peek : Kind
+{
+    static const auto &elems(const Kind &k) { return k.*(&Peek::Elems); }
+    static const auto &points(const Kind &k) { return k.*(&Peek::LPoints); }
+};
+
 template <typename Kind>
 class Open : public Kind
 {
@@ -33,11 +42,11 @@ public:
     std::vector<MElementTyp> kinds() const { return kindsOf(*this); }
     // Views of an object of the kind itself (one the registry made), through
     // member pointers, so that it is never cast to this class.
-    static MPunkt pointOf(const Kind &k, int i) { return (k.*(&Open::LPoints)).at(std::size_t(i)).Punkt; }
+    static MPunkt pointOf(const Kind &k, int i) { return Peek<Kind>::points(k).at(std::size_t(i)).Punkt; }
     static std::vector<MElementTyp> kindsOf(const Kind &k)
     {
         std::vector<MElementTyp> result;
-        for (const MXElement &e : k.*(&Open::Elems))
+        for (const MXElement &e : Peek<Kind>::elems(k))
             result.push_back(e.Typ);
         return result;
     }
