@@ -65,3 +65,8 @@ void MSAPI5Engine2::Speak(const QString &text, bool wait)
 }
 
 void MSAPI5Engine2::StopSpeaking() { }
+
+bool MSAPI5Engine2::SetupAvailable()
+{
+    return DSS && DSSactive;
+}

@@ -21,6 +21,8 @@ public:
     bool Init() override;
     void Speak(const QString &text, bool wait) override;
     void StopSpeaking() override;
+    // Only once the engine is active with a voice.
+    bool SetupAvailable() override;
 
     // The values in the voice's own units.
     int VoiceVolume = 50;

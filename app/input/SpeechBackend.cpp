@@ -13,7 +13,8 @@ MSpeechBackendFactory &currentFactory()
 
 } // namespace
 
-MQtSpeechBackend::MQtSpeechBackend() : speech_(std::make_unique<QTextToSpeech>())
+MQtSpeechBackend::MQtSpeechBackend(const QString &engine)
+    : speech_(engine.isEmpty() ? std::make_unique<QTextToSpeech>() : std::make_unique<QTextToSpeech>(engine))
 {
     QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Speaking)
@@ -45,6 +46,16 @@ MQtSpeechBackend::~MQtSpeechBackend()
 bool MQtSpeechBackend::connected() const
 {
     return speech_->state() != QTextToSpeech::Error;
+}
+
+QStringList MQtSpeechBackend::engineNames() const
+{
+    return QTextToSpeech::availableEngines();
+}
+
+QString MQtSpeechBackend::engineName() const
+{
+    return speech_->engine();
 }
 
 QStringList MQtSpeechBackend::voiceNames() const
@@ -113,9 +124,9 @@ MSpeechBackendFactory setSpeechBackendFactory(MSpeechBackendFactory factory)
     return previous;
 }
 
-std::unique_ptr<MSpeechBackend> createSpeechBackend()
+std::unique_ptr<MSpeechBackend> createSpeechBackend(const QString &engine)
 {
     if (currentFactory())
-        return currentFactory()();
-    return std::make_unique<MQtSpeechBackend>();
+        return currentFactory()(engine);
+    return std::make_unique<MQtSpeechBackend>(engine);
 }

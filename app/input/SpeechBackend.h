@@ -19,6 +19,9 @@ public:
 
     // False when no engine could be reached.
     virtual bool connected() const = 0;
+    // The library's engines and the one this backend speaks through.
+    virtual QStringList engineNames() const = 0;
+    virtual QString engineName() const = 0;
     virtual QStringList voiceNames() const = 0;
     virtual QLocale voiceLocale(int index) const = 0;
     virtual void selectVoice(int index) = 0;
@@ -37,16 +40,19 @@ public:
     std::function<void(const QString &)> onError;
 };
 
-using MSpeechBackendFactory = std::function<std::unique_ptr<MSpeechBackend>()>;
+// Makes a backend on the named engine; an empty name is the library's default.
+using MSpeechBackendFactory = std::function<std::unique_ptr<MSpeechBackend>(const QString &engine)>;
 
-// Qt TextToSpeech with its default engine.
+// Qt TextToSpeech on the named engine, or its default one.
 class MQtSpeechBackend : public MSpeechBackend
 {
 public:
-    MQtSpeechBackend();
+    explicit MQtSpeechBackend(const QString &engine = QString());
     ~MQtSpeechBackend() override;
 
     bool connected() const override;
+    QStringList engineNames() const override;
+    QString engineName() const override;
     QStringList voiceNames() const override;
     QLocale voiceLocale(int index) const override;
     void selectVoice(int index) override;
@@ -69,4 +75,4 @@ private:
 // The factory every engine's Init uses: Qt TextToSpeech until another is
 // installed. Answers the previous one so that a test can put it back.
 MSpeechBackendFactory setSpeechBackendFactory(MSpeechBackendFactory factory);
-std::unique_ptr<MSpeechBackend> createSpeechBackend();
+std::unique_ptr<MSpeechBackend> createSpeechBackend(const QString &engine = QString());

@@ -1,6 +1,7 @@
 #include "app/input/SpeechEngine2.h"
 
 #include "app/input/LanguageIds.h"
+#include "app/input/SpeechSetupDialog.h"
 #include "common/system/Prompt.h"
 
 #include <QCoreApplication>
@@ -74,12 +75,28 @@ void MSpeechEngine2::AddVoices(QStringList &list)
     SetSpeaker(LSpeaker);
 }
 
-bool MSpeechEngine2::SetupAvailable()
+void MSpeechEngine2::SetEngineName(const QString &name)
 {
-    return false;
+    if (name == LEngineName)
+        return;
+    LEngineName = name;
+    if (DSS)
+        RestartEngine();
 }
 
-void MSpeechEngine2::ShowSetupDialog(QWidget *, const QString &) { }
+bool MSpeechEngine2::SetupAvailable()
+{
+    return true;
+}
+
+void MSpeechEngine2::ShowSetupDialog(QWidget *owner, const QString &title)
+{
+    MSpeechSetupDialog dialog(*this, owner);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (prompt().execDialog(dialog) == QDialog::Accepted)
+        dialog.apply();
+}
 
 QString MSpeechEngine2::notActiveText()
 {
@@ -103,7 +120,7 @@ int MSpeechEngine2::voiceCount() const
 
 bool MSpeechEngine2::openBackend()
 {
-    DSS = createSpeechBackend();
+    DSS = createSpeechBackend(LEngineName);
     if (!DSS)
         return false;
     DSSactive = DSS->connected() && voiceCount() > 0;

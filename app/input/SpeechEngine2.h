@@ -25,6 +25,12 @@ public:
     int Volume() const { return LVolume; }
     int Pitch() const { return LPitch; }
     int Speed() const { return LSpeed; }
+    // The text-to-speech engine the backend uses; empty is the default one.
+    QString EngineName() const { return LEngineName; }
+    // Restarts on the new engine, keeping speaker, speed, pitch and volume.
+    void SetEngineName(const QString &name);
+    // The backend Init opened; null before.
+    MSpeechBackend *Backend() const { return DSS.get(); }
 
     virtual void SetSpeaker(int value) = 0;
     virtual void SetVolume(int value) = 0;
@@ -40,8 +46,8 @@ public:
     // The voice names, starting the engine first; noVoiceText alone when
     // there is none.
     virtual void AddVoices(QStringList &list);
-    // No engine settings dialog exists here.
     virtual bool SetupAvailable();
+    // The settings dialog for engine, voice and speed.
     virtual void ShowSetupDialog(QWidget *owner, const QString &title);
     virtual void StopSpeaking() = 0;
 
@@ -71,5 +77,6 @@ protected:
     int LVolume = 10;
     int LPitch = 10;
     int LSpeed = 10;
+    QString LEngineName;
     std::unique_ptr<MSpeechBackend> DSS;
 };

@@ -33,6 +33,7 @@
 #include "engine/files/ProjectMigrationClass.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TempFilenameHandler.h"
+#include "engine/files/UpdateNotice.h"
 #include "engine/files/XMLObject.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/DrawObject.h"
@@ -261,7 +262,8 @@ void setStartHooks()
     };
 }
 
-void startSteps(TImageEnVect *Vect)
+// False when the update notice stopped the start.
+bool startSteps(TImageEnVect *Vect)
 {
     EngineState &s = state();
     createSingletons();
@@ -279,6 +281,12 @@ void startSteps(TImageEnVect *Vect)
     GetEngineStartValues().templateDatabaseFolder = DefaultTemplateDatabaseFolder();
     // Made with every missing parent when it is not there yet.
     GetCommonDataFolder(true);
+
+    // Before anything reads the settings; its markers live in the folder
+    // just made.
+    step(QStringLiteral("update notice"));
+    if (!MUpdate::IntegrityTest())
+        return false;
 
     step(QStringLiteral("language"));
     switchLanguage();
@@ -377,6 +385,7 @@ void startSteps(TImageEnVect *Vect)
     step(QStringLiteral("mouse enter"));
     Vect->DrawObjectText_Quiro_Style = false;
     main->pbMouseEnter(Vect);
+    return true;
 }
 
 } // namespace
@@ -420,7 +429,8 @@ void EngineStart(TImageEnVect *Vect)
         EngineStop(state().surface);
     state().running = true;
     try {
-        startSteps(Vect);
+        if (!startSteps(Vect))
+            EngineStop(state().surface ? state().surface : Vect);
     } catch (...) {
         EngineStop(state().surface ? state().surface : Vect);
         throw;

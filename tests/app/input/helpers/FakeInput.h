@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -23,15 +24,23 @@ struct MFakeSpeechLog
     double volume = -1, rate = -2, pitch = -2;
     int created = 0;
     int stops = 0;
+    // The engines on offer (the first is the default), the voices of those
+    // that differ from the guard's, and the engine of each backend made.
+    QStringList engines {QStringLiteral("standard")};
+    QHash<QString, QStringList> voicesOf;
+    QStringList createdOn;
 };
 
 class MFakeSpeechBackend : public MSpeechBackend
 {
 public:
-    MFakeSpeechBackend(std::shared_ptr<MFakeSpeechLog> log, QStringList voices, QList<QLocale> locales)
-        : log_(std::move(log)), voices_(std::move(voices)), locales_(std::move(locales))
+    MFakeSpeechBackend(std::shared_ptr<MFakeSpeechLog> log, const QString &engine, QStringList voices,
+        QList<QLocale> locales)
+        : log_(std::move(log)), engine_(engine.isEmpty() ? log_->engines.value(0) : engine),
+          voices_(log_->voicesOf.value(engine_, std::move(voices))), locales_(std::move(locales))
     {
         ++log_->created;
+        log_->createdOn.append(engine_);
         current() = this;
     }
     ~MFakeSpeechBackend() override
@@ -48,6 +57,8 @@ public:
     }
 
     bool connected() const override { return true; }
+    QStringList engineNames() const override { return log_->engines; }
+    QString engineName() const override { return engine_; }
     QStringList voiceNames() const override { return voices_; }
     QLocale voiceLocale(int index) const override { return locales_.value(index, QLocale::c()); }
     void selectVoice(int index) override { log_->selected.append(index); }
@@ -85,6 +96,7 @@ public:
 
 private:
     std::shared_ptr<MFakeSpeechLog> log_;
+    QString engine_;
     QStringList voices_;
     QList<QLocale> locales_;
     bool speaking_ = false;
@@ -100,8 +112,8 @@ public:
         : log(std::make_shared<MFakeSpeechLog>())
     {
         auto shared = log;
-        previous_ = setSpeechBackendFactory([shared, voices, locales] {
-            return std::make_unique<MFakeSpeechBackend>(shared, voices, locales);
+        previous_ = setSpeechBackendFactory([shared, voices, locales](const QString &engine) {
+            return std::make_unique<MFakeSpeechBackend>(shared, engine, voices, locales);
         });
     }
     ~FakeSpeechGuard()

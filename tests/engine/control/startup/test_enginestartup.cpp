@@ -29,7 +29,9 @@
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
+#include "engine/files/UpdateNotice.h"
 #include "helpers/RunningEngine.h"
+#include "support/RecordingRunner.h"
 #include "support/TestShots.h"
 
 #include <QAction>
@@ -40,6 +42,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,38 @@ TEST_F(EngineStartupTest, StartCreatesInOrderAndStopFreesInTheSameOrder)
         + singletons + QStringList {QStringLiteral("detach surface")} + forms
         + QStringList {QStringLiteral("language")};
     EXPECT_EQ(freed, freedInOrder);
+}
+
+TEST_F(EngineStartupTest, StartAsksForTheUpdateNoticeBeforeTheSettingsAreRead)
+{
+    const EnvGuard registry {"QD_REGISTRY_FILE", dir.filePath("registry.ini")};
+    {
+        QSettings key(dir.filePath("registry.ini"), QSettings::IniFormat);
+        key.setValue(QStringLiteral("SOFTWARE/Tarnwick-software/Quiro/2013/UpdateInfoUrl"),
+            QStringLiteral("https://notice.example/ovsaupdateinfo.txt"));
+    }
+    RecordingRunnerGuard runner;
+    const QDate firstOfMonth(2014, 3, 1);
+    MUpdate::setToday([&] { return firstOfMonth; });
+    QStringList requests;
+    bool settingsExisted = true;
+    MUpdate::setFetch([&](const QString &url, QByteArray &body) {
+        requests << url;
+        settingsExisted = GetSettings() != nullptr;
+        body = "weblink\nhttps://news.example/\n";
+        return true;
+    });
+
+    EngineStart(&host);
+    MUpdate::setToday({});
+    MUpdate::setFetch({});
+
+    EXPECT_TRUE(isEngineRunning());
+    EXPECT_EQ(requests, QStringList {QStringLiteral("https://notice.example/ovsaupdateinfo.txt")});
+    EXPECT_FALSE(settingsExisted) << "asked before the settings are read";
+    ASSERT_EQ(runner->calls.size(), 1);
+    EXPECT_EQ(runner->calls[0].program, QStringLiteral("https://news.example/"));
+    EXPECT_TRUE(QFile::exists(MUpdate::dayMarker(firstOfMonth)));
 }
 
 TEST_F(EngineStartupTest, OwnSurfaceWhenTheHostGivesNone)
