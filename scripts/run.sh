@@ -12,13 +12,6 @@ if [[ "${1:-}" == "ovista" ]]; then
     shift
     program=build/bin/ovista
 fi
-if [[ ! -x "$program" ]]; then
-    echo "$program is not built yet. Deliverables built so far:"
-    for built in build/bin/quiro-dariz build/bin/ovista build/bin/quillform build/bin/lumora build/lib/libtagpeek.so; do
-        [[ -e "$built" ]] && echo "  $built"
-    done
-    exit 0
-fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "$@"
 fi

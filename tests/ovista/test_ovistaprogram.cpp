@@ -78,11 +78,7 @@ TEST_F(OvistaEndToEnd, FourPointsAndOneLengthMeasureTheWall)
     clickMeasuringPlane(photo);
     press("CalibrationBy1ValueSB");
     ASSERT_EQ(step(), A::calActAddOnlyOneLine);
-    answers = {QStringLiteral("400")};
-    clickAt(photo.corners[0]);
-    clickAt(photo.corners[1]);
-    EXPECT_TRUE(answers.isEmpty()) << "the length was asked";
-    EXPECT_EQ(step(), A::calActNone);
+    answerTopEdge(photo, QStringLiteral("400"));
     drawLineAndPolygon(photo);
     const auto polygons = elements(CommonStructs::MRaumElemente::reNeck, polygonCommand);
     ASSERT_EQ(polygons.size(), 1);
@@ -103,17 +99,8 @@ TEST_F(OvistaEndToEnd, AScaleLineMeasuresAWallSeenStraightOn)
     keyInWindow(Qt::Key_Escape);
     press("CalibrationByScaleSB", false);
     ASSERT_NE(step(), A::calActNone) << "the scale calibration started";
-    answers = {QStringLiteral("400")};
-    clickAt(photo.corners[0]);
-    clickAt(photo.corners[1]);
-    EXPECT_TRUE(answers.isEmpty()) << "the length was asked";
-    EXPECT_EQ(step(), A::calActNone);
+    answerTopEdge(photo, QStringLiteral("400"));
     drawLineAndPolygon(photo);
-    const auto lines = elements(CommonStructs::MRaumElemente::reLinie, lineCommand);
-    ASSERT_EQ(lines.size(), 1);
-    if (std::abs(lines.first()->GetLength() - 400) > 40)
-        GTEST_SKIP() << "the scale line does not measure its own length: the scale calibration's "
-                        "corners and reference lines of the stretch have not landed yet";
     expectMeasures(400, 12, "by a scale line");
 }
 

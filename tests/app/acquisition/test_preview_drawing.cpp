@@ -3,7 +3,7 @@
 // and transparency chosen on the page; what the surface shows and what the
 // renewed thumbnail holds is probed by pixel.
 
-#include "helpers/AcquisitionFixture.h"
+#include "helpers/PreviewWindowFixture.h"
 
 #include "app/acquisition/PictureCheckIn.h"
 #include "app/acquisition/PreviewPictureF.h"
@@ -28,13 +28,12 @@ using namespace AcquisitionTest;
 
 namespace {
 
-class PreviewDrawingTest : public AcquisitionProjectTest
+class PreviewDrawingTest : public PreviewWindowTest
 {
 protected:
     void SetUp() override
     {
-        AcquisitionProjectTest::SetUp();
-        installEngineFacade();
+        PreviewWindowTest::SetUp();
         const QString photo = sourcePath(QStringLiteral("wall.jpg"));
         QImage plain(1000, 750, QImage::Format_RGB32);
         plain.fill(QColor(210, 210, 210));
@@ -43,20 +42,8 @@ protected:
         ASSERT_TRUE(run.CheckInNewFiles({photo}, &guids, false));
         window = std::make_unique<TPreviewPictureF>();
     }
-    void TearDown() override
-    {
-        window.reset();
-        EngineStop(nullptr);
-        setPreviewFacade(nullptr);
-        engineHostHooks() = {};
-        AcquisitionProjectTest::TearDown();
-    }
 
     TImageEnVect *surface() const { return window->paintbox(); }
-    QToolButton *button(const char *name) const
-    {
-        return window->findChild<QToolButton *>(QString::fromLatin1(name));
-    }
     // A tool button up again, unless the engine released it already.
     void release(const char *name) const
     {
@@ -106,12 +93,6 @@ protected:
         return found;
     }
 
-    QList<QUuid> guids;
-    const EnvGuard program_ {"QD_PROGRAM_DIR", folder.filePath(QStringLiteral("bin"))};
-    const EnvGuard commonData_ {"QD_COMMON_APPDATA_DIR", folder.filePath(QStringLiteral("alle"))};
-    const EnvGuard documents_ {"QD_DOCUMENTS_DIR", folder.filePath(QStringLiteral("docs"))};
-    ScriptedPromptGuard prompts;
-    std::unique_ptr<TPreviewPictureF> window;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // two preview copies; closing without saving and a rotation that asks the
 // engine for the sketch's elements.
 
-#include "helpers/AcquisitionFixture.h"
+#include "helpers/PreviewWindowFixture.h"
 
 #include "app/acquisition/FImageData.h"
 #include "app/acquisition/PictureCheckIn.h"
@@ -27,30 +27,17 @@ using namespace AcquisitionTest;
 
 namespace {
 
-class PreviewEngineTest : public AcquisitionProjectTest
+class PreviewEngineTest : public PreviewWindowTest
 {
 protected:
     void SetUp() override
     {
-        AcquisitionProjectTest::SetUp();
-        installEngineFacade();
+        PreviewWindowTest::SetUp();
         MPictureCheckInRun run(*access);
         ASSERT_TRUE(run.CheckInNewFiles(
             {picture(QStringLiteral("a.jpg"), 1024, 768), picture(QStringLiteral("b.jpg"), 640, 480)}, &guids,
             false));
         window = std::make_unique<TPreviewPictureF>();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        EngineStop(nullptr);
-        setPreviewFacade(nullptr);
-        engineHostHooks() = {};
-        AcquisitionProjectTest::TearDown();
-    }
-    QToolButton *button(const char *name)
-    {
-        return window->findChild<QToolButton *>(QString::fromLatin1(name));
     }
     void toDrawingPage() { window->findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(2); }
 
@@ -77,12 +64,6 @@ protected:
             {MPunktXY(312, 184), MPunktXY(712, 184), MPunktXY(712, 584), MPunktXY(312, 584)});
     }
 
-    QList<QUuid> guids;
-    const EnvGuard program_ {"QD_PROGRAM_DIR", folder.filePath(QStringLiteral("bin"))};
-    const EnvGuard commonData_ {"QD_COMMON_APPDATA_DIR", folder.filePath(QStringLiteral("alle"))};
-    const EnvGuard documents_ {"QD_DOCUMENTS_DIR", folder.filePath(QStringLiteral("docs"))};
-    ScriptedPromptGuard prompts;
-    std::unique_ptr<TPreviewPictureF> window;
 };
 
 // How far the pixels in the box moved from where they were, at most.

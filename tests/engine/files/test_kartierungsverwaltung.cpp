@@ -329,7 +329,7 @@ TEST(MappingSamples, LineSampleAndComboBoxItem)
 
 TEST(MappingSamples, ToolFormButtons)
 {
-    // The tool form is not built yet: its samples are shown as buttons.
+    // The samples at the size of the tool form's mapping pictures.
     vx09Kartierungsverwaltung manager;
     ASSERT_TRUE(
         manager.Load_Mappings_xml(QStringLiteral(QD_TEST_DATA_DIR "/../../data/mappings.xml"), nullptr));

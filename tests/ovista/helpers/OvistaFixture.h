@@ -261,6 +261,16 @@ protected:
         EXPECT_TRUE(answers.isEmpty()) << "both lengths were asked";
         EXPECT_EQ(step(), vxCalibrationAction::calActNone);
     }
+    // The top edge clicked and answered with its length: the calibration
+    // step that asked for it is over.
+    void answerTopEdge(const WallPhoto &photo, const QString &length)
+    {
+        answers = {length};
+        clickAt(photo.corners[0]);
+        clickAt(photo.corners[1]);
+        EXPECT_TRUE(answers.isEmpty()) << "the length was asked";
+        EXPECT_EQ(step(), vxCalibrationAction::calActNone);
+    }
     // A line along the bottom edge and a polygon around the wall, drawn
     // with the tools of the "Hüllflächen" step.
     void drawLineAndPolygon(const WallPhoto &photo)
