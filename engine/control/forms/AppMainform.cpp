@@ -169,15 +169,16 @@ void TAppMainform::FormActivate()
     if (twFrontEndClass *front = getFrontEnd())
         front->Caption(false);
     updateGUI();
-    // Maximised where the screen holds the engine's panel at its design
-    // size; on a smaller screen at that size, so that no control is cut off.
+    // At least the engine panel's design size, so that no control is cut
+    // off (also where no window manager maximises); maximised where the
+    // screen holds it.
     const QSize wanted(1104, 837 + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    resize(wanted);
     const QScreen *shown = screen();
     if (shown && shown->availableSize().width() >= wanted.width()
         && shown->availableSize().height() >= wanted.height()) {
         showMaximized();
     } else {
-        resize(wanted);
         show();
     }
     zoomCommand(QStringLiteral("aZoomGrenzen"));
