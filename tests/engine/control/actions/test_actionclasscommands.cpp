@@ -296,6 +296,47 @@ TEST_F(ActionCommands, ASetCalibrationCopiesTheCurrentSourcePictureAndDirection)
     EXPECT_NE(copy.Richtung.Richtung, QStringLiteral("SW"));
 }
 
+// The picture of a view, loaded by the zoom object, has the action class
+// check the view: a calibration without a width and a height above zero
+// is switched off, everything else stays.
+TEST_F(ActionCommands, ALoadedViewPictureSwitchesOffACalibrationWithoutWidthOrHeight)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    MZoomObjectLinks links = zoom->links();
+    links.activeSurface = [this] { return facade.PaintBox(); };
+    zoom->setLinks(std::move(links));
+    const QString picture = file(QStringLiteral("view.png"));
+    QImage grey(40, 30, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    ASSERT_TRUE(grey.save(picture));
+    const struct
+    {
+        const char *name;
+        double width, height;
+        bool applied;
+    } cases[] = {{"both", 400, 300, true}, {"no width", 0, 300, false}, {"no height", 400, 0, false},
+        {"negative", -400, 300, false}};
+    for (const auto &c : cases) {
+        MStretchParams sp = zoom->StretchParams();
+        SetStretchPicturename(sp, picture);
+        sp.TransformMatrix = {{{2, 0, 10}, {0, 2, 20}, {0, 0, 0}}};
+        sp.OBreite = c.width;
+        sp.OHoehe = c.height;
+        sp.KalibName = QString::fromLatin1(c.name);
+        zoom->setStretchParams(sp);
+        ASSERT_EQ(zoom->checkStretchPicture(), picture) << c.name;
+        const MStretchParams after = zoom->StretchParams();
+        EXPECT_EQ(HasTransformMatrix(after), c.applied) << c.name;
+        EXPECT_EQ(after.OBreite, c.width) << c.name;
+        EXPECT_EQ(after.KalibName, QString::fromLatin1(c.name));
+    }
+    // Without a matrix there is nothing to switch off.
+    MStretchParams plain = zoom->StretchParams();
+    ClearTransformMatrix(plain);
+    plain.OBreite = 0;
+    EXPECT_TRUE(ValidateStretchParams(plain));
+}
+
 TEST_F(ActionCommands, TheCommandLineLoadsAFileAndChoosesTheDatabaseEdition)
 {
     const QString project = file(QStringLiteral("a.xml"));
