@@ -3,6 +3,7 @@
 #include "engine/control/forms/EnhTrackBar.h"
 #include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/SpeedButton.h"
+#include "engine/control/forms/ToolBarIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,15 @@
 
 namespace {
 enum Kind { Speed, Next, Track, Radio, Check, Image, Label, Edit, Combo };
+
+// The pages show in the main form's navigator column, 190 pixels wide:
+// what a page holds fits into that less its margins.
+constexpr int kPageMargin = 6;
+constexpr int kPageRoom = 190 - 2 * kPageMargin;
+constexpr int kColumns = 4;
+// A previous/next button's arrow takes the right end; the caption is
+// centred over the whole face.
+constexpr int kArrowRoom = 2 * 22;
 enum Flag { None = 0, Hidden = 1, Disabled = 2, Checked = 4 };
 
 struct Control
@@ -59,8 +69,9 @@ const Control kControls[] = {
     {1, "rechteckigesBildLabel", Label, QT_TR_NOOP("rechteckiges Bild"), 0, None, nullptr},
     {1, "LensCorrectionRectangleYesRB", Radio, QT_TR_NOOP("Ja"), 0, None, nullptr},
     {1, "LensCorrectionRectangleNoRB", Radio, QT_TR_NOOP("Nein"), 0, Checked, nullptr},
-    {1, "mehrKorrSB", Speed, nullptr, 0, None, "+"},
-    {1, "wenigerKorrSB", Speed, nullptr, 0, None, "−"},
+    // Named after the menu items that act as them.
+    {1, "mehrKorrSB", Speed, QT_TR_NOOP("Objektivkorrektur vergrößern"), 0, None, "+"},
+    {1, "wenigerKorrSB", Speed, QT_TR_NOOP("Objektivkorrektur verkleinern"), 0, None, "−"},
     {1, "KruemmungTB", Track, QT_TR_NOOP("Krümmung"), 0, Disabled, nullptr},
     {1, "zuruecksetzenPNB", Next, QT_TR_NOOP("Zurücksetzen"), 0, None, nullptr},
     {1, "ObjektivkorrweiterPNB", Next, QT_TR_NOOP("Weiter"), 0, None, nullptr},
@@ -207,16 +218,27 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         b->setGroupIndex(c.group);
         b->AllowAllUp = c.group > 0;
         b->setToolTip(text);
-        b->setText(QString::fromUtf8(c.face));
-        b->setMinimumSize(40, 30);
+        // The face text stands in only where no picture is found.
+        if (const QIcon icon = ToolBarIcon(QString::fromLatin1(c.name)); icon.isNull()) {
+            b->setText(QString::fromUtf8(c.face));
+        } else {
+            b->setIcon(icon);
+            b->setIconSize(QSize(24, 24));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+        b->setMinimumSize(34, 32);
         w = b;
         break;
     }
     case Next: {
         auto *b = new vx09PreviousNextButton(parent);
         b->setCaption(text);
-        // Room for the caption beside the arrow face.
-        b->setMinimumSize(qMax(120, b->fontMetrics().horizontalAdvance(text) + 48), 32);
+        // A caption too long for the page is set smaller rather than cut off.
+        QFont font = b->font();
+        while (QFontMetrics(font).horizontalAdvance(text) > kPageRoom - kArrowRoom && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        b->setFont(font);
+        b->setMinimumSize(qMin(kPageRoom, qMax(120, QFontMetrics(font).horizontalAdvance(text) + kArrowRoom)), 32);
         w = b;
         break;
     }
@@ -331,24 +353,24 @@ void TGUIControlFormOutSourced::buildPage(int step)
     page->setObjectName(QString::fromLatin1(kPageNames[step]));
     page->setAutoFillBackground(true);
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     grid->setSpacing(4);
     int n = 0;
     for (const Control &c : kControls) {
         if (c.page != step)
             continue;
         QWidget *w = makeControl(c, page);
-        // Speed buttons three to a row; everything else across the page.
+        // Speed buttons four to a row; everything else across the page.
         if (c.kind == Speed && !(c.flags & Hidden)) {
-            grid->addWidget(w, n / 3, n % 3);
+            grid->addWidget(w, n / kColumns, n % kColumns, Qt::AlignLeft);
             ++n;
         } else if (!(c.flags & Hidden)) {
-            n = (n + 2) / 3 * 3;
-            grid->addWidget(w, n / 3, 0, 1, 3);
-            n += 3;
+            n = (n + kColumns - 1) / kColumns * kColumns;
+            grid->addWidget(w, n / kColumns, 0, 1, kColumns);
+            n += kColumns;
         }
     }
-    grid->setRowStretch(n / 3 + 1, 1);
+    grid->setRowStretch(n / kColumns + 1, 1);
     page->hide();
     m_pages[step] = page;
 }
@@ -389,7 +411,7 @@ void TGUIControlFormOutSourced::buildOrientationImages()
     row->addStretch(1);
     const int at = pageGrid->rowCount();
     pageGrid->setRowStretch(at - 1, 0);
-    pageGrid->addWidget(panel, at, 0, 1, 3);
+    pageGrid->addWidget(panel, at, 0, 1, kColumns);
     pageGrid->setRowStretch(at + 1, 1);
 }
 
@@ -421,7 +443,7 @@ void TGUIControlFormOutSourced::buildMappingPanels()
         grid->setColumnStretch(3, 1);
         const int at = pageGrid->rowCount();
         pageGrid->setRowStretch(at - 1, 0);
-        pageGrid->addWidget(panel, at, 0, 1, 3);
+        pageGrid->addWidget(panel, at, 0, 1, kColumns);
         pageGrid->setRowStretch(at + 1, 1);
     }
 }
