@@ -14,6 +14,7 @@
 #include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/model/RoomElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
@@ -449,8 +450,24 @@ void twActionClass::InitMainForm()
         form->InitMainMenu();
 }
 
+void twActionClass::NewStretchPictureLoaded(const QString &)
+{
+    twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    twZoomObject *zoom = p ? p->ZoomObj() : nullptr;
+    if (!zoom)
+        return;
+    MStretchParams sp = zoom->StretchParams();
+    if (!ValidateStretchParams(sp))
+        zoom->setStretchParams(sp);
+}
+
 void twActionClass::ProgramStarted()
 {
+    // The project shows construction help; the settings decide which help
+    // lines a construction draws. Nothing else would ever switch it on.
+    if (twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+        p && p->DynamicSettings())
+        p->DynamicSettings()->SetShowvxConstructionHelp(true);
     if (twFrontEndClass *front = getFrontEnd())
         front->ProgramStarted();
     if (LogicalFrontendClass *logical = getLogicalFrontend())
