@@ -118,10 +118,12 @@ TEST_F(OvistaEndToEnd, TheNavigatorWritesTheSelectedStepInTheTextColourAndTheOth
 // be pressed in the running program.
 TEST_F(OvistaEndToEnd, EveryToolPageShowsPicturesWithHintsNothingCutOffAndEveryButtonPresses)
 {
-    startOn(WallPhoto::perspective());
+    const WallPhoto photo = WallPhoto::perspective();
+    startOn(photo);
+    calibrateByTwoValues(photo, QStringLiteral("400"), QStringLiteral("300"));
     // Dialogs the buttons open are cancelled.
     dialogs->onDialog = nullptr;
-    for (int step = 0; step < TGUIControlFormOutSourced::kPages; ++step) {
+    for (int step : {3, 4, 5, 0, 1, 2}) {
         clickStep(step);
         keyInWindow(Qt::Key_Escape);
         QWidget *page = tools()->page(step);
@@ -151,11 +153,18 @@ TEST_F(OvistaEndToEnd, EveryToolPageShowsPicturesWithHintsNothingCutOffAndEveryB
                 EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString() << " has no hint";
                 buttons << b;
             }
+        // Each button pressed chooses its command (stays down), asks, or
+        // changes the project's pictures.
         for (MSpeedButton *b : buttons) {
             if (!b->isEnabled())
                 continue;
+            const int asked = dialogs->asked.size();
+            const int pictures = project()->ZoomObj()->StretchParamsCount();
             QTest::mouseClick(b, Qt::LeftButton);
             QApplication::processEvents();
+            EXPECT_TRUE(b->Down() || dialogs->asked.size() > asked
+                || project()->ZoomObj()->StretchParamsCount() != pictures)
+                << b->objectName().toStdString() << " did nothing";
             keyInWindow(Qt::Key_Escape);
         }
         ASSERT_TRUE(window()->isVisible()) << "the program runs after the buttons of " << at.toStdString();

@@ -69,9 +69,9 @@ const Control kControls[] = {
     {1, "rechteckigesBildLabel", Label, QT_TR_NOOP("rechteckiges Bild"), 0, None, nullptr},
     {1, "LensCorrectionRectangleYesRB", Radio, QT_TR_NOOP("Ja"), 0, None, nullptr},
     {1, "LensCorrectionRectangleNoRB", Radio, QT_TR_NOOP("Nein"), 0, Checked, nullptr},
-    // Named after the menu items that act as them.
-    {1, "mehrKorrSB", Speed, QT_TR_NOOP("Objektivkorrektur vergrößern"), 0, None, "+"},
-    {1, "wenigerKorrSB", Speed, QT_TR_NOOP("Objektivkorrektur verkleinern"), 0, None, "−"},
+    // Buttons without a command in this system are not shown.
+    {1, "mehrKorrSB", Speed, nullptr, 0, Hidden, "+"},
+    {1, "wenigerKorrSB", Speed, nullptr, 0, Hidden, "−"},
     {1, "KruemmungTB", Track, QT_TR_NOOP("Krümmung"), 0, Disabled, nullptr},
     {1, "zuruecksetzenPNB", Next, QT_TR_NOOP("Zurücksetzen"), 0, None, nullptr},
     {1, "ObjektivkorrweiterPNB", Next, QT_TR_NOOP("Weiter"), 0, None, nullptr},
@@ -103,7 +103,9 @@ const Control kControls[] = {
     {3, "HFFensterHalbkreisSB", Speed, QT_TR_NOOP("Halbkreisförmiges Fenster"), 1, None, "Halb"},
     {3, "HFFensterKreisSB", Speed, QT_TR_NOOP("Kreisförmiges Fenster"), 1, None, "Kreis"},
     {3, "HFFensterPolygonSB", Speed, QT_TR_NOOP("Fenster mit beliebiger Geometrie"), 1, None, "Poly"},
-    {3, "HFRolladenkastenSB", Speed, QT_TR_NOOP("Rollladenkasten"), 0, None, "Kasten"},
+    // Its down state is its command; a button outside a group never stays
+    // down, so it joins the construction buttons.
+    {3, "HFRolladenkastenSB", Speed, QT_TR_NOOP("Rollladenkasten"), 1, None, "Kasten"},
     {3, "HFTuerRechteckSB", Speed, QT_TR_NOOP("Rechteckige Tür"), 1, None, "Tür"},
     {3, "HFTuervxBogenrechteckSB", Speed, QT_TR_NOOP("Rundbogentür"), 1, None, "Bogen"},
     {3, "HFTuerPolygonSB", Speed, QT_TR_NOOP("Tür mit beliebiger Geometrie"), 1, None, "Poly"},
@@ -141,8 +143,8 @@ const Control kControls[] = {
     {4, "ModuleFreeSB", Speed, QT_TR_NOOP("Modul freie Geometrie"), 1, None, "Frei"},
     {4, "ModuleOcclusionSB", Speed, QT_TR_NOOP("Modulaussparung, z.B. Verschattung"), 1, None, "Aussp."},
     {4, "ModuleSingleRemoveSB", Speed, QT_TR_NOOP("Einzelmodul aus Modulgruppe löschen"), 1, None, "Lösch."},
-    {4, "ModuleAuswertungSB", Speed, QT_TR_NOOP("Modulauswertung"), 0, None, "Ausw."},
-    {4, "ModuleFavoriteLibrarySB", Speed, QT_TR_NOOP("Modulbibliothek"), 0, None, "Bibl."},
+    {4, "ModuleAuswertungSB", Speed, QT_TR_NOOP("Modulauswertung"), 0, Hidden, "Ausw."},
+    {4, "ModuleFavoriteLibrarySB", Speed, QT_TR_NOOP("Modulbibliothek"), 0, Hidden, "Bibl."},
     {4, "ModuleFavoriteListCB", Combo, QT_TR_NOOP("Modulbibliothek öffnen"), 0, None, nullptr},
     {4, "FavoriteModuleManufacturerLabel", Label, "[...]", 0, None, nullptr},
     {4, "FavoriteModuleWidthHeightLabel", Label, "[...]", 0, None, nullptr},
