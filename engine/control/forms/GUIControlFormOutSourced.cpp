@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -349,6 +350,39 @@ QWidget *TGUIControlFormOutSourced::page(int step) const
     return step >= 0 && step < kPages ? m_pages[step] : nullptr;
 }
 
+namespace {
+// Lays the shown buttons of a run out four to a row, so that the buttons a
+// work step hides leave no gaps.
+void layOutButtonRun(QWidget *run)
+{
+    auto *grid = qobject_cast<QGridLayout *>(run->layout());
+    while (QLayoutItem *item = grid->takeAt(0))
+        delete item;
+    int n = 0;
+    for (MSpeedButton *b : run->findChildren<MSpeedButton *>(Qt::FindDirectChildrenOnly))
+        if (!b->isHidden()) {
+            grid->addWidget(b, n / kColumns, n % kColumns);
+            ++n;
+        }
+    grid->setColumnStretch(kColumns, 1);
+}
+
+class ButtonRunFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            if (auto *button = qobject_cast<QWidget *>(watched))
+                layOutButtonRun(button->parentWidget());
+        return false;
+    }
+};
+} // namespace
+
 void TGUIControlFormOutSourced::buildPage(int step)
 {
     auto *page = new QWidget(this);
@@ -357,22 +391,31 @@ void TGUIControlFormOutSourced::buildPage(int step)
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     grid->setSpacing(4);
-    int n = 0;
+    auto *filter = new ButtonRunFilter(page);
+    // Speed buttons in runs four to a row; everything else across the page.
+    QWidget *run = nullptr;
+    int row = 0;
     for (const Control &c : kControls) {
         if (c.page != step)
             continue;
-        QWidget *w = makeControl(c, page);
-        // Speed buttons four to a row; everything else across the page.
-        if (c.kind == Speed && !(c.flags & Hidden)) {
-            grid->addWidget(w, n / kColumns, n % kColumns, Qt::AlignLeft);
-            ++n;
-        } else if (!(c.flags & Hidden)) {
-            n = (n + kColumns - 1) / kColumns * kColumns;
-            grid->addWidget(w, n / kColumns, 0, 1, kColumns);
-            n += kColumns;
+        if (c.kind != Speed) {
+            run = nullptr;
+            QWidget *w = makeControl(c, page);
+            if (!(c.flags & Hidden))
+                grid->addWidget(w, row++, 0, 1, kColumns);
+            continue;
         }
+        if (!run) {
+            run = new QWidget(page);
+            auto *runGrid = new QGridLayout(run);
+            runGrid->setContentsMargins(0, 0, 0, 0);
+            runGrid->setSpacing(4);
+            grid->addWidget(run, row++, 0, 1, kColumns);
+        }
+        makeControl(c, run)->installEventFilter(filter);
+        layOutButtonRun(run);
     }
-    grid->setRowStretch(n / kColumns + 1, 1);
+    grid->setRowStretch(row, 1);
     page->hide();
     m_pages[step] = page;
 }
