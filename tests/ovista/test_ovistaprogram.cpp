@@ -258,6 +258,15 @@ TEST_F(OvistaEndToEnd, DrawingALineShowsHelpLinesThroughItsFirstPoint)
     clickAt(c[2]);
     EXPECT_TRUE(temporary.empty()) << "the finished line takes its help lines away";
     EXPECT_EQ(project()->NumberOfElementsinRoom(), before + 1);
+
+    // "dynamische Konstruktionshilfslinien anzeigen" switched off: none.
+    GetSettings()->lglobalProgramSettings.vxConstructionHelpSettings.ShowDynamicvxConstructionHelplines = false;
+    if (!tools()->speedButton(QStringLiteral("LinieSB"))->Down())
+        press("LinieSB");
+    clickAt(c[0]);
+    ASSERT_EQ(project()->ProjectVars.ProjectControlVars.LCollectedPointList->Count(), 1) << "a line is under way";
+    EXPECT_TRUE(temporary.empty());
+    keyInWindow(Qt::Key_Escape);
 }
 
 } // namespace
