@@ -312,7 +312,8 @@ bool writeSheet(lxw_workbook *workbook, const std::string &workbookPath, Formats
         if (href) {
             const std::string target = linkTarget(f.formula, workbookPath);
             const char *caption = f.text;
-            if (worksheet_write_url_opt(ws, row, col, target.c_str(), format, *caption ? caption : nullptr, nullptr)
+            if (worksheet_write_url_opt(
+                    ws, row, col, target.c_str(), format, *caption ? caption : nullptr, nullptr)
                 != LXW_NO_ERROR)
                 worksheet_write_string(ws, row, col, caption, format);
         } else if (controls.empty() && valueLine) {
