@@ -5,6 +5,8 @@
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/files/Settings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -31,20 +33,47 @@ using vxstXMLarchive::MXmlArchive;
 
 const QString kDefaultFont = QStringLiteral("Arial");
 
-// The attribute's text straight from the tree, or nothing when it is
-// missing. A mapping table is read often (every project load), so the
-// common forms are converted without a detour through QString.
-std::optional<std::string_view> attribute(pugi::xml_node node, const char *name)
+// A mapping's attributes, gathered in one pass over the element: a table
+// holds many mappings and most leave attributes out (defaults are not
+// written), so a look-up per name would walk each element again and again.
+class Attributes
 {
-    const pugi::xml_attribute a = node.attribute(name);
-    if (!a)
-        return std::nullopt;
-    return std::string_view(a.value());
-}
+public:
+    explicit Attributes(pugi::xml_node node)
+    {
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            for (std::size_t i = 0; i < kNames.size(); ++i)
+                if (name == kNames[i]) {
+                    if (!m_values[i]) // the first of a repeated name counts
+                        m_values[i] = a.value();
+                    break;
+                }
+        }
+    }
 
-int readInt(pugi::xml_node node, const char *name, int fallback)
+    // The attribute's text straight from the tree, or nothing when it is
+    // missing. A mapping table is read often (every project load), so the
+    // common forms are converted without a detour through QString.
+    std::optional<std::string_view> operator()(std::string_view name) const
+    {
+        const auto known = std::find(kNames.begin(), kNames.end(), name);
+        Q_ASSERT(known != kNames.end());
+        const char *value = m_values[std::size_t(known - kNames.begin())];
+        return value ? std::optional<std::string_view>(value) : std::nullopt;
+    }
+
+private:
+    static constexpr std::array<std::string_view, 18> kNames {"map_nr", "map_displayMode", "map_color1",
+        "map_color2", "map_bfcolor1", "map_bfcolor2", "map_pattern", "pen_style", "map_thickness",
+        "map_border", "map_with_text", "map_text_height", "map_text_font", "map_brightness", "map_alpha",
+        "map_writeable", "map_textureidref", "map_textureonoff"};
+    std::array<const char *, kNames.size()> m_values {};
+};
+
+int readInt(const Attributes &attribute, std::string_view name, int fallback)
 {
-    const std::optional<std::string_view> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(name);
     if (!text)
         return fallback;
     int value = 0;
@@ -56,9 +85,9 @@ int readInt(pugi::xml_node node, const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-bool readBool(pugi::xml_node node, const char *name, bool fallback)
+bool readBool(const Attributes &attribute, std::string_view name, bool fallback)
 {
-    const std::optional<std::string_view> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(name);
     if (!text)
         return fallback;
     if (*text == "True")
@@ -75,29 +104,30 @@ bool readBool(pugi::xml_node node, const char *name, bool fallback)
 
 MKartierungEintrag twvxLoadSaveClass::loadaMappingFromXML(pugi::xml_node aNode, int Nr)
 {
+    const Attributes attributes(aNode);
     MKartierungEintrag k;
     MKartierungEintragCommonData &c = k.CommonData;
-    const int stored = readInt(aNode, "map_nr", -1);
+    const int stored = readInt(attributes, "map_nr", -1);
     c.Nr = stored > 0 || (stored == 0 && Nr <= 0) ? stored : Nr;
-    c.DisplayMode = MKartierungEintragDisplayMode(readInt(aNode, "map_displayMode", 0));
-    c.Randfarbe = readInt(aNode, "map_color1", 0);
-    k.GDIDisplay.Fuellfarbe = readInt(aNode, "map_color2", 0);
-    c.RavuruzRandfarbe = readBool(aNode, "map_bfcolor1", false);
-    k.GDIDisplay.RavuruzFuellfarbe = readBool(aNode, "map_bfcolor2", false);
-    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(aNode, "map_pattern", 0));
-    c.RandLinienStil = TPenStyle(readInt(aNode, "pen_style", 0));
-    c.RandStaerke = readInt(aNode, "map_thickness", 1);
-    c.RandAn = readBool(aNode, "map_border", true);
-    c.Textdarstellung = readBool(aNode, "map_with_text", true);
-    c.FontSize = readInt(aNode, "map_text_height", 20);
-    const std::optional<std::string_view> font = attribute(aNode, "map_text_font");
+    c.DisplayMode = MKartierungEintragDisplayMode(readInt(attributes, "map_displayMode", 0));
+    c.Randfarbe = readInt(attributes, "map_color1", 0);
+    k.GDIDisplay.Fuellfarbe = readInt(attributes, "map_color2", 0);
+    c.RavuruzRandfarbe = readBool(attributes, "map_bfcolor1", false);
+    k.GDIDisplay.RavuruzFuellfarbe = readBool(attributes, "map_bfcolor2", false);
+    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(attributes, "map_pattern", 0));
+    c.RandLinienStil = TPenStyle(readInt(attributes, "pen_style", 0));
+    c.RandStaerke = readInt(attributes, "map_thickness", 1);
+    c.RandAn = readBool(attributes, "map_border", true);
+    c.Textdarstellung = readBool(attributes, "map_with_text", true);
+    c.FontSize = readInt(attributes, "map_text_height", 20);
+    const std::optional<std::string_view> font = attributes("map_text_font");
     c.Fontname
         = font && !font->empty() ? QString::fromUtf8(font->data(), qsizetype(font->size())) : kDefaultFont;
-    k.TransparentDisplay.Brightness = readInt(aNode, "map_brightness", 255);
-    k.TransparentDisplay.Alpha = readInt(aNode, "map_alpha", 0);
-    c.iswriteable = readBool(aNode, "map_writeable", true);
-    k.TextureDisplay.TextureIDREF = readInt(aNode, "map_textureidref", -1);
-    k.TextureDisplay.TextureOn = readBool(aNode, "map_textureonoff", true);
+    k.TransparentDisplay.Brightness = readInt(attributes, "map_brightness", 255);
+    k.TransparentDisplay.Alpha = readInt(attributes, "map_alpha", 0);
+    c.iswriteable = readBool(attributes, "map_writeable", true);
+    k.TextureDisplay.TextureIDREF = readInt(attributes, "map_textureidref", -1);
+    k.TextureDisplay.TextureOn = readBool(attributes, "map_textureonoff", true);
     return k;
 }
 
