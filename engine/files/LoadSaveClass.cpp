@@ -5,7 +5,6 @@
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/files/Settings.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -39,39 +38,62 @@ const QString kDefaultFont = QStringLiteral("Arial");
 class Attributes
 {
 public:
+    enum Name {
+        Nr,
+        DisplayMode,
+        Color1,
+        Color2,
+        BfColor1,
+        BfColor2,
+        Pattern,
+        PenStyle,
+        Thickness,
+        Border,
+        WithText,
+        TextHeight,
+        TextFont,
+        Brightness,
+        Alpha,
+        Writeable,
+        TextureIDRef,
+        TextureOnOff,
+        Count
+    };
+
     explicit Attributes(pugi::xml_node node)
     {
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
             const std::string_view name = a.name();
-            for (std::size_t i = 0; i < kNames.size(); ++i)
-                if (name == kNames[i]) {
+            for (std::size_t i = 0; i < kNames.size(); ++i) {
+                const std::string_view known = kNames[i];
+                // Many names share a length: the last letter tells most apart.
+                if (name.size() == known.size() && name.back() == known.back() && name == known) {
                     if (!m_values[i]) // the first of a repeated name counts
                         m_values[i] = a.value();
                     break;
                 }
+            }
         }
     }
 
     // The attribute's text straight from the tree, or nothing when it is
     // missing. A mapping table is read often (every project load), so the
     // common forms are converted without a detour through QString.
-    std::optional<std::string_view> operator()(std::string_view name) const
+    std::optional<std::string_view> operator()(Name name) const
     {
-        const auto known = std::find(kNames.begin(), kNames.end(), name);
-        Q_ASSERT(known != kNames.end());
-        const char *value = m_values[std::size_t(known - kNames.begin())];
+        const char *value = m_values[std::size_t(name)];
         return value ? std::optional<std::string_view>(value) : std::nullopt;
     }
 
 private:
-    static constexpr std::array<std::string_view, 18> kNames {"map_nr", "map_displayMode", "map_color1",
+    static constexpr std::array<std::string_view, Count> kNames {"map_nr", "map_displayMode", "map_color1",
         "map_color2", "map_bfcolor1", "map_bfcolor2", "map_pattern", "pen_style", "map_thickness",
         "map_border", "map_with_text", "map_text_height", "map_text_font", "map_brightness", "map_alpha",
         "map_writeable", "map_textureidref", "map_textureonoff"};
-    std::array<const char *, kNames.size()> m_values {};
+    std::array<const char *, Count> m_values {};
 };
 
-int readInt(const Attributes &attribute, std::string_view name, int fallback)
+int readInt(const Attributes &attribute, Attributes::Name name, int fallback)
 {
     const std::optional<std::string_view> text = attribute(name);
     if (!text)
@@ -85,7 +107,7 @@ int readInt(const Attributes &attribute, std::string_view name, int fallback)
     return ok ? value : fallback;
 }
 
-bool readBool(const Attributes &attribute, std::string_view name, bool fallback)
+bool readBool(const Attributes &attribute, Attributes::Name name, bool fallback)
 {
     const std::optional<std::string_view> text = attribute(name);
     if (!text)
@@ -107,27 +129,27 @@ MKartierungEintrag twvxLoadSaveClass::loadaMappingFromXML(pugi::xml_node aNode, 
     const Attributes attributes(aNode);
     MKartierungEintrag k;
     MKartierungEintragCommonData &c = k.CommonData;
-    const int stored = readInt(attributes, "map_nr", -1);
+    const int stored = readInt(attributes, Attributes::Nr, -1);
     c.Nr = stored > 0 || (stored == 0 && Nr <= 0) ? stored : Nr;
-    c.DisplayMode = MKartierungEintragDisplayMode(readInt(attributes, "map_displayMode", 0));
-    c.Randfarbe = readInt(attributes, "map_color1", 0);
-    k.GDIDisplay.Fuellfarbe = readInt(attributes, "map_color2", 0);
-    c.RavuruzRandfarbe = readBool(attributes, "map_bfcolor1", false);
-    k.GDIDisplay.RavuruzFuellfarbe = readBool(attributes, "map_bfcolor2", false);
-    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(attributes, "map_pattern", 0));
-    c.RandLinienStil = TPenStyle(readInt(attributes, "pen_style", 0));
-    c.RandStaerke = readInt(attributes, "map_thickness", 1);
-    c.RandAn = readBool(attributes, "map_border", true);
-    c.Textdarstellung = readBool(attributes, "map_with_text", true);
-    c.FontSize = readInt(attributes, "map_text_height", 20);
-    const std::optional<std::string_view> font = attributes("map_text_font");
+    c.DisplayMode = MKartierungEintragDisplayMode(readInt(attributes, Attributes::DisplayMode, 0));
+    c.Randfarbe = readInt(attributes, Attributes::Color1, 0);
+    k.GDIDisplay.Fuellfarbe = readInt(attributes, Attributes::Color2, 0);
+    c.RavuruzRandfarbe = readBool(attributes, Attributes::BfColor1, false);
+    k.GDIDisplay.RavuruzFuellfarbe = readBool(attributes, Attributes::BfColor2, false);
+    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(attributes, Attributes::Pattern, 0));
+    c.RandLinienStil = TPenStyle(readInt(attributes, Attributes::PenStyle, 0));
+    c.RandStaerke = readInt(attributes, Attributes::Thickness, 1);
+    c.RandAn = readBool(attributes, Attributes::Border, true);
+    c.Textdarstellung = readBool(attributes, Attributes::WithText, true);
+    c.FontSize = readInt(attributes, Attributes::TextHeight, 20);
+    const std::optional<std::string_view> font = attributes(Attributes::TextFont);
     c.Fontname
         = font && !font->empty() ? QString::fromUtf8(font->data(), qsizetype(font->size())) : kDefaultFont;
-    k.TransparentDisplay.Brightness = readInt(attributes, "map_brightness", 255);
-    k.TransparentDisplay.Alpha = readInt(attributes, "map_alpha", 0);
-    c.iswriteable = readBool(attributes, "map_writeable", true);
-    k.TextureDisplay.TextureIDREF = readInt(attributes, "map_textureidref", -1);
-    k.TextureDisplay.TextureOn = readBool(attributes, "map_textureonoff", true);
+    k.TransparentDisplay.Brightness = readInt(attributes, Attributes::Brightness, 255);
+    k.TransparentDisplay.Alpha = readInt(attributes, Attributes::Alpha, 0);
+    c.iswriteable = readBool(attributes, Attributes::Writeable, true);
+    k.TextureDisplay.TextureIDREF = readInt(attributes, Attributes::TextureIDRef, -1);
+    k.TextureDisplay.TextureOn = readBool(attributes, Attributes::TextureOnOff, true);
     return k;
 }
 
