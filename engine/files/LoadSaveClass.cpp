@@ -62,14 +62,17 @@ public:
 
     explicit Attributes(pugi::xml_node node)
     {
+        // Written in the order of the table: the search starts after the
+        // name found last, so it nearly always matches at once.
+        std::size_t next = 0;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
             const std::string_view name = a.name();
-            for (std::size_t i = 0; i < kNames.size(); ++i) {
-                const std::string_view known = kNames[i];
-                // Many names share a length: the last letter tells most apart.
-                if (name.size() == known.size() && name.back() == known.back() && name == known) {
+            for (std::size_t k = 0; k < kNames.size(); ++k) {
+                const std::size_t i = (next + k) % kNames.size();
+                if (name == kNames[i]) {
                     if (!m_values[i]) // the first of a repeated name counts
                         m_values[i] = a.value();
+                    next = i + 1;
                     break;
                 }
             }
