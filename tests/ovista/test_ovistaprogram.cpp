@@ -14,6 +14,7 @@
 #include "helpers/OvistaFixture.h"
 
 #include <QFileInfo>
+#include <QTabBar>
 
 namespace {
 
@@ -155,6 +156,19 @@ TEST_F(OvistaEndToEnd, SaturationFadesTheShownPhoto)
     ASSERT_TRUE(getLoadSaveClass()->LoadProject(saved, false, false));
     EXPECT_TRUE(mainForm()->speedButton(QStringLiteral("BildSaettigung33SB"))->Down());
     EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), 84) << "opened again";
+}
+
+// Started without a file, and without a start picture to show, the tab row
+// names the project's one picture by the start picture's name, not by the
+// form's design tab.
+TEST_F(OvistaEndToEnd, WithoutAPictureTheTabIsTheStartPicture)
+{
+    start({});
+    QTabBar *tabs = mainForm()->PicturesPageControl;
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("start"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    SaveTestShot(*window(), QStringLiteral("ovista_nopicture"));
 }
 
 } // namespace
