@@ -171,4 +171,12 @@ TEST_F(OvistaEndToEnd, WithoutAPictureTheTabIsTheStartPicture)
     SaveTestShot(*window(), QStringLiteral("ovista_nopicture"));
 }
 
+// Started on a photo, the program shows all of it, as after "Zoom
+// Arbeitsbereich".
+TEST_F(OvistaEndToEnd, TheStartPhotoIsShownWhole)
+{
+    start({writePhoto(WallPhoto::perspective(), QStringLiteral("wand.jpg"))});
+    EXPECT_DOUBLE_EQ(surface()->Zoom(), WallPhoto::fitZoom);
+}
+
 } // namespace

@@ -185,6 +185,9 @@ void TAppMainform::FormActivate()
     } else {
         show();
     }
+    // The surface takes the window's new size first, so that the whole
+    // picture fits into it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     zoomCommand(QStringLiteral("aZoomGrenzen"));
 }
 
