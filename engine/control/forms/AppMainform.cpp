@@ -185,9 +185,6 @@ void TAppMainform::FormActivate()
     } else {
         show();
     }
-    // The surface takes the window's new size first, so that the whole
-    // picture fits into it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     zoomCommand(QStringLiteral("aZoomGrenzen"));
 }
 
