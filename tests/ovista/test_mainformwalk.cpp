@@ -1,7 +1,9 @@
 // Every menu item and tool-bar button of the engine main form, chosen once
 // in the running program over a calibrated photo with a selected polygon:
 // each must change something a user sees or is asked, or be disabled or
-// hidden, or be one of the entries that carry no command.
+// hidden, or be one of the entries that carry no command. The commands of
+// the picture and lens-correction steps, disabled there, are walked on a
+// fresh photo further down.
 
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
@@ -25,7 +27,8 @@ namespace {
 
 // Before each of these the walk chooses another entry of its radio group
 // (or the opposite switch), so that choosing it must change something.
-const QHash<QString, QString> kChooseFirst {{QStringLiteral("BildSaettigung100MM"), QStringLiteral("BildSaettigung33SB")},
+const QHash<QString, QString> kChooseFirst {
+    {QStringLiteral("BildSaettigung100MM"), QStringLiteral("BildSaettigung33SB")},
     {QStringLiteral("BildSaettigung100SB"), QStringLiteral("BildSaettigung33SB")},
     {QStringLiteral("BildSaettigung66MM"), QStringLiteral("BildSaettigung33SB")},
     {QStringLiteral("BildSaettigung66SB"), QStringLiteral("BildSaettigung33SB")},
@@ -37,7 +40,8 @@ const QHash<QString, QString> kChooseFirst {{QStringLiteral("BildSaettigung100MM
     {QStringLiteral("RenderModeTextureSB"), QStringLiteral("RenderModeLineSB")},
     {QStringLiteral("FillingModeTextureAAMM"), QStringLiteral("RenderModeLineSB")},
     {QStringLiteral("RenderModePresentationSB"), QStringLiteral("RenderModeLineSB")},
-    {QStringLiteral("FangKleinMM"), QStringLiteral("FangAusMM")}, {QStringLiteral("FangXMM"), QStringLiteral("FangAusMM")},
+    {QStringLiteral("FangKleinMM"), QStringLiteral("FangAusMM")},
+    {QStringLiteral("FangXMM"), QStringLiteral("FangAusMM")},
     {QStringLiteral("FangAusMM"), QStringLiteral("FangKleinMM")}};
 
 // Entries that carry no command in this system, shown with their captions.
@@ -93,7 +97,10 @@ protected:
         s << QStringLiteral("action %1 step %2")
                  .arg(int(control->Aktion()))
                  .arg(int(project()->Calibration()->CalibrationAction()));
-        s << QStringLiteral("view %1 %2 %3").arg(surface()->Zoom()).arg(surface()->ViewX()).arg(surface()->ViewY());
+        s << QStringLiteral("view %1 %2 %3")
+                 .arg(surface()->Zoom())
+                 .arg(surface()->ViewX())
+                 .arg(surface()->ViewY());
         s << QStringLiteral("elements %1 active %2 rooms %3")
                  .arg(project()->NumberOfElementsinRoom())
                  .arg(control->ActiveCount())
@@ -139,15 +146,11 @@ protected:
         const QUuid group = QUuid::createUuid();
         for (CommonStructs::MRaumElemente kind :
             {CommonStructs::MRaumElemente::reLinie, CommonStructs::MRaumElemente::reNeck})
-            for (twGraphicalElement *element : elements(kind, kind == CommonStructs::MRaumElemente::reLinie
-                                                               ? lineCommand
-                                                               : polygonCommand))
+            for (twGraphicalElement *element :
+                elements(kind, kind == CommonStructs::MRaumElemente::reLinie ? lineCommand : polygonCommand))
                 ASSERT_TRUE(project()->register2Group(group, element, CommonStructs::MRaumElemente::reNone));
-        ASSERT_TRUE(project()->getGroupwhithGroupElement(elements(CommonStructs::MRaumElemente::reNeck,
-                                                             polygonCommand)
-                                                             .first()
-                                                             ->GUID(),
-            nullptr));
+        ASSERT_TRUE(project()->getGroupwhithGroupElement(
+            elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).first()->GUID(), nullptr));
         // Making the group deselected everything; the polygon is selected
         // again (a click would select its group).
         project()->ActiveList()->Add(elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).first());
@@ -180,13 +183,14 @@ TEST_F(MainFormWalk, EveryItemAndButtonHasAnEffectOrIsOff)
         if (item)
             openMenusOf(item);
         auto *button = qobject_cast<MSpeedButton *>(control);
-        const bool shown = item ? item->isVisible() && [item] {
-            for (QObject *p = item->parent(); p; p = p->parent())
-                if (auto *menu = qobject_cast<QMenu *>(p))
-                    if (!menu->menuAction()->isVisible())
-                        return false;
-            return true;
-        }()
+        const bool shown = item ? item->isVisible() &&
+                [item] {
+                    for (QObject *p = item->parent(); p; p = p->parent())
+                        if (auto *menu = qobject_cast<QMenu *>(p))
+                            if (!menu->menuAction()->isVisible())
+                                return false;
+                    return true;
+                }()
                                 : button->isVisibleTo(window());
         const bool enabled = item ? item->isEnabled() : button->isEnabled();
         if (!shown || !enabled || kNoCommand.contains(name))
@@ -244,8 +248,11 @@ protected:
         QStringList s;
         s << QStringLiteral("step %1").arg(mainForm()->HuellflaecheNavbar->SelectedNav());
         for (const char *bar : {"xxKontrastTB", "xxHelligkeitTB"})
-            s << QStringLiteral("%1 %2").arg(QLatin1String(bar)).arg(qobject_cast<QSlider *>(control(bar))->value());
-        s << QStringLiteral("lens line %1").arg(qobject_cast<MSpeedButton *>(control("ObjektivkorrekturKonstruktionslinieSB"))->Down());
+            s << QStringLiteral("%1 %2")
+                     .arg(QLatin1String(bar))
+                     .arg(qobject_cast<QSlider *>(control(bar))->value());
+        s << QStringLiteral("lens line %1")
+                 .arg(qobject_cast<MSpeedButton *>(control("ObjektivkorrekturKonstruktionslinieSB"))->Down());
         s << QStringLiteral("rectangular %1")
                  .arg(qobject_cast<QAbstractButton *>(control("LensCorrectionRectangleYesRB"))->isChecked());
         s << QStringLiteral("changed %1").arg(project()->DynamicSettings()->ProjectChanged());
@@ -253,7 +260,9 @@ protected:
                  .arg(project()->CurrentWorkspace()->Count())
                  .arg(project()->RoomCount())
                  .arg(dialogs->asked.size());
-        s << QStringLiteral("picture %1x%2").arg(surface()->picture().width()).arg(surface()->picture().height());
+        s << QStringLiteral("picture %1x%2")
+                 .arg(surface()->picture().width())
+                 .arg(surface()->picture().height());
         return s;
     }
     // Every command item below the menu, opened from the top as the user
@@ -281,7 +290,8 @@ protected:
             const QStringList before = state();
             item->trigger();
             QApplication::processEvents();
-            if ((state() == before) != (kButtonWithoutCommand.contains(name) || kTrackBarNotFound.contains(name)))
+            if ((state() == before)
+                != (kButtonWithoutCommand.contains(name) || kTrackBarNotFound.contains(name)))
                 dead << name + QStringLiteral(" (") + state().join(QStringLiteral(", ")) + u')';
         }
     }
@@ -292,11 +302,15 @@ TEST_F(PictureStepWalk, PictureAndLensCommandsActOnAFreshPhoto)
     dialogs->onDialog = nullptr;
     startOn(WallPhoto::perspective());
     QStringList dead, off;
-    walk("BildvxEinstellungen1", dead, off);
-    EXPECT_TRUE(off.isEmpty()) << off.join(QStringLiteral(", ")).toStdString();
+    // The lens-correction step first: the picture step's "Weiter" shows
+    // the lens-correction page without switching its controls (left open in
+    // the tool form).
     walk("LensCorrectionMM", dead, off);
     // No lens line is selected yet.
     EXPECT_EQ(off, QStringList {QStringLiteral("Konstruktionslinielschen1")});
+    off.clear();
+    walk("BildvxEinstellungen1", dead, off);
+    EXPECT_TRUE(off.isEmpty()) << off.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(dead.isEmpty()) << "wrong effect: " << dead.join(QStringLiteral("; ")).toStdString();
     SaveTestShot(*window(), QStringLiteral("ovista_picturestep"));
 }

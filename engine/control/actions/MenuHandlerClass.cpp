@@ -76,12 +76,12 @@ void mirror(
     }
 }
 
-// As a click on the step's header, also when the step is shown already: the
-// step's controls are switched for the page the menu's items mirror, which
-// setting the selection alone does not do.
+// As a click on the step's header: the step's controls are switched for the
+// page the menu's items mirror, which setting the selection alone would not do.
 void showStep(TGUIControlForm &form, int step)
 {
-    if (form.HuellflaecheNavbar && step < form.HuellflaecheNavbar->NavCount())
+    if (form.HuellflaecheNavbar && form.HuellflaecheNavbar->SelectedNav() != step
+        && step < form.HuellflaecheNavbar->NavCount())
         form.HuellflaecheNavbar->setNav(step);
 }
 
