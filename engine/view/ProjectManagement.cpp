@@ -3,6 +3,7 @@
 #include "common/files/FileUtilities.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/calibration/vxCalibrationLinks.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/ColorCacheUnit.h"
@@ -164,6 +165,8 @@ bool twProjectManagementClass::initialize()
     v.ProjectUndoRedoVars.History.LInitialized = true;
 
     clearBuildingStructure();
+    if (twActionClass *action = getActionClass())
+        action->CreateGlobalVariables();
     doCreateEmptyProject();
     return true;
 }
