@@ -2,9 +2,12 @@
 
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/control/actions/ActionClass.h"
+#include "engine/control/forms/VorlageForm.h"
 #include "engine/control/startup/EngineSingleton.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/ConstructionLineObject.h"
@@ -23,6 +26,7 @@
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
@@ -530,15 +534,29 @@ bool ProjectMigartionClass::LoadRAVOK3(
     const pugi::xml_node root = Xml.GetCurrNode();
 
     QString picture;
+    HeightOffsetPoint = MPunkt {};
+    twImageOperations *ops = project.ImageOps();
     const pugi::xml_node first = root.first_child();
     if (first && std::string_view(first.name()) == "template") {
         if (const char *name = text(first, "name"))
             picture = QString::fromUtf8(name);
+        if (text(first, "height"))
+            HeightOffsetPoint = MPunktXYZ(0, 0, -attributeDouble(first, "height", 0));
         // The roof's inclination and orientation belong to the first view.
         if (text(first, "inclination"))
             project.SetNeigung(attributeDouble(first, "inclination", 0));
         if (const char *orientation = text(first, "orientation"))
             project.setOrientierung(QString::fromUtf8(orientation));
+        // The operations the user had applied to the picture; a changed list
+        // makes the surface load the picture anew before they are replayed.
+        if (ops) {
+            ops->Reset(picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
+            const std::unique_ptr<twImageOperations> before = ops->Duplicate();
+            ops->Load(Xml);
+            if (!ops->IsEqualTo(*before))
+                if (vxZeichenObjekt_InteractionClass *facade = project.DrawObj())
+                    facade->SetLastDisplayedImage(QString());
+        }
     }
     // The program mode decides a picture without stretches and every
     // element below.
@@ -552,6 +570,16 @@ bool ProjectMigartionClass::LoadRAVOK3(
         MStretchParams sp = zoom->StretchParams();
         SetStretchSourcePicture(sp, pictureBeside(picture, DefaultPath));
         zoom->setStretchParams(sp);
+    }
+    if (!picture.isEmpty())
+        if (TvxVorlageForm *vorlage = getVorlageForm())
+            vorlage->Add(pictureBeside(picture, DefaultPath), true, &project);
+    // Replayed on the picture as shown: the view's picture goes onto the
+    // surface first.
+    if (ops && project.PaintBox()) {
+        if (zoom)
+            zoom->checkStretchPicture();
+        ops->Apply(project.PaintBox(), false, false);
     }
     Load_MappingsRAVOK3(Xml, nullptr);
 
