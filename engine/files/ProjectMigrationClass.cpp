@@ -2,12 +2,9 @@
 
 #include "common/system/Prompt.h"
 #include "common/xml/VxXmlArchive.h"
-#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/control/actions/ActionClass.h"
-#include "engine/control/forms/VorlageForm.h"
 #include "engine/control/startup/EngineSingleton.h"
-#include "engine/control/startup/EngineStartup.h"
 #include "engine/elements/ArcObject.h"
 #include "engine/elements/ArcRectangleObject.h"
 #include "engine/elements/ConstructionLineObject.h"
@@ -26,7 +23,6 @@
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GroupMigrator.h"
 #include "engine/view/DrawObject.h"
-#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
@@ -535,7 +531,6 @@ bool ProjectMigartionClass::LoadRAVOK3(
 
     QString picture;
     HeightOffsetPoint = MPunkt {};
-    twImageOperations *ops = project.ImageOps();
     const pugi::xml_node first = root.first_child();
     if (first && std::string_view(first.name()) == "template") {
         if (const char *name = text(first, "name"))
@@ -547,16 +542,7 @@ bool ProjectMigartionClass::LoadRAVOK3(
             project.SetNeigung(attributeDouble(first, "inclination", 0));
         if (const char *orientation = text(first, "orientation"))
             project.setOrientierung(QString::fromUtf8(orientation));
-        // The operations the user had applied to the picture; a changed list
-        // makes the surface load the picture anew before they are replayed.
-        if (ops) {
-            ops->Reset(picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
-            const std::unique_ptr<twImageOperations> before = ops->Duplicate();
-            ops->Load(Xml);
-            if (!ops->IsEqualTo(*before))
-                if (vxZeichenObjekt_InteractionClass *facade = project.DrawObj())
-                    facade->SetLastDisplayedImage(QString());
-        }
+        project.loadPictureOperations(Xml, picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
     }
     // The program mode decides a picture without stretches and every
     // element below.
@@ -571,16 +557,7 @@ bool ProjectMigartionClass::LoadRAVOK3(
         SetStretchSourcePicture(sp, pictureBeside(picture, DefaultPath));
         zoom->setStretchParams(sp);
     }
-    if (!picture.isEmpty())
-        if (TvxVorlageForm *vorlage = getVorlageForm())
-            vorlage->Add(pictureBeside(picture, DefaultPath), true, &project);
-    // Replayed on the picture as shown: the view's picture goes onto the
-    // surface first.
-    if (ops && project.PaintBox()) {
-        if (zoom)
-            zoom->checkStretchPicture();
-        ops->Apply(project.PaintBox(), false, false);
-    }
+    project.showTemplatePicture(picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
     Load_MappingsRAVOK3(Xml, nullptr);
 
     auto structure = std::make_unique<twStructure>(QStringLiteral("project"), project.DrawObj());

@@ -10,6 +10,7 @@
 #include "helpers/FrontEndFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -48,29 +49,62 @@ TEST_F(TemplatePicturesTest, ACorrectedPictureBecomesTheTemplateWithAFreshOperat
     EXPECT_EQ(ops().Operationen().size(), 1u);
 }
 
-TEST_F(TemplatePicturesTest, APredecessorProjectOpensWithItsTemplateAndTurnedPicture)
+TEST_F(TemplatePicturesTest, AnEmptyProjectStartsTheOperationsAtTheStartPicture)
 {
-    const QString picture = writePicture(QStringLiteral("giebel.jpg"), QSize(120, 80));
-    const QByteArray text = "<project version=\"2\" application=\"Ovista 3\">"
-                            "<template name=\"C:\\alt\\giebel.jpg\" height=\"310\"/>"
-                            "<image_operations><operation name=\"rotate_right\"/></image_operations>"
-                            "<ProgramMode>1</ProgramMode><project><item/></project></project>";
-    const QString file = work.filePath(QStringLiteral("alt.xml"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    ASSERT_TRUE(getLoadSaveClass()->LoadProject(file, false, false));
-    EXPECT_EQ(getProjectMigartionClass()->HeightOffsetPoint.z, -310);
-    EXPECT_EQ(lastTemplate(), picture);
-    ASSERT_EQ(ops().Operationen().size(), 1u);
-    EXPECT_EQ(ops().Operationen()[0].code, MOperation::opRotRight);
+    load();
+    ops().BearbeiteBild(MOperation::opFlipY, nullptr, std::nullopt);
+    ASSERT_TRUE(getLoadSaveClass()->CreateEmptyProject());
+    EXPECT_TRUE(ops().Operationen().empty());
+    EXPECT_EQ(QFileInfo(ops().LCurrentImageFile).fileName(), QStringLiteral("start.jpg"));
+}
 
-    // The body loader replays the operations on the picture it shows.
-    vxstXMLarchive::MXmlArchive xml;
-    ASSERT_TRUE(xml.Set_xml(QString::fromUtf8(text)) && xml.readElemOpen(u"project"));
-    ASSERT_TRUE(project->Load_Ravok3Style(xml, work.path() + u'/'));
-    EXPECT_EQ(host.pictureWidth(), 80);
-    EXPECT_EQ(host.pictureHeight(), 120);
+TEST_F(TemplatePicturesTest, OlderProjectsOpenWithTheirTemplateAndTurnedPicture)
+{
+    // Each file its own picture and operation, so nothing is left from the
+    // one before.
+    struct Case
+    {
+        const char *name;
+        const char *picture;
+        QSize size;
+        QByteArray text;
+        MOperation operation;
+        double heightOffset;
+    } cases[] = {
+        {"2013 without project settings", "giebel.jpg", QSize(120, 80),
+            "<project version=\"2013\" application=\"Quiro\"><stretchparams name=\"D:\\alt\\giebel.jpg\" "
+            "StrtchAppld=\"False\"/><image_operations><operation name=\"rotate_right\"/></image_operations>"
+            "<project><item/></project></project>",
+            MOperation::opRotRight, 0},
+        {"predecessor", "scheune.jpg", QSize(100, 60),
+            "<project version=\"2\" application=\"Ovista 3\"><template name=\"C:\\alt\\scheune.jpg\" "
+            "height=\"310\"/><image_operations><operation name=\"rotate_left\"/></image_operations>"
+            "<ProgramMode>1</ProgramMode><project><item/></project></project>",
+            MOperation::opRotLeft, -310},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString picture = writePicture(QString::fromLatin1(c.picture), c.size);
+        const QString file = work.filePath(QStringLiteral("alt.xml"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.text);
+        }
+        ASSERT_TRUE(getLoadSaveClass()->LoadProject(file, false, false));
+        if (c.heightOffset) {
+            EXPECT_EQ(getProjectMigartionClass()->HeightOffsetPoint.z, c.heightOffset);
+        }
+        EXPECT_EQ(lastTemplate(), picture);
+        ASSERT_EQ(ops().Operationen().size(), 1u);
+        EXPECT_EQ(ops().Operationen()[0].code, c.operation);
+        EXPECT_EQ(ops().LCurrentImageFile, picture);
+
+        // The body loader replays the operations on the picture it shows.
+        vxstXMLarchive::MXmlArchive xml;
+        ASSERT_TRUE(xml.Set_xml(QString::fromUtf8(c.text)) && xml.readElemOpen(u"project"));
+        ASSERT_TRUE(c.heightOffset ? project->Load_Ravok3Style(xml, work.path() + u'/')
+                                   : project->Load_2011oldStyle(xml, work.path() + u'/'));
+        EXPECT_EQ(host.picture().size(), c.size.transposed());
+    }
 }
