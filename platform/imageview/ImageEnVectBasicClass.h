@@ -375,6 +375,8 @@ public:
     double ViewX() const { return m_viewX; }
     double ViewY() const { return m_viewY; }
     void setViewXY(double x, double y);
+    // Ranges and positions of the scroll bars from the zoom, view and picture.
+    void UpdateScrollBars() { syncScrollBars(); }
     // The zoom at which the whole picture fits the control.
     double FitZoom() const;
     QTransform bitmapToScreen() const;
