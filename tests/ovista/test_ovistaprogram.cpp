@@ -7,12 +7,14 @@
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/frontend/FrontEndClass.h"
+#include "engine/files/LoadSaveClass.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/view/ZoomObject.h"
 
 #include "helpers/OvistaFixture.h"
 
 #include <QFileInfo>
+#include <QTabBar>
 
 namespace {
 
@@ -114,6 +116,67 @@ TEST_F(OvistaEndToEnd, TheNavigatorWritesTheSelectedStepInTheTextColourAndTheOth
     for (int step = 0; step < bar->NavCount(); ++step)
         EXPECT_EQ(bar->nav(step)->captionColor(), step == 3 ? text : QColor(0x00, 0x30, 0x5E)) << step;
     SaveTestShot(*window(), QStringLiteral("ovista_navigator_step3"));
+}
+
+// "Bildsättigung" of the tool bar and of the "Ansicht" menu fades the shown
+// photo, and the photo drawn in the window with it.
+TEST_F(OvistaEndToEnd, SaturationFadesTheShownPhoto)
+{
+    startOn(WallPhoto::perspective());
+    const QPoint wall = surface()->rect().center();
+    const QColor full = surface()->grab().toImage().pixelColor(wall);
+    const struct
+    {
+        const char *control;
+        int alpha;
+    } cases[] = {{"BildSaettigung33SB", 84}, {"BildSaettigung66MM", 168}, {"BildSaettigung100MM", 255}};
+    for (const auto &c : cases) {
+        if (QByteArray(c.control).endsWith("SB"))
+            press(c.control);
+        else
+            triggerItem(c.control);
+        EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), c.alpha) << c.control;
+        const QColor shown = surface()->grab().toImage().pixelColor(wall);
+        if (c.alpha == 255)
+            EXPECT_EQ(shown, full) << c.control;
+        else
+            EXPECT_NE(shown, full) << c.control << " leaves the photo as it was";
+        if (c.alpha == 84)
+            SaveTestShot(*window(), QStringLiteral("ovista_saturation33"));
+    }
+    // Over the calibrated photo with elements, and after the project is
+    // opened again, the choice still fades the photo.
+    calibrateByTwoValues(WallPhoto::perspective(), QStringLiteral("400"), QStringLiteral("300"));
+    drawLineAndPolygon(WallPhoto::perspective());
+    keyInWindow(Qt::Key_Escape);
+    press("BildSaettigung33SB");
+    EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), 84) << "calibrated";
+    const QString saved = work.filePath(QStringLiteral("blass.xml"));
+    ASSERT_TRUE(getLoadSaveClass()->SaveProjectAs(saved));
+    ASSERT_TRUE(getLoadSaveClass()->LoadProject(saved, false, false));
+    EXPECT_TRUE(mainForm()->speedButton(QStringLiteral("BildSaettigung33SB"))->Down());
+    EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), 84) << "opened again";
+}
+
+// Started without a file, and without a start picture to show, the tab row
+// names the project's one picture by the start picture's name, not by the
+// form's design tab.
+TEST_F(OvistaEndToEnd, WithoutAPictureTheTabIsTheStartPicture)
+{
+    start({});
+    QTabBar *tabs = mainForm()->PicturesPageControl;
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("start"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    SaveTestShot(*window(), QStringLiteral("ovista_nopicture"));
+}
+
+// Started on a photo, the program shows all of it, as after "Zoom
+// Arbeitsbereich".
+TEST_F(OvistaEndToEnd, TheStartPhotoIsShownWhole)
+{
+    start({writePhoto(WallPhoto::perspective(), QStringLiteral("wand.jpg"))});
+    EXPECT_DOUBLE_EQ(surface()->Zoom(), WallPhoto::fitZoom);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/calibration/PictureOperationInterface.h"
+
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/forms/EngineCursors.h"
@@ -251,6 +253,8 @@ void twActionClass::PictureLoaded(const QString &Filename)
         logical->PictureLoaded(Filename);
     if (twFrontEndClass *front = getFrontEnd())
         front->updateGUI();
+    // The new photo is shown at the chosen saturation.
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
 }
 
 void twActionClass::ProjectLoaded()
@@ -288,6 +292,8 @@ void twActionClass::ProjectLoaded()
     s.updateAllDrawObjects();
     if (front)
         front->ProjectLoaded();
+    // The project's saturation, which the buttons show already, fades its photo.
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
     s.setUpdateEnabled(false, 15483);
     s.repairArcRectangles();
     s.setUpdateEnabled(true, 15483);

@@ -173,10 +173,22 @@ protected:
         }
         QApplication::processEvents();
     }
+    // The menus above an item open from the top down, as the user opens
+    // them before choosing it.
+    static void openMenusOf(QAction *item)
+    {
+        QList<QMenu *> path;
+        for (QObject *p = item->parent(); p; p = p->parent())
+            if (auto *menu = qobject_cast<QMenu *>(p))
+                path.prepend(menu);
+        for (QMenu *menu : path)
+            emit menu->aboutToShow();
+    }
     void triggerItem(const char *name)
     {
         QAction *item = mainForm()->menuItem(QString::fromLatin1(name));
         ASSERT_TRUE(item) << name;
+        openMenusOf(item);
         ASSERT_TRUE(item->isEnabled()) << name << " is disabled";
         item->trigger();
         QApplication::processEvents();
