@@ -288,6 +288,22 @@ bool twvxLoadSaveClass::LoadProject(const QString &FName, bool SetPathToDefault,
         if (settings)
             settings->lglobalProgramSettings.sLastProjectPath = folderOf(fileName);
     }
+    // The load and the calibration after it show the same picture: it is
+    // decoded once.
+    struct HoldPicture
+    {
+        twZoomObject *zoom;
+        explicit HoldPicture(twZoomObject *z) : zoom(z)
+        {
+            if (zoom)
+                zoom->holdShownPicture(true);
+        }
+        ~HoldPicture()
+        {
+            if (zoom)
+                zoom->holdShownPicture(false);
+        }
+    } holdPicture(project->ZoomObj());
     std::unique_ptr<twXMLObject> file = IOInterface::OpenProject_2_XMLFile(fileName);
     const bool exists = QFileInfo::exists(file->Filename);
     if (exists)

@@ -574,6 +574,9 @@ void TImageEnVectBasicClass::drawBasicObjects(
         default:
             continue;
         }
+        // A polyline without pen shows nothing here: its filling is the passes' work.
+        if (obj->Kind == TIEVObjectKind::iekPOLYLINE && obj->ObjStyle.PenStyle == TPenStyle::psClear)
+            continue;
         if (!obj->ObjStyle.Style.contains(TIEVStyleFlag::ievsVisible) || !isVisibleCommand(*obj)
             || !invisibleElementKinds(obj->Kind) || !isDrawable(obj->Kind, drawIndexOf(*obj)))
             continue;
