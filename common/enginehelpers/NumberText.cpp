@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-int FormatGeneralFloat(double value, char *out)
+namespace {
+
+// The general format; with plain, the fixed notation at every magnitude.
+int formatFloat(double value, char *out, bool plain)
 {
     auto put = [out](const char *text) {
         const int n = int(std::strlen(text));
@@ -35,7 +38,7 @@ int FormatGeneralFloat(double value, char *out)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    if (exponent >= -5 && exponent < 15) {
+    if (plain || (exponent >= -5 && exponent < 15)) {
         if (exponent >= 0) {
             for (int i = 0; i <= exponent; ++i)
                 out[n++] = i < count ? digits[i] : '0';
@@ -65,6 +68,18 @@ int FormatGeneralFloat(double value, char *out)
         out[n++] = '-';
     const auto er = std::to_chars(out + n, out + n + 8, std::abs(exponent));
     return int(er.ptr - out);
+}
+
+} // namespace
+
+int FormatGeneralFloat(double value, char *out)
+{
+    return formatFloat(value, out, false);
+}
+
+int FormatPlainFloat(double value, char *out)
+{
+    return formatFloat(value, out, true);
 }
 
 QString GeneralFloatText(double value)
