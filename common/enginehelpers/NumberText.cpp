@@ -2,9 +2,35 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
+
+// A multiple of 1/16 below 1E10 (most coordinates) has at most 14
+// significant digits, so its 15-digit form is its exact value: written
+// without the general conversion. 0 for any other value.
+int formatSixteenths(double value, char *out)
+{
+    const double scaled = value * 16; // exact: a power of two
+    if (!(std::fabs(value) < 1e10) || scaled != std::trunc(scaled))
+        return 0;
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    const auto m = static_cast<std::uint64_t>(std::fabs(scaled));
+    n = int(std::to_chars(out + n, out + n + 12, m >> 4).ptr - out);
+    if (const unsigned sixteenths = unsigned(m & 15)) {
+        // n/16 = n * 0.0625: four decimals, trailing zeros left out.
+        unsigned decimals = sixteenths * 625;
+        out[n++] = '.';
+        for (unsigned place = 1000; decimals != 0; place /= 10) {
+            out[n++] = char('0' + decimals / place);
+            decimals %= place;
+        }
+    }
+    return n;
+}
 
 // The general format; with plain, the fixed notation at every magnitude.
 int formatFloat(double value, char *out, bool plain)
@@ -20,6 +46,8 @@ int formatFloat(double value, char *out, bool plain)
         return put(value > 0 ? "INF" : "-INF");
     if (value == 0)
         return put("0");
+    if (const int n = formatSixteenths(value, out); n > 0)
+        return n;
 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±x
     char sci[40];

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,10 +21,51 @@ using CommonStructs::MXPunkt;
 
 namespace {
 
-// The former formatting, kept as the reference.
+// The former formatting, kept as the reference: the general format from
+// the 15 correctly rounded digits of std::to_chars ...
+QString formerGeneralFloatText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    const std::string text(sci, res.ptr);
+    const std::size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::stoi(text.substr(e + 1));
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i)
+                out += i < int(digits.size()) ? digits[std::size_t(i)] : '0';
+            if (int(digits.size()) > exponent + 1)
+                out += '.' + digits.substr(std::size_t(exponent) + 1);
+        } else {
+            out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += '.' + digits.substr(1);
+        out += 'E' + std::to_string(exponent);
+    }
+    return QString::fromStdString(out);
+}
+
+// ... and the point texts' expansion of its exponent.
 QString formerPointNumberText(double value)
 {
-    const QString general = GeneralFloatText(value);
+    const QString general = formerGeneralFloatText(value);
     const qsizetype e = general.indexOf(u'E');
     if (e < 0 || !std::isfinite(value))
         return general;
@@ -77,10 +119,15 @@ TEST(EngineHelpersPointNumbers, EdgeValuesAsBefore)
         0.1234567890123455, 1.0000000000000005, 9.9999999999999995, 99999999999999.95,
         999999999999999.5, 9.999999999999995e-6, 9.9999999999999995e20, 0.000099999999999999995,
         std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0), 123456.7890123456789,
+        // Multiples of 1/16 are written without the general conversion.
+        0.0625, -0.0625, 0.9375, 35.5, -1.25, 1024.125, 9999999999.9375, -9999999999.9375, 1e10,
+        1e10 + 0.5, 4294967296.5, 0.03125,
         std::nan(""), inf, -inf,
     };
-    for (const double value : values)
+    for (const double value : values) {
         EXPECT_EQ(plain(value), formerPointNumberText(value)) << value;
+        EXPECT_EQ(GeneralFloatText(value), formerGeneralFloatText(value)) << value;
+    }
 
     // Whole point texts, with the state and a text after them.
     MXPunkt point = pointOf(-0.0, 1e-7, -2e20, MStatus::MSTactivePoint);
@@ -99,18 +146,22 @@ TEST(EngineHelpersPointNumbers, RandomValuesAsBefore)
     std::uniform_int_distribution<int> decimals(0, 6);
     int mismatches = 0;
     for (int i = 0; i < 200000 && mismatches < 10; ++i) {
-        // Any bit pattern (every magnitude), a coordinate, and a coordinate
-        // rounded to a few decimals as entered values are.
+        // Any bit pattern (every magnitude), a coordinate rounded to a few
+        // decimals as entered values are, and a multiple of 1/16 scaled up
+        // to the limit of 1E10 and beyond.
         std::uint64_t bits = random();
         double any = 0;
         std::memcpy(&any, &bits, sizeof any);
         const double scale = std::pow(10.0, decimals(random));
         const double entered = std::round(coordinate(random) * scale) / scale;
-        const MXPunkt point = pointOf(any, coordinate(random), entered);
+        const double sixteenths = std::round(coordinate(random) * 16) / 16 * scale;
+        const MXPunkt point = pointOf(any, entered, sixteenths);
         const QString expected = formerPointText(point);
         std::string utf8;
         MXPunktToUtf8(point, utf8);
-        if (MXPunktToStr(point) != expected || QString::fromLatin1(utf8) != expected) {
+        const bool general = GeneralFloatText(any) == formerGeneralFloatText(any)
+            && GeneralFloatText(sixteenths) == formerGeneralFloatText(sixteenths);
+        if (MXPunktToStr(point) != expected || QString::fromLatin1(utf8) != expected || !general) {
             ++mismatches;
             ADD_FAILURE() << expected.toStdString() << " became " << MXPunktToStr(point).toStdString()
                           << " / " << utf8;
