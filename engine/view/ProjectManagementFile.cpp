@@ -21,6 +21,7 @@
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
@@ -547,7 +548,9 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
     }
     if (RoomNr() != -1)
         UpdateAllDrawObjects(false);
-    AssignRoomFromStretchVisibilityAndActivation();
+    // The states the views give are set room by room below, under each
+    // room's own view, so that every element is drawn once.
+    assignRoomVisibility(false);
     twZoomObject *zoom = ZoomObj();
     if (iWorkingStretch >= 0 && ActualRoom(iWorkingStretch) && zoom
         && iWorkingStretch < zoom->StretchParamsCount())
@@ -561,13 +564,25 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
         Browse(0, 0, 0, i);
         if (zoom && i < zoom->StretchParamsCount())
             zoom->AssignStretchview(i);
-        MergeHelpLines(true);
         twStructure *room = GetRoom(i);
+        // Setting a state draws the element.
+        CommonStructs::MStatus status {};
+        const bool stated = room && roomElementsStatus(i, status);
+        if (stated)
+            setRoomElementsStatus(*room, status, true);
+        const int before = room ? room->Count() : 0;
+        MergeHelpLines(true);
+        // The crossing points a merge appends are new, and the help lines
+        // know them now: both are drawn (again).
+        const bool merged = room && room->Count() != before;
         for (int k = 0; room && k < room->Count(); ++k) {
             twAttributObjekt *element = room->GetItem(k);
-            if (element->isTemporaryInformation(QStringLiteral("im")))
+            const bool mirrored = element->isTemporaryInformation(QStringLiteral("im"));
+            if (mirrored)
                 element->CreateMirror();
-            element->UpdateDrawObject(false);
+            auto *roomElement = merged ? dynamic_cast<twRoomelement *>(element) : nullptr;
+            if (!stated || mirrored || k >= before || (roomElement && roomElement->Schnittpunktliste()))
+                element->UpdateDrawObject(false);
         }
     }
     if (currentRoom >= 0)
