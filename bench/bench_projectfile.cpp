@@ -51,6 +51,11 @@ public:
         twXMLObject::isMDBVersion = true;
         file = dir.filePath(QStringLiteral("project.xml"));
         twXMLObject().SaveProject(file);
+        // Saving starts from the project as loaded, as in the suite, and not
+        // from the built one, whichever benchmark runs first.
+        twXMLObject loaded;
+        loaded.Filename = file;
+        loaded.LoadProject();
     }
 
     void build()

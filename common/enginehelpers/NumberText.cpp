@@ -2,9 +2,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
-int FormatGeneralFloat(double value, char *out)
+namespace {
+
+// A multiple of 1/16 below 1E10 (most coordinates) has at most 14
+// significant digits, so its 15-digit form is its exact value: written
+// without the general conversion. 0 for any other value.
+int formatSixteenths(double value, char *out)
+{
+    const double scaled = value * 16; // exact: a power of two
+    if (!(std::fabs(value) < 1e10) || scaled != std::trunc(scaled))
+        return 0;
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    const auto m = static_cast<std::uint64_t>(std::fabs(scaled));
+    n = int(std::to_chars(out + n, out + n + 12, m >> 4).ptr - out);
+    if (const unsigned sixteenths = unsigned(m & 15)) {
+        // n/16 = n * 0.0625: four decimals, trailing zeros left out.
+        unsigned decimals = sixteenths * 625;
+        out[n++] = '.';
+        for (unsigned place = 1000; decimals != 0; place /= 10) {
+            out[n++] = char('0' + decimals / place);
+            decimals %= place;
+        }
+    }
+    return n;
+}
+
+// The general format; with plain, the fixed notation at every magnitude.
+int formatFloat(double value, char *out, bool plain)
 {
     auto put = [out](const char *text) {
         const int n = int(std::strlen(text));
@@ -17,6 +46,8 @@ int FormatGeneralFloat(double value, char *out)
         return put(value > 0 ? "INF" : "-INF");
     if (value == 0)
         return put("0");
+    if (const int n = formatSixteenths(value, out); n > 0)
+        return n;
 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±x
     char sci[40];
@@ -35,7 +66,7 @@ int FormatGeneralFloat(double value, char *out)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    if (exponent >= -5 && exponent < 15) {
+    if (plain || (exponent >= -5 && exponent < 15)) {
         if (exponent >= 0) {
             for (int i = 0; i <= exponent; ++i)
                 out[n++] = i < count ? digits[i] : '0';
@@ -65,6 +96,18 @@ int FormatGeneralFloat(double value, char *out)
         out[n++] = '-';
     const auto er = std::to_chars(out + n, out + n + 8, std::abs(exponent));
     return int(er.ptr - out);
+}
+
+} // namespace
+
+int FormatGeneralFloat(double value, char *out)
+{
+    return formatFloat(value, out, false);
+}
+
+int FormatPlainFloat(double value, char *out)
+{
+    return formatFloat(value, out, true);
 }
 
 QString GeneralFloatText(double value)

@@ -8,3 +8,8 @@
 // (no terminator) and returns how many.
 int FormatGeneralFloat(double value, char *out);
 QString GeneralFloatText(double value);
+// The same digits always in fixed notation (1E-7 as 0.0000001, 1.5E20 as
+// 150000000000000000000); "NAN", "INF" and "-INF" as above. Writes at most
+// kPlainFloatMax characters (no terminator) and returns how many.
+constexpr int kPlainFloatMax = 344;
+int FormatPlainFloat(double value, char *out);

@@ -3,7 +3,9 @@
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/enginehelpers/NumberText.h"
 #include "common/system/Utilities.h"
+#include "common/xml/XmlUtf8.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -16,27 +18,20 @@ using CommonStructs::MXPunkt;
 
 namespace {
 
-// The general format's digits with the point moved instead of an exponent,
-// which the lenient part reader would cut off ("1E-7" would read back as 1).
-QString pointNumberText(double value)
+// x;y;z;State, the coordinates in the general format's digits but with the
+// point moved instead of an exponent, which the lenient part reader would
+// cut off ("1E-7" would read back as 1). Returns the length.
+constexpr int kPointNumbersMax = 3 * (kPlainFloatMax + 1) + 4;
+
+int pointNumbers(const MXPunkt &point, char *out)
 {
-    const QString general = GeneralFloatText(value);
-    const qsizetype e = general.indexOf(u'E');
-    if (e < 0 || !std::isfinite(value))
-        return general;
-    const bool negative = general.startsWith(u'-');
-    QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
-    digits.remove(u'.');
-    // One digit stands before the mantissa's point.
-    const int integerDigits = 1 + general.mid(e + 1).toInt();
-    QString text;
-    if (integerDigits <= 0)
-        text = QStringLiteral("0.") + QString(-integerDigits, u'0') + digits;
-    else if (integerDigits >= digits.size())
-        text = digits + QString(integerDigits - digits.size(), u'0');
-    else
-        text = digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
-    return negative ? u'-' + text : text;
+    char *p = out;
+    for (const double value : {point.Punkt.x, point.Punkt.y, point.Punkt.z}) {
+        p += FormatPlainFloat(value, p);
+        *p++ = ';';
+    }
+    p = std::to_chars(p, out + kPointNumbersMax, static_cast<int>(point.State)).ptr;
+    return int(p - out);
 }
 
 int parseStrictInt(const QString &text)
@@ -60,11 +55,23 @@ MWerteStatus werteStatusFrom(int value)
 
 QString MXPunktToStr(const MXPunkt &point)
 {
-    QString text = pointNumberText(point.Punkt.x) + u';' + pointNumberText(point.Punkt.y) + u';'
-        + pointNumberText(point.Punkt.z) + u';' + QString::number(static_cast<int>(point.State));
+    char numbers[kPointNumbersMax];
+    QString text = QString::fromLatin1(numbers, pointNumbers(point, numbers));
     if (!point.Text.isEmpty())
         text += u';' + point.Text;
     return text;
+}
+
+void MXPunktToUtf8(const MXPunkt &point, std::string &out)
+{
+    char numbers[kPointNumbersMax];
+    out.assign(numbers, std::size_t(pointNumbers(point, numbers)));
+    if (!point.Text.isEmpty()) {
+        // Encoded as the archive encodes every other text.
+        const XmlUtf8::Text text(point.Text);
+        out += ';';
+        out.append(text.c_str(), text.size());
+    }
 }
 
 MXPunkt StrToMXPunkt(const QString &text)

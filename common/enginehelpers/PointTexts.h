@@ -6,10 +6,15 @@
 
 #include <QString>
 
+#include <string>
+
 // x;y;z;State and, when there is one, ";" + Text. Coordinates in the
 // general format's 15 digits but without an exponent; heights are not
 // written.
 QString MXPunktToStr(const CommonStructs::MXPunkt &point);
+// The same text in UTF-8 (replacing out), for writers that pass it on as
+// it is.
+void MXPunktToUtf8(const CommonStructs::MXPunkt &point, std::string &out);
 // Reads x, y, z and State leniently (0 for a part that is no number);
 // Text is the rest after the fourth ";".
 CommonStructs::MXPunkt StrToMXPunkt(const QString &text);

@@ -116,7 +116,7 @@ bool MXmlArchive::read_bool(QAnyStringView nn)
 
 bool MXmlArchive::CurrNodegetNode(const QString &XPathString, pugi::xml_node &theNode) const
 {
-    const NodeList nodes = selectNodes(m_currNode, XPathString);
+    const NodeList nodes = selectNodes(m_currNode, XPathString, 1);
     if (nodes.empty())
         return false;
     theNode = nodes.front();

@@ -2,6 +2,7 @@
 
 #include "common/system/Utilities.h"
 #include "common/xml/XmlFileText.h"
+#include "common/xml/XmlSelect.h"
 #include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
 #include "common/xml/XmlWellFormed.h"
@@ -795,30 +796,16 @@ bool MXmlArchiveBase::getAttributeValue_V2(QAnyStringView name, pugi::xml_node t
     return false;
 }
 
-MXmlArchiveBase::NodeList MXmlArchiveBase::selectNodes(pugi::xml_node context, const QString &XPathString)
+MXmlArchiveBase::NodeList MXmlArchiveBase::selectNodes(
+    pugi::xml_node context, const QString &XPathString, std::size_t limit)
 {
     const XmlUtf8::Text expression(XPathString);
-    NodeList nodes;
-    try {
-        const pugi::xpath_query query(expression.c_str());
-        if (!query)
-            throwDom(QString::fromUtf8(query.result().description()));
-        if (!context)
-            return nodes;
-        pugi::xpath_node_set selected = context.select_nodes(query);
-        selected.sort();
-        for (const pugi::xpath_node &item : selected)
-            if (item.node())
-                nodes.push_back(item.node());
-    } catch (const pugi::xpath_exception &e) {
-        throwDom(QString::fromUtf8(e.what()));
-    }
-    return nodes;
+    return XmlSelect::select(context, std::string_view(expression.c_str(), expression.size()), limit);
 }
 
 bool MXmlArchiveBase::getNode(const QString &XPathString, pugi::xml_node &theNode) const
 {
-    const NodeList nodes = selectNodes(documentNode(), XPathString);
+    const NodeList nodes = selectNodes(documentNode(), XPathString, 1);
     if (nodes.empty())
         return false;
     theNode = nodes.front();

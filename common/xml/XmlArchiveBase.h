@@ -174,8 +174,10 @@ protected:
     // Whether the node's name, as the DOM names nodes ("#text",
     // "#cdata-section", "#comment" for those), is the UTF-8 text name.
     static bool HasNodeName(pugi::xml_node node, const char *name);
-    // XPath evaluated on context (a null context selects nothing).
-    static NodeList selectNodes(pugi::xml_node context, const QString &XPathString);
+    // XPath evaluated on context (a null context selects nothing), at most
+    // limit nodes.
+    static NodeList selectNodes(
+        pugi::xml_node context, const QString &XPathString, std::size_t limit = std::size_t(-1));
 
     pugi::xml_node m_currNode;
     pugi::xml_node m_currChildNode;

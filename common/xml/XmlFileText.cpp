@@ -260,16 +260,27 @@ void appendEncoding(const QString &fileName, QAnyStringView encoding)
 
 void writeLine(const QString &fileName, const QString &text, MTextEncoding encoding)
 {
+    writeLine(fileName, QString(), text, encoding);
+}
+
+void writeLine(const QString &fileName, const QString &head, const QString &text, MTextEncoding encoding)
+{
     if (encoding == MTextEncoding::Utf16LE && kLittleEndianHost) {
         // The text's own units are the bytes to write: no copy of a large
         // document.
         static const char16_t lineEnd[] = u"\r\n";
-        writeAtomically(fileName, {Preamble(encoding),
-                                   QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2),
-                                   QByteArrayView(reinterpret_cast<const char *>(lineEnd), 4)});
+        const auto units = [](const QString &t) {
+            return QByteArrayView(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+        };
+        writeAtomically(fileName,
+            {Preamble(encoding), units(head), units(text), QByteArrayView(reinterpret_cast<const char *>(lineEnd), 4)});
         return;
     }
-    writeAtomically(fileName, {QByteArrayView(encode(text + QStringLiteral("\r\n"), encoding, true))});
+    // Each part encoded on its own: the document is not copied to append
+    // the line end.
+    writeAtomically(fileName,
+        {Preamble(encoding), encode(head, encoding, false), encode(text, encoding, false),
+            encode(QStringLiteral("\r\n"), encoding, false)});
 }
 
 } // namespace XmlFileText

@@ -38,5 +38,8 @@ void appendEncoding(const QString &fileName, QAnyStringView encoding);
 // Replaces the file atomically by the text and CR LF, in the encoding with
 // its mark.
 void writeLine(const QString &fileName, const QString &text, MTextEncoding encoding);
+// The same for head followed by text, without joining them first. The two
+// must not split a surrogate pair.
+void writeLine(const QString &fileName, const QString &head, const QString &text, MTextEncoding encoding);
 
 } // namespace XmlFileText

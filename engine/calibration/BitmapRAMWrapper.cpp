@@ -15,6 +15,18 @@ void twBitmapRAMWrapper::init(QImage &oBitmap)
     deltay = 0;
 }
 
+void twBitmapRAMWrapper::initForReading(const QImage &oBitmap)
+{
+    rows.clear();
+    lWidth = oBitmap.width();
+    lHeight = oBitmap.height();
+    rows.reserve(std::size_t(std::max(lHeight, 0)));
+    // The rows are only read; the pointer type is the one writes share.
+    for (int y = 0; y < lHeight; ++y)
+        rows.push_back(const_cast<std::uint8_t *>(oBitmap.constScanLine(y)));
+    deltay = 0;
+}
+
 void twBitmapRAMWrapper::init(int newx, int newy)
 {
     QImage::Format f = QImage::Format_BGR888;

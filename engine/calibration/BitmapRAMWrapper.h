@@ -33,6 +33,9 @@ public:
     // Binds to the caller's picture, which must keep its size and format
     // while bound; deltay becomes 0.
     virtual void init(QImage &oBitmap);
+    // Binds to a picture that is only read: its pixels are not copied when
+    // it is shared. Nothing may be written through the wrapper then.
+    void initForReading(const QImage &oBitmap);
     // A new picture of the wrapper's format, owned and bound.
     virtual void init(int newx, int newy);
     virtual void deinit();

@@ -31,9 +31,11 @@ void twObjectiveCorrectorObject::Initialize()
     if (!InputWrapper)
         InputWrapper = std::make_unique<twBitmapRAMWrapper>();
     OutputWrapper->format = InputWrapper->format = twBitmapRAMWrapper::TPixelFormat::pf24bit;
-    // The copy lives in memory: nobody writes it while the workers read.
+    // Held here while the workers read it: a write to the surface's picture
+    // meanwhile gives the surface a copy of its own, so the picture need not
+    // be copied first.
     m_input = oImageEnVect->picture().convertToFormat(QImage::Format_BGR888);
-    InputWrapper->init(m_input);
+    InputWrapper->initForReading(m_input);
 }
 
 MPunkt twObjectiveCorrectorObject::calculateBending_with_last_params(
@@ -63,32 +65,35 @@ void twObjectiveCorrectorObject::calculateArea(
 {
     const MLenscorrectionInfo &rec = m_project;
     const int maxx = rec.Inputmaxx - 1, maxy = rec.Inputmaxy - 1;
-    const double span = double(std::max(cell.stopx - cell.startx, 1));
-    for (int x = cell.startx; x < cell.stopx; ++x) {
+    const double span = double(std::max(cell.stopy - cell.starty, 1));
+    // Row by row: the output and the mirrored rows are written along their
+    // lines, not a pixel per line. No two pixels of a quadrant write the same
+    // target, so the order does not change the picture.
+    for (int y = cell.starty; y < cell.stopy; ++y) {
         if (MyInfo->bCanceled)
             cancelFlag() = true;
         if (cancelFlag())
             return;
-        processed = double(x - cell.startx) / span;
-        const int ox = x - rec.startx;
-        const int mx = m_mirrorX - x; // the mirror column in input coordinates
-        const int omx = mx - rec.startx;
-        const bool mirrorColumn = mx >= m_quadStopX;
-        const double px = x - rec.BM.x, px2 = px * px;
-        for (int y = cell.starty; y < cell.stopy; ++y) {
+        processed = double(y - cell.starty) / span;
+        const int oy = y - rec.starty;
+        const int my = m_mirrorY - y; // the mirror row in input coordinates
+        const int omy = my - rec.starty;
+        const bool mirrorRow = my >= m_quadStopY;
+        const double py = y - rec.BM.y, py2 = py * py;
+        for (int x = cell.startx; x < cell.stopx; ++x) {
             // The radial model, inline: S = C + (P - C)(1 - k r²).
-            const double py = y - rec.BM.y;
-            const double f = 1 - rec.k * (px2 + py * py);
+            const double px = x - rec.BM.x;
+            const double f = 1 - rec.k * (px * px + py2);
             const double fx = rec.BM.x + px * f, fy = rec.BM.y + py * f;
             if (!(std::fabs(fx) < 100000) || !(std::fabs(fy) < 100000))
                 continue; // not a usable number
             const int sx = int(std::nearbyint(fx)), sy = int(std::nearbyint(fy));
             if (sx < 0 || sx > maxx || sy < 0 || sy > maxy)
                 continue;
-            const int oy = y - rec.starty;
-            const int my = m_mirrorY - y;
-            const int omy = my - rec.starty;
-            const bool mirrorRow = my >= m_quadStopY;
+            const int ox = x - rec.startx;
+            const int mx = m_mirrorX - x;
+            const int omx = mx - rec.startx;
+            const bool mirrorColumn = mx >= m_quadStopX;
             const int msx = m_mirrorX - sx, msy = m_mirrorY - sy;
             OutputWrapper->copyRGBPixel(ox, oy, *InputWrapper, sx, sy);
             // A mirror that lies in the quadrant is computed there itself.

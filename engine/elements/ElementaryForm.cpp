@@ -20,6 +20,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MElementTyp;
@@ -46,22 +49,28 @@ bool hasCornerPointSelection(const twBase *element)
     return action && action->HasCornerPointSelection(element);
 }
 
-// The attribute name of point n ("p12"), built without a QString: every
-// point of every element is looked up by it when a project loads.
-class PointName
+// An attribute name with a number ("p12", "chain3"), built without a
+// QString: every point, edge and angle of every element is looked up by
+// one when a project loads.
+class IndexedName
 {
 public:
-    explicit PointName(int n)
+    IndexedName(std::string_view prefix, int n)
     {
-        m_text[0] = 'p';
-        m_size = std::to_chars(m_text + 1, m_text + sizeof m_text, n).ptr - m_text;
+        std::memcpy(m_text, prefix.data(), prefix.size());
+        m_size = std::to_chars(m_text + prefix.size(), m_text + sizeof m_text, n).ptr - m_text;
     }
     QLatin1StringView view() const { return QLatin1StringView(m_text, m_size); }
 
 private:
-    char m_text[16];
+    char m_text[24];
     qsizetype m_size = 0;
 };
+
+IndexedName PointName(int n)
+{
+    return IndexedName("p", n);
+}
 
 } // namespace
 
@@ -820,8 +829,11 @@ void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcou
 
 void twElementaryForm::SavePoints(vxstXMLarchive::MXmlArchive &xml)
 {
-    for (int i = 0; i < LoadedPointCount && i < PointCount(); ++i)
-        xml.saveString(PointName(i + 1).view(), MXPunktToStr(LPoints[std::size_t(i)]));
+    std::string text;
+    for (int i = 0; i < LoadedPointCount && i < PointCount(); ++i) {
+        MXPunktToUtf8(LPoints[std::size_t(i)], text);
+        xml.saveString(PointName(i + 1).view(), QUtf8StringView(text));
+    }
 }
 
 bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
@@ -871,7 +883,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
         QString text;
         for (int j = 1; j <= ElemCount; ++j) {
             CommonStructs::MWertekette &chain = LChains[std::size_t(j - 1)];
-            if (xml.ReadAttrib(QStringLiteral("chain%1").arg(j), text)) {
+            if (xml.ReadAttrib(IndexedName("chain", j).view(), text)) {
                 try {
                     StrToWertekette(text, chain);
                 } catch (const std::exception &) {
@@ -882,7 +894,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
         for (int j = 1; j <= PointCount(); ++j) {
             CommonStructs::MWinkel &angle = LAngles[std::size_t(j - 1)];
             angle.Status = MWerteStatus::mwsUndefiniert;
-            if (xml.ReadAttrib(QStringLiteral("angle%1").arg(j), text)) {
+            if (xml.ReadAttrib(IndexedName("angle", j).view(), text)) {
                 try {
                     StrToMWinkel(text, angle);
                 } catch (const std::exception &) {

@@ -75,7 +75,7 @@ bool twXMLObject::SaveProject(const QString &sFilename, QString *error)
         xml.saveString(u"version", XMLString(vxKonstanten::GetProjectFileVersion()), MWriteMode::Always);
         xml.saveString(u"application", XMLString(vxKonstanten::GetApplicationName()), MWriteMode::Always);
         project->Save_2011newStyle(xml, true);
-        const QString text = kDeclaration + xml.Get_xml();
+        const QString text = xml.Get_xml();
 
         // The previous file stays readable beside the new one until the
         // engine stops; the new text replaces the file atomically.
@@ -87,7 +87,7 @@ bool twXMLObject::SaveProject(const QString &sFilename, QString *error)
                     temp->registerFile(backup);
             }
         }
-        XmlFileText::writeLine(sFilename, text, MTextEncoding::Utf8);
+        XmlFileText::writeLine(sFilename, kDeclaration, text, MTextEncoding::Utf8);
         return true;
     } catch (const std::exception &e) {
         if (error)

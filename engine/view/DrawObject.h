@@ -341,7 +341,13 @@ public:
     void setPaintVectElemswithUpdate(bool val);
     void setForceUpdateenabled(bool val);
     void PaintboxFit();
+    void UpdateScrollBars();
     void Select2(int x1, int y1, int x2, int y2);
+    // Qt paints every widget through its back buffer: the flag is kept for
+    // those who ask, the painting is the same either way.
+    void setPaintBoxDoublebuffered(bool val);
+    bool paintBoxDoublebuffered() const { return fDoubleBuffer; }
+    void setPaintBoxBackground(CommonStructs::TColor RGB);
 
     // ---- services for elements and draw objects ---------------------------------------
     bool System2Zoom(int Nr, MPunkt &EinPunkt) const;
@@ -419,6 +425,7 @@ public:
 
 private:
     int LZeichenObjLength = -1;
+    bool fDoubleBuffer = true;
     // Draw objects unregistered by a caller who did not free them.
     std::vector<std::unique_ptr<twDrawObject>> m_detached;
     std::vector<std::unique_ptr<twDrawObject>> LZeichenObj;

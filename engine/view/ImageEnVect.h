@@ -21,12 +21,14 @@
 #include "engine/view/VectorRecords.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The surface's object record: the view's record with the engine's
@@ -218,6 +220,12 @@ private:
     // false when the object is not filled or cut (too few points,
     // invisible, off the view, open, nothing of it painted).
     bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon);
+    // The region of the object's polygon on the target. A region costs far
+    // more than a polygon, and a repaint of the same view asks for the same
+    // ones again: each object keeps its last, made anew when its polygon
+    // changes.
+    const QRegion &regionOf(const KvoVectObject *obj, const QPolygon &polygon);
+    void dropUnusedRegions();
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
         int order, bool flag);
     void KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const imageview::DrawDest &dest);
@@ -251,6 +259,9 @@ private:
         QPolygon polygon;
         QRect bounds;
         bool used = false;
+        const KvoVectObject *obj = nullptr;
+        // Found when a surface first meets the hole, then kept for the others.
+        const QRegion *region = nullptr;
     };
     std::vector<HolePolygon> m_globalHoles;
     bool m_globalHoleActive = false;
@@ -268,4 +279,18 @@ private:
     QRectF m_fillClip;
     std::vector<QPointF> m_fillPoints;
     std::vector<QPointF> m_clipPoints;
+    // The surfaces filled in one go, and their boxes; a few dozen keep the
+    // test of the boxes against each other cheap.
+    static constexpr std::size_t kFillBatchSize = 64;
+    QPainterPath m_fillBatch;
+    QPolygonF m_fillBatchPolygon;
+    struct CachedRegion
+    {
+        QPolygon polygon;
+        QRegion region;
+        unsigned frame = 0;
+    };
+    std::unordered_map<const KvoVectObject *, CachedRegion> m_regions;
+    unsigned m_regionFrame = 0;
+    std::vector<QRect> m_fillBatchBounds;
 };

@@ -153,6 +153,24 @@ void vxZeichenObjekt_InteractionClass::PaintboxFit()
     withSurface(*this, [](TImageEnVect &s) { s.setZoom(s.FitZoom()); });
 }
 
+void vxZeichenObjekt_InteractionClass::UpdateScrollBars()
+{
+    withSurface(*this, [](TImageEnVect &s) { s.UpdateScrollBars(); });
+}
+
+void vxZeichenObjekt_InteractionClass::setPaintBoxDoublebuffered(bool val)
+{
+    fDoubleBuffer = val;
+}
+
+void vxZeichenObjekt_InteractionClass::setPaintBoxBackground(CommonStructs::TColor RGB)
+{
+    withSurface(*this, [&](TImageEnVect &s) {
+        s.Background = RGB;
+        s.ForceUpdate();
+    });
+}
+
 void vxZeichenObjekt_InteractionClass::Select2(int x1, int y1, int x2, int y2)
 {
     withSurface(*this, [&](TImageEnVect &s) { s.Select2(x1, y1, x2, y2); });

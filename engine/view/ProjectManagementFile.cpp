@@ -7,9 +7,12 @@
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/forms/VorlageForm.h"
 #include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"
@@ -18,7 +21,9 @@
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/model/RoomElement.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QDir>
@@ -363,6 +368,35 @@ bool twProjectManagementClass::loadTempInformation(MXmlArchive &xml)
     });
 }
 
+void twProjectManagementClass::loadPictureOperations(const MXmlArchive &xml, const QString &picture)
+{
+    twImageOperations *ops = ImageOps();
+    if (!ops)
+        return;
+    ops->Reset(picture);
+    const std::unique_ptr<twImageOperations> before = ops->Duplicate();
+    ops->Load(xml);
+    if (!ops->IsEqualTo(*before))
+        if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+            facade->SetLastDisplayedImage(QString());
+}
+
+void twProjectManagementClass::showTemplatePicture(const QString &picture)
+{
+    if (picture.isEmpty())
+        return;
+    if (TvxVorlageForm *vorlage = getVorlageForm())
+        vorlage->Add(picture, true, this);
+    TImageEnVect *box = PaintBox();
+    if (!ImageOps() || !box)
+        return;
+    // Replayed on the picture as shown: the view's picture goes onto the
+    // surface first.
+    if (twZoomObject *zoom = ZoomObj())
+        zoom->checkStretchPicture();
+    ImageOps()->Apply(box, false, false);
+}
+
 bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString &DefaultPath)
 {
     bool answer = false;
@@ -384,6 +418,7 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
     xml.getNodeList(QStringLiteral("//stretchparams"), views);
     const bool single = views.size() == 1;
     int active = views.empty() ? 0 : -1;
+    QString firstPicture;
     for (std::size_t n = 0; zoom && n < views.size(); ++n) {
         const int i = int(n);
         const pugi::xml_node v = views[n];
@@ -395,6 +430,12 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
         picture = present && !picture.isEmpty() ? pictureBeside(picture, DefaultPath) : QString();
         if (!QFileInfo::exists(picture))
             picture = templatePicture;
+        if (n == 0) {
+            if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+                facade->Refresh();
+            loadPictureOperations(xml, picture);
+            firstPicture = picture;
+        }
         const QString building = attributeText(v, "BldgGUID", present);
         sp.BuildingGUID = present ? TextToGUID(building) : GetBuidlingGUID();
         const QString guid = attributeText(v, "StrtchPrmGUID", present);
@@ -453,6 +494,7 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
         if (sp.bWorking)
             active = i;
     }
+    showTemplatePicture(firstPicture);
     readSection(xml, [&] {
         vx09Kartierungsverwaltung *mappings = Kartierungsverwaltung();
         return mappings && mappings->Load_mappings(xml, nullptr);
@@ -506,7 +548,9 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
     }
     if (RoomNr() != -1)
         UpdateAllDrawObjects(false);
-    AssignRoomFromStretchVisibilityAndActivation();
+    // The states the views give are set room by room below, under each
+    // room's own view, so that every element is drawn once.
+    assignRoomVisibility(false);
     twZoomObject *zoom = ZoomObj();
     if (iWorkingStretch >= 0 && ActualRoom(iWorkingStretch) && zoom
         && iWorkingStretch < zoom->StretchParamsCount())
@@ -520,13 +564,25 @@ void twProjectManagementClass::Load_Post(int iWorkingStretch)
         Browse(0, 0, 0, i);
         if (zoom && i < zoom->StretchParamsCount())
             zoom->AssignStretchview(i);
-        MergeHelpLines(true);
         twStructure *room = GetRoom(i);
+        // Setting a state draws the element.
+        CommonStructs::MStatus status {};
+        const bool stated = room && roomElementsStatus(i, status);
+        if (stated)
+            setRoomElementsStatus(*room, status, true);
+        const int before = room ? room->Count() : 0;
+        MergeHelpLines(true);
+        // The crossing points a merge appends are new, and the help lines
+        // know them now: both are drawn (again).
+        const bool merged = room && room->Count() != before;
         for (int k = 0; room && k < room->Count(); ++k) {
             twAttributObjekt *element = room->GetItem(k);
-            if (element->isTemporaryInformation(QStringLiteral("im")))
+            const bool mirrored = element->isTemporaryInformation(QStringLiteral("im"));
+            if (mirrored)
                 element->CreateMirror();
-            element->UpdateDrawObject(false);
+            auto *roomElement = merged ? dynamic_cast<twRoomelement *>(element) : nullptr;
+            if (!stated || mirrored || k >= before || (roomElement && roomElement->Schnittpunktliste()))
+                element->UpdateDrawObject(false);
         }
     }
     if (currentRoom >= 0)

@@ -497,6 +497,20 @@ void twProjectManagementRoomControlClass::onlyCurrentRoom(
 
 void twProjectManagementRoomControlClass::AssignRoomFromStretchVisibilityAndActivation()
 {
+    assignRoomVisibility(true);
+}
+
+bool twProjectManagementRoomControlClass::roomElementsStatus(int nr, MStatus &status) const
+{
+    if (!GetRoom(nr) || !viewInUse(nr))
+        return false;
+    const MStretchParams sp = ZoomObj()->StretchParamsByIndex(nr);
+    status = statusFor(sp.bVisible, sp.bActive);
+    return true;
+}
+
+void twProjectManagementRoomControlClass::assignRoomVisibility(bool setElementStates)
+{
     Browse(0, 0, 0);
     const twZoomObject *zoom = ZoomObj();
     int lastVisible = 0;
@@ -506,7 +520,8 @@ void twProjectManagementRoomControlClass::AssignRoomFromStretchVisibilityAndActi
             continue;
         const MStretchParams sp = zoom->StretchParamsByIndex(i);
         room->visible = sp.bVisible;
-        setRoomElementsStatus(*room, statusFor(sp.bVisible, sp.bActive), true);
+        if (setElementStates)
+            setRoomElementsStatus(*room, statusFor(sp.bVisible, sp.bActive), true);
         if (sp.bVisible)
             lastVisible = i;
     }

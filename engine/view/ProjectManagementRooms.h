@@ -96,6 +96,13 @@ protected:
     // Gives every element of the room the status and redraws it unless the
     // render mode is textured.
     void setRoomElementsStatus(twStructure &room, CommonStructs::MStatus status, bool redraw);
+    // The status the elements of room nr take from its view (visible and
+    // active); false for a room without a view in use.
+    bool roomElementsStatus(int nr, CommonStructs::MStatus &status) const;
+    // What AssignRoomFromStretchVisibilityAndActivation does, the element
+    // states only when setElementStates: a loader that draws every element
+    // anyway sets them room by room (see roomElementsStatus).
+    void assignRoomVisibility(bool setElementStates);
 
 private:
     // Element names as the default naming reads them: the largest number

@@ -182,6 +182,8 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     for (int i = 0; i < globalHoleList.Count(); ++i) {
         const KvoVectObject *obj = globalHoleList.Item(i);
         HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        hole.obj = obj;
+        hole.region = nullptr;
         hole.used = isVisibleCommand(*obj);
         if (!hole.used)
             continue;
@@ -212,6 +214,8 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     }
     m_holeStamp.assign(m_globalHoles.size(), 0);
     m_stamp = 0;
+    if (fill)
+        dropUnusedRegions();
 
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
         SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
@@ -308,13 +312,33 @@ bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, b
     return true;
 }
 
+const QRegion &TImageEnVect::regionOf(const KvoVectObject *obj, const QPolygon &polygon)
+{
+    CachedRegion &cached = m_regions[obj];
+    cached.frame = m_regionFrame;
+    if (cached.polygon != polygon) {
+        cached.polygon = polygon;
+        cached.region = QRegion(polygon, Qt::WindingFill);
+    }
+    return cached.region;
+}
+
+void TImageEnVect::dropUnusedRegions()
+{
+    // What the last two repaints did not ask for goes: deleted objects and
+    // those out of view keep no memory.
+    ++m_regionFrame;
+    std::erase_if(m_regions, [this](const auto &entry) { return entry.second.frame + 2 < m_regionFrame; });
+}
+
 void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
     int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
 {
     if (!showFilling)
         return;
+    // Only the overlay asks whether an object of the mapping is active.
     bool anyActive = m_globalHoleActive;
-    for (int i = 0; i < entry.Count() && !anyActive; ++i) {
+    for (int i = 0; overlay && i < entry.Count() && !anyActive; ++i) {
         const KvoVectObject *obj = entry.Item(i);
         anyActive = obj->kvoParams.IsActive && isVisibleCommand(*obj);
     }
@@ -330,27 +354,31 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     RegionList.clear();
     QRect surfacesBounds;
     // A hole is cut from every surface collected so far that it meets.
-    auto cut = [&](const QPolygon &polygon, const QRect &holeBounds) {
+    auto cut = [&](const KvoVectObject *obj, const QPolygon &polygon, const QRect &holeBounds) {
         if (!surfacesBounds.intersects(holeBounds))
             return;
-        QRegion hole;
-        bool holeMade = false;
+        const QRegion *hole = nullptr;
         for (FillItem &item : RegionList) {
             if (!item.bounds.intersects(holeBounds) || (item.cut && item.region.isEmpty()))
                 continue;
-            if (!holeMade) {
-                hole = QRegion(polygon, Qt::WindingFill);
-                holeMade = true;
-            }
+            if (!hole)
+                hole = &regionOf(obj, polygon);
             if (!item.cut) {
-                item.region = QRegion(item.polygon, Qt::WindingFill);
+                item.region = regionOf(item.obj, item.polygon);
                 item.cut = true;
             }
-            item.region -= hole;
+            item.region -= *hole;
         }
     };
     QPolygon polygon;
-    for (int i = 0; i < entry.Count(); ++i) {
+    const int count = entry.Count();
+    for (int i = 0; i < count; ++i) {
+        // The objects lie apart in memory: asking for the next ones early
+        // keeps several reads under way while this one is converted.
+        if (i + 4 < count)
+            __builtin_prefetch(&entry.Item(i + 4)->Koords);
+        if (i + 2 < count)
+            __builtin_prefetch(entry.Item(i + 2)->Koords.PolyPoints.data());
         const KvoVectObject *obj = entry.Item(i);
         if (!isVisibleCommand(*obj) || !fillPolygon(*obj, dest, flag, polygon))
             continue;
@@ -360,12 +388,12 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
                 && obj->kvoParams.GroupNr == mapping)) {
             FillItem item;
             item.bounds = polygon.boundingRect();
-            item.polygon = polygon;
+            item.polygon = std::move(polygon);
             item.obj = obj;
             surfacesBounds |= item.bounds;
             RegionList.push_back(std::move(item));
         } else {
-            cut(polygon, polygon.boundingRect());
+            cut(obj, polygon, polygon.boundingRect());
         }
     }
     // Global holes last. Each cuts every surface it meets; a set difference
@@ -382,20 +410,22 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
                     if (m_holeStamp[std::size_t(i)] == m_stamp)
                         continue;
                     m_holeStamp[std::size_t(i)] = m_stamp;
-                    const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+                    HolePolygon &hole = m_globalHoles[std::size_t(i)];
                     if (!item.bounds.intersects(hole.bounds) || (item.cut && item.region.isEmpty()))
                         continue;
                     if (!item.cut) {
-                        item.region = QRegion(item.polygon, Qt::WindingFill);
+                        item.region = regionOf(item.obj, item.polygon);
                         item.cut = true;
                     }
-                    item.region -= QRegion(hole.polygon, Qt::WindingFill);
+                    if (!hole.region)
+                        hole.region = &regionOf(hole.obj, hole.polygon);
+                    item.region -= *hole.region;
                 }
             }
         }
     }
 
-    auto fillItem = [&](const FillItem &item, bool selectionBrush) {
+    auto brushOf = [&](const FillItem &item, bool selectionBrush) {
         QBrush brush;
         if (selectionBrush) {
             brush = QBrush(colorOf(LSelectionColor), qtBrushStyle(LSelectionBrushStyle));
@@ -409,12 +439,40 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
             if (const TIEBitmap *bitmap = objectBitmap(item.obj->control.BitmapIdx))
                 brush.setTextureImage(bitmap->composed());
         }
+        return brush;
+    };
+    // Uncut surfaces of one solid brush whose boxes do not meet go into one
+    // path: a winding number adds up only where boxes overlap, so the path
+    // sets the pixels that each polygon alone would set, in one raster pass.
+    // Under a rotation boxes could meet on the target: each is drawn alone.
+    const bool batchable = canvas.worldTransform().type() <= QTransform::TxScale;
+    QBrush batchBrush;
+    auto flushBatch = [&]() {
+        if (m_fillBatchBounds.empty())
+            return;
+        canvas.setBrush(batchBrush);
+        canvas.drawPath(m_fillBatch);
+        m_fillBatch.clear();
+        m_fillBatch.setFillRule(Qt::WindingFill);
+        m_fillBatchBounds.clear();
+    };
+    auto fillItem = [&](const FillItem &item, bool selectionBrush) {
+        const QBrush brush = brushOf(item, selectionBrush);
         if (brush.style() == Qt::NoBrush)
             return;
-        QPen pen = Qt::NoPen;
-        if (dest.IsUsed)
-            pen.setWidth(DrawDestPenWidth(item.obj->ObjStyle.PenWidth, dest.PenFactor));
-        canvas.setPen(pen);
+        if (batchable && !item.cut && brush.style() == Qt::SolidPattern) {
+            const bool meets = std::any_of(m_fillBatchBounds.begin(), m_fillBatchBounds.end(),
+                [&item](const QRect &r) { return r.intersects(item.bounds); });
+            if (meets || m_fillBatchBounds.size() >= kFillBatchSize || brush != batchBrush)
+                flushBatch();
+            batchBrush = brush;
+            m_fillBatchPolygon.resize(item.polygon.size());
+            std::copy(item.polygon.cbegin(), item.polygon.cend(), m_fillBatchPolygon.begin());
+            m_fillBatch.addPolygon(m_fillBatchPolygon);
+            m_fillBatchBounds.push_back(item.bounds);
+            return;
+        }
+        flushBatch();
         if (!item.cut) {
             canvas.setBrush(brush);
             canvas.drawPolygon(item.polygon, Qt::WindingFill);
@@ -427,15 +485,22 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     };
     const bool antialias = canvas.testRenderHint(QPainter::Antialiasing);
     canvas.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen = Qt::NoPen;
+    canvas.setPen(pen);
+    m_fillBatch.clear();
+    m_fillBatch.setFillRule(Qt::WindingFill);
+    m_fillBatchBounds.clear();
     if (fill) {
         for (const FillItem &item : RegionList)
             fillItem(item, false);
+        flushBatch();
     }
     if (overlay && anyActive) {
         for (const FillItem &item : RegionList) {
             if (item.obj->kvoParams.IsActive)
                 fillItem(item, true);
         }
+        flushBatch();
     }
     canvas.setRenderHint(QPainter::Antialiasing, antialias);
     RegionList.clear();

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPointer>
 #include <QStringList>
 
@@ -205,6 +206,10 @@ public:
     // Loads the picture file into the active paint box; false when there is
     // none or the file is no picture.
     bool showPicture(const QString &file);
+    // While held (a project being loaded asks for its picture more than
+    // once), a picture shown again from the same unchanged file is not
+    // decoded anew; releasing forgets it, so every later load reads the file.
+    void holdShownPicture(bool hold);
     void ApplyNonStretch();
 
     // The current view from a calibrated quadrangle: P1 .. P4 around it in
@@ -291,4 +296,15 @@ private:
 
     std::unique_ptr<twPictureSizeProvider> m_pictureSize;
     MZoomObjectLinks m_links;
+
+    // The file last shown while held, as it was, and the picture made of it.
+    struct ShownPicture
+    {
+        QString file;
+        QDateTime modified;
+        qint64 size = -1;
+        qint64 key = 0;
+    };
+    bool m_holdShown = false;
+    ShownPicture m_shown;
 };

@@ -10,6 +10,7 @@
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -238,13 +239,27 @@ bool twZoomObject::showPicture(const QString &file)
     TImageEnVect *surface = m_links.activeSurface ? m_links.activeSurface() : nullptr;
     if (!surface || file.isEmpty() || !IsExistingFile(file))
         return false;
-    const QImage picture(NormalizeSeparators(file));
+    const QString path = NormalizeSeparators(file);
+    const QFileInfo info(path);
+    const bool same = m_holdShown && !surface->picture().isNull() && m_shown.key == surface->picture().cacheKey()
+        && m_shown.file == info.absoluteFilePath() && m_shown.modified == info.lastModified()
+        && m_shown.size == info.size();
+    const QImage picture = same ? surface->picture() : QImage(path);
     if (picture.isNull())
         return false;
     surface->setPicture(picture);
+    if (m_holdShown)
+        m_shown = {info.absoluteFilePath(), info.lastModified(), info.size(), surface->picture().cacheKey()};
     if (twActionClass *actions = getActionClass())
         actions->NewStretchPictureLoaded(file);
     return true;
+}
+
+void twZoomObject::holdShownPicture(bool hold)
+{
+    m_holdShown = hold;
+    if (!hold)
+        m_shown = {};
 }
 
 void twZoomObject::ApplyNonStretch()

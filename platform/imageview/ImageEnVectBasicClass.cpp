@@ -525,6 +525,7 @@ QImage TImageEnVectBasicClass::renderView()
     back.fill(colorOf(Background));
     QPainter painter(&back);
     paintLayers(painter);
+    painter.setRenderHint(QPainter::Antialiasing, LVectorAntialiazeMode);
     paintObjects(painter, false, DrawDest {}, &back);
     painter.end();
     return back;
@@ -573,6 +574,9 @@ void TImageEnVectBasicClass::drawBasicObjects(
         default:
             continue;
         }
+        // A polyline without pen shows nothing here: its filling is the passes' work.
+        if (obj->Kind == TIEVObjectKind::iekPOLYLINE && obj->ObjStyle.PenStyle == TPenStyle::psClear)
+            continue;
         if (!obj->ObjStyle.Style.contains(TIEVStyleFlag::ievsVisible) || !isVisibleCommand(*obj)
             || !invisibleElementKinds(obj->Kind) || !isDrawable(obj->Kind, drawIndexOf(*obj)))
             continue;

@@ -375,6 +375,8 @@ public:
     double ViewX() const { return m_viewX; }
     double ViewY() const { return m_viewY; }
     void setViewXY(double x, double y);
+    // Ranges and positions of the scroll bars from the zoom, view and picture.
+    void UpdateScrollBars() { syncScrollBars(); }
     // The zoom at which the whole picture fits the control.
     double FitZoom() const;
     QTransform bitmapToScreen() const;
@@ -497,6 +499,9 @@ public:
     bool LayersRotationAntialias = true;
     // Element bitmaps drawn smoothed when scaled.
     bool LBitmapAntialiazeMode = true;
+    // Lines, outlines and texts of the vector objects drawn smoothed on
+    // screen; fillings stay hard-edged either way.
+    bool LVectorAntialiazeMode = false;
     bool LLayerMouseMoveEnabled = false;
     bool lLayersVisibleBox = false;
     bool LresetMaxLayerValues = true;

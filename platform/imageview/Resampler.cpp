@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace imageview {
 
@@ -176,6 +182,54 @@ QImage pickPixels(const QImage &src, int width, int height)
     return out;
 }
 
+// The four channels of a pixel side by side: each channel takes the same
+// float operations in the same order as one at a time, so the sums are
+// the same to the last bit, four at once.
+using Channels = float __attribute__((vector_size(16)));
+
+using Bytes = uchar __attribute__((vector_size(4)));
+
+// A row of pixels as floats, each pixel converted once for all its taps.
+void rowChannels(const uchar *in, int width, Channels *out)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+        out[x] = Channels(_mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)));
+        out[x + 1] = Channels(_mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)));
+        out[x + 2] = Channels(_mm_cvtepi32_ps(_mm_unpacklo_epi16(high, zero)));
+        out[x + 3] = Channels(_mm_cvtepi32_ps(_mm_unpackhi_epi16(high, zero)));
+    }
+#endif
+    for (; x < width; ++x) {
+        Bytes b;
+        std::memcpy(&b, in + 4 * x, sizeof b);
+        out[x] = __builtin_convertvector(b, Channels);
+    }
+}
+
+// Clamped to 0..255 and rounded, as uchar(clamp(v, 0, 255) + 0.5) does.
+void storeRow(const Channels *acc, std::size_t width, uchar *line)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 lo = _mm_setzero_ps(), hi = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    for (; i + 2 <= width; i += 2) {
+        const auto rounded = [&](Channels v) {
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(__m128(v), lo), hi), half));
+        };
+        const __m128i words = _mm_packs_epi32(rounded(acc[i]), rounded(acc[i + 1]));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(line + 4 * i), _mm_packus_epi16(words, words));
+    }
+#endif
+    for (; i < width; ++i)
+        for (int c = 0; c < 4; ++c)
+            line[4 * i + std::size_t(c)] = uchar(std::clamp(acc[i][c], 0.0f, 255.0f) + 0.5f);
+}
+
 QImage filterPixels(const QImage &picture, int width, int height, const Kernel &k)
 {
     const QImage src = picture.convertToFormat(QImage::Format_ARGB32);
@@ -184,39 +238,37 @@ QImage filterPixels(const QImage &picture, int width, int height, const Kernel &
     const Taps tx = makeTaps(sw, width, k);
     const Taps ty = makeTaps(sh, height, k);
 
-    // Horizontal pass into floats, four channels a pixel.
-    std::vector<float> mid(std::size_t(width) * std::size_t(sh) * 4);
+    // Horizontal pass into floats, four channels a pixel; every value is
+    // written before it is read.
+    const std::size_t midRow = std::size_t(width);
+    auto mid = std::make_unique_for_overwrite<Channels[]>(midRow * std::size_t(sh));
+    std::vector<Channels> in(static_cast<std::size_t>(sw));
     for (int y = 0; y < sh; ++y) {
-        const uchar *in = src.constScanLine(y);
-        float *row = mid.data() + std::size_t(y) * std::size_t(width) * 4;
+        rowChannels(src.constScanLine(y), sw, in.data());
+        Channels *row = mid.get() + std::size_t(y) * midRow;
         for (int x = 0; x < width; ++x) {
             const std::size_t base = std::size_t(x) * std::size_t(tx.stride);
-            float acc[4] = {0, 0, 0, 0};
-            for (int m = 0; m < tx.count[std::size_t(x)]; ++m) {
-                const uchar *p = in + tx.index[base + std::size_t(m)] * 4;
-                const float w = tx.weight[base + std::size_t(m)];
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += w * p[c];
-            }
-            std::copy_n(acc, 4, row + x * 4);
+            const int *index = tx.index.data() + base;
+            const float *weight = tx.weight.data() + base;
+            Channels acc = {0, 0, 0, 0};
+            for (int m = 0; m < tx.count[std::size_t(x)]; ++m)
+                acc += weight[m] * in[std::size_t(index[m])];
+            row[x] = acc;
         }
     }
 
     QImage out(width, height, QImage::Format_ARGB32);
-    std::vector<float> acc(std::size_t(width) * 4);
+    std::vector<Channels> acc(midRow);
     for (int y = 0; y < height; ++y) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
+        std::fill(acc.begin(), acc.end(), Channels {0, 0, 0, 0});
         const std::size_t base = std::size_t(y) * std::size_t(ty.stride);
         for (int m = 0; m < ty.count[std::size_t(y)]; ++m) {
             const float w = ty.weight[base + std::size_t(m)];
-            const float *row
-                = mid.data() + std::size_t(ty.index[base + std::size_t(m)]) * std::size_t(width) * 4;
-            for (std::size_t i = 0; i < acc.size(); ++i)
+            const Channels *row = mid.get() + std::size_t(ty.index[base + std::size_t(m)]) * midRow;
+            for (std::size_t i = 0; i < midRow; ++i)
                 acc[i] += w * row[i];
         }
-        uchar *line = out.scanLine(y);
-        for (std::size_t i = 0; i < acc.size(); ++i)
-            line[i] = uchar(std::clamp(acc[i], 0.0f, 255.0f) + 0.5f);
+        storeRow(acc.data(), midRow, out.scanLine(y));
     }
     if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
         return out.convertToFormat(picture.format(), picture.colorTable(), Qt::ThresholdDither);
@@ -258,6 +310,31 @@ QImage resampled(const QImage &picture, int width, int height, TResampleFilter f
     if (filter == TResampleFilter::rfNone || filter == TResampleFilter::rfNearest)
         return pickPixels(picture, width, height);
     return filterPixels(picture, width, height, kernelFor(filter));
+}
+
+QImage fastScaled(const QImage &picture, QSize size)
+{
+    if (picture.format() != QImage::Format_RGB32 || size.isEmpty() || size.width() > picture.width()
+        || size.height() > picture.height())
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage out(size, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    // Qt's steps: 16.16 fixed point from the middle of the first pixel.
+    const double sx = double(picture.width()) / size.width();
+    const double sy = double(picture.height()) / size.height();
+    const auto stepX = quint32(0x00010000 * sx), stepY = quint32(0x00010000 * sy);
+    const auto firstX = quint32(std::ceil(0.5 * sx * 65536) - 1);
+    quint32 at = quint32(std::ceil(0.5 * sy * 65536) - 1);
+    const int lastX = picture.width() - 1, lastY = picture.height() - 1;
+    for (int y = 0; y < size.height(); ++y, at += stepY) {
+        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(std::min(lastY, int(at >> 16))));
+        auto *row = reinterpret_cast<quint32 *>(out.scanLine(y));
+        quint32 x16 = firstX;
+        for (int x = 0; x < size.width(); ++x, x16 += stepX)
+            row[x] = in[std::min(lastX, int(x16 >> 16))];
+    }
+    return out;
 }
 
 } // namespace imageview

@@ -36,4 +36,10 @@ TResampleFilter effectiveFilter(TResampleFilter filter);
 // size below one pixel gives a null image.
 QImage resampled(const QImage &picture, int width, int height, TResampleFilter filter);
 
+// The same pixels as picture.scaled(size, Qt::IgnoreAspectRatio,
+// Qt::FastTransformation), taken straight from the picture for 32-bit RGB
+// pictures made smaller (Qt clears the whole target first and paints into
+// it); other cases are Qt's.
+QImage fastScaled(const QImage &picture, QSize size);
+
 } // namespace imageview

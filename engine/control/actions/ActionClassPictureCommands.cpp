@@ -102,7 +102,7 @@ bool twActionClass::saveVectoredPicture(
         // the whole picture would cost much and add nothing to the look.
         const QSize coarse = size * 4;
         if (2 * picture.width() > 3 * coarse.width() && 2 * picture.height() > 3 * coarse.height())
-            picture = picture.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            picture = imageview::fastScaled(picture, coarse);
         const QSize staged = size * 2;
         if (picture.width() > staged.width() && picture.height() > staged.height())
             picture = picture.scaled(staged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -215,10 +215,15 @@ void TGUIControlForm::connectViewCommands()
             menuItem(partner)->setChecked(false);
         });
     }
-    // The plan display and the double buffering only flip their marks: Qt
-    // widgets are always double-buffered, and the plan view draws nothing
-    // of its own.
+    // The plan display only flips its mark: the plan view draws nothing of
+    // its own.
     menuItem(QStringLiteral("Plandarstellung1"))->setCheckable(true);
+    QAction *buffered = menuItem(QStringLiteral("DoublebufferedMI"));
+    buffered->setCheckable(true);
+    connect(buffered, &QAction::triggered, this, [](bool checked) {
+        if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
+            draw->setPaintBoxDoublebuffered(checked);
+    });
     onItem("Anzeigeaktualisieren1", [] {
         if (vxZeichenObjekt_InteractionClass *draw = vxZeichenObjekt_InteractionClass::instance())
             draw->Refresh();

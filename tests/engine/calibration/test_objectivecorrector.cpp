@@ -164,6 +164,18 @@ TEST(ObjectiveCorrector, OneAndSixteenWorkersGiveTheSameBytes)
     EXPECT_EQ(negative.surface.picture(), negativeSingle.surface.picture());
 }
 
+// The workers read the surface's own picture, shared with whoever else
+// holds it: what they write goes only into the new picture.
+TEST(ObjectiveCorrector, TheSharedOriginalKeepsItsPixels)
+{
+    const QImage picture = noise(97, 64).convertToFormat(QImage::Format_BGR888);
+    const QImage untouched = picture.copy();
+    LensRun run(picture);
+    ASSERT_TRUE(run.correct(4e-5, 16));
+    EXPECT_EQ(picture, untouched);
+    EXPECT_NE(run.surface.picture(), untouched);
+}
+
 TEST(ObjectiveCorrector, SavesByTheLowerCaseExtensionAndReportsFailure)
 {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "helpers/DrawFixture.h"
 #include "support/ScriptedPrompt.h"
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -518,6 +519,23 @@ TEST(InteractionFacade, SurfaceSettingsAndFieldsOfTheActiveDrawObject)
     EXPECT_EQ(f.facade.GetPrecisionCircleIndex(), -1);
     f.facade.PaintboxFit();
     EXPECT_DOUBLE_EQ(f.facade.getZoom(), 100);
+
+    f.facade.setPaintBoxBackground(0x123456);
+    EXPECT_EQ(f.surface.Background, 0x123456u);
+    EXPECT_TRUE(f.facade.paintBoxDoublebuffered());
+    f.facade.setPaintBoxDoublebuffered(false);
+    EXPECT_FALSE(f.facade.paintBoxDoublebuffered());
+
+    // A hidden surface gets no resize event: its scroll bars stay as they
+    // were until they are updated.
+    f.surface.setScrollBarsVisible(true, false);
+    auto *bar = f.surface.findChild<QScrollBar *>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 0) << "the whole picture is shown";
+    f.surface.resize(500, 800);
+    EXPECT_EQ(bar->maximum(), 0);
+    f.facade.UpdateScrollBars();
+    EXPECT_EQ(bar->maximum(), 500);
 
     vxZeichenObjekt_InteractionClass empty {vxZeichenObjekt_InteractionClass::EmptyTag {}};
     empty.setZoom(300);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MSurfaceTypeTyp;
@@ -277,4 +279,83 @@ TEST(SurfaceFills, HolesFarLargerThanTheViewCutWhatTheViewShows)
         for (const Probe &p : v.probes)
             EXPECT_EQ(Pixel(shot, p.x, p.y), p.expected) << v.viewX << ": " << p.x << "," << p.y;
     }
+}
+
+namespace {
+
+// Small polygons over the picture in both orientations, some crossing
+// themselves, many overlapping, plus global holes; each surface goes into
+// the mapping that mappingOf gives it.
+std::vector<SurfacePolygon> crowd(int (*mappingOf)(int))
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> cx(0, 400), cy(0, 300), r(3, 25), turn(0, 2 * M_PI);
+    std::uniform_int_distribution<int> corners(3, 12);
+    std::vector<SurfacePolygon> result;
+    for (int i = 0; i < 300; ++i) {
+        const double x = cx(rng), y = cy(rng), radius = r(rng), start = turn(rng);
+        const int n = corners(rng);
+        std::vector<QPointF> points;
+        // Every fifth one a star that winds twice round its centre.
+        const int step = i % 5 == 0 && n % 2 == 1 && n >= 5 ? 2 : 1;
+        for (int k = 0; k <= n; ++k) {
+            const double a = start + 2 * M_PI * step * (k % n) / n;
+            points.emplace_back(x + radius * std::cos(a), y + radius * std::sin(a) * 0.7);
+        }
+        if (i % 2 == 1)
+            std::reverse(points.begin(), points.end());
+        const bool hole = i % 15 == 0;
+        result.push_back({points, hole ? 40 : mappingOf(i),
+            hole ? MSurfaceTypeTyp::FlAbzug_global : MSurfaceTypeTyp::FlNormal, 0, kRed});
+    }
+    return result;
+}
+
+QImage renderCrowd(int (*mappingOf)(int), double zoom)
+{
+    SurfaceFixture f(400, 300);
+    for (const SurfacePolygon &p : crowd(mappingOf))
+        f.add(p);
+    f.surface.setZoom(zoom);
+    f.surface.setViewXY(zoom > 100 ? 100 : 0, zoom > 100 ? 80 : 0);
+    return f.render();
+}
+
+} // namespace
+
+// Surfaces of one mapping and brush are filled together; alone in their
+// own mappings, the same polygons must set exactly the same pixels.
+TEST(SurfaceFills, SurfacesFilledTogetherSetThePixelsEachSetsAlone)
+{
+    for (const double zoom : {100.0, 37.0, 250.0}) {
+        SCOPED_TRACE(zoom);
+        const QImage together = renderCrowd([](int) { return 5; }, zoom);
+        const QImage alone = renderCrowd([](int i) { return 100 + i; }, zoom);
+        EXPECT_EQ(together, alone);
+        const qsizetype red = std::count(reinterpret_cast<const QRgb *>(together.constBits()),
+            reinterpret_cast<const QRgb *>(together.constBits()) + together.sizeInBytes() / 4,
+            kRed.rgba());
+        EXPECT_GT(red, together.width() * together.height() / 20);
+    }
+}
+
+// A repaint reuses what it made of the holes for the last one: a hole that
+// moved, or a surface that changed, shows at once.
+TEST(SurfaceFills, ARepaintFollowsAMovedHoleAndAChangedSurface)
+{
+    SurfaceFixture f;
+    const int surface = f.add({Rect(10, 10, 90, 90), 5, MSurfaceTypeTyp::FlNormal, 0, kRed});
+    const int hole = f.add({Rect(20, 20, 40, 40), 40, MSurfaceTypeTyp::FlAbzug_global, 0, kGreen});
+    const QImage first = f.render();
+    EXPECT_EQ(f.render(), first);
+    EXPECT_EQ(Pixel(first, 30, 30), kWhite);
+    f.surface.SetObjPolylinePoints(hole, Rect(50, 50, 70, 70));
+    const QImage moved = f.render();
+    EXPECT_EQ(Pixel(moved, 30, 30), kRed);
+    EXPECT_EQ(Pixel(moved, 60, 60), kWhite);
+    f.surface.SetObjPolylinePoints(surface, Rect(10, 10, 60, 90));
+    const QImage narrowed = f.render();
+    EXPECT_EQ(Pixel(narrowed, 55, 55), kWhite);
+    EXPECT_EQ(Pixel(narrowed, 80, 30), kWhite);
+    EXPECT_EQ(Pixel(narrowed, 30, 30), kRed);
 }

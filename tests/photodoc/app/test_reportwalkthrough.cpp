@@ -388,8 +388,9 @@ TEST_F(ReportWalkThrough, PicturesTextsAndPageNumbersReachThePageThePrintAndBoth
             const QRect footer(0, int(size.height() * (1 - 640.0 / 2970)), size.width(),
                 int(size.height() * 640.0 / 2970));
             EXPECT_TRUE(hasInk(page.copy(footer))) << "page " << p + 1;
-            if (p > 0)
+            if (p > 0) {
                 EXPECT_NE(page.copy(footer), previousFooter) << "page " << p + 1;
+            }
             previousFooter = page.copy(footer);
             if (p == 0) {
                 EXPECT_TRUE(hasInk(page.copy(sheetRect({0.095238, 0.051724, 0.809524, 0.027586}, size))))

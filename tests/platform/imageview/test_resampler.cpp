@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using imageview::resampled;
 using imageview::TResampleFilter;
 
@@ -108,4 +110,47 @@ TEST(Resampler, StoredFilterNumbersMapToTheirKernels)
     EXPECT_EQ(imageview::effectiveFilter(TResampleFilter::rfBicubic), TResampleFilter::rfMitchell);
     EXPECT_EQ(imageview::effectiveFilter(TResampleFilter::rfBilinear), TResampleFilter::rfLinear);
     EXPECT_EQ(imageview::effectiveFilter(TResampleFilter::rfBell), TResampleFilter::rfBell);
+}
+
+// The fast path of a shrink takes exactly Qt's pixels, whatever the ratio,
+// and leaves the formats it does not know to Qt.
+TEST(Resampler, FastScaledPicksTheSamePixelsAsQt)
+{
+    std::mt19937 rng(9);
+    const auto noise = [&rng](QSize size, QImage::Format format) {
+        QImage image(size, format);
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *row = image.scanLine(y);
+            for (int x = 0; x < image.bytesPerLine(); ++x)
+                row[x] = uchar(rng());
+        }
+        if (format == QImage::Format_RGB32) // opaque, as Qt keeps such pictures
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, image.pixel(x, y) | 0xff000000u);
+        return image;
+    };
+    const struct
+    {
+        QSize from, to;
+        QImage::Format format;
+    } cases[] = {
+        {{600, 400}, {320, 240}, QImage::Format_RGB32},
+        {{600, 400}, {60, 40}, QImage::Format_RGB32},
+        {{317, 211}, {316, 210}, QImage::Format_RGB32},
+        {{317, 211}, {1, 1}, QImage::Format_RGB32},
+        {{1000, 7}, {999, 3}, QImage::Format_RGB32},
+        {{97, 89}, {41, 88}, QImage::Format_RGB32},
+        {{50, 40}, {50, 40}, QImage::Format_RGB32},
+        {{50, 40}, {120, 30}, QImage::Format_RGB32},
+        {{90, 60}, {40, 25}, QImage::Format_ARGB32},
+        {{90, 60}, {40, 25}, QImage::Format_RGB888},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.width() << "x" << c.from.height() << " to " << c.to.width()
+                                        << "x" << c.to.height() << " format " << int(c.format));
+        const QImage picture = noise(c.from, c.format);
+        EXPECT_EQ(imageview::fastScaled(picture, c.to),
+            picture.scaled(c.to, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
 }

@@ -2,6 +2,7 @@
 // printing, the clipboard picture, calibrations, the command line, outside
 // programs, the manual and the home page.
 
+#include "common/enginehelpers/DrawingParams.h"
 #include "helpers/ControlFixture.h"
 
 #include "common/enginehelpers/EngineFiles.h"
@@ -507,6 +508,32 @@ struct MoveCardFrontEnd : FrontEndLog
 TEST_F(ActionCommands, DisplayModesAboveTwoSmoothTheBitmapsAndTheMoveCardModeReachesTheFrontEnd)
 {
     TImageEnVect &box = *facade.PaintBox();
+    // A black diagonal on white: drawn hard-edged it has no grey pixel.
+    QImage white(100, 100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    box.setPicture(white);
+    box.resize(100, 100);
+    box.setZoom(100);
+    CommonStructs::MLinie line;
+    InitLinie(line);
+    line.p1 = MPunktXY(10, 10);
+    line.p2 = MPunktXY(90, 60);
+    for (MPunkt *p : {&line.p1, &line.p2})
+        project->ZoomObj()->zoom2global(*p);
+    facade.Add(&drawn, line);
+    const auto pixels = [&box](int low, int high) {
+        const QImage shot = box.renderView();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (const int g = qGray(shot.pixel(x, y)); g >= low && g <= high)
+                    ++n;
+        return n;
+    };
+    const auto greyPixels = [&pixels] { return pixels(21, 234); };
+    ASSERT_GT(pixels(0, 20), 40) << "the line is drawn";
+    ASSERT_EQ(greyPixels(), 0) << "a new surface draws its vectors without smoothing";
+
     struct Case
     {
         int mode;
@@ -515,6 +542,9 @@ TEST_F(ActionCommands, DisplayModesAboveTwoSmoothTheBitmapsAndTheMoveCardModeRea
     for (const Case &c : cases) {
         action->setDisplayMode(c.mode, false);
         EXPECT_EQ(box.LBitmapAntialiazeMode, c.smoothed) << c.mode;
+        // Every display mode smooths lines and texts.
+        EXPECT_TRUE(box.LVectorAntialiazeMode) << c.mode;
+        EXPECT_GT(greyPixels(), 20) << c.mode;
     }
 
     auto *fe = static_cast<MoveCardFrontEnd *>(InstallFrontEnd(std::make_unique<MoveCardFrontEnd>()));

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -340,6 +342,30 @@ TEST_F(EngineHostTest, ZoomRoutinesChangeTheSurfacesZoom)
     EXPECT_LT(window.surface->Zoom(), fit);
     facade().EngineZoomFit();
     EXPECT_DOUBLE_EQ(window.surface->Zoom(), fit);
+}
+
+// Opening a sketch reads its picture once for the load and the calibration
+// after it; a picture changed on disk since shows at the next opening.
+TEST_F(EngineHostTest, ASketchOpenedAgainShowsItsPictureAsTheFileIsNow)
+{
+    ASSERT_TRUE(facade().EngineInitialize(window.surface));
+    const QString picture = writePicture(QStringLiteral("again.jpg"));
+    const QString sketch = work.filePath(QStringLiteral("again.xml"));
+    ASSERT_TRUE(facade().EngineLoadPictureOrProject(picture, sketch));
+    facade().EngineSaveRememberedProject();
+    ASSERT_TRUE(QFileInfo::exists(sketch));
+
+    ASSERT_TRUE(facade().EngineLoadPictureOrProject(picture, sketch));
+    EXPECT_EQ(window.surface->picture().size(), QSize(96, 64));
+
+    QImage changed(120, 80, QImage::Format_RGB32);
+    changed.fill(Qt::yellow);
+    ASSERT_TRUE(changed.save(picture, "JPG"));
+    ASSERT_TRUE(facade().EngineLoadPictureOrProject(picture, sketch));
+    ASSERT_EQ(window.surface->picture().size(), QSize(120, 80));
+    const QColor middle = window.surface->picture().pixelColor(60, 40);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.blue(), 60);
 }
 
 // The preview tells texts and lines by these names.
