@@ -36,6 +36,8 @@ fi
 [[ "$seconds" == 0 ]] && exit 0
 
 export QT_QPA_PLATFORM=offscreen
+# The leaks of system libraries that the sanitized test run suppresses.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
     mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"

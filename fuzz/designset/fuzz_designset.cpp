@@ -1,7 +1,8 @@
 // The form designer's design set "Designs.txt" from arbitrary file contents,
 // read as the designer reads its local set and as a set the user imports: no
 // crash; the set read into the grids, written and read again into fresh
-// grids, writes the same lines (but for the time of writing).
+// grids, writes the same lines (but for the time of writing). A set that
+// throws is refused, as the main window refuses it.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,13 +76,18 @@ QStringList withoutTime(QStringList lines)
     return lines;
 }
 
-// The local set read into fresh grids and its lines as written.
-QStringList readLocal(const QString &data, const QString &program)
+// The local set read into fresh grids and its lines as written; nothing
+// when the set is refused.
+std::optional<QStringList> readLocal(const QString &data, const QString &program)
 {
     Grids grids;
     Store store;
     twQFDesignSet set(grids, &store, data, program);
-    set.LoadDesigns();
+    try {
+        set.LoadDesigns();
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
     return set.designText(-1);
 }
 
@@ -103,17 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDir().mkpath(programFolder);
     fuzz_support::writeFile(local, data, size);
 
-    const QStringList first = readLocal(dataFolder, programFolder);
-    twQFDesignSet::writeText(local, twQFDesignSet::joinLines(first));
-    fuzz_support::keepForSeed(QStringLiteral("Designs.txt"), fuzz_support::readFile(local));
-    const QStringList second = readLocal(dataFolder, programFolder);
-    FUZZ_CHECK_EQUAL(withoutTime(second).join(u'\n'), withoutTime(first).join(u'\n'));
+    const std::optional<QStringList> first = readLocal(dataFolder, programFolder);
+    if (first) {
+        twQFDesignSet::writeText(local, twQFDesignSet::joinLines(*first));
+        fuzz_support::keepForSeed(QStringLiteral("Designs.txt"), fuzz_support::readFile(local));
+        const std::optional<QStringList> second = readLocal(dataFolder, programFolder);
+        FUZZ_CHECK(second); // what it writes, it reads
+        FUZZ_CHECK_EQUAL(withoutTime(*second).join(u'\n'), withoutTime(*first).join(u'\n'));
+    }
 
     // The input as a set to import, its missing types made.
     fuzz_support::writeFile(local, data, size);
     Grids grids;
     Store store;
     twQFDesignSet set(grids, &store, dataFolder, programFolder);
-    set.LoadDesigns(nullptr, local, true);
+    try {
+        set.LoadDesigns(nullptr, local, true);
+    } catch (const std::exception &) {
+    }
     return 0;
 }
