@@ -81,6 +81,20 @@ TEST(GridBlock, FiveLinesGiveAGridWithoutCellsAndTheKindMarkerDecides)
     EXPECT_EQ(grid.cellCount(), 1);
 }
 
+TEST(GridBlock, ACellBeyondTheLastRowIsDroppedAndTheOthersKept)
+{
+    twGridControl grid;
+    grid.fromString(block({SampleCells.at(0),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-000000000008}|0|10000|Zu weit|-1|0|1|"),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-000000000009}|0|2000000000|Viel zu weit|-1|0|1|"),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-00000000000A}|0|9999|Letzte|-1|0|1|")}));
+    ASSERT_EQ(grid.cellCount(), 2);
+    EXPECT_EQ(grid.cell(0)->Name(), QStringLiteral("Allgemein"));
+    EXPECT_EQ(grid.cell(1)->Name(), QStringLiteral("Letzte"));
+    grid.updateGrid(false);
+    EXPECT_EQ(grid.RowCount(), twGridControl::kLastRow + 1);
+}
+
 TEST(GridData, LinesGoToTheCellOfTheirGuid)
 {
     twGridControl grid;
