@@ -147,10 +147,16 @@ void moduleLines(QStringList &out, const vmModuleClass &m)
     out << QStringLiteral("      <stamp>%1</stamp>").arg(m.iStamp);
     out << QStringLiteral("      <name><![CDATA[") + vmCatalogueFile::cdata(m.sName)
             + QStringLiteral("]]></name>");
+    // Centimetres; a size that the reader would take for metres (below 10)
+    // is written in metres, so that it reads back as it was.
+    const auto size = [](double centimetres, bool inMetres) {
+        return inMetres ? QString::number(centimetres / 100, 'f', 4) : QString::number(centimetres, 'f', 2);
+    };
+    const bool heightInMetres = m.Height() < 10;
     out << QStringLiteral("      <dimension>");
-    out << QStringLiteral("        <w>") + QString::number(m.Width(), 'f', 2) + QStringLiteral("</w>");
-    out << QStringLiteral("        <h>") + QString::number(m.Height(), 'f', 2) + QStringLiteral("</h>");
-    out << QStringLiteral("        <d>") + QString::number(m.Depth(), 'f', 2) + QStringLiteral("</d>");
+    out << QStringLiteral("        <w>") + size(m.Width(), m.Width() < 10) + QStringLiteral("</w>");
+    out << QStringLiteral("        <h>") + size(m.Height(), heightInMetres) + QStringLiteral("</h>");
+    out << QStringLiteral("        <d>") + size(m.Depth(), heightInMetres) + QStringLiteral("</d>");
     out << QStringLiteral("      </dimension>");
     out << (m.iVendor_IDREF == -1
             ? QStringLiteral("      <vendor_idref/>")

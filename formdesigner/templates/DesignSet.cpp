@@ -116,7 +116,12 @@ QStringList twQFDesignSet::readLines(const QString &fileName)
 
 void twQFDesignSet::writeText(const QString &fileName, const QString &text)
 {
-    if (!WriteFileAtomically(fileName, StringToWindows1252(text)))
+    // A text that Windows-1252 cannot hold goes as UTF-8 with its mark,
+    // which the reader takes too; otherwise a name would come back with "?".
+    QByteArray bytes = StringToWindows1252(text);
+    if (Windows1252ToString(bytes) != text)
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    if (!WriteFileAtomically(fileName, bytes))
         throw EConvertError(tr("Die Datei %1 kann nicht geschrieben werden.").arg(fileName));
 }
 
