@@ -1,8 +1,9 @@
 // The form designer's spreadsheet export: 500 room nodes with a 20-cell
 // layout and their values. The completeness check plus the "Excel - Daten"
 // document beside one direct loop that parses the same value lines and
-// writes the same document with pugixml; then Export2 on that document
-// beside libxlsxwriter writing the same cells from memory.
+// writes the same document with pugixml (checked byte for byte); then
+// Export2 on that document beside libxlsxwriter writing the same cells from
+// memory.
 
 #include "common/xml/XmlArchive.h"
 #include "formdesigner/templates/QFVorlage.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 #include <xlsxwriter.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -116,6 +119,14 @@ Fixture &fixture()
     return f;
 }
 
+// The suite's "Excel - Daten" document as text.
+QString suiteDocument(Fixture &f)
+{
+    stXMLarchive::MXmlArchive xml = stXMLarchive::MXmlArchive::OpenForSave(u"ExportDocument");
+    f.vorlage->toXML(Fixture::dataDef(), xml);
+    return xml.ToString();
+}
+
 void BM_CheckAndDataExport(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -126,9 +137,7 @@ void BM_CheckAndDataExport(benchmark::State &state)
                 if (room->GetPropertyAt(i).Guid == twQFVorlage::CompleteGuid())
                     room->removeProperty(i);
         f.vorlage->CheckMustHaveProperties();
-        stXMLarchive::MXmlArchive xml = stXMLarchive::MXmlArchive::OpenForSave(u"ExportDocument");
-        f.vorlage->toXML(Fixture::dataDef(), xml);
-        benchmark::DoNotOptimize(xml.ToString());
+        benchmark::DoNotOptimize(suiteDocument(f));
     }
 }
 
@@ -159,12 +168,26 @@ void emptyCell(pugi::xml_node cells)
     c.append_child("Align").text() = "BottomLeft";
 }
 
-// The anchor: the value lines split by hand, the same document by pugixml.
+void element(pugi::xml_node parent, const char *name, int value)
+{
+    parent.append_child(name).text() = value;
+}
+
+// The anchor: the value lines split by hand, the same document by pugixml,
+// the column widths measured as the suite measures them.
 void BM_DirectLoop(benchmark::State &state)
 {
     Fixture &f = fixture();
     const int cols = Cells + 1;
+    const QFontMetrics metrics(QFont(QStringLiteral("Verdana"), 10));
+    std::string out;
     for (auto _ : state) {
+        std::vector<int> widths(std::size_t(cols), -1);
+        const auto measured = [&](int column, const QString &text) {
+            widths[std::size_t(column)]
+                = std::max(widths[std::size_t(column)], metrics.horizontalAdvance(text) + 10);
+            return text.toStdString();
+        };
         pugi::xml_document doc;
         pugi::xml_node root = doc.append_child("ExportDocument");
         root.append_child("Editor");
@@ -178,20 +201,41 @@ void BM_DirectLoop(benchmark::State &state)
         cell(cells, "Raum - < Standard >", 0, 0xFFFFFF, cols);
         for (int c = 1; c < cols; ++c)
             emptyCell(cells);
-        cell(cells, "Raum", 1, 0x00FFFF, 1);
+        cell(cells, measured(0, QStringLiteral("Raum")), 1, 0x00FFFF, 1);
         for (int c = 0; c < Cells; ++c)
-            cell(cells, "Feld " + std::to_string(c), 1, 0x00FFFF, 1);
+            cell(cells, measured(c + 1, QStringLiteral("Feld %1").arg(c)), 1, 0x00FFFF, 1);
         for (const MStructure *room : f.root->getChildren()) {
-            cell(cells, room->Title.toStdString(), 1, 0xFFFFFF, 1);
+            cell(cells, measured(0, room->Title), 1, 0xFFFFFF, 1);
             const QString text = room->getProperty(Layout).svalue;
+            int column = 1;
             for (const QString &line : text.split(QStringLiteral("\r\n"))) {
                 const qsizetype bar = line.indexOf(u'|');
-                cell(cells, line.mid(bar + 1, line.size() - bar - 2).toStdString(), 1, 0xFFFFFF, 1);
+                cell(cells, measured(column++, line.mid(bar + 1, line.size() - bar - 2)), 1, 0xFFFFFF, 1);
             }
         }
         for (int c = 0; c < cols; ++c)
             emptyCell(cells);
-        std::string out;
+        const int rows = 1 + Rooms + 1 + 2;
+        element(sheet, "RowCount", rows);
+        element(sheet, "ColCount", cols);
+        pugi::xml_node heights = sheet.append_child("RowHeights");
+        for (int r = 0; r < rows; ++r)
+            element(heights, "int", 30);
+        pugi::xml_node columnWidths = sheet.append_child("ColWidths");
+        for (int w : widths)
+            element(columnWidths, "int", w);
+        pugi::xml_node fonts = root.append_child("Fonts");
+        for (const auto &[size, color, bold, underlined] :
+            {std::tuple {12, 0, true, false}, {10, 0, false, false}, {10, 16711680, false, true}}) {
+            pugi::xml_node font = fonts.append_child("MFont");
+            font.append_child("Name").text() = "Verdana";
+            element(font, "Size", size);
+            element(font, "Color", color);
+            font.append_child("Bold").text() = bold ? "true" : "false";
+            font.append_child("Italic").text() = "false";
+            font.append_child("Underlined").text() = underlined ? "true" : "false";
+        }
+        out.clear();
         struct Writer : pugi::xml_writer
         {
             std::string *s;
@@ -201,9 +245,11 @@ void BM_DirectLoop(benchmark::State &state)
             }
         } writer;
         writer.s = &out;
-        doc.save(writer, "", pugi::format_raw);
+        doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
         benchmark::DoNotOptimize(out);
     }
+    if (QString::fromStdString(out) != suiteDocument(f))
+        state.SkipWithError("the anchor's document differs from the suite's");
 }
 
 void BM_Export2(benchmark::State &state)
@@ -217,45 +263,81 @@ void BM_Export2(benchmark::State &state)
     }
 }
 
-// The anchor: the same cells written by libxlsxwriter from memory.
+// The sheet of the fixture's document as plain records, read once outside
+// any timing: what Export2 hands to libxlsxwriter.
+struct SheetCells
+{
+    struct Cell
+    {
+        lxw_row_t row;
+        lxw_col_t col;
+        std::string text;
+        int format; // 0 title, 1 column heads, 2 values and empty cells
+        lxw_col_t mergedTo;
+    };
+    std::vector<Cell> cells;
+    std::vector<std::uint32_t> colWidths, rowHeights;
+
+    explicit SheetCells(const QString &document)
+    {
+        pugi::xml_document doc;
+        doc.load_file(document.toStdString().c_str());
+        const pugi::xml_node sheet = doc.child("ExportDocument").child("Sheets").child("MSheet");
+        const int colCount = sheet.child("ColCount").text().as_int();
+        for (pugi::xml_node w : sheet.child("ColWidths").children("int"))
+            colWidths.push_back(w.text().as_uint());
+        for (pugi::xml_node h : sheet.child("RowHeights").children("int"))
+            rowHeights.push_back(h.text().as_uint());
+        int index = 0;
+        for (pugi::xml_node c : sheet.child("Cells").children("CellData")) {
+            const auto row = lxw_row_t(index / colCount);
+            const auto col = lxw_col_t(index % colCount);
+            ++index;
+            const pugi::xml_node value = c.child("Value");
+            const int font = value.child("FontRef").text().as_int();
+            const int format = font == 0 ? 0 : c.child("Background").text().as_int() == 0xFFFFFF ? 2 : 1;
+            const auto mergedTo = lxw_col_t(col + c.child("MergedCols").text().as_int() - 1);
+            cells.push_back({row, col, value.child("Text").text().get(), value ? format : 0, mergedTo});
+        }
+    }
+};
+
+// The anchor: the same cells, formats, widths and heights written by
+// libxlsxwriter from memory.
 void BM_XlsxwriterDirect(benchmark::State &state)
 {
     Fixture &f = fixture();
     const std::string target = f.dir.filePath(QStringLiteral("direct.xlsx")).toStdString();
-    std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Raum"});
-    for (int c = 0; c < Cells; ++c)
-        rows.back().push_back("Feld " + std::to_string(c));
-    for (const MStructure *room : f.root->getChildren()) {
-        rows.push_back({room->Title.toStdString()});
-        for (int c = 0; c < Cells; ++c)
-            rows.back().push_back("Wert");
-    }
+    const SheetCells sheet(f.document);
     for (auto _ : state) {
         lxw_workbook *wb = workbook_new(target.c_str());
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Haus Müller");
-        lxw_format *title = workbook_add_format(wb);
-        format_set_font_name(title, "Verdana");
-        format_set_font_size(title, 12);
-        format_set_bold(title);
-        lxw_format *head = workbook_add_format(wb);
-        format_set_font_name(head, "Verdana");
-        format_set_bg_color(head, 0xFFFF00);
-        format_set_pattern(head, LXW_PATTERN_SOLID);
-        lxw_format *body = workbook_add_format(wb);
-        format_set_font_name(body, "Verdana");
-        format_set_bg_color(body, 0xFFFFFF);
-        format_set_pattern(body, LXW_PATTERN_SOLID);
-        worksheet_merge_range(ws, 0, 0, 0, Cells, "Projekt: Haus Müller", title);
-        worksheet_merge_range(ws, 2, 0, 2, Cells, "Raum - < Standard >", title);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            worksheet_set_row_pixels(ws, lxw_row_t(r + 3), 30, nullptr);
-            for (std::size_t c = 0; c < rows[r].size(); ++c)
-                worksheet_write_string(
-                    ws, lxw_row_t(r + 3), lxw_col_t(c), rows[r][c].c_str(), r == 0 ? head : body);
+        lxw_format *formats[3];
+        for (int i = 0; i < 3; ++i) {
+            lxw_format *format = formats[i] = workbook_add_format(wb);
+            format_set_font_name(format, "Verdana");
+            format_set_font_size(format, i == 0 ? 12 : 10);
+            format_set_font_color(format, 0);
+            if (i == 0)
+                format_set_bold(format);
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, i == 1 ? 0xFFFF00 : 0xFFFFFF);
+            format_set_align(format, LXW_ALIGN_LEFT);
+            format_set_align(format, LXW_ALIGN_VERTICAL_BOTTOM);
         }
-        for (int c = 0; c <= Cells; ++c)
-            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), 80, nullptr);
+        for (std::size_t c = 0; c < sheet.colWidths.size(); ++c)
+            worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), sheet.colWidths[c], nullptr);
+        for (std::size_t r = 0; r < sheet.rowHeights.size(); ++r)
+            worksheet_set_row_pixels(ws, lxw_row_t(r), sheet.rowHeights[r], nullptr);
+        for (const SheetCells::Cell &c : sheet.cells) {
+            lxw_format *format = formats[c.format];
+            if (c.mergedTo > c.col)
+                worksheet_merge_range(ws, c.row, c.col, c.row, c.mergedTo, "", format);
+            if (c.text.empty())
+                worksheet_write_blank(ws, c.row, c.col, format);
+            else
+                worksheet_write_string(ws, c.row, c.col, c.text.c_str(), format);
+        }
         workbook_close(wb);
     }
 }

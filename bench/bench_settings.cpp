@@ -2,7 +2,8 @@
 // an object with every list filled (thirty recent files, twenty building
 // lists of twelve values), taken as text 1,000 times beside serialising the
 // same document with pugixml, and the file loaded 1,000 times beside a
-// pugixml parse with one walk over every element and attribute.
+// pugixml parse with one walk over every element and attribute and the
+// look-up of the recent files on disk that the load makes too.
 
 #include "engine/files/Settings.h"
 
@@ -14,6 +15,8 @@
 #include <pugixml.hpp>
 
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +109,18 @@ std::size_t walk(pugi::xml_node node)
     return sum;
 }
 
+// The settings keep only the recent files that still exist: each is
+// looked up on disk, as the load does.
+std::size_t existingRecentFiles(const pugi::xml_document &doc)
+{
+    std::size_t existing = 0;
+    for (pugi::xml_node file : doc.first_child().child("recent_files").children()) {
+        struct stat info;
+        existing += ::stat(file.attribute("val").value(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+    return existing;
+}
+
 void BM_PugixmlParseAndWalk(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -113,7 +128,12 @@ void BM_PugixmlParseAndWalk(benchmark::State &state)
         pugi::xml_document doc;
         doc.load_file(f.fileName.c_str());
         benchmark::DoNotOptimize(walk(doc));
+        benchmark::DoNotOptimize(existingRecentFiles(doc));
     }
+    pugi::xml_document doc;
+    doc.load_file(f.fileName.c_str());
+    if (existingRecentFiles(doc) != std::size_t(twSettings::kRecentFiles))
+        state.SkipWithError("the recent files are not where the anchor looks");
 }
 BENCHMARK(BM_PugixmlParseAndWalk)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

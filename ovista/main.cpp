@@ -1,6 +1,7 @@
 // Ovista, the measuring engine in its own window: "ovista [picture or
 // project file]".
 
+#include "common/system/QtTranslations.h"
 #include "ovista/OvistaProgram.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
     QCoreApplication::setApplicationName(QStringLiteral("Ovista"));
 

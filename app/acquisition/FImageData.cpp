@@ -7,6 +7,7 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/ThumbSizeButtons.h"
 #include "app/acquisition/UnreachableFiles.h"
+#include "app/core/DBGuard.h"
 #include "app/core/PlugInManager.h"
 #include "app/core/PluginInfo.h"
 #include "app/core/ProgressF.h"
@@ -96,28 +97,6 @@ bool rotatePictureFile(const QString &path, bool left)
         return false;
     PictureExif::CopyExifUpright(bytes, target);
     return true;
-}
-
-// The database's answer; what it throws counts as an access error, its
-// first message kept for the user.
-MDBError answerOf(const std::function<MDBError()> &call, QString &reason)
-{
-    try {
-        return call();
-    } catch (const EDBError &error) {
-        if (reason.isEmpty())
-            reason = error.Message();
-        return MDBError::errDBAccessError;
-    }
-}
-
-// The list of failed pictures with the database's reason, when it gave one.
-QString failureText(const QString &heading, const QStringList &names, const QString &reason)
-{
-    QString text = heading + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n\n") + reason;
-    return text;
 }
 
 struct SourceEntry
@@ -818,7 +797,7 @@ void TFImageData::BildloeschenClicked()
             if (FilesinDB.at(i).Guid != guid)
                 continue;
             const MFileHeader &header = FilesinDB.at(i);
-            if (answerOf([&] { return m_access->getDB().DeleteFileDB(header); }, reason)
+            if (guardedDBStep([&] { return m_access->getDB().DeleteFileDB(header); }, &reason)
                 != MDBError::errNone) {
                 if (gone)
                     failed.append(FilesinDB.at(i)[MFileResolution::resFull]);
@@ -839,7 +818,7 @@ void TFImageData::BildloeschenClicked()
     updateButtons();
     if (!failed.isEmpty())
         prompt().error(
-            failureText(tr("Diese Bilder konnten nicht gelöscht werden:"), failed, reason), QString(), this);
+            DBFailureText(tr("Diese Bilder konnten nicht gelöscht werden:"), failed, reason), QString(), this);
 }
 
 int TFImageData::importPictures(const QStringList &FL)
@@ -965,7 +944,7 @@ void TFImageData::RotateSelected(bool left)
                 continue;
             name = header[MFileResolution::resFull];
             MFileHeader withAttachments = header;
-            if (answerOf([&] { return db.readFileAttachments(withAttachments); }, reason)
+            if (guardedDBStep([&] { return db.readFileAttachments(withAttachments); }, &reason)
                 == MDBError::errDBAccessError) {
                 failed.append(name);
                 continue;
@@ -979,7 +958,7 @@ void TFImageData::RotateSelected(bool left)
             // Without a folder to turn them in, the versions stay stored.
             MFileHeader checkedOut;
             if (!temp.isValid()
-                || answerOf([&] { return db.CheckoutFile(header.Guid, all, checkedOut); }, reason)
+                || guardedDBStep([&] { return db.CheckoutFile(header.Guid, all, checkedOut); }, &reason)
                     != MDBError::errNone) {
                 failed.append(name);
                 continue;
@@ -992,7 +971,7 @@ void TFImageData::RotateSelected(bool left)
                 if (QFileInfo(folder.filePath(version)).isFile())
                     allTurned = rotatePictureFile(folder.filePath(version), left) && allTurned;
             if (!allTurned
-                || answerOf([&] { return db.CheckInFile(checkedOut, true, all, folder.path()); }, reason)
+                || guardedDBStep([&] { return db.CheckInFile(checkedOut, true, all, folder.path()); }, &reason)
                     != MDBError::errNone) {
                 failed.append(name);
                 continue;
@@ -1017,7 +996,7 @@ void TFImageData::RotateSelected(bool left)
     QGuiApplication::restoreOverrideCursor();
     if (!failed.isEmpty())
         prompt().error(
-            failureText(tr("Diese Bilder konnten nicht gedreht werden:"), failed, reason), QString(), this);
+            DBFailureText(tr("Diese Bilder konnten nicht gedreht werden:"), failed, reason), QString(), this);
     else if (!reason.isEmpty())
         prompt().error(tr("Die Dateien des Projekts konnten nicht aus der Datenbank gelesen werden:")
                 + QLatin1Char('\n') + reason,

@@ -4,8 +4,10 @@
 #include "app/acquisition/ProjektBildstrukturFormDataAquisition.h"
 #include "app/acquisition/ThumbSizeButtons.h"
 #include "app/acquisition/UnreachableFiles.h"
+#include "app/core/DBGuard.h"
 #include "common/files/FileUtilities.h"
 #include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
 #include "project/tree/Structure.h"
 
 #include <QApplication>
@@ -509,10 +511,10 @@ bool TProjektBildstrukturForm::dropPicture(const QUuid &fileGuid, QTreeWidgetIte
         = at < 0 ? QString() : QDir(m_access->getProjectDir()).filePath(ThumbFilename(files.at(at)));
     if (!target)
         return false;
-    if (!m_access->DragDropPicture(m_dragDropInformation)) {
-        prompt().error(tr("Das Bild konnte nicht verschoben werden."), QString(), this);
+    if (!GuardedDBCall(this, tr("Das Bild konnte nicht verschoben werden."), [&] {
+            return m_access->DragDropPicture(m_dragDropInformation) ? MDBError::errNone : MDBError::errNothingDone;
+        }))
         return false;
-    }
     if (m_access->DragDropPictureDoTreeChange() && OnTreeChange)
         OnTreeChange(destination);
     update();
@@ -563,18 +565,43 @@ MFileHeaderList TProjektBildstrukturForm::CheckOutFiles(
     using CommonStructs::MFileType;
     TDBInterface &db = m_access->getDB();
     db.SetTempPath(m_access->getProjectDir());
-    return db.CheckoutFiles({MFileType::fileTypeUnknown, MFileType::fileTypeImage, MFileType::fileTypeProject,
-                                MFileType::fileTypeProjectAdditional, MFileType::fileTypeReport},
-        FileSizes, ProjectFiles);
+    MFileHeaderList files;
+    GuardedDBWork(this, notCheckedOut(), [&] {
+        files = db.CheckoutFiles({MFileType::fileTypeUnknown, MFileType::fileTypeImage, MFileType::fileTypeProject,
+                                     MFileType::fileTypeProjectAdditional, MFileType::fileTypeReport},
+            FileSizes, ProjectFiles);
+    });
+    return files;
 }
 
 MFileHeaderList TProjektBildstrukturForm::CheckOutFiles(const QString &Dir, const MFileResolutions &FileSizes)
 {
-    return CheckOutFiles(Dir, m_access->GetFilesInProject(), FileSizes);
+    MFileHeaderList inProject;
+    if (!GuardedDBWork(this, notCheckedOut(), [&] { inProject = m_access->GetFilesInProject(); }))
+        return {};
+    return CheckOutFiles(Dir, inProject, FileSizes);
+}
+
+QString TProjektBildstrukturForm::notCheckedOut() const
+{
+    return tr("Die Dateien des Projekts konnten nicht aus der Datenbank geholt werden.");
 }
 
 QStringList TProjektBildstrukturForm::PictorCheckOutFile(const QUuid &FileGUID,
     const MFileResolutions &Resolutions, const QString &DestinationDir, QStringList *FullFilenames)
+{
+    QStringList copied;
+    // A failing database leaves nothing half copied behind in the list.
+    if (!GuardedDBWork(this, tr("Das Bild konnte nicht aus der Datenbank geholt werden."),
+            [&] { copied = checkOutPicture(FileGUID, Resolutions, DestinationDir, FullFilenames != nullptr); }))
+        return {};
+    if (FullFilenames)
+        FullFilenames->append(copied);
+    return copied;
+}
+
+QStringList TProjektBildstrukturForm::checkOutPicture(
+    const QUuid &FileGUID, const MFileResolutions &Resolutions, const QString &DestinationDir, bool withSketch)
 {
     TDBInterface &db = m_access->getDB();
     MFileHeader header;
@@ -596,28 +623,43 @@ QStringList TProjektBildstrukturForm::PictorCheckOutFile(const QUuid &FileGUID,
         QFile::remove(target);
         if (!CopyFileChecked(source, target, false) || !QFileInfo(target).isFile())
             continue;
-        if (res == MFileResolution::resFull && FullFilenames) {
-            MFileHeader withSketch = header;
-            db.readFileAttachments(withSketch);
-            m_access->createFullVectorizedPicture(withSketch, target, target, 0, 0, true);
+        if (res == MFileResolution::resFull && withSketch) {
+            MFileHeader attached = header;
+            db.readFileAttachments(attached);
+            m_access->createFullVectorizedPicture(attached, target, target, 0, 0, true);
         }
         copied.append(target);
     }
-    if (FullFilenames)
-        FullFilenames->append(copied);
     return copied;
 }
 
-void TProjektBildstrukturForm::DeleteFilesInDB()
+bool TProjektBildstrukturForm::DeleteFilesInDB()
 {
+    const QString heading = tr("Diese Dateien konnten nicht aus der Datenbank gelöscht werden:");
+    MFileHeaderList files;
+    if (!GuardedDBWork(this, heading, [&] { files = m_access->GetFilesInProject(); }))
+        return false;
     TDBInterface &db = m_access->getDB();
-    for (const MFileHeader &header : m_access->GetFilesInProject())
-        db.DeleteFileDB(header);
+    QStringList kept;
+    QString reason;
+    for (const MFileHeader &header : files)
+        if (guardedDBStep([&] { return db.DeleteFileDB(header); }, &reason) != MDBError::errNone)
+            kept.append(header[MFileResolution::resFull]);
+    if (kept.isEmpty())
+        return true;
+    prompt().error(DBFailureText(heading, kept, reason), QString(), this);
+    return false;
 }
 
-void TProjektBildstrukturForm::updateFileHeader(const MFileHeader &FileHeader)
+bool TProjektBildstrukturForm::updateFileHeader(const MFileHeader &FileHeader)
 {
-    m_access->getDB().updateFileHeader(FileHeader);
+    return GuardedDBCall(this, ReplaceParams(tr("Die Angaben der Datei \"%s1\" konnten nicht gespeichert werden."),
+                                   FileHeader[MFileResolution::resFull]),
+        [&] {
+            // Checked in as the database's header update does, but with its answer.
+            MFileHeader copy = FileHeader;
+            return m_access->getDB().CheckInFile(copy, false, MFileResolutions(), QString());
+        });
 }
 
 MFileHeader TProjektBildstrukturForm::getSelectedFile(QTreeWidgetItem *Node) const
@@ -636,8 +678,10 @@ bool TProjektBildstrukturForm::setSelectedFile(const MFileHeader &aFileHeader)
     const int at = files.Index(aFileHeader.Guid);
     if (at < 0)
         return false;
+    // The list follows only what the database took.
+    if (!updateFileHeader(aFileHeader))
+        return false;
     files[at] = aFileHeader;
-    m_access->getDB().updateFileHeader(aFileHeader);
     m_access->setProjectFiles(files);
     return true;
 }

@@ -137,8 +137,10 @@ public:
     // in and every copy is listed there too. Empty when the check-out fails.
     QStringList PictorCheckOutFile(const QUuid &FileGUID, const MFileResolutions &Resolutions,
         const QString &DestinationDir, QStringList *FullFilenames);
-    void DeleteFilesInDB();
-    void updateFileHeader(const MFileHeader &FileHeader);
+    // False (the user told which files and why) when the database kept some.
+    bool DeleteFilesInDB();
+    // False (the user told) when the database refused the header.
+    bool updateFileHeader(const MFileHeader &FileHeader);
 
     CommonStructs::TProceedEvent OnProceedEvent;
     std::function<void(QTreeWidgetItem *Node)> OnTreeChange;
@@ -165,6 +167,9 @@ private:
     bool treeEvent(QEvent *event);
     void raiseNodeSelected();
     void fillDragStart(int at, QTreeWidgetItem *source, QObject *sender);
+    QString notCheckedOut() const;
+    QStringList checkOutPicture(
+        const QUuid &FileGUID, const MFileResolutions &Resolutions, const QString &DestinationDir, bool withSketch);
 
     TProjektBildstrukturFormDataAquisition *m_access;
     QWidget *m_panel;

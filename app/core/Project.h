@@ -5,6 +5,7 @@
 // definition tree. Freeing an opened project adds the time it was open,
 // saves the node tree and closes the database.
 
+#include "app/core/DBGuard.h"
 #include "project/db/DBInterface.h"
 #include "project/db/DBRecords.h"
 #include "project/tree/Structure.h"
@@ -103,14 +104,3 @@ private:
     // A found listing entry opened, or errNoDBOpenend.
     static std::unique_ptr<MProject> openListed(const QUuid &PrjGUID, const QString *Filename);
 };
-
-// Runs a database step; what the database throws becomes errDBAccessError.
-template <typename Step>
-MDBError guardedDBStep(Step step)
-{
-    try {
-        return step();
-    } catch (const std::exception &) {
-        return MDBError::errDBAccessError;
-    }
-}

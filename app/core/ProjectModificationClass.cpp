@@ -399,12 +399,12 @@ bool ProjectModificationClass::DragDropPicture(const CommonStructs::TDragDropInf
         MFileHeader changed = header;
         for (int i = static_cast<int>(changed.assignments.size()) - 1; i >= 0; --i) {
             const MFileAssignment &a = changed.assignments.at(i);
-            if (a.Typ == MFileAssignmentType::assNode && a.AssignedGuid != node->Guid) {
+            if (a.Typ == MFileAssignmentType::assNode && a.AssignedGuid != node->Guid)
                 DeleteFileAssignment(changed, i);
-                db.updateFileHeader(changed);
-            }
         }
         AddFileAssignment(changed, node->Guid, static_cast<MFileAssignmentType>(info.Typ));
+        // Written once: a database failing between the old node's removal
+        // and the new one's entry would leave the picture in no node.
         db.updateFileHeader(changed);
         header = changed;
         fireProjectChanged();

@@ -3,6 +3,7 @@
 #include "common/files/AtomicFile.h"
 #include "common/files/ProgramFolders.h"
 #include "common/system/Prompt.h"
+#include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
 #include "engine/files/Collector.h"
 #include "engine/files/ModuleGroup.h"
@@ -12,7 +13,13 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 using CommonStructs::TColor;
 
@@ -30,11 +37,73 @@ QString childText(pugi::xml_node node, const char *name)
 {
     // CDATA sections and plain text together: a name holding "]]>" is
     // written as two sections.
+    const auto isText = [](pugi::xml_node part) {
+        return part.type() == pugi::node_cdata || part.type() == pugi::node_pcdata;
+    };
+    const pugi::xml_node element = node.child(name);
+    pugi::xml_node part = element.first_child();
+    while (part && !isText(part))
+        part = part.next_sibling();
+    if (!part)
+        return {};
+    pugi::xml_node next = part.next_sibling();
+    while (next && !isText(next))
+        next = next.next_sibling();
+    if (!next)
+        return QString::fromUtf8(part.value()); // the common case: one section
     QByteArray value;
-    for (pugi::xml_node part : node.child(name).children())
-        if (part.type() == pugi::node_cdata || part.type() == pugi::node_pcdata)
+    for (; part; part = part.next_sibling())
+        if (isText(part))
             value += part.value();
     return QString::fromUtf8(value);
+}
+
+// The node's text without the ASCII blanks around it, straight from the tree.
+std::string_view trimmedBytes(const char *s)
+{
+    std::string_view v(s);
+    const auto blank
+        = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!v.empty() && blank(v.front()))
+        v.remove_prefix(1);
+    while (!v.empty() && blank(v.back()))
+        v.remove_suffix(1);
+    return v;
+}
+
+// The integers the catalogue writes ("-1", "8388608") read from the bytes;
+// nothing for any other text, which goes to Qt's reading as before.
+template <typename Int>
+std::optional<Int> plainInteger(std::string_view v)
+{
+    Int number = 0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), number);
+    if (v.empty() || error != std::errc() || end != v.data() + v.size())
+        return std::nullopt;
+    return number;
+}
+
+// The decimals the catalogue writes ("-12.50": digits, at most one point
+// between digits) read by StrToFloatLenient, which gives Qt's C-locale value
+// for them; nothing for any other text (exponents, group separators, ...).
+std::optional<double> plainDecimal(std::string_view v)
+{
+    constexpr std::size_t kMaxDigits = 30;
+    const std::size_t start = !v.empty() && v.front() == '-' ? 1 : 0;
+    const std::size_t point = v.find('.');
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        return to > from && std::all_of(v.begin() + qsizetype(from), v.begin() + qsizetype(to), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+    };
+    const bool plain = v.size() <= kMaxDigits
+        && (point == std::string_view::npos ? digits(start, v.size())
+                                            : digits(start, point) && digits(point + 1, v.size()));
+    if (!plain)
+        return std::nullopt;
+    char16_t wide[kMaxDigits];
+    std::copy(v.begin(), v.end(), wide);
+    return StrToFloatLenient(QStringView(wide, qsizetype(v.size())));
 }
 
 [[noreturn]] void malformed(const char *what, const QString &value)
@@ -49,6 +118,8 @@ QString childText(pugi::xml_node node, const char *name)
 qint64 integer(pugi::xml_node node, const char *name, qint64 fallback, bool strict)
 {
     pugi::xml_node child = node.child(name);
+    if (const std::optional<qint64> plain = plainInteger<qint64>(trimmedBytes(child.child_value())))
+        return *plain;
     const QString value = child ? text(child) : QString();
     if (value.isEmpty())
         return fallback;
@@ -64,6 +135,8 @@ qint64 integer(pugi::xml_node node, const char *name, qint64 fallback, bool stri
 
 double decimal(pugi::xml_node node, const char *name, bool strict)
 {
+    if (const std::optional<double> plain = plainDecimal(trimmedBytes(node.child(name).child_value())))
+        return *plain;
     const QString value = text(node.child(name));
     if (value.isEmpty())
         return 0;
@@ -80,6 +153,8 @@ int attributeInt(pugi::xml_node node, const char *name, bool &present)
     present = bool(attribute);
     if (!present)
         return -1;
+    if (const std::optional<int> plain = plainInteger<int>(trimmedBytes(attribute.value())))
+        return *plain;
     bool ok = false;
     const int number = QString::fromUtf8(attribute.value()).trimmed().toInt(&ok);
     if (!ok)
@@ -92,6 +167,12 @@ bool attributeBool(pugi::xml_node node, const char *name, bool fallback)
     pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
         return fallback;
+    // The forms the catalogue writes, without a detour through QString.
+    const std::string_view plain = trimmedBytes(attribute.value());
+    if (plain == "-1" || plain == "true")
+        return true;
+    if (plain == "0" || plain == "false")
+        return false;
     bool ok = false;
     const bool value = MXmlArchiveBase::TextToBool(QString::fromUtf8(attribute.value()).trimmed(), &ok);
     return ok ? value : fallback;
@@ -123,9 +204,55 @@ void readModules(pugi::xml_node block, const char *entry, vmModuleListClass &lis
     }
 }
 
-QString boolText(bool value)
+// The file's text as it is written: UTF-8, each line ended by CR LF.
+class FileText
 {
-    return value ? QStringLiteral("-1") : QStringLiteral("0");
+public:
+    explicit FileText(std::size_t expected) { m_bytes.reserve(expected); }
+    FileText &operator<<(std::string_view text)
+    {
+        m_bytes.append(text);
+        return *this;
+    }
+    FileText &operator<<(const char *text) { return *this << std::string_view(text); }
+    FileText &operator<<(int number)
+    {
+        char digits[16];
+        m_bytes.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        return *this;
+    }
+    // As QString::number(value, 'f', 2) writes it; whole numbers, the common
+    // sizes, without Qt's general formatter.
+    FileText &operator<<(double value)
+    {
+        if (value == 0) {
+            m_bytes.append("0.00"); // -0 too, as Qt writes it
+        } else if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+            char digits[24];
+            m_bytes.append(digits, std::to_chars(digits, digits + sizeof digits, qint64(value)).ptr);
+            m_bytes.append(".00");
+        } else {
+            const QByteArray text = QByteArray::number(value, 'f', 2);
+            m_bytes.append(text.constData(), std::size_t(text.size()));
+        }
+        return *this;
+    }
+    FileText &operator<<(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        m_bytes.append(utf8.constData(), std::size_t(utf8.size()));
+        return *this;
+    }
+    void endLine() { m_bytes.append("\r\n"); }
+    QByteArray take() const { return QByteArray(m_bytes.data(), qsizetype(m_bytes.size())); }
+
+private:
+    std::string m_bytes;
+};
+
+const char *boolText(bool value)
+{
+    return value ? "-1" : "0";
 }
 
 QString pathText(const QString &path)
@@ -137,37 +264,51 @@ QString pathText(const QString &path)
     return escaped;
 }
 
-void moduleLines(QStringList &out, const vmModuleClass &m)
+void moduleLines(FileText &out, const vmModuleClass &m)
 {
-    const QString tag = QString::fromLatin1(m.elementName());
-    out << QStringLiteral("    <%1 id=\"%2\" writeable=\"%3\">")
-               .arg(tag)
-               .arg(m.iID)
-               .arg(boolText(m.bWriteable));
-    out << QStringLiteral("      <stamp>%1</stamp>").arg(m.iStamp);
-    out << QStringLiteral("      <name><![CDATA[") + vmCatalogueFile::cdata(m.sName)
-            + QStringLiteral("]]></name>");
-    // Centimetres; a size that the reader would take for metres (below 10)
-    // is written in metres, so that it reads back as it was.
-    const auto size = [](double centimetres, bool inMetres) {
-        return inMetres ? QString::number(centimetres / 100, 'f', 4) : QString::number(centimetres, 'f', 2);
+    const char *tag = m.elementName();
+    out << "    <" << tag << " id=\"" << m.iID << "\" writeable=\"" << boolText(m.bWriteable) << "\">";
+    out.endLine();
+    out << "      <stamp>" << m.iStamp << "</stamp>";
+    out.endLine();
+    out << "      <name><![CDATA[" << vmCatalogueFile::cdata(m.sName) << "]]></name>";
+    out.endLine();
+    // Centimetres; a size that the reader would take for metres (below 10,
+    // the depth by the height) is written in metres, so that it reads back
+    // as it was.
+    const auto size = [&out](double centimetres, bool inMetres) -> FileText & {
+        return inMetres ? out << QString::number(centimetres / 100, 'f', 4) : out << centimetres;
     };
-    const bool heightInMetres = m.Height() < 10;
-    out << QStringLiteral("      <dimension>");
-    out << QStringLiteral("        <w>") + size(m.Width(), m.Width() < 10) + QStringLiteral("</w>");
-    out << QStringLiteral("        <h>") + size(m.Height(), heightInMetres) + QStringLiteral("</h>");
-    out << QStringLiteral("        <d>") + size(m.Depth(), heightInMetres) + QStringLiteral("</d>");
-    out << QStringLiteral("      </dimension>");
-    out << (m.iVendor_IDREF == -1
-            ? QStringLiteral("      <vendor_idref/>")
-            : QStringLiteral("      <vendor_idref>%1</vendor_idref>").arg(m.iVendor_IDREF));
-    out << (m.sPicturePath.isEmpty() || !QFileInfo(m.sPicturePath).isFile()
-            ? QStringLiteral("      <picture_path/>")
-            : QStringLiteral("      <picture_path>") + pathText(m.sPicturePath)
-                + QStringLiteral("</picture_path>"));
-    out << QStringLiteral("      <picture_color>%1</picture_color>").arg(m.cPictureColor);
-    out << QStringLiteral("      <picture_border_color>%1</picture_border_color>").arg(m.cPictureBorderColor);
-    out << QStringLiteral("    </%1>").arg(tag);
+    const auto small = [](double centimetres) { return centimetres > 0 && centimetres < 10; };
+    out << "      <dimension>";
+    out.endLine();
+    out << "        <w>";
+    size(m.Width(), small(m.Width())) << "</w>";
+    out.endLine();
+    out << "        <h>";
+    size(m.Height(), small(m.Height())) << "</h>";
+    out.endLine();
+    out << "        <d>";
+    size(m.Depth(), m.Height() < 10 && m.Depth() != 0) << "</d>";
+    out.endLine();
+    out << "      </dimension>";
+    out.endLine();
+    if (m.iVendor_IDREF == -1)
+        out << "      <vendor_idref/>";
+    else
+        out << "      <vendor_idref>" << m.iVendor_IDREF << "</vendor_idref>";
+    out.endLine();
+    if (m.sPicturePath.isEmpty() || !QFileInfo(m.sPicturePath).isFile())
+        out << "      <picture_path/>";
+    else
+        out << "      <picture_path>" << pathText(m.sPicturePath) << "</picture_path>";
+    out.endLine();
+    out << "      <picture_color>" << m.cPictureColor << "</picture_color>";
+    out.endLine();
+    out << "      <picture_border_color>" << m.cPictureBorderColor << "</picture_border_color>";
+    out.endLine();
+    out << "    </" << tag << ">";
+    out.endLine();
 }
 
 QString number(double value)
@@ -303,47 +444,65 @@ void vmCatalogueFile::read(const MXmlArchiveBase &xa, vmVendorListClass &vendors
         }
 }
 
+QByteArray vmCatalogueFile::fileText(const vmVendorListClass &vendors, const vmCollectorListClass &collectors,
+    const vmPhotovoltaicListClass &photovoltaics, const vmFavoriteListClass *favorites)
+{
+    // About 400 bytes a module: one allocation for the whole file.
+    FileText out(std::size_t(photovoltaics.Count() + collectors.Count()) * 400
+        + std::size_t(vendors.Count()) * 200 + 4096);
+    const auto line = [&](std::string_view text) {
+        out << text;
+        out.endLine();
+    };
+    out << "<modules version=\"" << vendors.iVersion << "\">";
+    out.endLine();
+    line("  <photovoltaics>");
+    for (int i = 0; i < photovoltaics.Count(); ++i)
+        moduleLines(out, *photovoltaics.ModuleByIndex(i));
+    line("  </photovoltaics>");
+    line("  <collectors>");
+    for (int i = 0; i < collectors.Count(); ++i)
+        moduleLines(out, *collectors.ModuleByIndex(i));
+    line("  </collectors>");
+    line("  <vendors>");
+    for (int i = 0; i < vendors.Count(); ++i) {
+        const vmVendorClass &v = *vendors.VendorAt(i);
+        out << "    <vendor id=\"" << v.iID << "\" writeable=\"" << boolText(v.bWriteable) << "\" expanded=\""
+            << (v.bExpanded ? "true" : "false") << "\">";
+        out.endLine();
+        out << "      <stamp>" << v.iStamp << "</stamp>";
+        out.endLine();
+        out << "      <name><![CDATA[" << cdata(v.sName) << "]]></name>";
+        out.endLine();
+        out << "      <abbr><![CDATA[" << cdata(v.sAbbr) << "]]></abbr>";
+        out.endLine();
+        line("    </vendor>");
+    }
+    line("  </vendors>");
+    line("  <favorites>");
+    if (favorites)
+        for (const vmFavoriteClass &f : favorites->favorites)
+            if (f.iType == 1) {
+                out << "    <favorite_idref>" << f.iID << "</favorite_idref>";
+                out.endLine();
+            }
+    line("  </favorites>");
+    line("</modules>");
+    return out.take();
+}
+
 QStringList vmCatalogueFile::lines(const vmVendorListClass &vendors, const vmCollectorListClass &collectors,
     const vmPhotovoltaicListClass &photovoltaics, const vmFavoriteListClass *favorites)
 {
-    QStringList out;
-    out << QStringLiteral("<modules version=\"%1\">").arg(vendors.iVersion);
-    out << QStringLiteral("  <photovoltaics>");
-    for (int i = 0; i < photovoltaics.Count(); ++i)
-        moduleLines(out, *photovoltaics.ModuleByIndex(i));
-    out << QStringLiteral("  </photovoltaics>");
-    out << QStringLiteral("  <collectors>");
-    for (int i = 0; i < collectors.Count(); ++i)
-        moduleLines(out, *collectors.ModuleByIndex(i));
-    out << QStringLiteral("  </collectors>");
-    out << QStringLiteral("  <vendors>");
-    for (int i = 0; i < vendors.Count(); ++i) {
-        const vmVendorClass &v = *vendors.VendorAt(i);
-        out << QStringLiteral("    <vendor id=\"%1\" writeable=\"%2\" expanded=\"%3\">")
-                   .arg(v.iID)
-                   .arg(boolText(v.bWriteable),
-                       v.bExpanded ? QStringLiteral("true") : QStringLiteral("false"));
-        out << QStringLiteral("      <stamp>%1</stamp>").arg(v.iStamp);
-        out << QStringLiteral("      <name><![CDATA[") + cdata(v.sName) + QStringLiteral("]]></name>");
-        out << QStringLiteral("      <abbr><![CDATA[") + cdata(v.sAbbr) + QStringLiteral("]]></abbr>");
-        out << QStringLiteral("    </vendor>");
-    }
-    out << QStringLiteral("  </vendors>");
-    out << QStringLiteral("  <favorites>");
-    if (favorites)
-        for (const vmFavoriteClass &f : favorites->favorites)
-            if (f.iType == 1)
-                out << QStringLiteral("    <favorite_idref>%1</favorite_idref>").arg(f.iID);
-    out << QStringLiteral("  </favorites>");
-    out << QStringLiteral("</modules>");
-    return out;
+    QString text = QString::fromUtf8(fileText(vendors, collectors, photovoltaics, favorites));
+    text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
 }
 
-void vmCatalogueFile::writeLines(const QString &fileName, const QStringList &lines)
+void vmCatalogueFile::writeFile(const QString &fileName, const QByteArray &text)
 {
-    const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     QString reason;
-    if (!WriteFileAtomically(fileName, bytes, &reason))
+    if (!WriteFileAtomically(fileName, text, &reason))
         throw std::runtime_error(reason.toStdString());
 }
 
@@ -505,8 +664,8 @@ QStringList vmUtilityClass::saveCollectorXml(const QString &fileName)
     const QString name
         = fileName.isEmpty() ? GetCommonDataFolder(true) + QStringLiteral("modules.xml") : fileName;
     try {
-        vmCatalogueFile::writeLines(name,
-            vmCatalogueFile::lines(
+        vmCatalogueFile::writeFile(name,
+            vmCatalogueFile::fileText(
                 *l.CatalogueVendors, *l.CatalogueCollectors, *l.CataloguePhotovoltaics, l.Favorites.get()));
     } catch (const std::exception &e) {
         prompt().error(QString::fromStdString(e.what()));

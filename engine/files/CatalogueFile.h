@@ -48,12 +48,16 @@ namespace vmCatalogueFile {
 // std::runtime_error; what was read before stays.
 void read(const MXmlArchiveBase &xa, vmVendorListClass &vendors, vmCollectorListClass &collectors,
     vmPhotovoltaicListClass &photovoltaics, vmFavoriteListClass *favorites);
-// The lines of the catalogue file from the catalogue lists and favourites.
+// The catalogue file from the catalogue lists and favourites: UTF-8, each
+// line ended by CR LF.
+QByteArray fileText(const vmVendorListClass &vendors, const vmCollectorListClass &collectors,
+    const vmPhotovoltaicListClass &photovoltaics, const vmFavoriteListClass *favorites);
+// The same text split into its lines.
 QStringList lines(const vmVendorListClass &vendors, const vmCollectorListClass &collectors,
     const vmPhotovoltaicListClass &photovoltaics, const vmFavoriteListClass *favorites);
-// Writes the lines as UTF-8 all at once: on failure the old file stays and
+// Writes the text all at once: on failure the old file stays and
 // std::runtime_error tells why.
-void writeLines(const QString &fileName, const QStringList &lines);
+void writeFile(const QString &fileName, const QByteArray &text);
 
 // Names as CDATA content: "]]>" is split across two sections.
 QString cdata(const QString &text);

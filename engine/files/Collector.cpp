@@ -7,6 +7,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 using CommonStructs::KZahlenTyp;
@@ -387,12 +388,18 @@ vmVendorClass *vmVendorListClass::VendorByName(const QString &sName) const
 
 void vmVendorListClass::Assign(const vmModuleListClass &modules)
 {
+    // Thousands of modules against hundreds of vendors: each module finds its
+    // vendors (all that bear the ID, in list order) by one look-up.
+    std::unordered_map<int, std::vector<vmVendorClass *>> byID;
+    byID.reserve(std::size_t(Count()));
+    for (int v = 0; v < Count(); ++v)
+        byID[VendorAt(v)->iID].push_back(VendorAt(v));
     for (int i = 0; i < modules.Count(); ++i) {
         vmModuleClass *module = modules.ModuleByIndex(i);
-        for (int v = 0; v < Count(); ++v) {
-            vmVendorClass *vendor = VendorAt(v);
-            if (vendor->iID != module->iVendor_IDREF)
-                continue;
+        const auto found = byID.find(module->iVendor_IDREF);
+        if (found == byID.end())
+            continue;
+        for (vmVendorClass *vendor : found->second) {
             if (module->kind() == vmModuleClass::Kind::Photovoltaic)
                 vendor->Add(static_cast<vmPhotovoltaicClass *>(module));
             else

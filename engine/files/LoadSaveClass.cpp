@@ -5,6 +5,7 @@
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/files/Settings.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -31,20 +32,73 @@ using vxstXMLarchive::MXmlArchive;
 
 const QString kDefaultFont = QStringLiteral("Arial");
 
-// The attribute's text straight from the tree, or nothing when it is
-// missing. A mapping table is read often (every project load), so the
-// common forms are converted without a detour through QString.
-std::optional<std::string_view> attribute(pugi::xml_node node, const char *name)
+// A mapping's attributes, gathered in one pass over the element: a table
+// holds many mappings and most leave attributes out (defaults are not
+// written), so a look-up per name would walk each element again and again.
+class Attributes
 {
-    const pugi::xml_attribute a = node.attribute(name);
-    if (!a)
-        return std::nullopt;
-    return std::string_view(a.value());
-}
+public:
+    enum Name {
+        Nr,
+        DisplayMode,
+        Color1,
+        Color2,
+        BfColor1,
+        BfColor2,
+        Pattern,
+        PenStyle,
+        Thickness,
+        Border,
+        WithText,
+        TextHeight,
+        TextFont,
+        Brightness,
+        Alpha,
+        Writeable,
+        TextureIDRef,
+        TextureOnOff,
+        Count
+    };
 
-int readInt(pugi::xml_node node, const char *name, int fallback)
+    explicit Attributes(pugi::xml_node node)
+    {
+        // Written in the order of the table: the search starts after the
+        // name found last, so it nearly always matches at once.
+        std::size_t next = 0;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            for (std::size_t k = 0; k < kNames.size(); ++k) {
+                const std::size_t i = (next + k) % kNames.size();
+                if (name == kNames[i]) {
+                    if (!m_values[i]) // the first of a repeated name counts
+                        m_values[i] = a.value();
+                    next = i + 1;
+                    break;
+                }
+            }
+        }
+    }
+
+    // The attribute's text straight from the tree, or nothing when it is
+    // missing. A mapping table is read often (every project load), so the
+    // common forms are converted without a detour through QString.
+    std::optional<std::string_view> operator()(Name name) const
+    {
+        const char *value = m_values[std::size_t(name)];
+        return value ? std::optional<std::string_view>(value) : std::nullopt;
+    }
+
+private:
+    static constexpr std::array<std::string_view, Count> kNames {"map_nr", "map_displayMode", "map_color1",
+        "map_color2", "map_bfcolor1", "map_bfcolor2", "map_pattern", "pen_style", "map_thickness",
+        "map_border", "map_with_text", "map_text_height", "map_text_font", "map_brightness", "map_alpha",
+        "map_writeable", "map_textureidref", "map_textureonoff"};
+    std::array<const char *, Count> m_values {};
+};
+
+int readInt(const Attributes &attribute, Attributes::Name name, int fallback)
 {
-    const std::optional<std::string_view> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(name);
     if (!text)
         return fallback;
     int value = 0;
@@ -56,9 +110,9 @@ int readInt(pugi::xml_node node, const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-bool readBool(pugi::xml_node node, const char *name, bool fallback)
+bool readBool(const Attributes &attribute, Attributes::Name name, bool fallback)
 {
-    const std::optional<std::string_view> text = attribute(node, name);
+    const std::optional<std::string_view> text = attribute(name);
     if (!text)
         return fallback;
     if (*text == "True")
@@ -75,29 +129,30 @@ bool readBool(pugi::xml_node node, const char *name, bool fallback)
 
 MKartierungEintrag twvxLoadSaveClass::loadaMappingFromXML(pugi::xml_node aNode, int Nr)
 {
+    const Attributes attributes(aNode);
     MKartierungEintrag k;
     MKartierungEintragCommonData &c = k.CommonData;
-    const int stored = readInt(aNode, "map_nr", -1);
+    const int stored = readInt(attributes, Attributes::Nr, -1);
     c.Nr = stored > 0 || (stored == 0 && Nr <= 0) ? stored : Nr;
-    c.DisplayMode = MKartierungEintragDisplayMode(readInt(aNode, "map_displayMode", 0));
-    c.Randfarbe = readInt(aNode, "map_color1", 0);
-    k.GDIDisplay.Fuellfarbe = readInt(aNode, "map_color2", 0);
-    c.RavuruzRandfarbe = readBool(aNode, "map_bfcolor1", false);
-    k.GDIDisplay.RavuruzFuellfarbe = readBool(aNode, "map_bfcolor2", false);
-    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(aNode, "map_pattern", 0));
-    c.RandLinienStil = TPenStyle(readInt(aNode, "pen_style", 0));
-    c.RandStaerke = readInt(aNode, "map_thickness", 1);
-    c.RandAn = readBool(aNode, "map_border", true);
-    c.Textdarstellung = readBool(aNode, "map_with_text", true);
-    c.FontSize = readInt(aNode, "map_text_height", 20);
-    const std::optional<std::string_view> font = attribute(aNode, "map_text_font");
+    c.DisplayMode = MKartierungEintragDisplayMode(readInt(attributes, Attributes::DisplayMode, 0));
+    c.Randfarbe = readInt(attributes, Attributes::Color1, 0);
+    k.GDIDisplay.Fuellfarbe = readInt(attributes, Attributes::Color2, 0);
+    c.RavuruzRandfarbe = readBool(attributes, Attributes::BfColor1, false);
+    k.GDIDisplay.RavuruzFuellfarbe = readBool(attributes, Attributes::BfColor2, false);
+    k.GDIDisplay.Fuellmuster = PatternCodeToBrushStyle(readInt(attributes, Attributes::Pattern, 0));
+    c.RandLinienStil = TPenStyle(readInt(attributes, Attributes::PenStyle, 0));
+    c.RandStaerke = readInt(attributes, Attributes::Thickness, 1);
+    c.RandAn = readBool(attributes, Attributes::Border, true);
+    c.Textdarstellung = readBool(attributes, Attributes::WithText, true);
+    c.FontSize = readInt(attributes, Attributes::TextHeight, 20);
+    const std::optional<std::string_view> font = attributes(Attributes::TextFont);
     c.Fontname
         = font && !font->empty() ? QString::fromUtf8(font->data(), qsizetype(font->size())) : kDefaultFont;
-    k.TransparentDisplay.Brightness = readInt(aNode, "map_brightness", 255);
-    k.TransparentDisplay.Alpha = readInt(aNode, "map_alpha", 0);
-    c.iswriteable = readBool(aNode, "map_writeable", true);
-    k.TextureDisplay.TextureIDREF = readInt(aNode, "map_textureidref", -1);
-    k.TextureDisplay.TextureOn = readBool(aNode, "map_textureonoff", true);
+    k.TransparentDisplay.Brightness = readInt(attributes, Attributes::Brightness, 255);
+    k.TransparentDisplay.Alpha = readInt(attributes, Attributes::Alpha, 0);
+    c.iswriteable = readBool(attributes, Attributes::Writeable, true);
+    k.TextureDisplay.TextureIDREF = readInt(attributes, Attributes::TextureIDRef, -1);
+    k.TextureDisplay.TextureOn = readBool(attributes, Attributes::TextureOnOff, true);
     return k;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -521,8 +522,13 @@ void vmFavoriteListClass::Exchange(int iFrom, int iTo)
 
 void vmFavoriteListClass::Validate(const vmPhotovoltaicListClass &PVList, const vmCollectorListClass &CLList)
 {
-    std::erase_if(favorites,
-        [&](const vmFavoriteClass &f) { return !PVList.contains(f.iID) && !CLList.contains(f.iID); });
+    // Hundreds of favourites against thousands of modules: the IDs once.
+    std::unordered_set<int> known;
+    for (const vmElementListClass *list :
+        {static_cast<const vmElementListClass *>(&PVList), static_cast<const vmElementListClass *>(&CLList)})
+        for (int i = 0; i < list->Count(); ++i)
+            known.insert(list->At(i)->iID);
+    std::erase_if(favorites, [&](const vmFavoriteClass &f) { return f.iID == -1 || !known.count(f.iID); });
 }
 
 const vmFavoriteClass *vmFavoriteListClass::At(int iIndex) const

@@ -6,6 +6,7 @@
 #include "common/system/SystemUtilities.h"
 #include "platform/network/NetTransfer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QUrl>
@@ -22,6 +23,29 @@ MUpdate::Fetch &fetcher()
 {
     static MUpdate::Fetch fetch;
     return fetch;
+}
+
+MUpdate::Terminate &terminator()
+{
+    static MUpdate::Terminate terminate;
+    return terminate;
+}
+
+void terminateApplication()
+{
+    if (terminator()) {
+        terminator()();
+        return;
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool isWholeNumber(const QString &text, qlonglong &value)
+{
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    return ok;
 }
 
 QString address()
@@ -51,6 +75,11 @@ void MUpdate::setFetch(Fetch fetch)
     fetcher() = std::move(fetch);
 }
 
+void MUpdate::setTerminate(Terminate terminate)
+{
+    terminator() = std::move(terminate);
+}
+
 QString MUpdate::dayMarker(const QDate &day)
 {
     return GetCommonDataFolder(true) + day.toString(Qt::ISODate) + QStringLiteral(".tmp");
@@ -63,6 +92,7 @@ QString MUpdate::standingMarker()
 
 bool MUpdate::IntegrityTest()
 {
+    bool result = true;
     try {
         const QDate day = today() ? today()() : QDate::currentDate();
         const QString marker = dayMarker(day);
@@ -94,13 +124,25 @@ bool MUpdate::IntegrityTest()
         if ((command == QLatin1String("weblink") || command == QLatin1String("patch")) && lines.size() >= 2
             && isHttps(lines[1]))
             runner().openWithSystem(QUrl(lines[1]));
-        // "exit" is a notice only: the engine starts and nothing else is
-        // written, so a text from the server can never stop the program.
+        if (command == QLatin1String("exit")) {
+            qlonglong build = 0;
+            qlonglong named = 0;
+            if (lines.size() < 2) {
+                terminateApplication();
+            } else if (isWholeNumber(BuildText(), build) && (!isWholeNumber(lines[1], named) || build < named)) {
+                result = false;
+                terminateApplication();
+            }
+            // From now on every start asks again.
+            QFile standing(standingMarker());
+            if (standing.open(QIODevice::WriteOnly))
+                standing.write(" \r\n");
+        }
         QFile file(marker);
         if (file.open(QIODevice::WriteOnly))
             file.write(" \r\n");
     } catch (...) {
-        // No network, no server or a failed write: the start goes on.
+        // No network, no server or a failed write: the result stands as it was.
     }
-    return true;
+    return result;
 }

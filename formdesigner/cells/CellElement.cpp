@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScopedValueRollback>
 
 using stXMLarchive::MXmlArchive;
 
@@ -46,7 +47,14 @@ CommonStructs::SpeechEngineParametersP &CellSpeechParameters()
     return gSpeech;
 }
 
-twCellElement::twCellElement(twQFTyp type) : lGuid(QUuid::createUuid()), lCellType(type)
+namespace {
+// Set while CreateCellForTag builds a cell whose GUID its text gives: drawing
+// a fresh one (from the system's random source) would be thrown away.
+thread_local bool tGuidFromText = false;
+} // namespace
+
+twCellElement::twCellElement(twQFTyp type)
+    : lGuid(tGuidFromText ? QUuid() : QUuid::createUuid()), lCellType(type)
 {
     lLabelFont.Color = 0x800000;
     lControlTextFont.Color = 0x800000;
@@ -335,6 +343,7 @@ QString twCellElementEmptyLine::ToString() const
 
 std::unique_ptr<twCellElement> CreateCellForTag(const QString &tag)
 {
+    const QScopedValueRollback guidFromText(tGuidFromText, true);
     if (tag == u"QFT_EmptyCell")
         return std::make_unique<twCellElementEmptyLine>();
     if (tag == u"QFT_Headline")

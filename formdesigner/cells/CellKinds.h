@@ -263,6 +263,6 @@ private:
     QUuid lFileGuid;
 };
 
-// A new cell of the kind of a design-line tag ("QFT_Edit" ...); null for any
-// other text.
+// A new cell of the kind of a design-line tag ("QFT_Edit" ...), its GUID
+// null until the rest of the line is read; null for any other text.
 std::unique_ptr<twCellElement> CreateCellForTag(const QString &tag);

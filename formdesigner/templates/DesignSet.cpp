@@ -252,6 +252,15 @@ QString twQFDesignSet::convertStandardType(const QString &text)
 
 bool twQFDesignSet::LoadDesign(twGridControl &grid, QStringList block, bool skipTypeTest, bool skipLevelTest)
 {
+    if (!applyDesign(grid, std::move(block), skipTypeTest, skipLevelTest))
+        return false;
+    grid.updateGrid(false);
+    grid.setCellsEnabled(true);
+    return true;
+}
+
+bool twQFDesignSet::applyDesign(twGridControl &grid, QStringList block, bool skipTypeTest, bool skipLevelTest)
+{
     if (block.size() < 3)
         return false;
     QString mainType, elemType;
@@ -265,8 +274,6 @@ bool twQFDesignSet::LoadDesign(twGridControl &grid, QStringList block, bool skip
     grid.fromString(block);
     grid.setHeadlineFont(lHeadlineFont);
     grid.setElementFont(lTextFont);
-    grid.updateGrid(false);
-    grid.setCellsEnabled(true);
     return true;
 }
 

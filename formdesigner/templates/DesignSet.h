@@ -78,6 +78,9 @@ public:
     void LoadDesigns();
     void LoadDesign(twGridControl &grid, const QString &path, bool skipTypeTest, bool skipLevelTest);
     bool LoadDesign(twGridControl &grid, QStringList block, bool skipTypeTest, bool skipLevelTest);
+    // LoadDesign's cells and fonts without the layout, for a grid that is
+    // never shown.
+    bool applyDesign(twGridControl &grid, QStringList block, bool skipTypeTest, bool skipLevelTest);
     void LoadDesigns(QWidget *panel, const QString &fileName, bool createMissingTypes);
     static QString convertStandardType(const QString &text);
     void manageDesigns() { }

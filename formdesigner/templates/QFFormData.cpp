@@ -199,7 +199,7 @@ void twQFVorlage::LoadData()
         OnRefreshTabsAfterNodeSelect(node);
 }
 
-std::unique_ptr<twGridControl> twQFVorlage::temporaryGrid(MStructure *node)
+std::unique_ptr<twGridControl> twQFVorlage::temporaryGrid(MStructure *node, bool laidOut)
 {
     const QString mainType = mainTypeText(node->Type_());
     if (mainType.isEmpty())
@@ -212,7 +212,10 @@ std::unique_ptr<twGridControl> twQFVorlage::temporaryGrid(MStructure *node)
     grid->lStructureRef = node;
     if (lBlocks) {
         for (const QStringList &block : *lBlocks)
-            lDesignSet->LoadDesign(*grid, block, false, false);
+            if (laidOut)
+                lDesignSet->LoadDesign(*grid, block, false, false);
+            else
+                lDesignSet->applyDesign(*grid, block, false, false);
     } else {
         LoadDesign(*grid, QString(), false, false);
     }
@@ -227,7 +230,7 @@ void twQFVorlage::CheckMustHaveProperties()
     for (MStructure *node : nodesBelow(root)) {
         if (node->HasProperty(CompleteGuid()))
             continue;
-        if (const auto grid = temporaryGrid(node))
+        if (const auto grid = temporaryGrid(node, false))
             writeCompleteness(*node, *grid);
     }
 }
@@ -318,7 +321,7 @@ void twQFVorlage::exportExcelData(const MQFExportDef &def, MXmlArchive &xml)
                       continue;
                   if (std::max(node->CategoryID, 0) != userType)
                       continue;
-                  const auto grid = temporaryGrid(node);
+                  const auto grid = temporaryGrid(node, false);
                   if (!grid)
                       continue;
                   if (first) {

@@ -210,7 +210,8 @@ private:
     int indexOfGrid(const twGridControl *grid) const;
     // Builds a node's page and grid without showing them (the page control
     // is left alone): layout from the local design set, values from the node.
-    std::unique_ptr<twGridControl> temporaryGrid(MStructure *node);
+    // Not laid out, the grid serves only for its cells' values and checks.
+    std::unique_ptr<twGridControl> temporaryGrid(MStructure *node, bool laidOut = true);
     void writeCompleteness(MStructure &node, twGridControl &grid);
     bool addGuarded(const std::function<void(twGridControl &)> &add);
     // Export parts.

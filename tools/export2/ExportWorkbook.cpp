@@ -125,13 +125,18 @@ struct CellFields
     long mergedCols = 1;
     pugi::xml_node value;
     pugi::xml_node labels, checkboxes, radiobuttons, comboboxes, edits;
-    std::string valueType, text, formula;
+    // Point into the document, which outlives the fields.
+    const char *valueType = "";
+    const char *text = "";
+    const char *formula = "";
     long fontRef = 0;
 
     explicit CellFields(const pugi::xml_node &cell)
     {
         for (const pugi::xml_node &child : cell.children()) {
             const char *name = child.name();
+            if (*name == 'A' || *name == 'I')
+                continue; // "Align", "Images": not read
             if (!std::strcmp(name, "Background"))
                 background = toLong(child.child_value(), -1);
             else if (!std::strcmp(name, "MergedRows"))
@@ -171,6 +176,8 @@ struct CellFields
     std::vector<std::string> controlLines() const
     {
         std::vector<std::string> lines;
+        if (!labels && !checkboxes && !radiobuttons && !comboboxes && !edits)
+            return lines;
         for (const pugi::xml_node &label : labels.children("MLabelItem"))
             lines.push_back(childText(label, "Text"));
         for (const pugi::xml_node &list : {checkboxes, radiobuttons})
@@ -290,28 +297,32 @@ bool writeSheet(lxw_workbook *workbook, const std::string &workbookPath, Formats
         const long background = f.background;
         const long mergedRows = f.mergedRows;
         const long mergedCols = f.mergedCols;
-        const std::string &valueType = f.valueType;
-        std::vector<std::string> lines;
-        if (f.value && valueType != "HREF")
-            lines.push_back(f.text);
+        const bool href = !std::strcmp(f.valueType, "HREF");
+        const bool valueLine = f.value && !href;
         const std::vector<std::string> controls = f.controlLines();
-        lines.insert(lines.end(), controls.begin(), controls.end());
+        const std::size_t lineCount = (valueLine ? 1 : 0) + controls.size();
         const long fontRef = f.fontRef;
-        lxw_format *format = formats.get(fontRef, background, lines.size() > 1);
+        lxw_format *format = formats.get(fontRef, background, lineCount > 1);
         if (mergedRows > 1 || mergedCols > 1) {
             const auto lastRow = static_cast<lxw_row_t>(row + mergedRows - 1);
             const auto lastCol = static_cast<lxw_col_t>(std::min<long>(col + mergedCols - 1, colCount - 1));
             if (lastRow > row || lastCol > col)
                 worksheet_merge_range(ws, row, col, lastRow, lastCol, "", format);
         }
-        if (valueType == "HREF") {
+        if (href) {
             const std::string target = linkTarget(f.formula, workbookPath);
-            const std::string &caption = f.text;
-            if (worksheet_write_url_opt(ws, row, col, target.c_str(), format,
-                    caption.empty() ? nullptr : caption.c_str(), nullptr)
+            const char *caption = f.text;
+            if (worksheet_write_url_opt(
+                    ws, row, col, target.c_str(), format, *caption ? caption : nullptr, nullptr)
                 != LXW_NO_ERROR)
-                worksheet_write_string(ws, row, col, caption.c_str(), format);
-        } else if (!lines.empty()) {
+                worksheet_write_string(ws, row, col, caption, format);
+        } else if (controls.empty() && valueLine) {
+            worksheet_write_string(ws, row, col, f.text, format);
+        } else if (lineCount > 0) {
+            std::vector<std::string> lines;
+            if (valueLine)
+                lines.emplace_back(f.text);
+            lines.insert(lines.end(), controls.begin(), controls.end());
             worksheet_write_string(ws, row, col, join(lines).c_str(), format);
         } else if (background >= 0 && mergedRows == 1 && mergedCols == 1) {
             worksheet_write_blank(ws, row, col, format);

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 using CommonStructs::KZahlenTyp;
 using CommonStructs::MEinheit;
 using CommonStructs::MRundung;
@@ -368,4 +371,73 @@ TEST_F(CatalogueFileTest, ProjectFormsRoundTripAndMergeWithTheCatalogue)
     EXPECT_EQ(vmCatalogueFile::loadGroups(odd, *lists.ModuleGroups), 1);
     EXPECT_EQ(static_cast<vmStandardModuleGroupClass *>(lists.ModuleGroups->ModuleGroup(5))->M,
         (vmStandardModuleGroupClass::Matrix {{-1, -1}}));
+}
+
+// Numbers are read straight from the file's bytes where they have the forms
+// the catalogue writes; every text must still give what Qt's reading gave.
+TEST_F(CatalogueFileTest, NumbersReadAsQtReadsThem)
+{
+    const QStringList decimals {QStringLiteral("12.50"), QStringLiteral(" 12.5\t"), QStringLiteral("-0"),
+        QStringLiteral("-0.00"), QStringLiteral("007.25"), QStringLiteral("0.1"), QStringLiteral("1e3"),
+        QStringLiteral("1,5"), QStringLiteral("1,234.5"), QStringLiteral("+2.5"), QStringLiteral(".5"),
+        QStringLiteral("5."), QStringLiteral("12.5x"), QStringLiteral("--1"), QStringLiteral("1.2.3"),
+        QStringLiteral("9007199254740993"), QStringLiteral("123456789012345678901234567890.5"),
+        QStringLiteral("0.30000000000000004441"), QStringLiteral("\u00A012.5"), QStringLiteral("nan"),
+        QStringLiteral("inf")};
+    const QStringList integers {QStringLiteral("255"), QStringLiteral(" -7 "), QStringLiteral("+5"),
+        QStringLiteral("007"), QStringLiteral("1e3"), QStringLiteral("2147483648"),
+        QStringLiteral("-2147483648"), QStringLiteral("99999999999999999999"), QStringLiteral("12abc"),
+        QStringLiteral("0x10"), QStringLiteral("\u00A09")};
+    const qsizetype rows = std::max(decimals.size(), integers.size());
+    // Collectors: a text that is no number gives 0 or the default colour.
+    QString xml = QStringLiteral("<modules version=\"1\"><collectors>");
+    for (qsizetype i = 0; i < rows; ++i)
+        xml += QStringLiteral("<collector id=\"%1\"><name>K</name><dimension><w>%2</w></dimension>"
+                              "<picture_color>%3</picture_color></collector>")
+                   .arg(i + 1)
+                   .arg(decimals.value(i, QStringLiteral("1")), integers.value(i, QStringLiteral("1")));
+    xml += QStringLiteral("</collectors></modules>");
+    QFile file(path("numbers.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+
+    vmUtilityClass::loadCollectorXml(true, file.fileName());
+    ASSERT_EQ(lists.CatalogueCollectors->Count(), rows);
+    for (qsizetype i = 0; i < rows; ++i) {
+        const vmModuleClass &m = *lists.CatalogueCollectors->ModuleByIndex(int(i));
+        const QString decimal = decimals.value(i, QStringLiteral("1"));
+        bool ok = false;
+        double expected = QLocale::c().toDouble(decimal.trimmed(), &ok);
+        expected = ok ? expected : 0;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(m.StoredWidth())) << decimal.toStdString();
+        else
+            EXPECT_TRUE(
+                m.StoredWidth() == expected && std::signbit(m.StoredWidth()) == std::signbit(expected))
+                << decimal.toStdString() << " gave " << m.StoredWidth();
+        const QString integer = integers.value(i, QStringLiteral("1"));
+        const qint64 number = integer.trimmed().toLongLong(&ok);
+        EXPECT_EQ(m.cPictureColor, ok ? CommonStructs::TColor(number) : 8388608) << integer.toStdString();
+    }
+}
+
+// Sizes are written with two decimals as QString::number(value, 'f', 2)
+// writes them, whole numbers included.
+TEST_F(CatalogueFileTest, SizesAreWrittenAsQtFormatsThem)
+{
+    const double sizes[] {
+        100, -0.0, 10.125, 2.675e3, 12.345, -17, 99.995, 1e15, 1e16, 123456.785, 1e300, 10.005};
+    int id = 0;
+    for (double size : sizes)
+        lists.CataloguePhotovoltaics->Add(std::make_unique<vmPhotovoltaicClass>(
+            ++id, 1, true, QStringLiteral("M"), size, size, size, -1, QString(), 0, 0));
+    const QStringList lines = vmCatalogueFile::lines(*lists.CatalogueVendors, *lists.CatalogueCollectors,
+        *lists.CataloguePhotovoltaics, lists.Favorites.get());
+    for (int i = 0; i < int(std::size(sizes)); ++i) {
+        const vmModuleClass &m = *lists.CataloguePhotovoltaics->ModuleByIndex(i);
+        const QString expected
+            = QStringLiteral("        <w>") + QString::number(m.Width(), 'f', 2) + QStringLiteral("</w>");
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
+    }
 }

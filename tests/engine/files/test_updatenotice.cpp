@@ -20,11 +20,13 @@ protected:
             body = answer;
             return true;
         });
+        MUpdate::setTerminate([this] { ++terminated; });
     }
     void TearDown() override
     {
         MUpdate::setToday({});
         MUpdate::setFetch({});
+        MUpdate::setTerminate({});
     }
     void setAddress(const QString &url) const
     {
@@ -37,6 +39,7 @@ protected:
     QDate today {2014, 3, 1};
     QByteArray answer;
     QStringList requests;
+    int terminated = 0;
 };
 
 TEST_F(UpdateNotice, AsksOnceOnTheFirstOfTheMonthAndNotOnOtherDays)
@@ -57,33 +60,43 @@ TEST_F(UpdateNotice, AsksOnceOnTheFirstOfTheMonthAndNotOnOtherDays)
     EXPECT_EQ(requests.size(), 2);
 }
 
-TEST_F(UpdateNotice, AnswersOpenOnlyHttpsAddressesAndNeverStopTheEngine)
+TEST_F(UpdateNotice, EachAnswerOpensEndsOrStopsAsItSays)
 {
+    // The engine's build is 2013.
     const struct
     {
         const char *answer;
         const char *opened; // empty: nothing opened
+        bool result;
+        bool terminated;
+        bool standing;
         bool dayMarker;
     } cases[] = {
-        {"exit\n2014", "", true},
-        {"exit\n2013", "", true},
-        {"exit\nnot a number", "", true},
-        {"exit", "", true},
-        {"weblink", "", true},
-        {"patch\nfile:///x", "", true},
-        {"patch\n/usr/bin/xterm", "", true},
-        {"weblink\nhttp://news.example/", "", true},
-        {"weblink\nhttps://news.example/a b", "", true},
-        {"weblink\nhttps://news.example/n?id=1", "https://news.example/n?id=1", true},
-        {"patch\r\nhttps://patch.example/p.run\r\n", "https://patch.example/p.run", true},
-        {"", "", false},
+        {"exit\n2014", "", false, true, true, true},
+        {"exit\r\n2014\r\n", "", false, true, true, true},
+        {"exit\n2013", "", true, false, true, true},
+        {"exit\n2012", "", true, false, true, true},
+        {"exit\nnot a number", "", false, true, true, true},
+        {"exit", "", true, true, true, true},
+        {"weblink", "", true, false, false, true},
+        {"patch\nfile:///x", "", true, false, false, true},
+        {"patch\n/usr/bin/xterm", "", true, false, false, true},
+        {"weblink\nhttp://news.example/", "", true, false, false, true},
+        {"weblink\nhttps://news.example/a b", "", true, false, false, true},
+        {"weblink\nhttps://news.example/n?id=1", "https://news.example/n?id=1", true, false, false, true},
+        {"patch\r\nhttps://patch.example/p.run\r\n", "https://patch.example/p.run", true, false, false, true},
+        {"Exit\n2014", "", true, false, false, true},
+        {"", "", true, false, false, false},
     };
     for (const auto &c : cases) {
         QFile::remove(MUpdate::dayMarker(today));
+        QFile::remove(MUpdate::standingMarker());
         runner->calls.clear();
+        terminated = 0;
         answer = c.answer;
-        EXPECT_TRUE(MUpdate::IntegrityTest()) << c.answer;
-        EXPECT_FALSE(QFile::exists(MUpdate::standingMarker())) << c.answer;
+        EXPECT_EQ(MUpdate::IntegrityTest(), c.result) << c.answer;
+        EXPECT_EQ(terminated, c.terminated ? 1 : 0) << c.answer;
+        EXPECT_EQ(QFile::exists(MUpdate::standingMarker()), c.standing) << c.answer;
         EXPECT_EQ(QFile::exists(MUpdate::dayMarker(today)), c.dayMarker) << c.answer;
         if (*c.opened) {
             ASSERT_EQ(runner->calls.size(), 1) << c.answer;
@@ -92,6 +105,23 @@ TEST_F(UpdateNotice, AnswersOpenOnlyHttpsAddressesAndNeverStopTheEngine)
             EXPECT_TRUE(runner->calls.isEmpty()) << c.answer;
         }
     }
+}
+
+TEST_F(UpdateNotice, AfterAnExitEveryStartAsksAgainAndAFailedFetchLetsTheStartGoOn)
+{
+    answer = "exit\n2014";
+    EXPECT_FALSE(MUpdate::IntegrityTest());
+    today = QDate(2014, 3, 2);
+    EXPECT_FALSE(MUpdate::IntegrityTest()) << "the standing marker makes the second day ask too";
+    EXPECT_EQ(requests.size(), 2);
+    // No network: nothing is known, so the engine starts.
+    MUpdate::setFetch([this](const QString &url, QByteArray &) {
+        requests << url;
+        return false;
+    });
+    EXPECT_TRUE(MUpdate::IntegrityTest());
+    EXPECT_EQ(requests.size(), 3);
+    EXPECT_EQ(terminated, 2);
 }
 
 TEST_F(UpdateNotice, WithoutAnHttpsAddressNothingIsAsked)

@@ -252,3 +252,22 @@ TEST(CellValueLine, EveryKindWritesAndReadsItsValue)
     EXPECT_EQ(media.Filename().Caption, QStringLiteral("Ton"));
     EXPECT_EQ(media.FileGuid(), QUuid::fromString(fileGuid));
 }
+
+// A cell read from a design line takes the line's GUID (none drawn for it);
+// a cell the designer adds still gets a fresh one of its own.
+TEST(CellDesignLine, GuidsComeFromTheLineOrAreDrawnForNewCells)
+{
+    QString rest = QStringLiteral("QFT_Edit|") + G + QStringLiteral("|0|0|Feld|0|0|1|");
+    const QString tag = twCellElement::readNext(rest);
+    auto read = CreateCellForTag(tag);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Guid().isNull());
+    read->fromString(rest);
+    EXPECT_EQ(read->Guid(), Guid);
+
+    const twCellElementEdit first, second;
+    EXPECT_FALSE(first.Guid().isNull());
+    EXPECT_NE(first.Guid(), second.Guid());
+    EXPECT_FALSE(CreateCellForTag(QStringLiteral("QFT_Unknown")));
+    EXPECT_FALSE(twCellElementHeadline().Guid().isNull());
+}
