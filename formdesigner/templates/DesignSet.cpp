@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace {
 const QString DesignsFile = QStringLiteral("Designs.txt");
@@ -104,8 +105,11 @@ QString twQFDesignSet::readText(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // After the mark, a U+FEFF is part of the text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(bytes.mid(3));
+    }
     return Windows1252ToString(bytes);
 }
 

@@ -155,6 +155,7 @@ TEST_F(DesignSetTest, ATextWindows1252CannotHoldIsWrittenAsUtf8AndReadBack)
         {QStringLiteral("Raum - Büro €\r\n"), QByteArray("Raum - B\xFC")},
         {QStringLiteral("Łódź\r\n"), QByteArray("\xEF\xBB\xBF\xC5\x81")},
         {QString::fromUtf16(u"L\uFFFDnge\r\n"), QByteArray("\xEF\xBB\xBFL")},
+        {QChar(0xFEFF) + QStringLiteral("Standard\r\n"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFS")},
     };
     for (const auto &c : cases) {
         twQFDesignSet::writeText(file, c.text);
