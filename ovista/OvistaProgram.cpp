@@ -1,11 +1,13 @@
 #include "ovista/OvistaProgram.h"
 
+#include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/forms/AppMainform.h"
 #include "engine/control/startup/EngineFacade.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 MOvistaProgram::MOvistaProgram(const QStringList &arguments) : m_arguments(arguments) { }
 
@@ -51,8 +53,16 @@ bool MOvistaProgram::startUp()
     window->FormActivate();
     const QString file = commandLineFile();
     if (!file.isEmpty())
-        if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
+        if (twvxLoadSaveClass *loadSave = getLoadSaveClass()) {
             loadSave->LoadContent(file, false);
+            // The first activation zooms to the limits after the file is
+            // loaded: the whole photo is in view of the window once it is
+            // laid out for the loaded photo.
+            QTimer::singleShot(0, window, [] {
+                if (twZoomOperationClass *zoom = getZoomOperation())
+                    zoom->ZoomGrenzen();
+            });
+        }
     return true;
 }
 

@@ -115,6 +115,14 @@ void ClearTransformMatrix(MStretchParams &sp)
         row.fill(0.0);
 }
 
+bool ValidateStretchParams(MStretchParams &sp)
+{
+    if (!HasTransformMatrix(sp) || (sp.OBreite > 0 && sp.OHoehe > 0))
+        return true;
+    ClearTransformMatrix(sp);
+    return false;
+}
+
 QString GetStretchPicturename(const MStretchParams &sp)
 {
     return sp.Picturename.FilePath;

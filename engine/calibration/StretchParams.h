@@ -90,6 +90,10 @@ MPunkt StrToMPunkt(const QString &text);
 // ---- records ----------------------------------------------------------------
 bool HasTransformMatrix(const MStretchParams &sp);
 void ClearTransformMatrix(MStretchParams &sp);
+// An applied stretch needs a width and a height above zero: one without
+// them is disabled (its matrix cleared, nothing else). False when the
+// record had to be mended.
+bool ValidateStretchParams(MStretchParams &sp);
 QString GetStretchPicturename(const MStretchParams &sp);
 QString GetStretchExportedPicture(const MStretchParams &sp);
 // The source picture, else the start picture shipped with the program.

@@ -100,6 +100,22 @@ QImage sampleBitmap(int w, int h, const MKartierungEintrag &Kart, Qt::BrushStyle
     return bitmap;
 }
 
+// n nested 1-pixel frames in the border colour, from the outer edge in.
+void borderFrames(QImage &bitmap, const MKartierungEintrag &Kart, int n)
+{
+    QPainter p(&bitmap);
+    p.setPen(colorOf(Kart.CommonData.Randfarbe));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < n && 2 * i < std::min(bitmap.width(), bitmap.height()); ++i)
+        p.drawRect(i, i, bitmap.width() - 1 - 2 * i, bitmap.height() - 1 - 2 * i);
+}
+
+// The frames a bitmap or glyph sample gets: the border width plus 2, or 2.
+int frameCount(const MKartierungEintrag &Kart, bool bPaintBorderWidth)
+{
+    return bPaintBorderWidth ? std::max(0, Kart.CommonData.RandStaerke) + 2 : 2;
+}
+
 QImage filled(int w, int h, const QColor &colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -202,4 +218,110 @@ QImage vx09Kartierungsverwaltung::MappingSolarImage(int mappingNr, int currentNr
     DrawKartierung2Canvas(
         p, 29, 29, 3, 3, 23, 23, GetKartierung(mappingNr), mappingNr == currentNr, true, false, 0xFFE3CD);
     return image;
+}
+
+void vx09Kartierungsverwaltung::DrawKartierung2Bitmap(QImage &bit, int w, int h,
+    const MKartierungEintrag &Kart, bool bPaintBorderWidth, bool bFillingState, bool bIntensity,
+    CommonStructs::TColor BackgroundColor)
+{
+    bit = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    bit.fill(colorOf(BackgroundColor));
+    if (vmTextureClass *texture = mappingTexture(Kart)) {
+        vmTextureUtilityClass::DrawTexture(bit, *texture, false, false);
+    } else {
+        QPainter p(&bit);
+        DrawPatternRect(p, 0, 0, colorOf(Kart.GDIDisplay.Fuellfarbe),
+            patternOrdinal(bFillingState ? Kart.GDIDisplay.Fuellmuster : Qt::NoBrush), 8, 2, w, h);
+    }
+    if (bIntensity)
+        ScaleBitmapRect(bit, 1, w - 2, h - 2, 1,
+            ColorCacheUnit::checkTransparentDisplayBrightness(Kart.TransparentDisplay.Brightness) / 127.0);
+    borderFrames(bit, Kart, frameCount(Kart, bPaintBorderWidth));
+}
+
+QImage vx09Kartierungsverwaltung::SpeedbuttonGlyph(const QSize &size, const MKartierungEintrag &Kart,
+    bool bEnabled, bool bFillingState, bool bIntensity, bool bPaintBorderWidth)
+{
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QImage glyph = filled(std::max(size.width(), 1), std::max(size.height(), 1), face);
+    if (!bEnabled || glyph.width() <= 8 || glyph.height() <= 8)
+        return glyph;
+    QImage sample;
+    DrawKartierung2Bitmap(sample, glyph.width() - 8, glyph.height() - 8, Kart, bPaintBorderWidth,
+        bFillingState, bIntensity, CommonStructs::TColor(imageview::tcolorOf(face)));
+    QPainter(&glyph).drawImage(4, 4, sample);
+    return glyph;
+}
+
+QImage vx09Kartierungsverwaltung::SpeedbuttonGlyph4States(
+    const QSize &size, const MKartierungEintrag &Kart, bool bFillingState, bool bIntensity)
+{
+    const int w = std::max(size.width(), 1), h = std::max(size.height(), 1);
+    QImage strip = filled(4 * w, h, Qt::lightGray);
+    QPainter p(&strip);
+    const QColor shadow = QApplication::palette().color(QPalette::Dark);
+    for (int state = 0; state < 4; ++state) {
+        const int x = state * w;
+        if (state == 1) {
+            // Disabled: a plain box in the button-shadow colour.
+            p.fillRect(x + 4, 4, w - 8, h - 8, shadow);
+            continue;
+        }
+        const CommonStructs::TColor ground = state == 3 ? 0xFFFFFF : 0xC0C0C0;
+        if (state == 3)
+            p.fillRect(x, 0, w, h, Qt::white);
+        if (w <= 8 || h <= 8)
+            continue;
+        QImage sample;
+        DrawKartierung2Bitmap(sample, w - 8, h - 8, Kart, true, bFillingState, bIntensity, ground);
+        p.drawImage(x + 4, 4, sample);
+    }
+    return strip;
+}
+
+QImage vx09Kartierungsverwaltung::KartButtonImage(
+    const QSize &size, const MKartierungEintrag &Kart, CommonStructs::TColor backColor)
+{
+    QImage image = filled(std::max(size.width(), 1), std::max(size.height(), 1), colorOf(backColor));
+    const int frames = std::max(0, Kart.CommonData.RandStaerke);
+    borderFrames(image, Kart, frames);
+    const QRect inner = image.rect().adjusted(frames, frames, -frames, -frames);
+    if (inner.isEmpty())
+        return image;
+    QPainter p(&image);
+    DrawPatternRect(p, inner.left(), inner.top(), colorOf(Kart.GDIDisplay.Fuellfarbe),
+        patternOrdinal(Kart.GDIDisplay.Fuellmuster), 8, 2, inner.right() + 1, inner.bottom() + 1);
+    return image;
+}
+
+QImage vx09Kartierungsverwaltung::KartButton2Image(const QSize &size, const MKartierungEintrag &Kart,
+    bool used, bool selected, std::optional<bool> drawFrame)
+{
+    // The short form (no frame switch) grounds in green and marks use in
+    // black, the long one in $FFE3CD and yellow.
+    const bool longForm = drawFrame.has_value();
+    QColor ground = longForm ? QColor(0xCD, 0xE3, 0xFF) : QColor(Qt::green);
+    if (selected && !(longForm && *drawFrame))
+        ground = Qt::white;
+    QImage image = filled(std::max(size.width(), 1), std::max(size.height(), 1), ground);
+    const int inset = longForm && *drawFrame ? 3 : 4;
+    const QRect inner = image.rect().adjusted(inset, inset, -inset, -inset);
+    if (inner.isEmpty())
+        return image;
+    const QColor fill
+        = used ? (longForm ? QColor(Qt::yellow) : QColor(Qt::black)) : colorOf(Kart.GDIDisplay.Fuellfarbe);
+    QPainter p(&image);
+    DrawPatternRect(p, inner.left(), inner.top(), fill, patternOrdinal(Kart.GDIDisplay.Fuellmuster), 8, 2,
+        inner.right() + 1, inner.bottom() + 1);
+    return image;
+}
+
+QImage vx09Kartierungsverwaltung::TextureGlyph(const QSize &size, const MKartierungEintrag &Kart)
+{
+    vmTextureClass *texture = mappingTexture(Kart);
+    if (!texture)
+        return {};
+    QImage glyph = filled(std::max(size.width(), 1), std::max(size.height(), 1), Qt::white);
+    vmTextureUtilityClass::DrawTexture(glyph, *texture, false, false);
+    return glyph;
 }

@@ -24,9 +24,14 @@
 class QObject;
 class twAttributObjekt;
 struct MHistoryPaket;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QListWidget;
 class QPainter;
 class QImage;
 class QRect;
+class QSize;
 namespace vxstXMLarchive {
 class MXmlArchive;
 }
@@ -174,6 +179,60 @@ public:
         const MKartierungEintrag &Kart, bool bFillingState, bool bIntensity);
     // Each channel c becomes b + (c - b) * Brightness / 255.
     static void DrawBrightness(QImage &oBitmap, CommonStructs::TColor Back, int Brightness);
+    // A w x h sample: background, the fill pattern (or the texture),
+    // optional brightness, then RandStaerke + 2 frames in the border colour
+    // when bPaintBorderWidth, else 2.
+    static void DrawKartierung2Bitmap(QImage &bit, int w, int h, const MKartierungEintrag &Kart,
+        bool bPaintBorderWidth, bool bFillingState, bool bIntensity, CommonStructs::TColor BackgroundColor);
+    // A speed button's glyph on the button face: the bitmap sample inset 4
+    // pixels when enabled, the bare face when not.
+    static QImage SpeedbuttonGlyph(const QSize &size, const MKartierungEintrag &Kart, bool bEnabled,
+        bool bFillingState, bool bIntensity, bool bPaintBorderWidth);
+    // Four glyphs of size side by side on grey: up, disabled (a plain
+    // shadow box), down, exclusive (on white).
+    static QImage SpeedbuttonGlyph4States(
+        const QSize &size, const MKartierungEintrag &Kart, bool bFillingState, bool bIntensity);
+    // The mapping's texture at the size; a null image without one.
+    static QImage TextureGlyph(const QSize &size, const MKartierungEintrag &Kart);
+    // RandStaerke nested frames in the border colour around the fill.
+    static QImage KartButtonImage(
+        const QSize &size, const MKartierungEintrag &Kart, CommonStructs::TColor backColor);
+    // A colour button: without drawFrame green ground (white when selected)
+    // and black fill when used; with it a $FFE3CD ground, yellow when used,
+    // and when drawFrame is true the ground stays and the fill grows by 1.
+    static QImage KartButton2Image(const QSize &size, const MKartierungEintrag &Kart, bool used,
+        bool selected, std::optional<bool> drawFrame = std::nullopt);
+
+    // ---- sample controls --------------------------------------------------
+    // Hint := standard name, enabled := bEnabled, icon := the glyph.
+    static void DrawKartierungSpeedbuttonControl(QAbstractButton &sb, const MKartierungEintrag &Kart,
+        bool bEnabled, bool bFillingState, bool bIntensity, bool bPaintBorderWidth);
+    // The icon's four states from SpeedbuttonGlyph4States.
+    static void DrawKartierungSpeedbuttonControl4States(
+        QAbstractButton &sb, const MKartierungEintrag &Kart, bool bFillingState, bool bIntensity);
+    // The list forms: the box is cleared, each number added as its standard
+    // name with the number as the item's data, drawn as a sample by
+    // DrawKartierungControls; item 0 is selected, or the last one whose
+    // number is flagged; the box takes the enabled state.
+    static void DrawKartierungComboboxControl(
+        QComboBox &cb, const std::vector<int> &numbers, bool bEnabled, const std::vector<int> &flagged = {});
+    static void DrawKartierungListboxControl(QListWidget &lb, const std::vector<int> &numbers, bool bEnabled,
+        const std::vector<int> &flagged = {});
+    // Button i shows mapping numbers[i] (four-state glyph, or the texture
+    // when the mapping has one); then lb, when given, lists the numbers.
+    void DrawCardControls(const QList<QAbstractButton *> &buttons, const std::vector<int> &numbers,
+        QListWidget *lb, bool bFillingState, bool bIntensity) const;
+    static void KartButtonZeichnen(
+        QLabel &im, const MKartierungEintrag &Kart, CommonStructs::TColor backColor);
+    static void KartButtonZeichnen2(
+        QAbstractButton &Button, const MKartierungEintrag &Kart, bool used, bool selected);
+    static void KartButtonZeichnen2(
+        QAbstractButton &Button, const MKartierungEintrag &Kart, bool used, bool selected, bool drawFrame);
+    // Item index of a mapping combo or list box: the mapping stored with it
+    // (none or -1: an empty sample), filled as the front end says, brightened
+    // while the view renders colours for a colour or texture mapping.
+    void DrawKartierungControls(
+        QPainter &canvas, const QObject *Control, int index, const QRect &Rect, bool focused) const;
     // The tool form's samples: area buttons 1..9 and solar roofs and
     // modules as 29 x 29 images, line buttons 1..9; the current ones
     // selected.

@@ -8,11 +8,14 @@
 #include "common/files/ProgramFolders.h"
 #include "common/files/ShellFolders.h"
 #include "common/system/Prompt.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/control/actions/ActionClass.h"
 #include "engine/control/actions/ActionClassServices.h"
-#include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/LogicalControlClass.h"
+#include "engine/control/forms/VorlageForm.h"
+#include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"
 #include "engine/files/ProjectArchive.h"
@@ -239,6 +242,10 @@ bool twvxLoadSaveClass::CreateEmptyProject()
     if (fireActionClassEvents)
         if (twActionClass *events = getActionClass())
             events->PictureLoaded(start);
+    if (const twvxDynamicSettingsClass *dynamic = project->DynamicSettings();
+        dynamic && dynamic->allowPictureOperation)
+        if (twImageOperations *ops = project->ImageOps())
+            ops->Reset(start);
     twZoomObject *zoom = project->ZoomObj();
     const QString picture
         = zoom && zoom->StretchParamsCount() > 0 ? GetStretchPicturename(zoom->StretchParams()) : QString();
@@ -675,6 +682,10 @@ bool twvxLoadSaveClass::LensCorrection_ReloadPicture(
         draw->SetLastDisplayedImage(QString());
     if (events)
         events->startPictureLoading();
+    // The corrected picture is the template; the start picture is no real
+    // picture and is not fitted to the view.
+    if (TvxVorlageForm *vorlage = getVorlageForm())
+        vorlage->Add(FName, !IsStartPicturePath(FName), project);
 
     const bool exists = QFileInfo::exists(FName);
     if (exists) {
@@ -689,6 +700,9 @@ bool twvxLoadSaveClass::LensCorrection_ReloadPicture(
         zoom->checkStretchPicture();
         if (events)
             events->PictureLoaded(FName);
+        // The operations recorded so far belonged to the uncorrected picture.
+        if (twImageOperations *ops = project->ImageOps())
+            ops->Reset(FName);
     }
     const QString picture = GetStretchPicturename(zoom->StretchParams());
     if (QFileInfo::exists(picture) && !IsStartPicturePath(picture)) {

@@ -530,15 +530,19 @@ bool ProjectMigartionClass::LoadRAVOK3(
     const pugi::xml_node root = Xml.GetCurrNode();
 
     QString picture;
+    HeightOffsetPoint = MPunkt {};
     const pugi::xml_node first = root.first_child();
     if (first && std::string_view(first.name()) == "template") {
         if (const char *name = text(first, "name"))
             picture = QString::fromUtf8(name);
+        if (text(first, "height"))
+            HeightOffsetPoint = MPunktXYZ(0, 0, -attributeDouble(first, "height", 0));
         // The roof's inclination and orientation belong to the first view.
         if (text(first, "inclination"))
             project.SetNeigung(attributeDouble(first, "inclination", 0));
         if (const char *orientation = text(first, "orientation"))
             project.setOrientierung(QString::fromUtf8(orientation));
+        project.loadPictureOperations(Xml, picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
     }
     // The program mode decides a picture without stretches and every
     // element below.
@@ -553,6 +557,7 @@ bool ProjectMigartionClass::LoadRAVOK3(
         SetStretchSourcePicture(sp, pictureBeside(picture, DefaultPath));
         zoom->setStretchParams(sp);
     }
+    project.showTemplatePicture(picture.isEmpty() ? QString() : pictureBeside(picture, DefaultPath));
     Load_MappingsRAVOK3(Xml, nullptr);
 
     auto structure = std::make_unique<twStructure>(QStringLiteral("project"), project.DrawObj());

@@ -57,6 +57,9 @@ public:
     MappingsRAVOK3 MappingRAVOK3 = initialMappings();
     MoldRavok3Settings oldRavok3Settings;
     bool LwhileProjectMigartionClassLoad = false;
+    // The template's height, negated, as a height (z) offset; zero when the
+    // last migrated file gave none.
+    MPunkt HeightOffsetPoint {};
 
     // Predecessor mapping number i (1 to 50) as that product started it.
     static MKartierungEintragRAVOK3 initialMapping(int i);

@@ -1,6 +1,7 @@
 #include "engine/view/ProjectManagement.h"
 
 #include "common/files/FileUtilities.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/calibration/vxCalibrationLinks.h"
 #include "engine/control/startup/EngineSingleton.h"
@@ -154,6 +155,7 @@ bool twProjectManagementClass::initialize()
     v.vxKartierungsverwaltung = std::make_unique<vx09Kartierungsverwaltung>();
     v.Constr = std::make_unique<twConstructionObject>();
     v.vxColorCache = std::make_unique<ColorCacheUnit>();
+    v.LImageOps = std::make_unique<twImageOperations>();
 
     // The grey-mean table is built on first need, once per run.
     v.ProjectColorCacheVars.RGBMiddleValueTablebuilt = false;

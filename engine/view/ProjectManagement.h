@@ -138,6 +138,12 @@ public:
     bool loadProjectTextures(vxstXMLarchive::MXmlArchive &xml);
     bool Load_UserDefinedColors(vxstXMLarchive::MXmlArchive &xml);
     bool loadTempInformation(vxstXMLarchive::MXmlArchive &xml);
+    // The picture operations start at the picture and are read from the
+    // document; when they differ from before, the surface loads the picture
+    // anew. Then the template of the picture and the operations replayed on
+    // it as shown; nothing without a picture.
+    void loadPictureOperations(const vxstXMLarchive::MXmlArchive &xml, const QString &picture);
+    void showTemplatePicture(const QString &picture);
     // After a load: visibility, working room, index counters, textures,
     // help-line crossings and mirrors, room by room.
     void Load_Post(int iWorkingStretch);

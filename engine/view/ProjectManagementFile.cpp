@@ -7,9 +7,12 @@
 #include "common/system/Prompt.h"
 #include "common/system/Utilities.h"
 #include "common/xml/VxXmlArchive.h"
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/forms/VorlageForm.h"
 #include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/startup/EngineStartup.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
 #include "engine/files/Konstanten.h"
@@ -19,6 +22,7 @@
 #include "engine/model/DynamicSettings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QDir>
@@ -363,6 +367,35 @@ bool twProjectManagementClass::loadTempInformation(MXmlArchive &xml)
     });
 }
 
+void twProjectManagementClass::loadPictureOperations(const MXmlArchive &xml, const QString &picture)
+{
+    twImageOperations *ops = ImageOps();
+    if (!ops)
+        return;
+    ops->Reset(picture);
+    const std::unique_ptr<twImageOperations> before = ops->Duplicate();
+    ops->Load(xml);
+    if (!ops->IsEqualTo(*before))
+        if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+            facade->SetLastDisplayedImage(QString());
+}
+
+void twProjectManagementClass::showTemplatePicture(const QString &picture)
+{
+    if (picture.isEmpty())
+        return;
+    if (TvxVorlageForm *vorlage = getVorlageForm())
+        vorlage->Add(picture, true, this);
+    TImageEnVect *box = PaintBox();
+    if (!ImageOps() || !box)
+        return;
+    // Replayed on the picture as shown: the view's picture goes onto the
+    // surface first.
+    if (twZoomObject *zoom = ZoomObj())
+        zoom->checkStretchPicture();
+    ImageOps()->Apply(box, false, false);
+}
+
 bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString &DefaultPath)
 {
     bool answer = false;
@@ -384,6 +417,7 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
     xml.getNodeList(QStringLiteral("//stretchparams"), views);
     const bool single = views.size() == 1;
     int active = views.empty() ? 0 : -1;
+    QString firstPicture;
     for (std::size_t n = 0; zoom && n < views.size(); ++n) {
         const int i = int(n);
         const pugi::xml_node v = views[n];
@@ -395,6 +429,12 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
         picture = present && !picture.isEmpty() ? pictureBeside(picture, DefaultPath) : QString();
         if (!QFileInfo::exists(picture))
             picture = templatePicture;
+        if (n == 0) {
+            if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
+                facade->Refresh();
+            loadPictureOperations(xml, picture);
+            firstPicture = picture;
+        }
         const QString building = attributeText(v, "BldgGUID", present);
         sp.BuildingGUID = present ? TextToGUID(building) : GetBuidlingGUID();
         const QString guid = attributeText(v, "StrtchPrmGUID", present);
@@ -453,6 +493,7 @@ bool twProjectManagementClass::Load_2011oldStyle(MXmlArchive &xml, const QString
         if (sp.bWorking)
             active = i;
     }
+    showTemplatePicture(firstPicture);
     readSection(xml, [&] {
         vx09Kartierungsverwaltung *mappings = Kartierungsverwaltung();
         return mappings && mappings->Load_mappings(xml, nullptr);

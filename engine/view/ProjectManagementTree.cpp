@@ -1,5 +1,6 @@
 #include "engine/view/ProjectManagementTree.h"
 
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/actions/ActionClass.h"
 #include "engine/control/controller/ControlObjectX.h"

@@ -39,6 +39,7 @@ class twZoomObject;
 class vx09Kartierungsverwaltung;
 class ColorCacheUnit;
 class TGebaeude;
+class twImageOperations;
 
 // Older names of the records.
 using twProjectProjectVars = twVelunorProjectProjectVars;
@@ -76,6 +77,8 @@ struct twVelunorProjectVars
     std::unique_ptr<twConstructionObject> Constr;
     // The colour cache of the transparent display.
     std::unique_ptr<ColorCacheUnit> vxColorCache;
+    // The operations applied to the background picture (LImageOps).
+    std::unique_ptr<twImageOperations> LImageOps;
     // The buildings; the active one is the last.
     std::vector<std::unique_ptr<TGebaeude>> BuildingsArr;
     QUuid LProjectGUID;
@@ -98,6 +101,7 @@ public:
     twZoomObject *ZoomObj() const { return ProjectVars.ZoomObj.get(); }
     twvxCalibrationClass *Calibration() const { return ProjectVars.thevxCalibrationClass.get(); }
     twvxDynamicSettingsClass *DynamicSettings() const { return ProjectVars.thevxDynamicSettingsClass.get(); }
+    twImageOperations *ImageOps() const { return ProjectVars.LImageOps.get(); }
     vxZeichenObjekt_InteractionClass *DrawObj() const { return ProjectVars.ProjectProjectVars.LZeichenObj; }
     void setDrawObj(vxZeichenObjekt_InteractionClass *DrawObj)
     {

@@ -525,6 +525,7 @@ QImage TImageEnVectBasicClass::renderView()
     back.fill(colorOf(Background));
     QPainter painter(&back);
     paintLayers(painter);
+    painter.setRenderHint(QPainter::Antialiasing, LVectorAntialiazeMode);
     paintObjects(painter, false, DrawDest {}, &back);
     painter.end();
     return back;

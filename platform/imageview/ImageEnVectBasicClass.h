@@ -497,6 +497,9 @@ public:
     bool LayersRotationAntialias = true;
     // Element bitmaps drawn smoothed when scaled.
     bool LBitmapAntialiazeMode = true;
+    // Lines, outlines and texts of the vector objects drawn smoothed on
+    // screen; fillings stay hard-edged either way.
+    bool LVectorAntialiazeMode = false;
     bool LLayerMouseMoveEnabled = false;
     bool lLayersVisibleBox = false;
     bool LresetMaxLayerValues = true;

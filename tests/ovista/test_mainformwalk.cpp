@@ -1,13 +1,16 @@
 // Every menu item and tool-bar button of the engine main form, chosen once
 // in the running program over a calibrated photo with a selected polygon:
 // each must change something a user sees or is asked, or be disabled or
-// hidden, or be one of the entries that carry no command.
+// hidden, or be one of the entries that carry no command. The commands of
+// the picture and lens-correction steps, disabled there, are walked on a
+// fresh photo further down.
 
 #include "engine/calibration/RenderControlClass.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
 #include "engine/view/ZoomObject.h"
 
@@ -15,24 +18,31 @@
 #include "support/RecordingRunner.h"
 
 #include <QClipboard>
+#include <QHash>
 #include <QSet>
+#include <QSlider>
+#include <QUuid>
 
 namespace {
 
-// Commands of the picture-settings and lens-correction steps that act as the
-// tool form's buttons, and a few others, which change nothing yet over a
-// calibrated photo with elements; listed so that the walk catches every
-// further one. Known and left open.
-const QSet<QString> kKnownWithoutEffect {QStringLiteral("File1"), QStringLiteral("Gruppierungauflsen1"),
-    QStringLiteral("BildlinksrotierenMI"), QStringLiteral("BildrechtsrotierenMI"),
-    QStringLiteral("BildhorizontalspiegelnMI"), QStringLiteral("BildvertikalspiegelnMI"),
-    QStringLiteral("BildrandhinzufuegenMI"), QStringLiteral("BildvxEinstellungenZuruecksetzenMI"),
-    QStringLiteral("BildvxEinstellungenWeiterMI"), QStringLiteral("KontrastPlusMI"),
-    QStringLiteral("KontrastMinusMI"), QStringLiteral("HelligkeitPlusMI"), QStringLiteral("HelligkeitMinusMI"),
-    QStringLiteral("Konstruktionslinielschen1"), QStringLiteral("Objektivkorrekturvergrern1"),
-    QStringLiteral("Objektivkorrekturverkleinern1"), QStringLiteral("Zurcksetzen1"), QStringLiteral("Weiter1"),
-    QStringLiteral("BildSaettigung100SB"), QStringLiteral("RenderModeLineSB"),
-    QStringLiteral("hideshowAssistentSB")};
+// Before each of these the walk chooses another entry of its radio group
+// (or the opposite switch), so that choosing it must change something.
+const QHash<QString, QString> kChooseFirst {
+    {QStringLiteral("BildSaettigung100MM"), QStringLiteral("BildSaettigung33SB")},
+    {QStringLiteral("BildSaettigung100SB"), QStringLiteral("BildSaettigung33SB")},
+    {QStringLiteral("BildSaettigung66MM"), QStringLiteral("BildSaettigung33SB")},
+    {QStringLiteral("BildSaettigung66SB"), QStringLiteral("BildSaettigung33SB")},
+    {QStringLiteral("BildSaettigung33MM"), QStringLiteral("BildSaettigung100SB")},
+    {QStringLiteral("BildSaettigung33SB"), QStringLiteral("BildSaettigung100SB")},
+    {QStringLiteral("FillingModeLineMM"), QStringLiteral("RenderModePresentationSB")},
+    {QStringLiteral("RenderModeLineSB"), QStringLiteral("RenderModePresentationSB")},
+    {QStringLiteral("FillingModeColorMM"), QStringLiteral("RenderModeLineSB")},
+    {QStringLiteral("RenderModeTextureSB"), QStringLiteral("RenderModeLineSB")},
+    {QStringLiteral("FillingModeTextureAAMM"), QStringLiteral("RenderModeLineSB")},
+    {QStringLiteral("RenderModePresentationSB"), QStringLiteral("RenderModeLineSB")},
+    {QStringLiteral("FangKleinMM"), QStringLiteral("FangAusMM")},
+    {QStringLiteral("FangXMM"), QStringLiteral("FangAusMM")},
+    {QStringLiteral("FangAusMM"), QStringLiteral("FangKleinMM")}};
 
 // Entries that carry no command in this system, shown with their captions.
 const QSet<QString> kNoCommand {QStringLiteral("ExcelExportSB"), QStringLiteral("PrintPreviewSB"),
@@ -87,7 +97,10 @@ protected:
         s << QStringLiteral("action %1 step %2")
                  .arg(int(control->Aktion()))
                  .arg(int(project()->Calibration()->CalibrationAction()));
-        s << QStringLiteral("view %1 %2 %3").arg(surface()->Zoom()).arg(surface()->ViewX()).arg(surface()->ViewY());
+        s << QStringLiteral("view %1 %2 %3")
+                 .arg(surface()->Zoom())
+                 .arg(surface()->ViewX())
+                 .arg(surface()->ViewY());
         s << QStringLiteral("elements %1 active %2 rooms %3")
                  .arg(project()->NumberOfElementsinRoom())
                  .arg(control->ActiveCount())
@@ -100,7 +113,11 @@ protected:
                  .arg(mainForm()->AssistentPanel->isVisible())
                  .arg(mainForm()->CategoryPanel->x())
                  .arg(window()->isVisible());
+        s << QStringLiteral("assistant %1").arg(mainForm()->AssistentPanel->height());
         s << QStringLiteral("step %1").arg(mainForm()->HuellflaecheNavbar->SelectedNav());
+        s << QStringLiteral("alpha %1").arg(qAlpha(surface()->picture().pixel(0, 0)));
+        const MFangvxEinstellungen &fang = GetSettings()->LFangvxEinstellungen;
+        s << QStringLiteral("fang %1 %2").arg(fang.WeltFangweite).arg(fang.NoCatchPoints);
         s << QApplication::clipboard()->text().left(200);
         s << window()->windowTitle();
         for (QAction *a : mainForm()->MainMenu->findChildren<QAction *>())
@@ -110,6 +127,34 @@ protected:
             for (MSpeedButton *b : root->findChildren<MSpeedButton *>())
                 s << b->objectName() + (b->Down() ? u'+' : u'-') + (b->isEnabled() ? u'e' : u'd');
         return s;
+    }
+
+    void choose(const QString &name)
+    {
+        if (QAction *item = mainForm()->menuItem(name)) {
+            openMenusOf(item);
+            item->trigger();
+        } else if (MSpeedButton *button = mainForm()->MainPanel->findChild<MSpeedButton *>(name)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            ADD_FAILURE() << "nothing named " << name.toStdString();
+        }
+        QApplication::processEvents();
+    }
+    void groupLineAndPolygon()
+    {
+        const QUuid group = QUuid::createUuid();
+        for (CommonStructs::MRaumElemente kind :
+            {CommonStructs::MRaumElemente::reLinie, CommonStructs::MRaumElemente::reNeck})
+            for (twGraphicalElement *element :
+                elements(kind, kind == CommonStructs::MRaumElemente::reLinie ? lineCommand : polygonCommand))
+                ASSERT_TRUE(project()->register2Group(group, element, CommonStructs::MRaumElemente::reNone));
+        ASSERT_TRUE(project()->getGroupwhithGroupElement(
+            elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).first()->GUID(), nullptr));
+        // Making the group deselected everything; the polygon is selected
+        // again (a click would select its group).
+        project()->ActiveList()->Add(elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).first());
+        ASSERT_GT(getControlObject()->ActiveCount(), 0);
     }
 
     RecordingRunnerGuard runner;
@@ -136,23 +181,25 @@ TEST_F(MainFormWalk, EveryItemAndButtonHasAnEffectOrIsOff)
         // Opening the menu, as the user does before choosing an item.
         auto *item = qobject_cast<QAction *>(control);
         if (item)
-            for (QObject *p = item->parent(); p; p = p->parent())
-                if (auto *menu = qobject_cast<QMenu *>(p)) {
-                    emit menu->aboutToShow();
-                    break;
-                }
+            openMenusOf(item);
         auto *button = qobject_cast<MSpeedButton *>(control);
-        const bool shown = item ? item->isVisible() && [item] {
-            for (QObject *p = item->parent(); p; p = p->parent())
-                if (auto *menu = qobject_cast<QMenu *>(p))
-                    if (!menu->menuAction()->isVisible())
-                        return false;
-            return true;
-        }()
+        const bool shown = item ? item->isVisible() &&
+                [item] {
+                    for (QObject *p = item->parent(); p; p = p->parent())
+                        if (auto *menu = qobject_cast<QMenu *>(p))
+                            if (!menu->menuAction()->isVisible())
+                                return false;
+                    return true;
+                }()
                                 : button->isVisibleTo(window());
         const bool enabled = item ? item->isEnabled() : button->isEnabled();
         if (!shown || !enabled || kNoCommand.contains(name))
             continue;
+        if (kChooseFirst.contains(name))
+            choose(kChooseFirst.value(name));
+        else if (name == QLatin1String("Gruppierungauflsen1"))
+            // The selected polygon in a group with the line.
+            groupLineAndPolygon();
         const QStringList before = state();
         if (item)
             item->trigger();
@@ -160,12 +207,133 @@ TEST_F(MainFormWalk, EveryItemAndButtonHasAnEffectOrIsOff)
             QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();
         walked << name;
-        if (state() == before && !kKnownWithoutEffect.contains(name))
+        if (state() == before)
             dead << name;
         baseState();
     }
     EXPECT_TRUE(dead.isEmpty()) << "without effect: " << dead.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(walked.size(), 60) << walked.join(QStringLiteral(", ")).toStdString();
+}
+
+// The picture-settings and lens-correction commands act while the photo is
+// neither calibrated nor drawn on; the walk above finds them disabled.
+// Entries whose tool-form button carries no command change nothing even
+// here: the rotations, flips and the border of the picture, the picture's
+// "Zurücksetzen", and the lens correction's stronger, weaker and
+// "Zurücksetzen".
+const QSet<QString> kButtonWithoutCommand {QStringLiteral("BildlinksrotierenMI"),
+    QStringLiteral("BildrechtsrotierenMI"), QStringLiteral("BildhorizontalspiegelnMI"),
+    QStringLiteral("BildvertikalspiegelnMI"), QStringLiteral("BildrandhinzufuegenMI"),
+    QStringLiteral("BildvxEinstellungenZuruecksetzenMI"), QStringLiteral("Objektivkorrekturvergrern1"),
+    QStringLiteral("Objektivkorrekturverkleinern1"), QStringLiteral("Zurcksetzen1")};
+
+// Left open in the tool form: its contrast and brightness buttons look for
+// their track bar on the tool form, not on the page the navigator shows, so
+// the bar does not move.
+const QSet<QString> kTrackBarNotFound {QStringLiteral("KontrastPlusMI"), QStringLiteral("KontrastMinusMI"),
+    QStringLiteral("HelligkeitPlusMI"), QStringLiteral("HelligkeitMinusMI")};
+
+class PictureStepWalk : public OvistaProgramTest
+{
+protected:
+    QWidget *control(const char *name) const
+    {
+        for (QWidget *root : {static_cast<QWidget *>(window()), static_cast<QWidget *>(tools())})
+            if (QWidget *w = root->findChild<QWidget *>(QString::fromLatin1(name)))
+                return w;
+        return nullptr;
+    }
+    QStringList state() const
+    {
+        QStringList s;
+        s << QStringLiteral("step %1").arg(mainForm()->HuellflaecheNavbar->SelectedNav());
+        for (const char *bar : {"xxKontrastTB", "xxHelligkeitTB"})
+            s << QStringLiteral("%1 %2")
+                     .arg(QLatin1String(bar))
+                     .arg(qobject_cast<QSlider *>(control(bar))->value());
+        s << QStringLiteral("lens line %1")
+                 .arg(qobject_cast<MSpeedButton *>(control("ObjektivkorrekturKonstruktionslinieSB"))->Down());
+        s << QStringLiteral("rectangular %1")
+                 .arg(qobject_cast<QAbstractButton *>(control("LensCorrectionRectangleYesRB"))->isChecked());
+        s << QStringLiteral("changed %1").arg(project()->DynamicSettings()->ProjectChanged());
+        s << QStringLiteral("elements %1 rooms %2 asked %3")
+                 .arg(project()->CurrentWorkspace()->Count())
+                 .arg(project()->RoomCount())
+                 .arg(dialogs->asked.size());
+        s << QStringLiteral("picture %1x%2")
+                 .arg(surface()->picture().width())
+                 .arg(surface()->picture().height());
+        return s;
+    }
+    // Every command item below the menu, opened from the top as the user
+    // opens it, chosen once.
+    void walk(const char *menuName, QStringList &dead, QStringList &off)
+    {
+        auto *menu = mainForm()->MainMenu->findChild<QMenu *>(QString::fromLatin1(menuName));
+        ASSERT_TRUE(menu) << menuName;
+        QList<QAction *> items;
+        for (QAction *a : menu->findChildren<QAction *>())
+            if (!a->isSeparator() && !a->menu() && a->isVisible() && a->parent() != mainForm()->MainMenu)
+                items << a;
+        for (QAction *item : items) {
+            const QString name = item->objectName();
+            // Adding and removing pictures act in the walk over the
+            // calibrated photo.
+            if (name.startsWith(QLatin1String("Tab")))
+                continue;
+            openMenusOf(item);
+            if (!item->isEnabled()) {
+                off << name;
+                continue;
+            }
+            project()->DynamicSettings()->SetProjectChanged(false);
+            const QStringList before = state();
+            item->trigger();
+            QApplication::processEvents();
+            if ((state() == before)
+                != (kButtonWithoutCommand.contains(name) || kTrackBarNotFound.contains(name)))
+                dead << name + QStringLiteral(" (") + state().join(QStringLiteral(", ")) + u')';
+        }
+    }
+};
+
+TEST_F(PictureStepWalk, PictureAndLensCommandsActOnAFreshPhoto)
+{
+    dialogs->onDialog = nullptr;
+    startOn(WallPhoto::perspective());
+    QStringList dead, off;
+    // The lens-correction step first: the picture step's "Weiter" shows
+    // the lens-correction page without switching its controls (left open in
+    // the tool form).
+    walk("LensCorrectionMM", dead, off);
+    // No lens line is selected yet.
+    EXPECT_EQ(off, QStringList {QStringLiteral("Konstruktionslinielschen1")});
+    off.clear();
+    walk("BildvxEinstellungen1", dead, off);
+    EXPECT_TRUE(off.isEmpty()) << off.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(dead.isEmpty()) << "wrong effect: " << dead.join(QStringLiteral("; ")).toStdString();
+    SaveTestShot(*window(), QStringLiteral("ovista_picturestep"));
+}
+
+// A lens line drawn in the lens-correction step and selected is deleted by
+// "Konstruktionslinie löschen".
+TEST_F(PictureStepWalk, LensLineIsDeletedFromTheMenu)
+{
+    startOn(WallPhoto::perspective());
+    const auto &c = WallPhoto::perspective().corners;
+    triggerItem("Konstruktionsliniezeichnen1");
+    ASSERT_EQ(mainForm()->HuellflaecheNavbar->SelectedNav(), 1);
+    const int before = project()->CurrentWorkspace()->Count();
+    clickAt(c[0]);
+    clickAt(c[1]);
+    ASSERT_EQ(project()->CurrentWorkspace()->Count(), before + 1) << "the lens line was drawn";
+    keyInWindow(Qt::Key_Escape);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // Selected as the selection list holds it: a click on the surface does
+    // not catch a lens line.
+    project()->ActiveList()->Add(project()->CurrentWorkspace()->GetItem(0));
+    triggerItem("Konstruktionslinielschen1");
+    EXPECT_EQ(project()->CurrentWorkspace()->Count(), before);
 }
 
 } // namespace

@@ -2,17 +2,23 @@
 // opened from the command line, calibrated in the "Kalibrieren" step by its
 // four corners and reference lengths, a line and a polygon drawn and
 // measured, the project saved, the program closed and started again on the
-// saved file, the picture re-calibrated, and undo and redo.
+// saved file, the picture re-calibrated, and undo and redo; the tool pages
+// of the work steps, the surface's popup menu and the help lines that
+// follow a construction.
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/frontend/FrontEndClass.h"
+#include "engine/files/LoadSaveClass.h"
+#include "engine/files/Settings.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/view/ZoomObject.h"
 
 #include "helpers/OvistaFixture.h"
 
 #include <QFileInfo>
+#include <QTabBar>
 
 namespace {
 
@@ -80,13 +86,6 @@ TEST_F(OvistaEndToEnd, FourPointsAndOneLengthMeasureTheWall)
     ASSERT_EQ(step(), A::calActAddOnlyOneLine);
     answerTopEdge(photo, QStringLiteral("400"));
     drawLineAndPolygon(photo);
-    const auto polygons = elements(CommonStructs::MRaumElemente::reNeck, polygonCommand);
-    ASSERT_EQ(polygons.size(), 1);
-    if (const double area = polygons.first()->GetBaseArea() / 10000.0; std::abs(area - 12) > 0.06) {
-        EXPECT_NEAR(line->GetLength(), 400, 2);
-        GTEST_SKIP() << "the four-points-one-length interpretation makes the wall " << area
-                     << " m² instead of 12 (the height it derives is off by more than 0.5 %)";
-    }
     expectMeasures(400, 12, "by one length");
 }
 
@@ -116,4 +115,222 @@ TEST_F(OvistaEndToEnd, TheNavigatorWritesTheSelectedStepInTheTextColourAndTheOth
     SaveTestShot(*window(), QStringLiteral("ovista_navigator_step3"));
 }
 
+// Every page of the work steps shows its tool buttons as pictures with
+// their hints, fits into the navigator column, and each of its buttons can
+// be pressed in the running program.
+TEST_F(OvistaEndToEnd, EveryToolPageShowsPicturesWithHintsNothingCutOffAndEveryButtonPresses)
+{
+    const WallPhoto photo = WallPhoto::perspective();
+    startOn(photo);
+    calibrateByTwoValues(photo, QStringLiteral("400"), QStringLiteral("300"));
+    // Dialogs the buttons open are cancelled.
+    dialogs->onDialog = nullptr;
+    for (int step : {3, 4, 5, 0, 1, 2}) {
+        clickStep(step);
+        keyInWindow(Qt::Key_Escape);
+        QWidget *page = tools()->page(step);
+        ASSERT_TRUE(page->isVisible()) << step;
+        SaveTestShot(*window(), QStringLiteral("ovista_toolpage_%1").arg(step));
+        const QString at = TGUIControlFormOutSourced::pageCaption(step);
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << at.toStdString();
+        EXPECT_GE(page->height(), page->minimumSizeHint().height()) << at.toStdString();
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(page) || qobject_cast<QWidget *>(w->parent()) != page)
+                continue;
+            const QRect shown(w->mapTo(page, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page->rect().contains(shown)) << w->objectName().toStdString() << " is cut off";
+        }
+        for (auto *next : page->findChildren<vx09PreviousNextButton *>()) {
+            if (next->isVisibleTo(page)) {
+                EXPECT_LE(next->fontMetrics().horizontalAdvance(next->shownCaption()), next->width() - 44)
+                    << next->objectName().toStdString() << ": the caption runs under the arrow";
+            }
+        }
+        QList<MSpeedButton *> buttons;
+        for (MSpeedButton *b : page->findChildren<MSpeedButton *>())
+            if (b->isVisibleTo(page)) {
+                EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString() << " shows no picture";
+                EXPECT_TRUE(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    << b->objectName().toStdString();
+                EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString() << " has no hint";
+                buttons << b;
+            }
+        // Each button pressed chooses its command (stays down), asks, or
+        // changes the project's pictures.
+        for (MSpeedButton *b : buttons) {
+            if (!b->isEnabled())
+                continue;
+            const int asked = dialogs->asked.size();
+            const int pictures = project()->ZoomObj()->StretchParamsCount();
+            QTest::mouseClick(b, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(b->Down() || dialogs->asked.size() > asked
+                || project()->ZoomObj()->StretchParamsCount() != pictures)
+                << b->objectName().toStdString() << " did nothing";
+            keyInWindow(Qt::Key_Escape);
+        }
+        ASSERT_TRUE(window()->isVisible()) << "the program runs after the buttons of " << at.toStdString();
+    }
+}
+
+// A right click on the surface in selection mode shows the tool form's
+// popup: the clicked point, snapping, the orthogonal mode and the picture
+// saturation, each of which does what the main menu's item does.
+TEST_F(OvistaEndToEnd, ARightClickShowsTheToolFormsPopupWhoseItemsWork)
+{
+    startOn(WallPhoto::perspective());
+    keyInWindow(Qt::Key_Escape);
+    QMenu *pum = tools()->PUM;
+    const auto rightClick = [&] {
+        QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
+        QApplication::processEvents();
+        EXPECT_TRUE(pum->isVisible()) << "the popup is shown";
+    };
+    const auto choose = [&](const char *name) {
+        QAction *item = pum->findChild<QAction *>(QString::fromLatin1(name));
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << name;
+        QTest::mouseClick(pum, Qt::LeftButton, Qt::NoModifier, pum->actionGeometry(item).center());
+        QApplication::processEvents();
+        EXPECT_FALSE(pum->isVisible()) << name;
+    };
+    rightClick();
+    SaveTestShot(*pum, QStringLiteral("ovista_surface_popup"));
+    EXPECT_TRUE(pum->findChild<QAction *>(QStringLiteral("PointPUM"))->text().startsWith(QStringLiteral("x= ")));
+    for (const char *hidden : {"EigenschaftenProjekt1", "HFRolladenkastenLoeschenPUM", "HFFensterfascheLoeschenPUM"})
+        EXPECT_FALSE(pum->findChild<QAction *>(QString::fromLatin1(hidden))->isVisible()) << hidden;
+
+    choose("Bildsttigung33PUM");
+    EXPECT_EQ(GetSettings()->AlphaChannelPerc, 33);
+    EXPECT_TRUE(mainForm()->menuItem(QStringLiteral("BildSaettigung33MM"))->isChecked());
+    rightClick();
+    EXPECT_TRUE(pum->findChild<QAction *>(QStringLiteral("Bildsttigung33PUM"))->isChecked());
+    choose("Bildsttigung100PUM");
+    EXPECT_EQ(GetSettings()->AlphaChannelPerc, 100);
+
+    rightClick();
+    choose("FangausPUM");
+    EXPECT_TRUE(GetSettings()->LFangvxEinstellungen.NoCatchPoints);
+    rightClick();
+    EXPECT_TRUE(pum->findChild<QAction *>(QStringLiteral("FangausPUM"))->isChecked());
+    choose("FangkleinPUM");
+    EXPECT_FALSE(GetSettings()->LFangvxEinstellungen.NoCatchPoints);
+    EXPECT_EQ(GetSettings()->LFangvxEinstellungen.WeltFangweite, 2);
+
+    const bool ortho = getFrontEnd()->GetOrthogonalMode();
+    rightClick();
+    choose("OrthomodusPUM");
+    EXPECT_NE(getFrontEnd()->GetOrthogonalMode(), ortho);
+    rightClick();
+    EXPECT_EQ(pum->findChild<QAction *>(QStringLiteral("OrthomodusPUM"))->isChecked(), !ortho);
+    pum->hide();
+}
+
+// While a line is drawn, help lines run through its first point across and
+// diagonally; the finished line takes them away again.
+TEST_F(OvistaEndToEnd, DrawingALineShowsHelpLinesThroughItsFirstPoint)
+{
+    const WallPhoto photo = WallPhoto::perspective();
+    startOn(photo);
+    calibrateByTwoValues(photo, QStringLiteral("400"), QStringLiteral("300"));
+    clickStep(3);
+    const int before = project()->NumberOfElementsinRoom();
+    press("LinieSB");
+    const auto &c = photo.corners;
+    // Clicked at once, before the snapping pass that follows a move.
+    clickAt(c[3]);
+    const auto &temporary = project()->ProjectVars.ProjectControlVars.LtemporaryElementList;
+    ASSERT_EQ(temporary.size(), 4u) << "across, upright and both diagonals";
+    const MPunkt first = project()->ProjectVars.ProjectControlVars.LCollectedPointList->getPoint(0);
+    for (const twAttributObjekt *help : temporary) {
+        EXPECT_EQ(help->getConstructionCommand(), CommonStructs::IEVect_vx10Command::vx10_tempKonstruktionslinie);
+        const auto *line = dynamic_cast<const twGraphicalElement *>(help);
+        ASSERT_TRUE(line);
+        CommonStructs::MXPunkt through;
+        line->GetPoint(0, through);
+        EXPECT_NEAR(through.Punkt.x, first.x, 0.01) << "through the first point";
+        EXPECT_NEAR(through.Punkt.y, first.y, 0.01) << "through the first point";
+    }
+    // The rubber band half way to the second corner.
+    const QPointF half = (c[3] + c[2]) / 2;
+    const QPoint client(int(std::lround((half.x() - surface()->ViewX()) * surface()->Zoom() / 100.0)),
+        int(std::lround((half.y() - surface()->ViewY()) * surface()->Zoom() / 100.0)));
+    QTest::mouseMove(surface(), client);
+    QTest::qWait(120);
+    SaveTestShot(*window(), QStringLiteral("ovista_line_helplines"));
+    clickAt(c[2]);
+    EXPECT_TRUE(temporary.empty()) << "the finished line takes its help lines away";
+    EXPECT_EQ(project()->NumberOfElementsinRoom(), before + 1);
+
+    // "dynamische Konstruktionshilfslinien anzeigen" switched off: none.
+    GetSettings()->lglobalProgramSettings.vxConstructionHelpSettings.ShowDynamicvxConstructionHelplines = false;
+    if (!tools()->speedButton(QStringLiteral("LinieSB"))->Down())
+        press("LinieSB");
+    clickAt(c[0]);
+    ASSERT_EQ(project()->ProjectVars.ProjectControlVars.LCollectedPointList->Count(), 1) << "a line is under way";
+    EXPECT_TRUE(temporary.empty());
+    keyInWindow(Qt::Key_Escape);
+}
+
+// "Bildsättigung" of the tool bar and of the "Ansicht" menu fades the shown
+// photo, and the photo drawn in the window with it.
+TEST_F(OvistaEndToEnd, SaturationFadesTheShownPhoto)
+{
+    startOn(WallPhoto::perspective());
+    const QPoint wall = surface()->rect().center();
+    const QColor full = surface()->grab().toImage().pixelColor(wall);
+    const struct
+    {
+        const char *control;
+        int alpha;
+    } cases[] = {{"BildSaettigung33SB", 84}, {"BildSaettigung66MM", 168}, {"BildSaettigung100MM", 255}};
+    for (const auto &c : cases) {
+        if (QByteArray(c.control).endsWith("SB"))
+            press(c.control);
+        else
+            triggerItem(c.control);
+        EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), c.alpha) << c.control;
+        const QColor shown = surface()->grab().toImage().pixelColor(wall);
+        if (c.alpha == 255)
+            EXPECT_EQ(shown, full) << c.control;
+        else
+            EXPECT_NE(shown, full) << c.control << " leaves the photo as it was";
+        if (c.alpha == 84)
+            SaveTestShot(*window(), QStringLiteral("ovista_saturation33"));
+    }
+    // Over the calibrated photo with elements, and after the project is
+    // opened again, the choice still fades the photo.
+    calibrateByTwoValues(WallPhoto::perspective(), QStringLiteral("400"), QStringLiteral("300"));
+    drawLineAndPolygon(WallPhoto::perspective());
+    keyInWindow(Qt::Key_Escape);
+    press("BildSaettigung33SB");
+    EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), 84) << "calibrated";
+    const QString saved = work.filePath(QStringLiteral("blass.xml"));
+    ASSERT_TRUE(getLoadSaveClass()->SaveProjectAs(saved));
+    ASSERT_TRUE(getLoadSaveClass()->LoadProject(saved, false, false));
+    EXPECT_TRUE(mainForm()->speedButton(QStringLiteral("BildSaettigung33SB"))->Down());
+    EXPECT_EQ(qAlpha(surface()->picture().pixel(2000, 1500)), 84) << "opened again";
+}
+
+// Started without a file, and without a start picture to show, the tab row
+// names the project's one picture by the start picture's name, not by the
+// form's design tab.
+TEST_F(OvistaEndToEnd, WithoutAPictureTheTabIsTheStartPicture)
+{
+    start({});
+    QTabBar *tabs = mainForm()->PicturesPageControl;
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("start"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    SaveTestShot(*window(), QStringLiteral("ovista_nopicture"));
+}
+
+// Started on a photo, the program shows all of it, as after "Zoom
+// Arbeitsbereich".
+TEST_F(OvistaEndToEnd, TheStartPhotoIsShownWhole)
+{
+    start({writePhoto(WallPhoto::perspective(), QStringLiteral("wand.jpg"))});
+    EXPECT_DOUBLE_EQ(surface()->Zoom(), WallPhoto::fitZoom);
+}
+
 } // namespace
+

@@ -3,6 +3,7 @@
 // made and tells the application to end; the same answer naming this build
 // lets the program start.
 
+#include "engine/control/startup/EngineFacade.h"
 #include "engine/files/UpdateNotice.h"
 
 #include "helpers/OvistaFixture.h"
@@ -51,13 +52,18 @@ TEST_F(UpdateNoticeStart, ANewerBuildStopsTheStartAndThisBuildLetsItGoOn)
     EXPECT_EQ(terminated, 1);
     program.reset();
 
+    // The host's own start is told so too.
+    EXPECT_FALSE(MEngineFacade().EngineInitialize(nullptr));
+    EXPECT_FALSE(isEngineRunning());
+    EXPECT_EQ(terminated, 2);
+
     // The standing marker makes the next start ask again; this time the
     // server names this very build.
     answer = "exit\n2013";
     start({});
     EXPECT_TRUE(isEngineRunning());
     EXPECT_TRUE(window()->isVisible());
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(terminated, 2);
 }
 
 } // namespace

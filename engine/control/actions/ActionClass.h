@@ -235,8 +235,9 @@ public:
     // An undo or redo step changed the element.
     virtual void Undoed(twBase *element, bool hadOcclusions);
     virtual void Redoed(twBase *element, bool hadOcclusions);
-    // The zoom object loaded the picture of the current stretch view.
-    virtual void NewStretchPictureLoaded(const QString &file) { Q_UNUSED(file); }
+    // The zoom object loaded the picture of the current stretch view: the
+    // view's parameters are checked, a broken calibration is disabled.
+    virtual void NewStretchPictureLoaded(const QString &file);
 
     // Whether corner points of the element are what the selection aims at:
     // in line mode (render mode 0 or 1), except for solar module groups.

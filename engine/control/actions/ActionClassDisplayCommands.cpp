@@ -52,9 +52,12 @@ void setZoomLimits(TImageEnVect &box, double width, double height)
 
 void twActionClass::setDisplayMode(int Mode, bool doRenderNew)
 {
-    // The display modes above 2 smooth the element bitmaps.
-    if (TImageEnVect *box = services().surface())
+    // The display modes above 2 smooth the element bitmaps; lines and
+    // texts are smoothed in every mode.
+    if (TImageEnVect *box = services().surface()) {
         box->LBitmapAntialiazeMode = Mode > 2;
+        box->LVectorAntialiazeMode = true;
+    }
     if (!doRenderNew)
         return;
     if (twProjectManagementClass *p = project())

@@ -3,6 +3,8 @@
 
 #include "engine/control/actions/ActionClass.h"
 
+#include "engine/calibration/PictureOperationInterface.h"
+
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/forms/EngineCursors.h"
@@ -14,6 +16,7 @@
 #include "engine/control/controller/LogicalFrontendClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/AttributObjekt.h"
+#include "engine/model/DynamicSettings.h"
 #include "engine/model/RoomElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
@@ -251,6 +254,8 @@ void twActionClass::PictureLoaded(const QString &Filename)
         logical->PictureLoaded(Filename);
     if (twFrontEndClass *front = getFrontEnd())
         front->updateGUI();
+    // The new photo is shown at the chosen saturation.
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
 }
 
 void twActionClass::ProjectLoaded()
@@ -288,6 +293,8 @@ void twActionClass::ProjectLoaded()
     s.updateAllDrawObjects();
     if (front)
         front->ProjectLoaded();
+    // The project's saturation, which the buttons show already, fades its photo.
+    twvxPictureOperationInterface::SetAlphaChannel(false, false);
     s.setUpdateEnabled(false, 15483);
     s.repairArcRectangles();
     s.setUpdateEnabled(true, 15483);
@@ -449,8 +456,24 @@ void twActionClass::InitMainForm()
         form->InitMainMenu();
 }
 
+void twActionClass::NewStretchPictureLoaded(const QString &)
+{
+    twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+    twZoomObject *zoom = p ? p->ZoomObj() : nullptr;
+    if (!zoom)
+        return;
+    MStretchParams sp = zoom->StretchParams();
+    if (!ValidateStretchParams(sp))
+        zoom->setStretchParams(sp);
+}
+
 void twActionClass::ProgramStarted()
 {
+    // The project shows construction help; the settings decide which help
+    // lines a construction draws. Nothing else would ever switch it on.
+    if (twProjectManagementClass *p = isProjectManagementCreated() ? getProjectManagement() : nullptr;
+        p && p->DynamicSettings())
+        p->DynamicSettings()->SetShowvxConstructionHelp(true);
     if (twFrontEndClass *front = getFrontEnd())
         front->ProgramStarted();
     if (LogicalFrontendClass *logical = getLogicalFrontend())

@@ -45,7 +45,12 @@ ControlState stateOf(const QWidget *owner, const char *name)
     ControlState s;
     if (!owner)
         return s;
-    const QWidget *w = owner->findChild<QWidget *>(QString::fromLatin1(name));
+    const QString n = QString::fromLatin1(name);
+    const QWidget *w = owner->findChild<QWidget *>(n);
+    // The page of the step the navigation bar shows lives on the main form.
+    if (!w)
+        if (const TGUIControlForm *form = TGUIControlForm::instance(); form && form->MainPanel)
+            w = form->MainPanel->findChild<QWidget *>(n);
     if (!w)
         return s;
     s.found = true;
@@ -71,11 +76,13 @@ void mirror(
     }
 }
 
+// As a click on the step's header: the step's controls are switched for the
+// page the menu's items mirror, which setting the selection alone would not do.
 void showStep(TGUIControlForm &form, int step)
 {
     if (form.HuellflaecheNavbar && form.HuellflaecheNavbar->SelectedNav() != step
         && step < form.HuellflaecheNavbar->NavCount())
-        form.HuellflaecheNavbar->setSelectedNav(step);
+        form.HuellflaecheNavbar->setNav(step);
 }
 
 void enableAll(QMenu *menu, bool enabled)

@@ -346,7 +346,10 @@ void twControlObjectX::SetInAdd(const MPunkt &Point)
         showFirstConst_Lines();
         vxZeichenObjekt_InteractionClass *facade = pm->DrawObj();
         const twCatchObject *c = facade ? facade->CatchObject() : nullptr;
-        const MPunkt at = c ? c->LastWorldCatchPoint() : Point;
+        // Without a catch the snapping object's point is an old one (a
+        // click before its pass ran): the lines go through the point added.
+        const bool caught = c && c->CatchTyp != CommonStructs::MFangTyp::catNone;
+        const MPunkt at = caught ? c->LastWorldCatchPoint() : Point;
         InsertTempConst_Lines(false, at, true, false);
         InsertTempConst_Lines(true, at, true, false);
         d->setdontShowInfo(quiet);

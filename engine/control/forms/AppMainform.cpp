@@ -166,8 +166,12 @@ void TAppMainform::FormActivate()
     m_firstActivated = true;
     if (twActionClass *actions = getActionClass())
         actions->MainformActivated();
-    if (twFrontEndClass *front = getFrontEnd())
+    if (twFrontEndClass *front = getFrontEnd()) {
         front->Caption(false);
+        // One tab per picture also when no picture could be loaded at the
+        // start (the start picture is missing): not the design tab.
+        front->updatePageControl();
+    }
     updateGUI();
     // At least the engine panel's design size, so that no control is cut
     // off (also where no window manager maximises); maximised where the

@@ -31,6 +31,7 @@ class QTextEdit;
 class MSpeedButton;
 class TImageEnVect;
 class kvoNavbar;
+class vx09PreviousNextButton;
 class twFrontEndClass;
 
 class TGUIControlForm : public QWidget
@@ -100,6 +101,7 @@ public:
     // A button of the tool form's pages by name, also while its page is
     // shown in the navigator; then one of this form.
     QAbstractButton *toolFormButton(const QString &name) const;
+    vx09PreviousNextButton *toolFormNextButton(const QString &name) const;
     // Lays out the tool bar by tag (also on every resize of the bar).
     void layoutToolBar();
 

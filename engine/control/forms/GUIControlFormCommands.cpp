@@ -9,6 +9,7 @@
 #include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
 #include "engine/control/forms/KvoNavBarComponent.h"
 #include "engine/control/forms/SpeedButton.h"
@@ -84,6 +85,14 @@ QAbstractButton *TGUIControlForm::toolFormButton(const QString &name) const
         if (auto *onToolForm = m_toolForm->findChild<QAbstractButton *>(name))
             return onToolForm;
     return qobject_cast<QAbstractButton *>(component(name));
+}
+
+vx09PreviousNextButton *TGUIControlForm::toolFormNextButton(const QString &name) const
+{
+    if (m_toolForm)
+        if (auto *onToolForm = m_toolForm->findChild<vx09PreviousNextButton *>(name))
+            return onToolForm;
+    return qobject_cast<vx09PreviousNextButton *>(component(name));
 }
 
 void TGUIControlForm::openExample(const QString &fileName)

@@ -6,6 +6,7 @@
 #include "engine/control/actions/ActionClass.h"
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/forms/GUIControlForm.h"
+#include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/SpeedButton.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/view/ProjectManagement.h"
@@ -293,6 +294,9 @@ void TGUIControlForm::buildCalibrationMenu()
                 speed->Click();
             else if (target)
                 target->click();
+            // The work steps' "Weiter" and "Zurücksetzen" are no plain buttons.
+            else if (auto *next = toolFormNextButton(name))
+                next->Click();
         });
     }
     connectCalibrationWayItems();

@@ -3,10 +3,12 @@
 #include "engine/control/forms/EnhTrackBar.h"
 #include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/forms/SpeedButton.h"
+#include "engine/control/forms/ToolBarIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,15 @@
 
 namespace {
 enum Kind { Speed, Next, Track, Radio, Check, Image, Label, Edit, Combo };
+
+// The pages show in the main form's navigator column, 190 pixels wide:
+// what a page holds fits into that less its margins.
+constexpr int kPageMargin = 6;
+constexpr int kPageRoom = 190 - 2 * kPageMargin;
+constexpr int kColumns = 4;
+// A previous/next button's arrow takes the right end; the caption is
+// centred over the whole face.
+constexpr int kArrowRoom = 2 * 22;
 enum Flag { None = 0, Hidden = 1, Disabled = 2, Checked = 4 };
 
 struct Control
@@ -59,8 +70,9 @@ const Control kControls[] = {
     {1, "rechteckigesBildLabel", Label, QT_TR_NOOP("rechteckiges Bild"), 0, None, nullptr},
     {1, "LensCorrectionRectangleYesRB", Radio, QT_TR_NOOP("Ja"), 0, None, nullptr},
     {1, "LensCorrectionRectangleNoRB", Radio, QT_TR_NOOP("Nein"), 0, Checked, nullptr},
-    {1, "mehrKorrSB", Speed, nullptr, 0, None, "+"},
-    {1, "wenigerKorrSB", Speed, nullptr, 0, None, "−"},
+    // Buttons without a command in this system are not shown.
+    {1, "mehrKorrSB", Speed, nullptr, 0, Hidden, "+"},
+    {1, "wenigerKorrSB", Speed, nullptr, 0, Hidden, "−"},
     {1, "KruemmungTB", Track, QT_TR_NOOP("Krümmung"), 0, Disabled, nullptr},
     {1, "zuruecksetzenPNB", Next, QT_TR_NOOP("Zurücksetzen"), 0, None, nullptr},
     {1, "ObjektivkorrweiterPNB", Next, QT_TR_NOOP("Weiter"), 0, None, nullptr},
@@ -92,7 +104,9 @@ const Control kControls[] = {
     {3, "HFFensterHalbkreisSB", Speed, QT_TR_NOOP("Halbkreisförmiges Fenster"), 1, None, "Halb"},
     {3, "HFFensterKreisSB", Speed, QT_TR_NOOP("Kreisförmiges Fenster"), 1, None, "Kreis"},
     {3, "HFFensterPolygonSB", Speed, QT_TR_NOOP("Fenster mit beliebiger Geometrie"), 1, None, "Poly"},
-    {3, "HFRolladenkastenSB", Speed, QT_TR_NOOP("Rollladenkasten"), 0, None, "Kasten"},
+    // Its down state is its command; a button outside a group never stays
+    // down, so it joins the construction buttons.
+    {3, "HFRolladenkastenSB", Speed, QT_TR_NOOP("Rollladenkasten"), 1, None, "Kasten"},
     {3, "HFTuerRechteckSB", Speed, QT_TR_NOOP("Rechteckige Tür"), 1, None, "Tür"},
     {3, "HFTuervxBogenrechteckSB", Speed, QT_TR_NOOP("Rundbogentür"), 1, None, "Bogen"},
     {3, "HFTuerPolygonSB", Speed, QT_TR_NOOP("Tür mit beliebiger Geometrie"), 1, None, "Poly"},
@@ -130,8 +144,8 @@ const Control kControls[] = {
     {4, "ModuleFreeSB", Speed, QT_TR_NOOP("Modul freie Geometrie"), 1, None, "Frei"},
     {4, "ModuleOcclusionSB", Speed, QT_TR_NOOP("Modulaussparung, z.B. Verschattung"), 1, None, "Aussp."},
     {4, "ModuleSingleRemoveSB", Speed, QT_TR_NOOP("Einzelmodul aus Modulgruppe löschen"), 1, None, "Lösch."},
-    {4, "ModuleAuswertungSB", Speed, QT_TR_NOOP("Modulauswertung"), 0, None, "Ausw."},
-    {4, "ModuleFavoriteLibrarySB", Speed, QT_TR_NOOP("Modulbibliothek"), 0, None, "Bibl."},
+    {4, "ModuleAuswertungSB", Speed, QT_TR_NOOP("Modulauswertung"), 0, Hidden, "Ausw."},
+    {4, "ModuleFavoriteLibrarySB", Speed, QT_TR_NOOP("Modulbibliothek"), 0, Hidden, "Bibl."},
     {4, "ModuleFavoriteListCB", Combo, QT_TR_NOOP("Modulbibliothek öffnen"), 0, None, nullptr},
     {4, "FavoriteModuleManufacturerLabel", Label, "[...]", 0, None, nullptr},
     {4, "FavoriteModuleWidthHeightLabel", Label, "[...]", 0, None, nullptr},
@@ -207,16 +221,27 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         b->setGroupIndex(c.group);
         b->AllowAllUp = c.group > 0;
         b->setToolTip(text);
-        b->setText(QString::fromUtf8(c.face));
-        b->setMinimumSize(40, 30);
+        // The face text stands in only where no picture is found.
+        if (const QIcon icon = ToolBarIcon(QString::fromLatin1(c.name)); icon.isNull()) {
+            b->setText(QString::fromUtf8(c.face));
+        } else {
+            b->setIcon(icon);
+            b->setIconSize(QSize(24, 24));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+        b->setMinimumSize(34, 32);
         w = b;
         break;
     }
     case Next: {
         auto *b = new vx09PreviousNextButton(parent);
         b->setCaption(text);
-        // Room for the caption beside the arrow face.
-        b->setMinimumSize(qMax(120, b->fontMetrics().horizontalAdvance(text) + 48), 32);
+        // A caption too long for the page is set smaller rather than cut off.
+        QFont font = b->font();
+        while (QFontMetrics(font).horizontalAdvance(text) > kPageRoom - kArrowRoom && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        b->setFont(font);
+        b->setMinimumSize(qMin(kPageRoom, qMax(120, QFontMetrics(font).horizontalAdvance(text) + kArrowRoom)), 32);
         w = b;
         break;
     }
@@ -325,30 +350,72 @@ QWidget *TGUIControlFormOutSourced::page(int step) const
     return step >= 0 && step < kPages ? m_pages[step] : nullptr;
 }
 
+namespace {
+// Lays the shown buttons of a run out four to a row, so that the buttons a
+// work step hides leave no gaps.
+void layOutButtonRun(QWidget *run)
+{
+    auto *grid = qobject_cast<QGridLayout *>(run->layout());
+    while (QLayoutItem *item = grid->takeAt(0))
+        delete item;
+    int n = 0;
+    for (MSpeedButton *b : run->findChildren<MSpeedButton *>(Qt::FindDirectChildrenOnly))
+        if (!b->isHidden()) {
+            grid->addWidget(b, n / kColumns, n % kColumns);
+            ++n;
+        }
+    grid->setColumnStretch(kColumns, 1);
+}
+
+class ButtonRunFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            if (auto *button = qobject_cast<QWidget *>(watched))
+                layOutButtonRun(button->parentWidget());
+        return false;
+    }
+};
+} // namespace
+
 void TGUIControlFormOutSourced::buildPage(int step)
 {
     auto *page = new QWidget(this);
     page->setObjectName(QString::fromLatin1(kPageNames[step]));
     page->setAutoFillBackground(true);
     auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     grid->setSpacing(4);
-    int n = 0;
+    auto *filter = new ButtonRunFilter(page);
+    // Speed buttons in runs four to a row; everything else across the page.
+    QWidget *run = nullptr;
+    int row = 0;
     for (const Control &c : kControls) {
         if (c.page != step)
             continue;
-        QWidget *w = makeControl(c, page);
-        // Speed buttons three to a row; everything else across the page.
-        if (c.kind == Speed && !(c.flags & Hidden)) {
-            grid->addWidget(w, n / 3, n % 3);
-            ++n;
-        } else if (!(c.flags & Hidden)) {
-            n = (n + 2) / 3 * 3;
-            grid->addWidget(w, n / 3, 0, 1, 3);
-            n += 3;
+        if (c.kind != Speed) {
+            run = nullptr;
+            QWidget *w = makeControl(c, page);
+            if (!(c.flags & Hidden))
+                grid->addWidget(w, row++, 0, 1, kColumns);
+            continue;
         }
+        if (!run) {
+            run = new QWidget(page);
+            auto *runGrid = new QGridLayout(run);
+            runGrid->setContentsMargins(0, 0, 0, 0);
+            runGrid->setSpacing(4);
+            grid->addWidget(run, row++, 0, 1, kColumns);
+        }
+        makeControl(c, run)->installEventFilter(filter);
+        layOutButtonRun(run);
     }
-    grid->setRowStretch(n / 3 + 1, 1);
+    grid->setRowStretch(row, 1);
     page->hide();
     m_pages[step] = page;
 }
@@ -389,7 +456,7 @@ void TGUIControlFormOutSourced::buildOrientationImages()
     row->addStretch(1);
     const int at = pageGrid->rowCount();
     pageGrid->setRowStretch(at - 1, 0);
-    pageGrid->addWidget(panel, at, 0, 1, 3);
+    pageGrid->addWidget(panel, at, 0, 1, kColumns);
     pageGrid->setRowStretch(at + 1, 1);
 }
 
@@ -421,7 +488,7 @@ void TGUIControlFormOutSourced::buildMappingPanels()
         grid->setColumnStretch(3, 1);
         const int at = pageGrid->rowCount();
         pageGrid->setRowStretch(at - 1, 0);
-        pageGrid->addWidget(panel, at, 0, 1, 3);
+        pageGrid->addWidget(panel, at, 0, 1, kColumns);
         pageGrid->setRowStretch(at + 1, 1);
     }
 }

@@ -370,7 +370,9 @@ void TGUIControlFormOutSourced::buildPopups()
         {"Bildsttigung33PUM", QT_TR_NOOP("Bildsättigung 33%"), "BildSaettigung33MM"}});
     PUM->addSeparator();
     command(add(PUM, "PropertiesPM", trForm(QT_TR_NOOP("Eigenschaften Auswahl"))));
-    command(add(PUM, "EigenschaftenProjekt1", trForm(QT_TR_NOOP("Projekteigenschaften"))));
+    // Its command has no effect in this system: hidden like the main menu's
+    // "Projekteigenschaften".
+    add(PUM, "EigenschaftenProjekt1", trForm(QT_TR_NOOP("Projekteigenschaften")))->setVisible(false);
     relay(add(PUM, "ElementLoeschenPUM", trForm(QT_TR_NOOP("Element Löschen"))), "RemoveMM");
     command(add(PUM, "HFRolladenkastenLoeschenPUM", trForm(QT_TR_NOOP("Rollladenkasten Löschen"))));
     command(add(PUM, "HFFensterfascheLoeschenPUM", trForm(QT_TR_NOOP("Fensterfasche Löschen"))));

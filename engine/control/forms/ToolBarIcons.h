@@ -1,6 +1,7 @@
 #pragma once
 
-// The pictures of the engine main form's tool-bar buttons: the desktop's
+// The pictures of the engine's tool buttons (the main form's tool bar and
+// the tool form's pages): the desktop's
 // icon theme (Adwaita when the platform names none) where it has a fitting
 // icon, otherwise a small drawing of our own.
 

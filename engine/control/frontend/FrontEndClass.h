@@ -110,7 +110,8 @@ public:
     // The right-button menu at client point (x, y); shown without a
     // nested event loop.
     virtual void showPopUpMenu(int x, int y, QObject *Sender);
-    // The menu's entries for client point (x, y), filled and not shown.
+    // The tool form's popup menu filled for client point (x, y), not shown;
+    // none without a tool form.
     QMenu *preparePopUpMenu(int x, int y);
     // Gives the focus back after a dialog: snapping on, held buttons
     // released.
@@ -499,7 +500,6 @@ private:
     bool m_inSetOrtho = false;
 
     std::unique_ptr<QTimer> m_fangTimer;
-    std::unique_ptr<QMenu> m_popup;
 };
 
 // The one front end; null before engine start and after engine stop.

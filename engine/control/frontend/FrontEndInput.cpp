@@ -15,6 +15,7 @@
 #include "engine/control/controller/ControlObjectX.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/PreviousNextButton.h"
+#include "engine/control/forms/SpeedButton.h"
 #include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/elements/ConstructionHelp.h"
 #include "engine/elements/ElementClassifyingClass.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using CommonStructs::vxAktion;
 
@@ -517,8 +519,16 @@ void twFrontEndClass::Focus()
 
 QMenu *twFrontEndClass::preparePopUpMenu(int x, int y)
 {
-    m_popup = std::make_unique<QMenu>();
-    QMenu &menu = *m_popup;
+    // The tool form's menu: its items click the main form's items.
+    TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
+    if (!tools || !tools->PUM)
+        return nullptr;
+    QMenu &menu = *tools->PUM;
+    const auto item = [&menu](const char *name) { return menu.findChild<QAction *>(QLatin1String(name)); };
+    const TGUIControlForm *main = TGUIControlForm::instance();
+    const auto mainItem = [main](const char *name) {
+        return main ? main->menuItem(QLatin1String(name)) : nullptr;
+    };
     twProjectManagementClass *pm = controlaccess::project();
     twControlObjectX *control = getControlObject();
     TImageEnVect *s = surface();
@@ -550,40 +560,24 @@ QMenu *twFrontEndClass::preparePopUpMenu(int x, int y)
             + locale.toString(P.y, 'f', 2) + QStringLiteral(" [")
             + QCoreApplication::translate("twFrontEndClass", "Pixel") + QLatin1Char(']');
     }
-    QAction *point = menu.addAction(caption);
-    point->setObjectName(QStringLiteral("PointPUM"));
-    point->setEnabled(true);
-    menu.addSeparator();
-    auto entry = [&](const char *name, const QString &text, auto slot) {
-        QAction *a = menu.addAction(text);
-        a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, slot);
-        return a;
-    };
-    entry("FangkleinPUM", QCoreApplication::translate("twFrontEndClass", "Fang 2 Pixel"),
-        [this] { FangKlein(); });
-    entry("FangXPUM", QCoreApplication::translate("twFrontEndClass", "Eingestellter Wert"),
-        [this] { FangX(-1); });
-    entry("FangausPUM", QCoreApplication::translate("twFrontEndClass", "Fang aus"), [this] { FangAus(); });
-    QAction *ortho = entry("OrthomodusPUM", QCoreApplication::translate("twFrontEndClass", "Orthomodus"),
-        [this] { SetOrthogonalMode(!GetOrthogonalMode()); });
-    ortho->setCheckable(true);
-    ortho->setChecked(GetOrthogonalMode());
-    menu.addSeparator();
+    if (QAction *point = item("PointPUM")) {
+        point->setText(caption);
+        point->setEnabled(true);
+    }
+    // The snapping entries are named as in the main menu; the orthogonal
+    // mode is checked as it is there.
+    for (const auto &[popupName, mainName] : {std::pair {"FangkleinPUM", "FangKleinMM"},
+             std::pair {"FangXPUM", "FangXMM"}, std::pair {"FangausPUM", "FangAusMM"}})
+        if (QAction *entry = item(popupName); entry && mainItem(mainName))
+            entry->setText(mainItem(mainName)->text());
+    if (QAction *ortho = item("OrthomodusPUM"))
+        ortho->setChecked(mainItem("OrthoModusMM") ? mainItem("OrthoModusMM")->isChecked() : GetOrthogonalMode());
     const twActiveList *selection = pm ? pm->ActiveList() : nullptr;
     const int selected = selection ? selection->Count() : 0;
-    QAction *props
-        = entry("PropertiesPM", QCoreApplication::translate("twFrontEndClass", "Eigenschaften Auswahl"), [] {
-              if (twActionClass *ac = getActionClass())
-                  ac->QueryProperties(true);
-          });
-    props->setEnabled(selected == 1);
-    QAction *remove
-        = entry("ElementLoeschenPUM", QCoreApplication::translate("twFrontEndClass", "Element Löschen"), [] {
-              if (twControlObjectX *ctl = getControlObject())
-                  ctl->Delete(true);
-          });
-    remove->setEnabled(selected > 0);
+    if (QAction *props = item("PropertiesPM"))
+        props->setEnabled(selected == 1);
+    if (QAction *remove = item("ElementLoeschenPUM"))
+        remove->setEnabled(mainItem("RemoveMM") ? mainItem("RemoveMM")->isEnabled() : selected > 0);
     auto hasCommand = [&](CommonStructs::IEVect_vx10Command cc) {
         for (int i = 0; i < selected; ++i)
             if (const auto *e = dynamic_cast<const twAttributObjekt *>(selection->getElement(i)))
@@ -591,24 +585,18 @@ QMenu *twFrontEndClass::preparePopUpMenu(int x, int y)
                     return true;
         return false;
     };
-    QAction *shutter = entry("HFRolladenkastenLoeschenPUM",
-        QCoreApplication::translate("twFrontEndClass", "Rollladenkasten Löschen"), [] {
-            if (twControlObjectX *ctl = getControlObject())
-                ctl->Delete(true);
-        });
-    shutter->setVisible(hasCommand(CommonStructs::IEVect_vx10Command::vx10_HFRolladenkasten));
-    QAction *frame = entry("HFFensterfascheLoeschenPUM",
-        QCoreApplication::translate("twFrontEndClass", "Fensterfasche Löschen"), [] {
-            if (twControlObjectX *ctl = getControlObject())
-                ctl->Delete(true);
-        });
-    frame->setVisible(hasCommand(CommonStructs::IEVect_vx10Command::vx10_HFFensterfasche));
+    if (QAction *shutter = item("HFRolladenkastenLoeschenPUM"))
+        shutter->setVisible(hasCommand(CommonStructs::IEVect_vx10Command::vx10_HFRolladenkasten));
+    if (QAction *frame = item("HFFensterfascheLoeschenPUM"))
+        frame->setVisible(hasCommand(CommonStructs::IEVect_vx10Command::vx10_HFFensterfasche));
     return &menu;
 }
 
 void twFrontEndClass::showPopUpMenu(int x, int y, QObject *)
 {
     QMenu *menu = preparePopUpMenu(x, y);
+    if (!menu)
+        return;
     TImageEnVect *s = surface();
     menu->popup(s ? s->mapToGlobal(QPoint(x, y)) : QPoint(x, y));
 }
@@ -641,14 +629,37 @@ void twFrontEndClass::SetOrthogonalMode(bool b)
     guard = false;
 }
 
+namespace {
+
+// The main menu's item, the popup's item and both buttons show the mode.
+void showOrthogonal(bool on)
+{
+    if (TGUIControlForm *main = TGUIControlForm::instance()) {
+        if (QAction *item = main->menuItem(QStringLiteral("OrthoModusMM")))
+            item->setChecked(on);
+        if (auto *b = main->findChild<MSpeedButton *>(QStringLiteral("OrthomodusSB")))
+            b->setDown(on);
+    }
+    if (TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance()) {
+        if (QAction *item = tools->PUM ? tools->PUM->findChild<QAction *>(QStringLiteral("OrthomodusPUM")) : nullptr)
+            item->setChecked(on);
+        if (MSpeedButton *b = tools->speedButton(QStringLiteral("OrthomodusSB")))
+            b->setDown(on);
+    }
+}
+
+} // namespace
+
 void twFrontEndClass::EnableOrthogonal()
 {
+    showOrthogonal(true);
     if (vxZeichenObjekt_InteractionClass *f = facade())
         f->setOrthoMode(true);
 }
 
 void twFrontEndClass::DisableOrthogonal()
 {
+    showOrthogonal(false);
     if (vxZeichenObjekt_InteractionClass *f = facade())
         f->setOrthoMode(false);
 }

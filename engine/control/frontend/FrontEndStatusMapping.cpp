@@ -116,14 +116,8 @@ void twFrontEndClass::MappingsAlphaChanged(const QObject *Sender)
 void twFrontEndClass::CBDrawItem(
     QPainter &canvas, const QObject *Control, int index, const QRect &Rect, bool focused)
 {
-    const auto *combo = qobject_cast<const QComboBox *>(Control);
-    const K *manager = getKartierungsverwaltung();
-    if (!combo || !manager || index < 0 || index >= combo->count())
-        return;
-    bool ok = false;
-    const int nr = combo->itemData(index).toInt(&ok);
-    K::DrawKartierungComboboxControl(
-        canvas, Rect, focused, manager->GetKartierung(ok ? nr : 19), GetFillingOn(), true);
+    if (const K *manager = getKartierungsverwaltung())
+        manager->DrawKartierungControls(canvas, Control, index, Rect, focused);
 }
 
 void twFrontEndClass::KartierungOwnerDrawPMPopup(const QObject *Component)

@@ -188,6 +188,10 @@ bool MEngineFacade::EngineInitialize(QWidget *surface)
     } catch (...) {
         return false;
     }
+    // A start step that refused (the update notice's "exit") has stopped
+    // the engine again.
+    if (!isEngineRunning())
+        return false;
     // The host's window stands for the engine's main window, whose creation
     // opens the mouse road: without it no move reaches the controller, so
     // no rubber band follows the cursor and no click picks an element.

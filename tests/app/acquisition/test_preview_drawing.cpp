@@ -9,6 +9,7 @@
 #include "app/acquisition/PreviewPictureF.h"
 #include "engine/control/startup/EngineFacade.h"
 #include "engine/control/startup/EngineStartup.h"
+#include "engine/files/Settings.h"
 #include "engine/model/GraphicalElement.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
@@ -273,6 +274,9 @@ TEST_F(PreviewDrawingTest, TheConstructionFollowsTheCursorAndAClickSelectsWhatWa
         // and the marks of its corners where they were clicked.
         const std::array<QPointF, 4> corners {QPointF(300, 450), QPointF(700, 450), QPointF(700, 700),
             QPointF(300, 700)};
+        // Without the help lines that follow the corners: the upright one
+        // through (700, 450) would cross the spot of a stray mark.
+        GetSettings()->lglobalProgramSettings.vxConstructionHelpSettings.ShowDynamicvxConstructionHelplines = false;
         button("PolygonSB")->click();
         for (const QPointF &corner : corners)
             clickAt(corner);

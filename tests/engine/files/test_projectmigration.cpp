@@ -3,6 +3,7 @@
 
 #include "helpers/ProjectFileFixture.h"
 
+#include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/files/IDMigrator.h"
 #include "engine/files/Kartierungsverwaltung.h"
@@ -12,6 +13,7 @@
 #include "engine/files/ModuleGroup.h"
 #include "engine/view/ZoomObject.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace projectfiletest;
@@ -481,4 +483,50 @@ TEST_F(ProjectMigrationTest, ASolarProjectByGroupAndAnAreaProjectWithoutStretche
     EXPECT_EQ(migration->oldRavok3Settings.Programmmodus, 1);
     EXPECT_EQ(QDir::cleanPath(GetStretchSourcePicture(zoom().StretchParams())),
         QDir::cleanPath(path(QStringLiteral("flur.png"))));
+}
+
+TEST_F(ProjectMigrationTest, TheTemplateGivesTheHeightOffsetAndThePictureOperations)
+{
+    struct Case
+    {
+        const char *file;
+        const char *templateElement;
+        double offset;
+        std::vector<MOperation> operations;
+        bool forgetsPicture;
+    } cases[] = {
+        {"operated.xml",
+            "<template name=\"D:\\\\alt\\\\giebel.png\" height=\"250,5\"/>"
+            "<image_operations><operation name=\"rotate_left\"/><operation name=\"set_brightness\" "
+            "data=\"40\"/></image_operations>",
+            -250.5, {MOperation::opRotLeft, MOperation::opSetBrightness}, true},
+        // The same list as before: the surface keeps its picture.
+        {"unchanged.xml", "<template name=\"giebel.png\"/>", 0, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path(QString::fromLatin1(c.file));
+        writeFile(file,
+            QByteArray("<project version=\"2\" application=\"Ovista 3\">") + c.templateElement
+                + "<project><item/></project></project>");
+        // Left from the last file.
+        migration->HeightOffsetPoint = MPunktXYZ(0, 0, 99);
+        draw.SetLastDisplayedImage(QStringLiteral("shown.png"));
+        ASSERT_TRUE(load(file));
+        EXPECT_EQ(migration->HeightOffsetPoint.z, c.offset);
+        EXPECT_EQ(migration->HeightOffsetPoint.x, 0);
+        const twImageOperations *ops = project().ImageOps();
+        ASSERT_NE(ops, nullptr);
+        std::vector<MOperation> codes;
+        for (const twImageOperations::Entry &e : ops->Operationen())
+            codes.push_back(e.code);
+        EXPECT_EQ(codes, c.operations);
+        if (!codes.empty()) {
+            EXPECT_EQ(ops->Operationen().back().value, 40);
+        }
+        // The picture beside the project file.
+        EXPECT_EQ(
+            QDir::cleanPath(ops->LCurrentImageFile), QDir::cleanPath(path(QStringLiteral("giebel.png"))));
+        EXPECT_EQ(draw.GetLastDisplayedImage().isEmpty(), c.forgetsPicture);
+    }
 }

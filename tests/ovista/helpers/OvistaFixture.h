@@ -46,7 +46,10 @@
 // A white wall of 400 x 300 cm with a grid of 50 cm, photographed with
 // 4000 x 3000 pixels; corners top left, top right, bottom right, bottom
 // left in downward pixels. Seen in perspective, or straight on for the
-// plan-scale calibration (2.5 pixels per cm there).
+// plan-scale calibration (2.5 pixels per cm there). The perspective view is
+// one that a camera with its principal point in the picture centre can
+// take of a 400 x 300 wall (within a screen pixel), so that four corners
+// and one length give the other side back.
 struct WallPhoto
 {
     static constexpr QSize size {4000, 3000};
@@ -64,7 +67,7 @@ struct WallPhoto
     static WallPhoto perspective()
     {
         return {{onScreenPixel(127, 98), onScreenPixel(687, 144), onScreenPixel(713, 525),
-            onScreenPixel(107, 488)}};
+            onScreenPixel(102, 487)}};
     }
     static WallPhoto frontal()
     {
@@ -173,10 +176,22 @@ protected:
         }
         QApplication::processEvents();
     }
+    // The menus above an item open from the top down, as the user opens
+    // them before choosing it.
+    static void openMenusOf(QAction *item)
+    {
+        QList<QMenu *> path;
+        for (QObject *p = item->parent(); p; p = p->parent())
+            if (auto *menu = qobject_cast<QMenu *>(p))
+                path.prepend(menu);
+        for (QMenu *menu : path)
+            emit menu->aboutToShow();
+    }
     void triggerItem(const char *name)
     {
         QAction *item = mainForm()->menuItem(QString::fromLatin1(name));
         ASSERT_TRUE(item) << name;
+        openMenusOf(item);
         ASSERT_TRUE(item->isEnabled()) << name << " is disabled";
         item->trigger();
         QApplication::processEvents();

@@ -2,6 +2,7 @@
 // printing, the clipboard picture, calibrations, the command line, outside
 // programs, the manual and the home page.
 
+#include "common/enginehelpers/DrawingParams.h"
 #include "helpers/ControlFixture.h"
 
 #include "common/enginehelpers/EngineFiles.h"
@@ -296,6 +297,47 @@ TEST_F(ActionCommands, ASetCalibrationCopiesTheCurrentSourcePictureAndDirection)
     EXPECT_NE(copy.Richtung.Richtung, QStringLiteral("SW"));
 }
 
+// The picture of a view, loaded by the zoom object, has the action class
+// check the view: a calibration without a width and a height above zero
+// is switched off, everything else stays.
+TEST_F(ActionCommands, ALoadedViewPictureSwitchesOffACalibrationWithoutWidthOrHeight)
+{
+    twZoomObject *zoom = project->ZoomObj();
+    MZoomObjectLinks links = zoom->links();
+    links.activeSurface = [this] { return facade.PaintBox(); };
+    zoom->setLinks(std::move(links));
+    const QString picture = file(QStringLiteral("view.png"));
+    QImage grey(40, 30, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    ASSERT_TRUE(grey.save(picture));
+    const struct
+    {
+        const char *name;
+        double width, height;
+        bool applied;
+    } cases[] = {{"both", 400, 300, true}, {"no width", 0, 300, false}, {"no height", 400, 0, false},
+        {"negative", -400, 300, false}};
+    for (const auto &c : cases) {
+        MStretchParams sp = zoom->StretchParams();
+        SetStretchPicturename(sp, picture);
+        sp.TransformMatrix = {{{2, 0, 10}, {0, 2, 20}, {0, 0, 0}}};
+        sp.OBreite = c.width;
+        sp.OHoehe = c.height;
+        sp.KalibName = QString::fromLatin1(c.name);
+        zoom->setStretchParams(sp);
+        ASSERT_EQ(zoom->checkStretchPicture(), picture) << c.name;
+        const MStretchParams after = zoom->StretchParams();
+        EXPECT_EQ(HasTransformMatrix(after), c.applied) << c.name;
+        EXPECT_EQ(after.OBreite, c.width) << c.name;
+        EXPECT_EQ(after.KalibName, QString::fromLatin1(c.name));
+    }
+    // Without a matrix there is nothing to switch off.
+    MStretchParams plain = zoom->StretchParams();
+    ClearTransformMatrix(plain);
+    plain.OBreite = 0;
+    EXPECT_TRUE(ValidateStretchParams(plain));
+}
+
 TEST_F(ActionCommands, TheCommandLineLoadsAFileAndChoosesTheDatabaseEdition)
 {
     const QString project = file(QStringLiteral("a.xml"));
@@ -466,6 +508,32 @@ struct MoveCardFrontEnd : FrontEndLog
 TEST_F(ActionCommands, DisplayModesAboveTwoSmoothTheBitmapsAndTheMoveCardModeReachesTheFrontEnd)
 {
     TImageEnVect &box = *facade.PaintBox();
+    // A black diagonal on white: drawn hard-edged it has no grey pixel.
+    QImage white(100, 100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    box.setPicture(white);
+    box.resize(100, 100);
+    box.setZoom(100);
+    CommonStructs::MLinie line;
+    InitLinie(line);
+    line.p1 = MPunktXY(10, 10);
+    line.p2 = MPunktXY(90, 60);
+    for (MPunkt *p : {&line.p1, &line.p2})
+        project->ZoomObj()->zoom2global(*p);
+    facade.Add(&drawn, line);
+    const auto pixels = [&box](int low, int high) {
+        const QImage shot = box.renderView();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (const int g = qGray(shot.pixel(x, y)); g >= low && g <= high)
+                    ++n;
+        return n;
+    };
+    const auto greyPixels = [&pixels] { return pixels(21, 234); };
+    ASSERT_GT(pixels(0, 20), 40) << "the line is drawn";
+    ASSERT_EQ(greyPixels(), 0) << "a new surface draws its vectors without smoothing";
+
     struct Case
     {
         int mode;
@@ -474,6 +542,9 @@ TEST_F(ActionCommands, DisplayModesAboveTwoSmoothTheBitmapsAndTheMoveCardModeRea
     for (const Case &c : cases) {
         action->setDisplayMode(c.mode, false);
         EXPECT_EQ(box.LBitmapAntialiazeMode, c.smoothed) << c.mode;
+        // Every display mode smooths lines and texts.
+        EXPECT_TRUE(box.LVectorAntialiazeMode) << c.mode;
+        EXPECT_GT(greyPixels(), 20) << c.mode;
     }
 
     auto *fe = static_cast<MoveCardFrontEnd *>(InstallFrontEnd(std::make_unique<MoveCardFrontEnd>()));

@@ -260,9 +260,11 @@ TEST_F(ToolForm, CommandButtonsStartTheirCommandThroughThePairedMenuItem)
     rec->calls.clear();
     sb("MesspunktSB")->click();
     sb("HFRolladenkastenSB")->click();
+    EXPECT_TRUE(sb("HFRolladenkastenSB")->Down()) << "its down state is its command";
     sb("HFFensterFaschenSB")->click();
     EXPECT_TRUE(rec->calls.isEmpty()) << rec->calls.join(" | ").toStdString();
     EXPECT_TRUE(sb("HFFensterFaschenSB")->Down());
+    EXPECT_FALSE(sb("HFRolladenkastenSB")->Down()) << "one construction button at a time";
 }
 
 TEST_F(ToolForm, ToggleButtonsCopyTheirStateIntoTheMainFormItem)

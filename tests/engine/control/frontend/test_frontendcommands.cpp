@@ -179,12 +179,10 @@ TEST_F(FrontEndCommands, EveryRowOfTheCommandTableGivesItsCommandActionOrKind)
         {"paralleleKonturFlSB", C::vx10_Parallelkontur, {}, K::reParalleleKontur},
         {"paralleleKonturOeSB", C::vx10_Parallelkontur, {}, K::reParalleleKontur},
         {"HFFensterFaschenSB", C::vx10_HFFensterfasche, {}, {}},
+        {"HFRolladenkastenSB", C::vx10_HFRolladenkasten, {}, K::reRolladenkasten},
         {"MarkierungsElementSB", C::vx10_unbekannt, {}, {}},
         {"ZoomFensterSB", C::vx10_unbekannt, {}, {}},
     };
-    // HFRolladenkastenSB (a roller-shutter box) is in group 0 and never
-    // stays down; its command still answers.
-    EXPECT_EQ(front->getCommand(button("HFRolladenkastenSB")), C::vx10_HFRolladenkasten);
     auto *recorder = static_cast<KindRecorder *>(InstallActionClass(std::make_unique<KindRecorder>()));
     for (const Row &r : rows) {
         allUp();

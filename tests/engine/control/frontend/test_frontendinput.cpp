@@ -4,6 +4,7 @@
 
 #include "helpers/ControlFixture.h"
 
+#include "engine/control/forms/GUIControlFormOutSourced.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/frontend/FrontEndMouseRoute.h"
 #include "engine/control/actions/ZoomOperationClass.h"
@@ -195,7 +196,11 @@ TEST_F(FrontEndInput, TheRightPressTogglesOrthoDuringAConstructionAndOpensThePop
     control->SetAction(vxAktion::actSelect);
     clickAt(QPoint(320, 240), Qt::RightButton);
     ASSERT_EQ(fe->popups, QList<QPoint> {QPoint(320, 240)});
-    ASSERT_TRUE(fe->menu);
+    EXPECT_FALSE(fe->menu) << "the menu is the tool form's";
+    const TGUIControlFormOutSourced tools;
+    fe->popups.clear();
+    clickAt(QPoint(320, 240), Qt::RightButton);
+    ASSERT_EQ(fe->menu, tools.PUM);
     const QAction *point = fe->menu->findChild<QAction *>(QStringLiteral("PointPUM"));
     ASSERT_TRUE(point);
     const QLocale locale;
