@@ -1,9 +1,13 @@
 #pragma once
 
 // What the fuzz targets share: the one check, which aborts naming the broken
-// rule, and the writing of the input to a file and of what a target saved to
-// the seed folder.
+// rule, the writing of the input to a file and of what a target saved to the
+// seed folder, a prompt that asks nobody and the application of the readers
+// that build windows.
 
+#include "common/system/Prompt.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #define FUZZ_CHECK(condition)                                                                                \
     do {                                                                                                     \
@@ -63,6 +68,48 @@ inline void usePrivateProgramFolders()
     qputenv("QD_PROGRAM_DIR", QFile::encodeName(root.filePath(QStringLiteral("program"))));
     qputenv("QD_COMMON_APPDATA_DIR", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
     qputenv("QD_DOCUMENTS_DIR", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
+}
+
+// Frees a global that the target made once the run ends: registered after
+// the global's holder exists, it runs before the holder would leave the
+// object to the ending process.
+inline void freeAtExit(void (*free)())
+{
+    FUZZ_CHECK(std::atexit(free) == 0);
+}
+
+// Answers every message with its default button and cancels every request:
+// readers tell the user of a damaged file, and nobody is there to answer.
+class QuietPrompt final : public MPrompt
+{
+public:
+    QMessageBox::StandardButton message(const QString &, const QString &, MPromptIcon,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton, QWidget *) override
+    {
+        return defaultButton;
+    }
+    bool inputText(const QString &, const QString &, QString &, QWidget *) override { return false; }
+    bool fileName(MFileRequest &) override { return false; }
+    bool folder(const QString &, const QString &, QString &, bool, QWidget *) override { return false; }
+    int execDialog(QDialog &) override { return 0; }
+};
+
+inline void useQuietPrompt()
+{
+    setPrompt(std::make_unique<QuietPrompt>());
+}
+
+// The widget application, offscreen, for the readers that build windows. It
+// is never destroyed: Qt's own globals go before a static would, and the
+// engine's globals are freed at exit while it still lives.
+inline void startApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QApplication *application = new QApplication(argc, argv);
+    (void)application;
 }
 
 // With QD_FUZZ_KEEP set to a folder, what a target wrote is kept there under

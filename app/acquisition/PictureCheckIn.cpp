@@ -21,6 +21,23 @@
 
 namespace {
 
+// Gives freed picture buffers back to the system. Under AddressSanitizer the
+// heap is the sanitizer's own: glibc's trim finds no arena there and crashes.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_SANITIZED_HEAP 1
+#endif
+void trimHeap()
+{
+#ifndef QD_SANITIZED_HEAP
+    malloc_trim(0);
+#endif
+}
+
 // The picture encoded in that format; empty when it cannot be.
 QByteArray encodeImage(const QImage &image, const QByteArray &format)
 {
@@ -215,7 +232,7 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, bool md5, int threads
             promise->set_value(Prepare(file, md5));
             // The buffers of a picture are a few megabytes each: give them
             // back before the next one.
-            malloc_trim(0);
+            trimHeap();
         });
     };
     while (started < futures.size() && started < ahead)
@@ -339,7 +356,7 @@ bool MPictureCheckInRun::CheckInNewFiles(
                 sources.append(picture.Source);
                 if (checkInEvent && count > 1)
                     checkInEvent(name, static_cast<double>(i) / count);
-                malloc_trim(0);
+                trimHeap();
             });
         try {
             if (batch)

@@ -273,13 +273,23 @@ void moduleLines(FileText &out, const vmModuleClass &m)
     out.endLine();
     out << "      <name><![CDATA[" << vmCatalogueFile::cdata(m.sName) << "]]></name>";
     out.endLine();
+    // Centimetres; a size that the reader would take for metres (below 10,
+    // the depth by the height) is written in metres, so that it reads back
+    // as it was.
+    const auto size = [&out](double centimetres, bool inMetres) -> FileText & {
+        return inMetres ? out << QString::number(centimetres / 100, 'f', 4) : out << centimetres;
+    };
+    const auto small = [](double centimetres) { return centimetres > 0 && centimetres < 10; };
     out << "      <dimension>";
     out.endLine();
-    out << "        <w>" << m.Width() << "</w>";
+    out << "        <w>";
+    size(m.Width(), small(m.Width())) << "</w>";
     out.endLine();
-    out << "        <h>" << m.Height() << "</h>";
+    out << "        <h>";
+    size(m.Height(), small(m.Height())) << "</h>";
     out.endLine();
-    out << "        <d>" << m.Depth() << "</d>";
+    out << "        <d>";
+    size(m.Depth(), m.Height() < 10 && m.Depth() != 0) << "</d>";
     out.endLine();
     out << "      </dimension>";
     out.endLine();

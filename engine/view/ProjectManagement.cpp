@@ -4,6 +4,7 @@
 #include "engine/calibration/ImageOperations.h"
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/calibration/vxCalibrationLinks.h"
+#include "engine/control/actions/ActionClass.h"
 #include "engine/control/startup/EngineSingleton.h"
 #include "engine/elements/ConstructionObject.h"
 #include "engine/files/ColorCacheUnit.h"
@@ -166,6 +167,8 @@ bool twProjectManagementClass::initialize()
     v.ProjectUndoRedoVars.History.LInitialized = true;
 
     clearBuildingStructure();
+    if (twActionClass *action = getActionClass())
+        action->CreateGlobalVariables();
     doCreateEmptyProject();
     return true;
 }

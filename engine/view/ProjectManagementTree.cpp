@@ -9,6 +9,7 @@
 #include "engine/files/ColorCacheUnit.h"
 #include "engine/files/Gebaeude.h"
 #include "engine/files/Kartierungsverwaltung.h"
+#include "engine/model/ActiveList.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 #include "engine/model/DynamicSettings.h"
@@ -66,6 +67,9 @@ void twProjectManagement::Reset()
     m_currentUndoRedo = nullptr;
     if (vxZeichenObjekt_InteractionClass *facade = DrawObj())
         facade->CatchObject()->LastObject = nullptr;
+    // The selection too: the next SetAllInactive would read freed elements.
+    if (twActiveList *selection = ProjectVars.ProjectControlVars.LActiveList.get())
+        selection->Clear();
     project.LWorkspace.reset();
     // The default element names count from 1 again.
     if (twSettings *settings = GetSettings())

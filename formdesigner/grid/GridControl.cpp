@@ -163,10 +163,13 @@ QRect twGridControl::cellRect(const twCellElement &cell) const
     int top = 0;
     for (int r = 0; r < cell.Y() && r < lGrid.rowCount(); ++r)
         top += lGrid.rowHeights.at(r);
+    // A damaged design may place a cell left of or above the grid: only
+    // its part inside counts.
     int width = 0;
-    for (int c = cell.X(); c < cell.X() + cell.MergedCols() && c < lGrid.colCount(); ++c)
+    for (int c = qMax(cell.X(), 0); c < cell.X() + cell.MergedCols() && c < lGrid.colCount(); ++c)
         width += lGrid.colWidths.at(c);
-    const int height = cell.Y() < lGrid.rowCount() ? lGrid.rowHeights.at(cell.Y()) : 0;
+    const int height
+        = cell.Y() >= 0 && cell.Y() < lGrid.rowCount() ? lGrid.rowHeights.at(cell.Y()) : 0;
     return QRect(left, top, width, height);
 }
 

@@ -115,6 +115,10 @@ public:
     void setElementFont(const MQFFont &font);
     void setCellsEnabled(bool enabled);
 
+    // The last row a design block may place a cell in: the grid makes every
+    // row up to its last cell's.
+    static constexpr int kLastRow = 9999;
+
     int cellCount() const { return int(CellElements.size()); }
     twCellElement *cell(int i) const { return CellElements.at(std::size_t(i)).get(); }
     twCellElement *cellAt(int x, int y) const;

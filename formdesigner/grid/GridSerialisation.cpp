@@ -87,6 +87,9 @@ void twGridControl::fromString(const QStringList &sl)
         if (!cell)
             continue;
         cell->fromString(rest);
+        // A damaged line may name any row; the rows up to it would be made.
+        if (cell->Y() > kLastRow)
+            continue;
         bindCallbacks(*cell);
         CellElements.push_back(std::move(cell));
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace {
 const QString DesignsFile = QStringLiteral("Designs.txt");
@@ -104,8 +105,11 @@ QString twQFDesignSet::readText(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // After the mark, a U+FEFF is part of the text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(bytes.mid(3));
+    }
     return Windows1252ToString(bytes);
 }
 
@@ -116,7 +120,12 @@ QStringList twQFDesignSet::readLines(const QString &fileName)
 
 void twQFDesignSet::writeText(const QString &fileName, const QString &text)
 {
-    if (!WriteFileAtomically(fileName, StringToWindows1252(text)))
+    // A text that Windows-1252 cannot hold goes as UTF-8 with its mark,
+    // which the reader takes too; otherwise a name would come back with "?".
+    QByteArray bytes = StringToWindows1252(text);
+    if (Windows1252ToString(bytes) != text)
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    if (!WriteFileAtomically(fileName, bytes))
         throw EConvertError(tr("Die Datei %1 kann nicht geschrieben werden.").arg(fileName));
 }
 

@@ -87,7 +87,8 @@ public:
 
     // The blocks of a design-set text, from line 22 on.
     static QList<QStringList> splitBlocks(const QStringList &lines);
-    // A design-set file: Windows-1252 (or UTF-8 with its mark), CR LF.
+    // A design-set file: Windows-1252 (or UTF-8 with its mark, written for a
+    // text that Windows-1252 cannot hold), CR LF.
     static QStringList readLines(const QString &fileName);
     static QString readText(const QString &fileName);
     static void writeText(const QString &fileName, const QString &text);

@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     twProjectManagementClass *project = CreateProjectManagement();
     project->setZoomObject(std::make_unique<twZoomObject>(MPunktXY(800, 600), MPunktXY(2000, 1500)));
     project->initialize();
+    fuzz_support::freeAtExit(FreeProjectManagement);
     CreateLoadSaveClass();
+    fuzz_support::freeAtExit(FreeLoadSaveClass);
     registerKind<Flavour::point>("point");
     registerKind<Flavour::form>("polygon");
     registerKind<Flavour::form>("line");

@@ -85,6 +85,7 @@ void writeStart(const QString &file)
         g_access->texts = {info->name, info->Description, info->SBName, info->guid()};
         QString start;
         FUZZ_CHECK(info->writeStartFile(info->Manual, info->CompanyName, start));
+        fuzz_support::keepForSeed(QStringLiteral("StartParams.xml"), fuzz_support::readFile(start));
         MXmlArchive::NodeList written;
         MXmlArchive read = PluginXmlText::selectInFile(start, QStringLiteral("/StartParams"), written);
         FUZZ_CHECK(written.size() == 1);

@@ -3,6 +3,8 @@
 // is a text to read. No crash, no undefined behaviour, no endless loop;
 // numbers written for files read back as they were.
 
+#include "fuzz/FuzzSupport.h"
+
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/enginehelpers/PointTexts.h"
 #include "common/system/Utilities.h"
@@ -97,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    if (!GetSettings())
+    if (!GetSettings()) {
         CreateSettings();
+        fuzz_support::freeAtExit(FreeSettings);
+    }
     // The unit (11 kinds) and rounding (15) of every number type.
     const auto unit = static_cast<MEinheit>(data[0] % 11);
     const auto rounding = static_cast<MRundung>((data[0] / 11) % 15);

@@ -19,6 +19,8 @@
 #include "photodoc/layouts/LayoutDesignerOptionDialog.h"
 #include "photodoc/print/DruckVorschauF.h"
 #include "photodoc/print/exportPagesDialog.h"
+#include "photodoc/view/ActionClass.h"
+#include "photodoc/view/FrontendClass.h"
 #include "photodoc/view/MainformStitcher.h"
 
 #include <QEventLoop>
@@ -41,6 +43,10 @@ MPictorProgram::~MPictorProgram()
 {
     clearForms();
     m_main = nullptr;
+    // The main window's front end and actions end with the run, while the
+    // application still lives.
+    photodoc::FreeFrontendClass();
+    photodoc::FreeActionClass();
     FreeExceptionHandler();
     FreeProjectModification();
     // The opened project closes while the adapter still answers for the

@@ -227,12 +227,6 @@ const QSet<QString> kButtonWithoutCommand {QStringLiteral("BildlinksrotierenMI")
     QStringLiteral("BildvxEinstellungenZuruecksetzenMI"), QStringLiteral("Objektivkorrekturvergrern1"),
     QStringLiteral("Objektivkorrekturverkleinern1"), QStringLiteral("Zurcksetzen1")};
 
-// Left open in the tool form: its contrast and brightness buttons look for
-// their track bar on the tool form, not on the page the navigator shows, so
-// the bar does not move.
-const QSet<QString> kTrackBarNotFound {QStringLiteral("KontrastPlusMI"), QStringLiteral("KontrastMinusMI"),
-    QStringLiteral("HelligkeitPlusMI"), QStringLiteral("HelligkeitMinusMI")};
-
 class PictureStepWalk : public OvistaProgramTest
 {
 protected:
@@ -290,8 +284,7 @@ protected:
             const QStringList before = state();
             item->trigger();
             QApplication::processEvents();
-            if ((state() == before)
-                != (kButtonWithoutCommand.contains(name) || kTrackBarNotFound.contains(name)))
+            if ((state() == before) != kButtonWithoutCommand.contains(name))
                 dead << name + QStringLiteral(" (") + state().join(QStringLiteral(", ")) + u')';
         }
     }
@@ -302,9 +295,8 @@ TEST_F(PictureStepWalk, PictureAndLensCommandsActOnAFreshPhoto)
     dialogs->onDialog = nullptr;
     startOn(WallPhoto::perspective());
     QStringList dead, off;
-    // The lens-correction step first: the picture step's "Weiter" shows
-    // the lens-correction page without switching its controls (left open in
-    // the tool form).
+    // The lens-correction step first: the picture step's "Weiter" leaves
+    // the picture step.
     walk("LensCorrectionMM", dead, off);
     // No lens line is selected yet.
     EXPECT_EQ(off, QStringList {QStringLiteral("Konstruktionslinielschen1")});

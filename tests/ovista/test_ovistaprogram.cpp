@@ -8,6 +8,7 @@
 
 #include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlObjectX.h"
+#include "engine/control/forms/EngineCursors.h"
 #include "engine/control/forms/PreviousNextButton.h"
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/LoadSaveClass.h"
@@ -18,6 +19,8 @@
 #include "helpers/OvistaFixture.h"
 
 #include <QFileInfo>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTabBar>
 
 namespace {
@@ -322,6 +325,89 @@ TEST_F(OvistaEndToEnd, WithoutAPictureTheTabIsTheStartPicture)
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("start"));
     EXPECT_EQ(tabs->currentIndex(), 0);
     SaveTestShot(*window(), QStringLiteral("ovista_nopicture"));
+}
+
+// What a step shows: the assistant's command text and which controls of
+// its page are enabled.
+QStringList stepState(const TGUIControlForm &form, const QWidget &page)
+{
+    QStringList s {QString::number(form.HuellflaecheNavbar->SelectedNav()), form.BefehlMemo->toPlainText()};
+    for (const QWidget *w : page.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && w->isVisibleTo(&page))
+            s << w->objectName() + (w->isEnabled() ? u'+' : u'-');
+    return s;
+}
+
+// "Weiter" of a step opens the next one as a click on its header does: its
+// controls switched and the assistant on the new step.
+TEST_F(OvistaEndToEnd, WeiterOpensTheNextStepAsItsHeaderDoes)
+{
+    startOn(WallPhoto::perspective());
+    const struct
+    {
+        int from;
+        const char *next;
+        int to;
+        const char *enabledThere;
+    } cases[] = {{0, "ApplyPNB", 1, "ObjektivkorrekturKonstruktionslinieSB"},
+        {1, "ObjektivkorrweiterPNB", 2, "OLCB"}};
+    for (const auto &c : cases) {
+        if (mainForm()->HuellflaecheNavbar->SelectedNav() != c.from)
+            clickStep(c.from);
+        ASSERT_EQ(mainForm()->HuellflaecheNavbar->SelectedNav(), c.from);
+        const QString before = mainForm()->BefehlMemo->toPlainText();
+        // The click lands on the button inside the face.
+        auto *next = tools()->previousNextButton(QString::fromLatin1(c.next));
+        ASSERT_TRUE(next && next->isVisible() && next->GetEnabled()) << c.next;
+        QTest::mouseClick(next->findChild<QToolButton *>(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(mainForm()->HuellflaecheNavbar->SelectedNav(), c.to) << c.next;
+        const QStringList byWeiter = stepState(*mainForm(), *tools()->page(c.to));
+        EXPECT_NE(mainForm()->BefehlMemo->toPlainText(), before) << c.next << ": the assistant stayed";
+        EXPECT_TRUE(tools()->control<QWidget>(QString::fromLatin1(c.enabledThere))->isEnabled())
+            << c.next << ": " << c.enabledThere << " is off";
+        clickStep(c.from);
+        clickStep(c.to);
+        EXPECT_EQ(byWeiter, stepState(*mainForm(), *tools()->page(c.to))) << c.next;
+    }
+    SaveTestShot(*window(), QStringLiteral("ovista_weiter_calibration"));
+}
+
+// The orthogonal mode shows its own cursor on the surface, on and off, by
+// the tool button and by F8.
+TEST_F(OvistaEndToEnd, TheOrthogonalModeShowsItsCursor)
+{
+    startOn(WallPhoto::perspective());
+    const auto shows = [this](int number) {
+        const std::optional<QCursor> cursor = engineCursor(number);
+        return cursor && surface()->cursor().pixmap().toImage() == cursor->pixmap().toImage();
+    };
+    // The program's own cursor pictures; the throwaway data folder has none.
+    RegisterEngineCursors(QStringLiteral(QD_TEST_DATA_DIR "/../../data/cursor"));
+    ASSERT_TRUE(engineCursor(101) && engineCursor(102));
+    const bool on = getFrontEnd()->GetOrthogonalMode();
+    press("OrthomodusSB");
+    ASSERT_NE(getFrontEnd()->GetOrthogonalMode(), on);
+    EXPECT_TRUE(shows(on ? 102 : 101));
+    keyInWindow(Qt::Key_F8);
+    ASSERT_EQ(getFrontEnd()->GetOrthogonalMode(), on);
+    EXPECT_TRUE(shows(on ? 101 : 102));
+}
+
+// The project's initialisation lets the action class set its variables:
+// the calibration by grid with no step running, also over a calibration
+// object that was set otherwise.
+TEST_F(OvistaEndToEnd, TheProjectsInitialisationSetsTheCalibrationByGrid)
+{
+    start({});
+    twvxCalibrationClass *calibration = project()->Calibration();
+    calibration->SetCalibrationMethod(MCalibrationMethod::CalibrationMethodByScale);
+    calibration->SetCalibrationAction(A::calActSetPoint1);
+    getControlObject()->SetnextElemisPoint(true);
+    ASSERT_TRUE(project()->initialize());
+    EXPECT_EQ(project()->Calibration()->lCalibrationMethod, MCalibrationMethod::CalibrationMethodByGrid);
+    EXPECT_EQ(step(), A::calActNone);
+    EXPECT_FALSE(getControlObject()->GetnextElemisPoint());
 }
 
 // Started on a photo, the program shows all of it, as after "Zoom

@@ -80,9 +80,8 @@ void mirror(
 // page the menu's items mirror, which setting the selection alone would not do.
 void showStep(TGUIControlForm &form, int step)
 {
-    if (form.HuellflaecheNavbar && form.HuellflaecheNavbar->SelectedNav() != step
-        && step < form.HuellflaecheNavbar->NavCount())
-        form.HuellflaecheNavbar->setNav(step);
+    if (form.HuellflaecheNavbar)
+        form.HuellflaecheNavbar->showNav(step);
 }
 
 void enableAll(QMenu *menu, bool enabled)

@@ -18,6 +18,7 @@
 class QComboBox;
 class twAttributObjekt;
 class TGUIControlForm;
+class TGUIControlFormOutSourced;
 class kvoNavbar;
 enum class vxCalibrationAction : std::uint8_t;
 
@@ -71,7 +72,7 @@ public:
     QList<ComponentList *> ComponentLists();
     // Fills the groups from the controls of the main form and the tool form
     // that it has; a name neither has is skipped.
-    void RegisterVisualComponents(const TGUIControlForm &main, const QObject *toolForm);
+    void RegisterVisualComponents(const TGUIControlForm &main, const TGUIControlFormOutSourced *toolForm);
     // A calibration group switches on only while a real picture is loaded.
     void EnableComponentList(ComponentList &list);
     void DisableComponentList(ComponentList &list);

@@ -1,6 +1,7 @@
 #include "common/enginehelpers/EngineFiles.h"
 #include "engine/calibration/StretchParams.h"
 #include "engine/calibration/vxCalibrationClass.h"
+#include "engine/control/forms/GUIControlFormOutSourced.h"
 #include "engine/control/forms/GUIControlForm.h"
 #include "engine/control/forms/KvoNavBarComponent.h"
 #include "engine/control/controller/LogicalFrontendClass.h"
@@ -58,10 +59,10 @@ const QStringList kPreFirst {"LensCorrectionSB", "LensCorrectionMM", "BildBearbe
 // The controls of a tool-form page, depth first through its panels; the
 // panels are left out (a disabled panel would disable what it holds), and
 // so are the excluded names.
-void collectPage(const QObject *toolForm, const char *pageName, const QStringList &excluded,
+void collectPage(const TGUIControlFormOutSourced *toolForm, const char *pageName, const QStringList &excluded,
     LogicalFrontendClass::ComponentList &list)
 {
-    const auto *page = toolForm ? toolForm->findChild<QWidget *>(QString::fromLatin1(pageName)) : nullptr;
+    const auto *page = toolForm ? toolForm->control<QWidget>(QString::fromLatin1(pageName)) : nullptr;
     if (!page)
         return;
     const std::function<void(const QWidget *)> walk = [&](const QWidget *parent) {
@@ -91,7 +92,8 @@ QList<LogicalFrontendClass::ComponentList *> LogicalFrontendClass::ComponentList
         &KalibrierungBy2ValuesComponentList, &KalibrierungListComponentList};
 }
 
-void LogicalFrontendClass::RegisterVisualComponents(const TGUIControlForm &main, const QObject *toolForm)
+void LogicalFrontendClass::RegisterVisualComponents(
+    const TGUIControlForm &main, const TGUIControlFormOutSourced *toolForm)
 {
     const auto fill = [&](ComponentList &list, const QStringList &names) {
         list.clear();

@@ -58,10 +58,11 @@ void setVisible(QObject *c, bool visible)
         widget->setVisible(visible);
 }
 
-QObject *findControl(const TGUIControlForm *main, const QObject *toolForm, const QString &name)
+QObject *findControl(
+    const TGUIControlForm *main, const TGUIControlFormOutSourced *toolForm, const QString &name)
 {
     if (toolForm)
-        if (QObject *c = toolForm->findChild<QObject *>(name))
+        if (QObject *c = toolForm->control<QObject>(name))
             return c;
     if (!main)
         return nullptr;

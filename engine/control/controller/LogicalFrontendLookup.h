@@ -7,6 +7,7 @@
 #include <QString>
 
 class TGUIControlForm;
+class TGUIControlFormOutSourced;
 
 namespace logicalfrontend {
 
@@ -19,7 +20,7 @@ bool isDownOrChecked(const QObject *c);
 void press(QObject *c);
 void setVisible(QObject *c, bool visible);
 // The tool form first, then the main form's buttons, items and children.
-QObject *findControl(const TGUIControlForm *main, const QObject *toolForm, const QString &name);
+QObject *findControl(const TGUIControlForm *main, const TGUIControlFormOutSourced *toolForm, const QString &name);
 // The same on the running engine's forms; null when neither has it.
 QObject *control(const QString &name);
 

@@ -1,5 +1,7 @@
 #include "engine/control/forms/EnhTrackBar.h"
 
+#include <QPainter>
+
 MTrackBar::MTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::TicksBelow);
@@ -27,4 +29,16 @@ void MTrackBar::leaveEvent(QEvent *event)
 {
     QSlider::leaveEvent(event);
     emit OnLeave(this);
+}
+
+void MTrackBar::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+    if (isEnabled())
+        return;
+    // Veil groove and handle in the background colour.
+    QPainter p(this);
+    QColor veil = palette().color(QPalette::Disabled, QPalette::Window);
+    veil.setAlpha(160);
+    p.fillRect(rect(), veil);
 }

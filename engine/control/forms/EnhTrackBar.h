@@ -1,7 +1,8 @@
 #pragma once
 
 // A track bar that also reports mouse presses and releases and the mouse
-// entering and leaving it, each after its own handling.
+// entering and leaving it, each after its own handling. Disabled it is drawn
+// greyed, which the platform style alone does not show.
 
 #include <QSlider>
 
@@ -23,4 +24,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -491,15 +491,8 @@ void TGUIControlForm::buildToolBar()
             control = bevel;
         } else {
             auto *button = new MSpeedButton(Coolbar);
-            // The letter stands in only where no picture is found.
-            const QIcon icon = ToolBarIcon(QString::fromLatin1(e.name));
-            if (icon.isNull()) {
-                button->setText(QString::fromUtf8(e.face));
-            } else {
-                button->setIcon(icon);
-                button->setIconSize(QSize(22, 22));
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            }
+            button->setObjectName(QString::fromLatin1(e.name));
+            ShowToolBarIcon(*button, QString::fromUtf8(e.face), 22);
             if (e.hint)
                 button->setToolTip(tr(e.hint));
             button->setGroupIndex(e.group);

@@ -81,16 +81,16 @@ QAbstractButton *TGUIControlForm::toolFormButton(const QString &name) const
 {
     // The page of the chosen work step lives in the navigator, and the
     // navigator may live in the host main form.
-    if (m_toolForm)
-        if (auto *onToolForm = m_toolForm->findChild<QAbstractButton *>(name))
+    if (const auto *tools = qobject_cast<const TGUIControlFormOutSourced *>(m_toolForm.data()))
+        if (auto *onToolForm = tools->control<QAbstractButton>(name))
             return onToolForm;
     return qobject_cast<QAbstractButton *>(component(name));
 }
 
 vx09PreviousNextButton *TGUIControlForm::toolFormNextButton(const QString &name) const
 {
-    if (m_toolForm)
-        if (auto *onToolForm = m_toolForm->findChild<vx09PreviousNextButton *>(name))
+    if (const auto *tools = qobject_cast<const TGUIControlFormOutSourced *>(m_toolForm.data()))
+        if (auto *onToolForm = tools->control<vx09PreviousNextButton>(name))
             return onToolForm;
     return qobject_cast<vx09PreviousNextButton *>(component(name));
 }

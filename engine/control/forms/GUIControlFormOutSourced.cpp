@@ -221,14 +221,8 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         b->setGroupIndex(c.group);
         b->AllowAllUp = c.group > 0;
         b->setToolTip(text);
-        // The face text stands in only where no picture is found.
-        if (const QIcon icon = ToolBarIcon(QString::fromLatin1(c.name)); icon.isNull()) {
-            b->setText(QString::fromUtf8(c.face));
-        } else {
-            b->setIcon(icon);
-            b->setIconSize(QSize(24, 24));
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
+        b->setObjectName(QString::fromLatin1(c.name));
+        ShowToolBarIcon(*b, QString::fromUtf8(c.face), 24);
         b->setMinimumSize(34, 32);
         w = b;
         break;
@@ -493,30 +487,15 @@ void TGUIControlFormOutSourced::buildMappingPanels()
     }
 }
 
-namespace {
-// A control of the form or of one of its pages: the page the navigator
-// shows lives inside the main form's navigator meanwhile.
-template <typename T>
-T *pageControl(
-    const QObject *form, QWidget *const (&pages)[TGUIControlFormOutSourced::kPages], const QString &name)
-{
-    if (T *control = form->findChild<T *>(name))
-        return control;
-    for (const QWidget *page : pages)
-        if (T *control = page ? page->findChild<T *>(name) : nullptr)
-            return control;
-    return nullptr;
-}
-} // namespace
 
 MSpeedButton *TGUIControlFormOutSourced::speedButton(const QString &name) const
 {
-    return pageControl<MSpeedButton>(this, m_pages, name);
+    return control<MSpeedButton>(name);
 }
 
 vx09PreviousNextButton *TGUIControlFormOutSourced::previousNextButton(const QString &name) const
 {
-    return pageControl<vx09PreviousNextButton>(this, m_pages, name);
+    return control<vx09PreviousNextButton>(name);
 }
 
 bool TGUIControlFormOutSourced::isDesignToolDown() const

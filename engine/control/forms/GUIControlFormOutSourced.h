@@ -39,6 +39,25 @@ public:
     // The page captions ("Projekt", "Objektivkorrektur", ...).
     static QString pageCaption(int step);
 
+    // A control of this form by name, also while its page is shown in the
+    // main form's navigator (the page then lives there); a page itself is
+    // found by its name too. Null when none has it.
+    template <typename T>
+    T *control(const QString &name) const
+    {
+        if (T *found = findChild<T *>(name))
+            return found;
+        for (QWidget *page : m_pages) {
+            if (!page)
+                continue;
+            if (page->objectName() == name)
+                if (T *found = qobject_cast<T *>(page))
+                    return found;
+            if (T *found = page->findChild<T *>(name))
+                return found;
+        }
+        return nullptr;
+    }
     MSpeedButton *speedButton(const QString &name) const;
     vx09PreviousNextButton *previousNextButton(const QString &name) const;
     // Whether one of the design construction buttons is down (the area,

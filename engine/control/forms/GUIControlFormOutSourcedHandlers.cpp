@@ -171,7 +171,7 @@ int TGUIControlFormOutSourced::trackBarValue(const QSlider &bar)
 
 void TGUIControlFormOutSourced::stepTrackBar(const QString &barName, int delta)
 {
-    auto *bar = findChild<QSlider *>(barName);
+    auto *bar = control<QSlider>(barName);
     if (!bar)
         return;
     // QSlider keeps the position within its range.
@@ -203,24 +203,24 @@ void TGUIControlFormOutSourced::checkHG()
 {
     m_hgPicture = 4;
     for (int corner = 0; corner < 4; ++corner)
-        if (const auto *b = findChild<QRadioButton *>(QString::fromLatin1(kCorners[corner]));
+        if (const auto *b = control<QRadioButton>(QString::fromLatin1(kCorners[corner]));
             b && b->isChecked()) {
             m_hgPicture = corner;
             break;
         }
-    if (auto *hg = findChild<QLabel *>(QStringLiteral("HG")))
+    if (auto *hg = control<QLabel>(QStringLiteral("HG")))
         hg->setPixmap(HGBitmapList->bitmap(m_hgPicture));
     services().focusSurface();
 }
 
 void TGUIControlFormOutSourced::HGMouseDown(int x, int y)
 {
-    const auto *hg = findChild<QLabel *>(QStringLiteral("HG"));
+    const auto *hg = control<QLabel>(QStringLiteral("HG"));
     if (!hg)
         return;
     const QPoint p(x + hg->x(), y + hg->y());
     for (const char *name : kCorners) {
-        auto *b = findChild<QRadioButton *>(QString::fromLatin1(name));
+        auto *b = control<QRadioButton>(QString::fromLatin1(name));
         if (!b)
             continue;
         const QRect r = b->geometry();
@@ -244,7 +244,7 @@ bool TGUIControlFormOutSourced::setzeKalibrierung()
         return false;
     services().resetCalibration();
     for (const char *name : kCorners)
-        if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(name))) {
+        if (auto *b = control<QRadioButton>(QString::fromLatin1(name))) {
             // Radio buttons of one parent exclude each other; uncheck all of them.
             b->setAutoExclusive(false);
             b->setChecked(false);
@@ -305,7 +305,7 @@ unsigned TGUIControlFormOutSourced::visibleElementKinds() const
 {
     unsigned kinds = 0;
     for (int member = 0; member < 14; ++member)
-        if (const auto *box = findChild<QCheckBox *>(QString::fromLatin1(kVisibleKinds[member]));
+        if (const auto *box = control<QCheckBox>(QString::fromLatin1(kVisibleKinds[member]));
             box && box->isChecked())
             kinds |= 1u << (member + 1);
     return kinds;
@@ -459,7 +459,7 @@ void TGUIControlFormOutSourced::connectHandlers()
                 connect(b, &QAbstractButton::clicked, this, [this, b] { LinieSBClick(b); });
 
     for (const char *name : kVisibleKinds)
-        if (auto *box = findChild<QCheckBox *>(QString::fromLatin1(name)))
+        if (auto *box = control<QCheckBox>(QString::fromLatin1(name)))
             connect(box, &QAbstractButton::clicked, this,
                 [this] { services().setVisibleElementKinds(visibleElementKinds()); });
 
@@ -469,8 +469,8 @@ void TGUIControlFormOutSourced::connectHandlers()
     // The module pictures check their orientation button.
     for (const auto &[picture, button] :
         {std::pair {"Image3", "SolarStehendCB"}, std::pair {"Image4", "SolarLiegendCB"}})
-        if (auto *image = findChild<QLabel *>(QString::fromLatin1(picture)))
-            if (auto *radio = findChild<QRadioButton *>(QString::fromLatin1(button)))
+        if (auto *image = control<QLabel>(QString::fromLatin1(picture)))
+            if (auto *radio = control<QRadioButton>(QString::fromLatin1(button)))
                 image->installEventFilter(
                     new ImageClickFilter(image, [radio](QObject *) { radio->setChecked(true); }));
     for (QLabel *image : mappingImagesOf(*this)) {
@@ -481,13 +481,13 @@ void TGUIControlFormOutSourced::connectHandlers()
         });
     }
 
-    if (auto *hg = findChild<QLabel *>(QStringLiteral("HG"))) {
+    if (auto *hg = control<QLabel>(QStringLiteral("HG"))) {
         const auto placeCorners = [this, hg] {
             const QRect r = hg->geometry();
             const QPoint at[] = {r.topLeft(), {r.right() - 23, r.top()}, {r.left(), r.bottom() - 23},
                 {r.right() - 23, r.bottom() - 23}};
             for (int corner = 0; corner < 4; ++corner)
-                if (auto *b = findChild<QRadioButton *>(QString::fromLatin1(kCorners[corner])))
+                if (auto *b = control<QRadioButton>(QString::fromLatin1(kCorners[corner])))
                     b->setGeometry(QRect(at[corner], QSize(24, 24)));
         };
         placeCorners();

@@ -136,6 +136,12 @@ void kvoNavbar::setNav(int idx)
     changeSelection(this, idx);
 }
 
+void kvoNavbar::showNav(int idx)
+{
+    if (idx != lSelectedNav && idx >= 0 && idx < NavCount())
+        setNav(idx);
+}
+
 void kvoNavbar::changeSelection(QObject *sender, int idx)
 {
     if (!changeAllowed(sender))

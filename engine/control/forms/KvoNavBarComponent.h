@@ -85,6 +85,10 @@ public:
     void setNavHeight(int height);
     // The selection change of a click, with this bar as the sender.
     void setNav(int idx);
+    // Selects the step as a click on its header does, with its switching;
+    // an already selected or unknown step is left alone (a second click
+    // would close it).
+    void showNav(int idx);
 
     QPixmap clickedImage() const;
     QPixmap unclickedImage() const;

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <functional>
 
@@ -763,4 +764,16 @@ QIcon ToolBarIcon(const QString &buttonName)
     if (themeName.isEmpty())
         return {};
     return QIcon::fromTheme(themeName);
+}
+
+void ShowToolBarIcon(QToolButton &button, const QString &faceText, int iconSize)
+{
+    const QIcon icon = ToolBarIcon(button.objectName());
+    if (icon.isNull()) {
+        button.setText(faceText);
+        return;
+    }
+    button.setIcon(icon);
+    button.setIconSize(QSize(iconSize, iconSize));
+    button.setToolButtonStyle(Qt::ToolButtonIconOnly);
 }

@@ -11,3 +11,8 @@
 // The icon of a tool-bar button by its name; a null icon for an unknown
 // name.
 QIcon ToolBarIcon(const QString &buttonName);
+
+class QToolButton;
+// Gives the button its picture by its object name at the icon size, or the
+// face text where no picture is found.
+void ShowToolBarIcon(QToolButton &button, const QString &faceText, int iconSize);

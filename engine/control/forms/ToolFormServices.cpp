@@ -40,9 +40,10 @@ void MToolFormServices::setProjectChanged(bool changed)
 
 void MToolFormServices::selectNavStep(int step)
 {
+    // As a click on the step's header, so the step's controls and the
+    // assistant follow.
     if (TGUIControlForm *form = TGUIControlForm::instance(); form && form->HuellflaecheNavbar)
-        if (step < form->HuellflaecheNavbar->NavCount())
-            form->HuellflaecheNavbar->setSelectedNav(step);
+        form->HuellflaecheNavbar->showNav(step);
 }
 
 void MToolFormServices::navStepSelected(int step)

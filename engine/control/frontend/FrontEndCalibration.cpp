@@ -67,7 +67,7 @@ bool twFrontEndClass::doRectangularLensCorrection() const
 {
     const TGUIControlFormOutSourced *tools = TGUIControlFormOutSourced::instance();
     const auto *yes = tools
-        ? tools->findChild<QAbstractButton *>(QStringLiteral("LensCorrectionRectangleYesRB"))
+        ? tools->control<QAbstractButton>(QStringLiteral("LensCorrectionRectangleYesRB"))
         : nullptr;
     return yes && yes->isChecked();
 }

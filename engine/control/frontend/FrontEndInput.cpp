@@ -6,6 +6,7 @@
 #include "engine/control/frontend/FrontEndClass.h"
 
 #include "engine/calibration/CalibrationObject.h"
+#include "engine/control/forms/EngineCursors.h"
 #include "engine/control/forms/GUIControlFormOutSourced.h"
 
 #include "engine/calibration/StretchParams.h"
@@ -648,20 +649,28 @@ void showOrthogonal(bool on)
     }
 }
 
+// The surface's mode and its cursor: 101 on, 102 off.
+void setOrthoModeOn(vxZeichenObjekt_InteractionClass &facade, bool on)
+{
+    facade.setOrthoMode(on);
+    if (const std::optional<QCursor> cursor = engineCursor(on ? 101 : 102))
+        facade.setCursor(*cursor);
+}
+
 } // namespace
 
 void twFrontEndClass::EnableOrthogonal()
 {
     showOrthogonal(true);
     if (vxZeichenObjekt_InteractionClass *f = facade())
-        f->setOrthoMode(true);
+        setOrthoModeOn(*f, true);
 }
 
 void twFrontEndClass::DisableOrthogonal()
 {
     showOrthogonal(false);
     if (vxZeichenObjekt_InteractionClass *f = facade())
-        f->setOrthoMode(false);
+        setOrthoModeOn(*f, false);
 }
 
 namespace {

@@ -32,7 +32,7 @@ template <typename T>
 T *toolControl(const QString &name)
 {
     if (TGUIControlFormOutSourced *tools = toolForm())
-        if (T *control = tools->findChild<T *>(name))
+        if (T *control = tools->control<T>(name))
             return control;
     TGUIControlForm *form = mainForm();
     return form ? form->findChild<T *>(name) : nullptr;

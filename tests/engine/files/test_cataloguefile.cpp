@@ -171,6 +171,41 @@ TEST_F(CatalogueFileTest, NamesAndPathsThatWouldBreakTheFileAreEscaped)
     EXPECT_EQ(lists.CatalogueVendors->Vendor(2)->sName, "V]]>");
 }
 
+TEST_F(CatalogueFileTest, SizesBelowTenCentimetresSurviveSavingAndReadingTwice)
+{
+    // Stored width, height and depth and the centimetres they stand for: a
+    // stored value below 10 is metres, the depth in the height's unit.
+    const struct
+    {
+        double w, h, d;
+        double cmW, cmH, cmD;
+    } cases[] = {
+        {170, 100, 4, 170, 100, 4},
+        {0.05, 100, 4, 5, 100, 4},
+        {1.7, 0, 0.04, 170, 0, 4},
+        {170, 0.075, 0.0425, 170, 7.5, 4.25},
+        {0, 0, 0, 0, 0, 0},
+    };
+    int id = 1;
+    for (const auto &c : cases)
+        lists.CataloguePhotovoltaics->Add(std::make_unique<vmPhotovoltaicClass>(
+            id++, 1, true, QStringLiteral("M%1").arg(id), c.w, c.h, c.d, -1, QString(), 0, 0));
+    for (int round = 0; round <= 2; ++round) {
+        if (round > 0) {
+            const QString saved = path("sizes.xml");
+            vmUtilityClass::saveCollectorXml(saved);
+            vmUtilityClass::loadCollectorXml(true, saved);
+        }
+        ASSERT_EQ(lists.CataloguePhotovoltaics->Count(), int(std::size(cases)));
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const vmModuleClass &m = *lists.CataloguePhotovoltaics->ModuleByID(i + 1);
+            EXPECT_DOUBLE_EQ(m.Width(), cases[i].cmW) << "round " << round << ", module " << i + 1;
+            EXPECT_DOUBLE_EQ(m.Height(), cases[i].cmH) << "round " << round << ", module " << i + 1;
+            EXPECT_DOUBLE_EQ(m.Depth(), cases[i].cmD) << "round " << round << ", module " << i + 1;
+        }
+    }
+}
+
 TEST_F(CatalogueFileTest, SavingAfterDeletingAVendorRemovesItsModulesAndGroups)
 {
     vmUtilityClass::loadCollectorXml(true, kData + QStringLiteral("modules.xml"));

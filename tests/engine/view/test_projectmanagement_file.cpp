@@ -4,6 +4,7 @@
 #include "../files/helpers/ProjectFileFixture.h"
 
 #include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
 #include "engine/view/ZoomObject.h"
 
 #include <pugixml.hpp>
@@ -74,6 +75,17 @@ TEST_F(ProjectBodyTest, AnEmptyWorkspaceWritesNothingAndAnEmptyListNoTemporaryIn
     ASSERT_TRUE(loadBody(QString::fromStdString(text.str())));
     EXPECT_TRUE(project().isTemporaryInformation(QStringLiteral("marker")));
     EXPECT_EQ(project().ProjectVars.LProjectGUID, guid);
+}
+
+TEST_F(ProjectBodyTest, ResettingTheTreeLeavesNoSelectionIntoIt)
+{
+    project().doCreateEmptyProject();
+    twActiveList *selection = project().ActiveList();
+    ASSERT_NE(selection, nullptr);
+    selection->Add(project().Workspace());
+    ASSERT_EQ(selection->Count(), 1);
+    project().Reset();
+    EXPECT_EQ(selection->Count(), 0);
 }
 
 TEST_F(ProjectBodyTest, AnEmptyBuildingListSavesADefaultBuildingForViewsWithout)

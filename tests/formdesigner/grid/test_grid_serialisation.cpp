@@ -81,6 +81,30 @@ TEST(GridBlock, FiveLinesGiveAGridWithoutCellsAndTheKindMarkerDecides)
     EXPECT_EQ(grid.cellCount(), 1);
 }
 
+TEST(GridBlock, CellsOutsideTheGridAreDroppedBelowTheLastRowAndClippedLeftAndAbove)
+{
+    twGridControl grid;
+    grid.fromString(block({SampleCells.at(0),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-000000000008}|0|10000|Zu weit|-1|0|1|"),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-000000000009}|0|2000000000|Viel zu weit|-1|0|1|"),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-00000000000A}|0|9999|Letzte|-1|0|1|")}));
+    ASSERT_EQ(grid.cellCount(), 2);
+    EXPECT_EQ(grid.cell(0)->Name(), QStringLiteral("Allgemein"));
+    EXPECT_EQ(grid.cell(1)->Name(), QStringLiteral("Letzte"));
+    grid.updateGrid(false);
+    EXPECT_EQ(grid.RowCount(), twGridControl::kLastRow + 1);
+
+    // Left of and above the grid: only the part inside has a size.
+    grid.fromString(block({QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-00000000000B}|-6|1|Links|-1|0|1|"),
+        QStringLiteral("QFT_Edit|{A0000000-0000-0000-0000-00000000000C}|0|-1|Oben|-1|0|1|")}));
+    grid.updateGrid(false);
+    ASSERT_EQ(grid.cellCount(), 2);
+    const QRect left = grid.cellRect(*grid.cell(0));
+    EXPECT_EQ(left.left(), 0);
+    EXPECT_LT(left.width(), grid.cellRect(*grid.cell(1)).width() + 1);
+    EXPECT_EQ(grid.cellRect(*grid.cell(1)).height(), 0);
+}
+
 TEST(GridData, LinesGoToTheCellOfTheirGuid)
 {
     twGridControl grid;

@@ -144,6 +144,26 @@ TEST_F(DesignSetTest, FactoryFileReadIntoFreshGridsIsWrittenTheSameAgain)
     EXPECT_EQ(store.text, QString());
 }
 
+TEST_F(DesignSetTest, ATextWindows1252CannotHoldIsWrittenAsUtf8AndReadBack)
+{
+    const QString file = dir.filePath(QStringLiteral("set.txt"));
+    const struct
+    {
+        QString text;
+        QByteArray start;
+    } cases[] = {
+        {QStringLiteral("Raum - Büro €\r\n"), QByteArray("Raum - B\xFC")},
+        {QStringLiteral("Łódź\r\n"), QByteArray("\xEF\xBB\xBF\xC5\x81")},
+        {QString::fromUtf16(u"L\uFFFDnge\r\n"), QByteArray("\xEF\xBB\xBFL")},
+        {QChar(0xFEFF) + QStringLiteral("Standard\r\n"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFS")},
+    };
+    for (const auto &c : cases) {
+        twQFDesignSet::writeText(file, c.text);
+        EXPECT_TRUE(bytesOf(file).startsWith(c.start)) << bytesOf(file).toHex().toStdString();
+        EXPECT_EQ(twQFDesignSet::readText(file), c.text);
+    }
+}
+
 TEST_F(DesignSetTest, SameLookingIgnoresNameDateTimeAndLetterCase)
 {
     const QStringList base = twQFDesignSet::readLines(Fixture);

@@ -6,10 +6,13 @@
 #include "support/TestShots.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 class NavbarFixture : public ::testing::Test
@@ -207,4 +210,27 @@ TEST(TrackBar, RaisesItsFourEventsAfterItsOwnHandling)
         (QStringList {QStringLiteral("enter"), QStringLiteral("down 1"), QStringLiteral("up 0"),
             QStringLiteral("leave")}));
     EXPECT_TRUE(SaveTestShot(bar, QStringLiteral("trackbar")));
+}
+
+// A disabled bar must not look like an enabled one: its darkest line (groove
+// and handle outline) is lighter.
+TEST(TrackBar, IsDrawnGreyedWhenDisabled)
+{
+    MTrackBar bar;
+    bar.setRange(0, 20);
+    bar.setValue(10);
+    bar.resize(200, 30);
+    bar.show();
+    const auto darkest = [&bar] {
+        const QImage image = bar.grab().toImage();
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    const int enabled = darkest();
+    bar.setEnabled(false);
+    EXPECT_GT(darkest(), enabled + 40);
+    EXPECT_TRUE(SaveTestShot(bar, QStringLiteral("trackbar_disabled")));
 }

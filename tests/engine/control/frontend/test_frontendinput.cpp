@@ -95,6 +95,7 @@ protected:
     {
         route.reset();
         FreeZoomOperation();
+        FreevxConstructionHelp(); // made by the tests that type a point
         ControlFixture::TearDown();
     }
     void send(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers mods = {})
