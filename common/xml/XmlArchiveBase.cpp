@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -298,31 +299,60 @@ bool MXmlArchiveBase::HasNodeName(pugi::xml_node node, const char *name)
 
 // ---------------------------------------------------------------- loading
 
+namespace {
+
+// The serializer's private escape mark U+E000 as UTF-8.
+bool mayHoldPrivateEscapes(QByteArrayView utf8)
+{
+    return utf8.contains(QByteArrayView("\xEE\x80\x80", 3));
+}
+
+// The document from UTF-16 text or valid UTF-8 bytes: the same checks,
+// tree and answers for both.
+template <typename Text>
+bool parseInto(pugi::xml_document &doc, Text text, QString *reason)
+{
+    constexpr bool utf8 = std::is_same_v<Text, QByteArrayView>;
+    // pugixml takes much that is not XML: what a conforming parser refuses is
+    // refused here first.
+    XmlWellFormed::Error error;
+    bool wellFormed;
+    if constexpr (utf8)
+        wellFormed = XmlWellFormed::checkUtf8(text, &error);
+    else
+        wellFormed = XmlWellFormed::check(text, &error);
+    if (!wellFormed) {
+        if (reason)
+            *reason = tr("%1 (Position %2)").arg(error.reason).arg(error.offset);
+        doc.reset();
+        return false;
+    }
+    const pugi::xml_parse_result result = doc.load_buffer(text.data(), size_t(text.size()) * sizeof(*text.data()),
+                                                          kParseFlags, utf8 ? pugi::encoding_utf8 : pugi::encoding_utf16);
+    if (!result) {
+        if (reason)
+            *reason = describe(result);
+        doc.reset(); // a failed load leaves no half tree behind
+        return false;
+    }
+    bool escapes;
+    if constexpr (utf8)
+        escapes = mayHoldPrivateEscapes(text);
+    else
+        escapes = XmlSerializer::mayHoldPrivateEscapes(text);
+    if (escapes)
+        XmlSerializer::restorePrivateEscapes(doc);
+    stripDeclarationEncoding(doc);
+    return true;
+}
+
+} // namespace
+
 bool MXmlArchiveBase::parse(QStringView text, QString *reason)
 {
     ensureDocument();
     forgetHints();
-    // pugixml takes much that is not XML: what a conforming parser refuses is
-    // refused here first.
-    XmlWellFormed::Error error;
-    if (!XmlWellFormed::check(text, &error)) {
-        if (reason)
-            *reason = tr("%1 (Position %2)").arg(error.reason).arg(error.offset);
-        m_docNode->reset();
-        return false;
-    }
-    const pugi::xml_parse_result result = m_docNode->load_buffer(
-        text.utf16(), size_t(text.size()) * sizeof(char16_t), kParseFlags, pugi::encoding_utf16);
-    if (!result) {
-        if (reason)
-            *reason = describe(result);
-        m_docNode->reset(); // a failed load leaves no half tree behind
-        return false;
-    }
-    if (XmlSerializer::mayHoldPrivateEscapes(text))
-        XmlSerializer::restorePrivateEscapes(*m_docNode);
-    stripDeclarationEncoding(*m_docNode);
-    return true;
+    return parseInto(*m_docNode, text, reason);
 }
 
 bool MXmlArchiveBase::LoadDomNode0(const QString &node, bool SkipDTDErrors)
@@ -373,8 +403,13 @@ bool MXmlArchiveBase::load(QIODevice &stream)
     m_currNode = {};
     m_currChildNode = {};
     // Decoded as OpenFile decodes a file, so that no byte is lost; text in
-    // UTF-16 already is parsed where it was read.
+    // UTF-16 or valid UTF-8 already is parsed where it was read.
     const QByteArray bytes = stream.readAll();
+    if (const QByteArrayView utf8 = XmlFileText::utf8ForParser(bytes); !utf8.isNull()) {
+        ensureDocument();
+        forgetHints();
+        return parseInto(*m_docNode, utf8, nullptr);
+    }
     QString decoded;
     return parse(XmlFileText::viewForParser(bytes, decoded), nullptr);
 }

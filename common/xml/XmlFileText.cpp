@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QUtf8StringView>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -227,6 +228,20 @@ QStringView viewForParser(QByteArrayView bytes, QString &storage)
         text = storage;
     }
     return text.sliced(leadingLineBreaks(text));
+}
+
+QByteArrayView utf8ForParser(QByteArrayView bytes)
+{
+    const MTextEncoding mark = markOf(bytes);
+    if (mark == MTextEncoding::Utf16LE || mark == MTextEncoding::Utf16BE || !QUtf8StringView(bytes).isValidUtf8())
+        return {};
+    // decodeTolerantly's strict decoding drops the mark, and its decoder a
+    // second one.
+    const QByteArrayView utf8Mark("\xEF\xBB\xBF", 3);
+    for (int i = 0; i < 2 && bytes.startsWith(utf8Mark); ++i)
+        bytes = bytes.sliced(3);
+    const auto text = std::find_if(bytes.cbegin(), bytes.cend(), [](char c) { return c != '\r' && c != '\n'; });
+    return QByteArrayView(text, bytes.cend() - text);
 }
 
 QString readAs(const QString &fileName, MTextEncoding encoding)

@@ -8,6 +8,7 @@
 #include "common/xml/Escaping.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QString>
 
 namespace XmlFileText {
@@ -24,6 +25,11 @@ QString readForParser(const QString &fileName);
 // they are UTF-16 in the host's order already, else into storage, which
 // receives the decoded text. Valid while both live unchanged.
 QStringView viewForParser(QByteArrayView bytes, QString &storage);
+// viewForParser's text as UTF-8 bytes, for bytes that are valid UTF-8
+// (with or without a mark): a view into the bytes, the marks the decoding
+// drops and the leading empty lines left out. Null otherwise (UTF-16, the
+// system code page, damaged UTF-8): those take viewForParser.
+QByteArrayView utf8ForParser(QByteArrayView bytes);
 // The file decoded in the given encoding (None: by its mark, else the
 // system code page), lines as above. Invalid UTF-8 gives empty text.
 QString readAs(const QString &fileName, MTextEncoding encoding);

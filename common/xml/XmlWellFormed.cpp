@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace XmlWellFormed {
@@ -41,12 +44,12 @@ constexpr std::array<bool, 128> kAsciiNameChar = [] {
     return t;
 }();
 
-constexpr bool isSpace(char16_t c)
+constexpr bool isSpace(char32_t c)
 {
     return c == 0x20 || c == 0x9 || c == 0xA || c == 0xD;
 }
 
-constexpr bool isPubidChar(char16_t c)
+constexpr bool isPubidChar(char32_t c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
         return true;
@@ -63,50 +66,80 @@ struct Failure
     throw Failure{reason};
 }
 
+// The checker reads UTF-16 or valid UTF-8 (the caller has made sure of it);
+// markup is ASCII, the same units in both.
+template <typename Unit>
 struct Entity
 {
-    QString text;     // replacement text of an internal entity
+    std::basic_string<Unit> text; // replacement text of an internal entity
     bool external = false;
     bool unparsed = false;
     // 0 not checked, 1 being checked (a reference now is a recursion), 2 fine
     std::uint8_t contentState = 0;
     std::uint8_t attributeState = 0;
+    qsizetype length = 0; // of the text in UTF-16 units: the same budget for both
 };
 
+template <typename Unit>
 struct AttributeName
 {
-    const char16_t *name;
+    const Unit *name;
     qsizetype size;
     std::uint32_t hash;
 };
 
+// UTF-16 units of the valid UTF-8 text: one for each lead byte, two for a
+// character outside the BMP.
+qsizetype utf16Length(const char8_t *p, const char8_t *end)
+{
+    qsizetype n = 0;
+    for (; p < end; ++p)
+        n += (*p & 0xC0) != 0x80 ? 1 + (*p >= 0xF0) : 0;
+    return n;
+}
+
+qsizetype utf16Length(const char16_t *p, const char16_t *end)
+{
+    return end - p;
+}
+
+constexpr const char *kTypes[] = {"CDATA", "ID", "IDREF", "IDREFS", "ENTITY", "ENTITIES", "NMTOKEN", "NMTOKENS"};
+
+template <typename Unit>
 class Checker
 {
 public:
-    explicit Checker(QStringView text)
-        : m_begin(text.utf16()), m_p(m_begin), m_end(m_begin + text.size())
+    using View = std::basic_string_view<Unit>;
+    using Str = std::basic_string<Unit>;
+    using Entity = XmlWellFormed::Entity<Unit>;
+    using AttributeName = XmlWellFormed::AttributeName<Unit>;
+    static constexpr bool kUtf8 = sizeof(Unit) == 1;
+
+    Checker(const Unit *begin, const Unit *end)
+        : m_begin(begin), m_p(begin), m_end(end)
     {
     }
 
     void document();
-    qsizetype offset() const { return (m_outerReference ? m_outerReference : m_p) - m_begin; }
+    // In UTF-16 units, as the decoded text counts them.
+    qsizetype offset() const { return utf16Length(m_begin, m_outerReference ? m_outerReference : m_p); }
 
 private:
-    const char16_t *m_begin;
-    const char16_t *m_p;
-    const char16_t *m_end;
+    const Unit *m_begin;
+    const Unit *m_p;
+    const Unit *m_end;
     // Inside an entity's text: where the outermost reference stood.
-    const char16_t *m_outerReference = nullptr;
+    const Unit *m_outerReference = nullptr;
     int m_nesting = 0;
     qsizetype m_expansionBudget = qsizetype(1) << 22;
 
-    std::map<QString, Entity> m_general;
-    std::map<QString, Entity> m_parameter;
+    std::map<Str, Entity> m_general;
+    std::map<Str, Entity> m_parameter;
     bool m_standalone = false;
     bool m_externalSubset = false;
     bool m_parameterReference = false; // any, in the internal subset
     bool m_unreadParameter = false;    // declarations after it are not taken
-    std::vector<std::pair<const char16_t *, qsizetype>> m_elements;
+    std::vector<std::pair<const Unit *, qsizetype>> m_elements;
     std::vector<AttributeName> m_attributes;
     // One bit for each hash among m_attributes: a name whose bit is clear
     // is new without comparing it with each one.
@@ -114,12 +147,12 @@ private:
 
     // ---- small helpers
     bool atEnd() const { return m_p >= m_end; }
-    char16_t peek(qsizetype k = 0) const { return m_p + k < m_end ? m_p[k] : 0; }
+    Unit peek(qsizetype k = 0) const { return m_p + k < m_end ? m_p[k] : 0; }
     bool startsWith(const char *s) const
     {
-        const char16_t *q = m_p;
+        const Unit *q = m_p;
         for (; *s; ++s, ++q)
-            if (q >= m_end || *q != char16_t(*s))
+            if (q >= m_end || *q != Unit(*s))
                 return false;
         return true;
     }
@@ -137,7 +170,7 @@ private:
     }
     bool skipSpace()
     {
-        const char16_t *start = m_p;
+        const Unit *start = m_p;
         while (m_p < m_end && isSpace(*m_p))
             ++m_p;
         return m_p != start;
@@ -147,9 +180,9 @@ private:
         if (!skipSpace())
             fail("white space expected");
     }
-    char16_t openingQuote(const char *reason)
+    Unit openingQuote(const char *reason)
     {
-        const char16_t quote = peek();
+        const Unit quote = peek();
         if (quote != '"' && quote != '\'')
             fail(reason);
         ++m_p;
@@ -176,11 +209,18 @@ private:
     // processing instructions: those places may take them.
     void character(bool controlsAllowed = false)
     {
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
         if (c < 0x80) {
             if (kContent[c] == kInvalid && !(controlsAllowed && c != 0))
                 fail("character not allowed in XML");
             ++m_p;
+            return;
+        }
+        if constexpr (kUtf8) {
+            // U+FFFE and U+FFFF; valid UTF-8 holds no surrogates
+            if (c == 0xEF && m_p[1] == 0xBF && (m_p[2] == 0xBE || m_p[2] == 0xBF))
+                fail("character not allowed in XML");
+            m_p += sequenceLength(c);
             return;
         }
         if (c >= 0xD800 && c <= 0xDBFF) {
@@ -194,13 +234,58 @@ private:
         ++m_p;
     }
 
+    static int sequenceLength(Unit lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
+    static bool equals(View v, const char *ascii)
+    {
+        const size_t n = std::strlen(ascii);
+        return v.size() == n && std::equal(v.begin(), v.end(), ascii, [](Unit a, char b) { return a == Unit(b); });
+    }
+    // The character appended to an entity's text.
+    static void append(Str &text, char32_t c)
+    {
+        if constexpr (kUtf8) {
+            char buffer[4];
+            char *p = buffer;
+            if (c < 0x80) {
+                *p++ = char(c);
+            } else if (c < 0x800) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                *p++ = char(0xE0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else {
+                *p++ = char(0xF0 | (c >> 18));
+                *p++ = char(0x80 | ((c >> 12) & 0x3F));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            }
+            text.append(reinterpret_cast<const Unit *>(buffer), size_t(p - buffer));
+        } else if (c < 0x10000) {
+            text.push_back(Unit(c));
+        } else {
+            text.push_back(Unit(QChar::highSurrogate(c)));
+            text.push_back(Unit(QChar::lowSurrogate(c)));
+        }
+    }
+
     // Code point at m_p of a name character, 0 at the end.
     char32_t codePoint(int *units) const
     {
         *units = 1;
         if (atEnd())
             return 0;
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
+        if constexpr (kUtf8) {
+            if (c < 0x80)
+                return c;
+            *units = sequenceLength(c);
+            char32_t cp = c & (0x7F >> *units);
+            for (int i = 1; i < *units; ++i)
+                cp = (cp << 6) | (m_p[i] & 0x3F);
+            return cp;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && m_p + 1 < m_end && m_p[1] >= 0xDC00 && m_p[1] <= 0xDFFF) {
             *units = 2;
             return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (m_p[1] - 0xDC00);
@@ -209,9 +294,9 @@ private:
     }
 
     // A Name (or an Nmtoken when startAny); its text in *name.
-    QStringView name(bool startAny = false)
+    View name(bool startAny = false)
     {
-        const char16_t *start = m_p;
+        const Unit *start = m_p;
         int units = 1;
         char32_t c = codePoint(&units);
         if (!(startAny ? XmlUtf8::isNameChar(c) : XmlUtf8::isNameStartChar(c)) || atEnd())
@@ -229,7 +314,7 @@ private:
                 break;
             m_p += units;
         }
-        return QStringView(start, m_p - start);
+        return View(start, m_p - start);
     }
 
     // Parts of the document.
@@ -247,7 +332,7 @@ private:
     void notationDeclaration();
     bool externalId(bool publicIdAlone);
     void quotedLiteral(bool pubid);
-    QString entityValue();
+    Str entityValue();
     void parameterReference();
     void content(bool insideEntity);
     void startTag(bool *empty);
@@ -257,14 +342,19 @@ private:
     char32_t characterReference();
     void attributeValue();
     void attributeText(); // an entity's text referenced in an attribute
-    void enter(const Entity &entity, const char16_t *reference);
-    void leave(const char16_t *p, const char16_t *end, const char16_t *outer);
+    void enter(const Entity &entity, const Unit *reference);
+    void leave(const Unit *p, const Unit *end, const Unit *outer);
 };
 
-void Checker::document()
+template <typename Unit>
+void Checker<Unit>::document()
 {
-    if (peek() == 0xFEFF)
+    if constexpr (kUtf8) {
+        if (startsWith("\xEF\xBB\xBF"))
+            m_p += 3;
+    } else if (peek() == 0xFEFF) {
         ++m_p;
+    }
     if (startsWith("<?xml") && (isSpace(peek(5)) || peek(5) == '?'))
         xmlDeclaration();
     misc();
@@ -283,11 +373,12 @@ void Checker::document()
         fail(peek() == '<' ? "more than one root element" : "text outside the root element");
 }
 
-void Checker::xmlDeclaration()
+template <typename Unit>
+void Checker<Unit>::xmlDeclaration()
 {
     m_p += 5;
-    auto pseudoAttribute = [&](const char *name) -> QStringView {
-        const char16_t *before = m_p;
+    auto pseudoAttribute = [&](const char *name) -> View {
+        const Unit *before = m_p;
         const bool space = skipSpace();
         if (!startsWith(name)) {
             m_p = before;
@@ -299,42 +390,43 @@ void Checker::xmlDeclaration()
         skipSpace();
         expect("=", "\"=\" expected in the XML declaration");
         skipSpace();
-        const char16_t quote = peek();
+        const Unit quote = peek();
         if (quote != '"' && quote != '\'')
             fail("quoted value expected in the XML declaration");
-        const char16_t *start = ++m_p;
+        const Unit *start = ++m_p;
         while (m_p < m_end && *m_p != quote)
             ++m_p;
         if (atEnd())
             fail("unterminated XML declaration");
-        return QStringView(start, m_p++ - start);
+        return View(start, m_p++ - start);
     };
-    const QStringView version = pseudoAttribute("version");
-    if (version.isNull())
+    const View version = pseudoAttribute("version");
+    if (!version.data())
         fail("version expected in the XML declaration");
-    if (version.size() < 3 || !version.startsWith(u"1.")
-        || !std::all_of(version.begin() + 2, version.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (version.size() < 3 || version[0] != '1' || version[1] != '.'
+        || !std::all_of(version.begin() + 2, version.end(), [](Unit c) { return c >= '0' && c <= '9'; }))
         fail("unsupported XML version");
-    const QStringView encoding = pseudoAttribute("encoding");
-    if (!encoding.isNull()) {
-        bool ok = !encoding.isEmpty() && encoding[0].isLetter() && encoding[0].unicode() < 0x80;
-        for (QChar c : encoding)
-            ok = ok && c.unicode() < 0x80
-                 && (c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-');
+    const View encoding = pseudoAttribute("encoding");
+    if (encoding.data()) {
+        const auto letter = [](Unit c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        bool ok = !encoding.empty() && letter(encoding[0]);
+        for (Unit c : encoding)
+            ok = ok && (letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-');
         if (!ok)
             fail("invalid encoding name");
     }
-    const QStringView standalone = pseudoAttribute("standalone");
-    if (!standalone.isNull()) {
-        if (standalone != u"yes" && standalone != u"no")
+    const View standalone = pseudoAttribute("standalone");
+    if (standalone.data()) {
+        if (!equals(standalone, "yes") && !equals(standalone, "no"))
             fail("standalone must be yes or no");
-        m_standalone = standalone == u"yes";
+        m_standalone = equals(standalone, "yes");
     }
     skipSpace();
     expect("?>", "malformed XML declaration");
 }
 
-void Checker::misc()
+template <typename Unit>
+void Checker<Unit>::misc()
 {
     for (;;) {
         skipSpace();
@@ -347,7 +439,8 @@ void Checker::misc()
     }
 }
 
-void Checker::comment()
+template <typename Unit>
+void Checker<Unit>::comment()
 {
     m_p += 4;
     for (;;) {
@@ -363,12 +456,14 @@ void Checker::comment()
     }
 }
 
-void Checker::processingInstruction()
+template <typename Unit>
+void Checker<Unit>::processingInstruction()
 {
     m_p += 2;
-    const QStringView target = name();
-    if (target.compare(u"xml", Qt::CaseInsensitive) == 0)
-        fail(target == u"xml" ? "XML declaration not at the start" : "reserved processing instruction target");
+    const View target = name();
+    const auto lower = [](Unit c) { return c >= 'A' && c <= 'Z' ? Unit(c + ('a' - 'A')) : c; };
+    if (target.size() == 3 && lower(target[0]) == 'x' && lower(target[1]) == 'm' && lower(target[2]) == 'l')
+        fail(equals(target, "xml") ? "XML declaration not at the start" : "reserved processing instruction target");
     if (take("?>"))
         return;
     requireSpace();
@@ -383,9 +478,10 @@ void Checker::processingInstruction()
     }
 }
 
-void Checker::quotedLiteral(bool pubid)
+template <typename Unit>
+void Checker<Unit>::quotedLiteral(bool pubid)
 {
-    const char16_t quote = openingQuote("quoted literal expected");
+    const Unit quote = openingQuote("quoted literal expected");
     for (;;) {
         if (atEnd())
             fail("unterminated literal");
@@ -401,7 +497,8 @@ void Checker::quotedLiteral(bool pubid)
 
 // ExternalID, or with publicIdAlone also PUBLIC without a system literal
 // (notations). False when there is none.
-bool Checker::externalId(bool publicIdAlone)
+template <typename Unit>
+bool Checker<Unit>::externalId(bool publicIdAlone)
 {
     if (take("SYSTEM")) {
         requireSpace();
@@ -412,7 +509,7 @@ bool Checker::externalId(bool publicIdAlone)
         return false;
     requireSpace();
     quotedLiteral(true);
-    const char16_t *before = m_p;
+    const Unit *before = m_p;
     const bool space = skipSpace();
     if (peek() == '"' || peek() == '\'') {
         if (!space)
@@ -426,12 +523,13 @@ bool Checker::externalId(bool publicIdAlone)
     return true;
 }
 
-void Checker::doctype()
+template <typename Unit>
+void Checker<Unit>::doctype()
 {
     m_p += 9;
     requireSpace();
     name();
-    const char16_t *before = m_p;
+    const Unit *before = m_p;
     if (skipSpace() && externalId(false))
         m_externalSubset = true;
     else
@@ -445,7 +543,8 @@ void Checker::doctype()
     expect(">", "\">\" expected at the end of the document type declaration");
 }
 
-void Checker::internalSubset(bool inParameterEntity)
+template <typename Unit>
+void Checker<Unit>::internalSubset(bool inParameterEntity)
 {
     for (;;) {
         skipSpace();
@@ -463,10 +562,11 @@ void Checker::internalSubset(bool inParameterEntity)
     }
 }
 
-void Checker::parameterReference()
+template <typename Unit>
+void Checker<Unit>::parameterReference()
 {
-    const char16_t *reference = m_p++;
-    const QString entityName = name().toString();
+    const Unit *reference = m_p++;
+    const Str entityName(name());
     expect(";", "\";\" expected after a parameter entity reference");
     m_parameterReference = true;
     const auto it = m_parameter.find(entityName);
@@ -484,28 +584,30 @@ void Checker::parameterReference()
     if (entity.contentState == 1)
         fail("recursive parameter entity");
     entity.contentState = 1;
-    const char16_t *p = m_p, *end = m_end, *outer = m_outerReference;
+    const Unit *p = m_p, *end = m_end, *outer = m_outerReference;
     enter(entity, reference);
     internalSubset(true);
     leave(p, end, outer);
     entity.contentState = 0; // may be read again
 }
 
-void Checker::enter(const Entity &entity, const char16_t *reference)
+template <typename Unit>
+void Checker<Unit>::enter(const Entity &entity, const Unit *reference)
 {
     if (++m_nesting > kMaxNesting)
         fail("entities nested too deeply");
     // Parameter entities are read again at every reference: bound the work.
-    m_expansionBudget -= entity.text.size() + 1;
+    m_expansionBudget -= entity.length + 1;
     if (m_expansionBudget < 0)
         fail("entities expand too far");
     if (!m_outerReference)
         m_outerReference = reference;
-    m_p = reinterpret_cast<const char16_t *>(entity.text.utf16());
+    m_p = entity.text.data();
     m_end = m_p + entity.text.size();
 }
 
-void Checker::leave(const char16_t *p, const char16_t *end, const char16_t *outer)
+template <typename Unit>
+void Checker<Unit>::leave(const Unit *p, const Unit *end, const Unit *outer)
 {
     --m_nesting;
     m_p = p;
@@ -513,7 +615,8 @@ void Checker::leave(const char16_t *p, const char16_t *end, const char16_t *oute
     m_outerReference = outer;
 }
 
-void Checker::markupDeclaration()
+template <typename Unit>
+void Checker<Unit>::markupDeclaration()
 {
     if (startsWith("<!--"))
         comment();
@@ -531,13 +634,14 @@ void Checker::markupDeclaration()
         fail("markup declaration expected");
 }
 
-void Checker::elementDeclaration()
+template <typename Unit>
+void Checker<Unit>::elementDeclaration()
 {
     requireSpace();
     name();
     requireSpace();
     if (!take("EMPTY") && !take("ANY")) {
-        const char16_t *open = m_p;
+        const Unit *open = m_p;
         expect("(", "content model expected");
         skipSpace();
         if (take("#PCDATA")) {
@@ -563,19 +667,20 @@ void Checker::elementDeclaration()
 }
 
 // cp, or at depth 0 the choice or sequence of a content model.
-void Checker::contentParticle(int depth)
+template <typename Unit>
+void Checker<Unit>::contentParticle(int depth)
 {
     if (depth > kMaxNesting)
         fail("content model nested too deeply");
     if (take("(")) {
         skipSpace();
         contentParticle(depth + 1);
-        char16_t separator = 0;
+        Unit separator = 0;
         for (;;) {
             skipSpace();
             if (take(")"))
                 break;
-            const char16_t c = peek();
+            const Unit c = peek();
             if ((c != '|' && c != ',') || (separator && c != separator))
                 fail("malformed content model");
             separator = c;
@@ -592,7 +697,8 @@ void Checker::contentParticle(int depth)
         ++m_p;
 }
 
-void Checker::attributeListDeclaration()
+template <typename Unit>
+void Checker<Unit>::attributeListDeclaration()
 {
     requireSpace();
     name();
@@ -607,13 +713,12 @@ void Checker::attributeListDeclaration()
         if (take("(")) {
             nameGroup(true);
         } else {
-            const QStringView type = name();
-            if (type == u"NOTATION") {
+            const View type = name();
+            if (equals(type, "NOTATION")) {
                 requireSpace();
                 expect("(", "\"(\" expected after NOTATION");
                 nameGroup(false);
-            } else if (type != u"CDATA" && type != u"ID" && type != u"IDREF" && type != u"IDREFS"
-                       && type != u"ENTITY" && type != u"ENTITIES" && type != u"NMTOKEN" && type != u"NMTOKENS") {
+            } else if (!std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char *t) { return equals(type, t); })) {
                 fail("unknown attribute type");
             }
         }
@@ -628,24 +733,24 @@ void Checker::attributeListDeclaration()
 
 // The literal of an entity declaration; the result is its replacement
 // text: character references expanded, entity references kept.
-QString Checker::entityValue()
+template <typename Unit>
+typename Checker<Unit>::Str Checker<Unit>::entityValue()
 {
-    const char16_t quote = openingQuote("quoted entity value expected");
-    QString text;
-    const char16_t *run = m_p;
+    const Unit quote = openingQuote("quoted entity value expected");
+    Str text;
+    const Unit *run = m_p;
     for (;;) {
         if (atEnd())
             fail("unterminated entity value");
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
         if (c == quote)
             break;
         if (c == '%')
             fail("parameter entity reference inside a declaration of the internal subset");
         if (c == '&') {
             if (peek(1) == '#') {
-                text.append(QStringView(run, m_p - run));
-                const char32_t value = characterReference();
-                text.append(QChar::fromUcs4(value));
+                text.append(run, size_t(m_p - run));
+                append(text, characterReference());
                 run = m_p;
             } else {
                 ++m_p;
@@ -656,25 +761,27 @@ QString Checker::entityValue()
         }
         character();
     }
-    text.append(QStringView(run, m_p - run));
+    text.append(run, size_t(m_p - run));
     ++m_p;
     return text;
 }
 
-void Checker::entityDeclaration()
+template <typename Unit>
+void Checker<Unit>::entityDeclaration()
 {
     requireSpace();
     const bool parameter = take("%");
     if (parameter)
         requireSpace();
-    const QString entityName = name().toString();
+    const Str entityName(name());
     requireSpace();
     Entity entity;
     if (peek() == '"' || peek() == '\'') {
         entity.text = entityValue();
+        entity.length = utf16Length(entity.text.data(), entity.text.data() + entity.text.size());
     } else if (externalId(false)) {
         entity.external = true;
-        const char16_t *before = m_p;
+        const Unit *before = m_p;
         if (skipSpace() && take("NDATA")) {
             if (parameter)
                 fail("NDATA in a parameter entity declaration");
@@ -693,7 +800,8 @@ void Checker::entityDeclaration()
         (parameter ? m_parameter : m_general).emplace(entityName, std::move(entity));
 }
 
-void Checker::notationDeclaration()
+template <typename Unit>
+void Checker<Unit>::notationDeclaration()
 {
     requireSpace();
     name();
@@ -708,13 +816,14 @@ void Checker::notationDeclaration()
 // an entity's text until the text ends.
 // In a document from just after the root's start tag to the end of the
 // root; in an entity's text to the end of the text.
-void Checker::content(bool insideEntity)
+template <typename Unit>
+void Checker<Unit>::content(bool insideEntity)
 {
     const size_t base = m_elements.size();
     for (;;) {
         // character data, the hot loop
         while (m_p < m_end) {
-            const char16_t c = *m_p;
+            const Unit c = *m_p;
             if (c < 0x80) {
                 const std::uint8_t kind = kContent[c];
                 if (kind == kPlain) {
@@ -743,7 +852,7 @@ void Checker::content(bool insideEntity)
                 fail("element not closed inside its entity");
             return;
         }
-        const char16_t next = peek(1);
+        const Unit next = peek(1);
         if (next == '/') {
             if (insideEntity && m_elements.size() == base)
                 fail("end tag without start tag in an entity");
@@ -766,17 +875,18 @@ void Checker::content(bool insideEntity)
     }
 }
 
-void Checker::startTag(bool *empty)
+template <typename Unit>
+void Checker<Unit>::startTag(bool *empty)
 {
     ++m_p;
-    const QStringView elementName = name();
+    const View elementName = name();
     m_attributes.clear();
     m_attributeHashes = 0;
     for (;;) {
         const bool space = skipSpace();
         if (take(">")) {
             *empty = false;
-            m_elements.emplace_back(elementName.utf16(), elementName.size());
+            m_elements.emplace_back(elementName.data(), qsizetype(elementName.size()));
             return;
         }
         if (take("/>")) {
@@ -787,15 +897,15 @@ void Checker::startTag(bool *empty)
             fail("unterminated start tag");
         if (!space)
             fail("white space expected between attributes");
-        const QStringView attributeName = name();
-        const AttributeName entry{attributeName.utf16(), attributeName.size(),
-                                  XmlUtf8::nameHash(reinterpret_cast<const char *>(attributeName.utf16()),
-                                                    size_t(attributeName.size()) * 2)};
+        const View attributeName = name();
+        const AttributeName entry{attributeName.data(), qsizetype(attributeName.size()),
+                                  XmlUtf8::nameHash(reinterpret_cast<const char *>(attributeName.data()),
+                                                    attributeName.size() * sizeof(Unit))};
         const std::uint64_t bit = std::uint64_t(1) << (entry.hash & 63);
         if (m_attributeHashes & bit) {
             for (const AttributeName &other : m_attributes)
                 if (other.hash == entry.hash && other.size == entry.size
-                    && std::memcmp(other.name, entry.name, size_t(entry.size) * 2) == 0) {
+                    && std::memcmp(other.name, entry.name, size_t(entry.size) * sizeof(Unit)) == 0) {
                     m_p = entry.name;
                     fail("duplicate attribute");
                 }
@@ -809,19 +919,22 @@ void Checker::startTag(bool *empty)
     }
 }
 
-void Checker::endTag()
+template <typename Unit>
+void Checker<Unit>::endTag()
 {
     m_p += 2;
-    const QStringView endName = name();
+    const View endName = name();
     const auto &open = m_elements.back();
-    if (open.second != endName.size() || std::memcmp(open.first, endName.utf16(), size_t(open.second) * 2) != 0)
+    if (open.second != qsizetype(endName.size())
+        || std::memcmp(open.first, endName.data(), size_t(open.second) * sizeof(Unit)) != 0)
         fail("end tag does not match the start tag");
     m_elements.pop_back();
     skipSpace();
     expect(">", "\">\" expected at the end of the end tag");
 }
 
-void Checker::cdataSection()
+template <typename Unit>
+void Checker<Unit>::cdataSection()
 {
     m_p += 9;
     for (;;) {
@@ -835,13 +948,14 @@ void Checker::cdataSection()
     }
 }
 
-void Checker::attributeValue()
+template <typename Unit>
+void Checker<Unit>::attributeValue()
 {
-    const char16_t quote = openingQuote("quoted attribute value expected");
+    const Unit quote = openingQuote("quoted attribute value expected");
     for (;;) {
         if (atEnd())
             fail("unterminated attribute value");
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
         if (c == quote) {
             ++m_p;
             return;
@@ -862,14 +976,15 @@ void Checker::attributeValue()
 
 // &#...; at m_p: its code point, which must be a character (or one of the
 // control characters that earlier versions wrote this way).
-char32_t Checker::characterReference()
+template <typename Unit>
+char32_t Checker<Unit>::characterReference()
 {
     m_p += 2;
     const bool hex = take("x");
     char32_t value = 0;
-    const char16_t *digits = m_p;
+    const Unit *digits = m_p;
     for (; m_p < m_end && *m_p != ';'; ++m_p) {
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
         int d;
         if (c >= '0' && c <= '9')
             d = c - '0';
@@ -893,22 +1008,22 @@ char32_t Checker::characterReference()
     return value;
 }
 
-void Checker::reference(bool inAttribute)
+template <typename Unit>
+void Checker<Unit>::reference(bool inAttribute)
 {
     if (peek(1) == '#') {
         characterReference();
         return;
     }
-    const char16_t *at = m_p++;
+    const Unit *at = m_p++;
     if (atEnd())
         fail("malformed entity reference");
-    const QStringView entityName = name();
+    const View entityName = name();
     expect(";", "\";\" expected after an entity reference");
-    static const char16_t *const predefined[] = {u"lt", u"gt", u"amp", u"apos", u"quot"};
-    for (const char16_t *p : predefined)
-        if (entityName == QStringView(p))
+    for (const char *p : {"lt", "gt", "amp", "apos", "quot"})
+        if (equals(entityName, p))
             return;
-    const auto it = m_general.find(entityName.toString());
+    const auto it = m_general.find(Str(entityName));
     if (it == m_general.end()) {
         if (mustBeDeclared())
             fail("undefined entity");
@@ -928,7 +1043,7 @@ void Checker::reference(bool inAttribute)
     if (state == 1)
         fail("recursive entity reference");
     state = 1;
-    const char16_t *p = m_p, *end = m_end, *outer = m_outerReference;
+    const Unit *p = m_p, *end = m_end, *outer = m_outerReference;
     enter(entity, at);
     if (inAttribute)
         attributeText();
@@ -938,10 +1053,11 @@ void Checker::reference(bool inAttribute)
     state = 2;
 }
 
-void Checker::attributeText()
+template <typename Unit>
+void Checker<Unit>::attributeText()
 {
     while (!atEnd()) {
-        const char16_t c = *m_p;
+        const Unit c = *m_p;
         if (c == '<')
             fail("\"<\" in an attribute value");
         if (c == '&')
@@ -951,11 +1067,10 @@ void Checker::attributeText()
     }
 }
 
-} // namespace
-
-bool check(QStringView text, Error *error)
+template <typename Unit>
+bool run(const Unit *begin, const Unit *end, Error *error)
 {
-    Checker checker(text);
+    Checker<Unit> checker(begin, end);
     try {
         checker.document();
         return true;
@@ -966,6 +1081,19 @@ bool check(QStringView text, Error *error)
         }
         return false;
     }
+}
+
+} // namespace
+
+bool check(QStringView text, Error *error)
+{
+    return run(text.utf16(), text.utf16() + text.size(), error);
+}
+
+bool checkUtf8(QByteArrayView text, Error *error)
+{
+    const auto *begin = reinterpret_cast<const char8_t *>(text.data());
+    return run(begin, begin + text.size(), error);
 }
 
 } // namespace XmlWellFormed

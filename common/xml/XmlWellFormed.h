@@ -18,6 +18,7 @@
 // than kMaxNesting are refused rather than followed (elements may nest to
 // any depth).
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -34,5 +35,8 @@ struct Error
 // True when the text is well-formed; else false and, when error is given,
 // why and where.
 bool check(QStringView text, Error *error);
+// The same for text that is valid UTF-8 (the caller has made sure of it),
+// with the same answers as for its UTF-16 form: offsets in UTF-16 units.
+bool checkUtf8(QByteArrayView text, Error *error);
 
 } // namespace XmlWellFormed
