@@ -29,37 +29,12 @@
 #include <functional>
 
 namespace {
-twActionClass *actionClass()
+// Runs f with the engine object Get answers, when there is one.
+template <auto Get, typename F>
+void with(F &&f)
 {
-    return getActionClass();
-}
-
-template <typename F>
-void withActions(F &&f)
-{
-    if (twActionClass *a = actionClass())
-        f(*a);
-}
-
-template <typename F>
-void withZoom(F &&f)
-{
-    if (twZoomOperationClass *zoom = getZoomOperation())
-        f(*zoom);
-}
-
-template <typename F>
-void withFront(F &&f)
-{
-    if (twFrontEndClass *front = getFrontEnd())
-        f(*front);
-}
-
-template <typename F>
-void withLoadSave(F &&f)
-{
-    if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
-        f(*loadSave);
+    if (auto *object = Get())
+        f(*object);
 }
 
 using ZoomCommand = void (twZoomOperationClass::*)();
@@ -97,11 +72,11 @@ vx09PreviousNextButton *TGUIControlForm::toolFormNextButton(const QString &name)
 
 void TGUIControlForm::openExample(const QString &fileName)
 {
-    twActionClass *a = actionClass();
+    twActionClass *a = getActionClass();
     if (!a || a->isMDBVersion())
         return;
     const QString name = QDir(GetProjectDocumentsFolder()).absoluteFilePath(fileName);
-    withLoadSave([&](twvxLoadSaveClass &l) { l.LoadContent(name, false); });
+    with<getLoadSaveClass>([&](twvxLoadSaveClass &l) { l.LoadContent(name, false); });
 }
 
 void TGUIControlForm::connectCommands()
@@ -117,12 +92,12 @@ void TGUIControlForm::connectCommands()
 
 void TGUIControlForm::connectFileCommands()
 {
-    onItem("NeuesProjekt1", [] { withLoadSave([](twvxLoadSaveClass &l) { l.NewProject(); }); });
-    onItem("BildOeffnenMM", [] { withFront([](twFrontEndClass &f) { f.BildOeffnenSBClick(); }); });
-    onItem("BildOeffnenByClippboardMM", [] { withActions([](twActionClass &a) { a.Paste(); }); });
+    onItem("NeuesProjekt1", [] { with<getLoadSaveClass>([](twvxLoadSaveClass &l) { l.NewProject(); }); });
+    onItem("BildOeffnenMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.BildOeffnenSBClick(); }); });
+    onItem("BildOeffnenByClippboardMM", [] { with<getActionClass>([](twActionClass &a) { a.Paste(); }); });
     onItem("BildScanSourceMM", [this] {
         QAction *scan = menuItem(QStringLiteral("BildScanMM"));
-        twActionClass *a = actionClass();
+        twActionClass *a = getActionClass();
         if (a && a->AcquireSource()) {
             scan->setEnabled(true);
             scan->trigger();
@@ -131,11 +106,11 @@ void TGUIControlForm::connectFileCommands()
         }
     });
     onItem("BildScanMM", [this] {
-        twActionClass *a = actionClass();
+        twActionClass *a = getActionClass();
         menuItem(QStringLiteral("BildScanMM"))->setEnabled(a && a->AcquireScan());
     });
     const auto open = [this] {
-        if (twActionClass *a = actionClass())
+        if (twActionClass *a = getActionClass())
             a->ProjektOeffnen(this);
     };
     onItem("ProjektOeffnenMM", open);
@@ -147,15 +122,15 @@ void TGUIControlForm::connectFileCommands()
 
 void TGUIControlForm::connectEditCommands()
 {
-    onButton("UndoSB", [] { withActions([](twActionClass &a) { a.Undo(); }); });
-    onButton("RedoSB", [] { withActions([](twActionClass &a) { a.Redo(); }); });
-    onItem("CutMM", [] { withActions([](twActionClass &a) { a.CutClp(); }); });
-    onItem("CopyMM", [] { withActions([](twActionClass &a) { a.CopyClp(); }); });
-    onItem("PasteMM", [] { withActions([](twActionClass &a) { a.PasteClp(); }); });
-    onItem("RemoveMM", [] { withFront([](twFrontEndClass &f) { f.RemoveClick(); }); });
+    onButton("UndoSB", [] { with<getActionClass>([](twActionClass &a) { a.Undo(); }); });
+    onButton("RedoSB", [] { with<getActionClass>([](twActionClass &a) { a.Redo(); }); });
+    onItem("CutMM", [] { with<getActionClass>([](twActionClass &a) { a.CutClp(); }); });
+    onItem("CopyMM", [] { with<getActionClass>([](twActionClass &a) { a.CopyClp(); }); });
+    onItem("PasteMM", [] { with<getActionClass>([](twActionClass &a) { a.PasteClp(); }); });
+    onItem("RemoveMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.RemoveClick(); }); });
     onItem("RemoveConstructionLineMM",
-        [] { withFront([](twFrontEndClass &f) { f.RemoveConstructionLineClick(); }); });
-    onItem("BildbearbeitenMM", [] { withZoom([](twZoomOperationClass &z) { z.ZoomGrenzen(); }); });
+        [] { with<getFrontEnd>([](twFrontEndClass &f) { f.RemoveConstructionLineClick(); }); });
+    onItem("BildbearbeitenMM", [] { with<getZoomOperation>([](twZoomOperationClass &z) { z.ZoomGrenzen(); }); });
     onItem("Gruppierungauflsen1", [] {
         const QList<twBase *> active = twActionClass::activeElements();
         if (active.isEmpty() || !isProjectManagementCreated())
@@ -182,7 +157,7 @@ void TGUIControlForm::connectViewCommands()
     };
     for (const auto &[name, command] : zoomCommands) {
         const ZoomCommand c = command;
-        const auto run = [c] { withZoom([c](twZoomOperationClass &z) { (z.*c)(); }); };
+        const auto run = [c] { with<getZoomOperation>([c](twZoomOperationClass &z) { (z.*c)(); }); };
         if (QByteArray(name).endsWith("SB"))
             onButton(name, run);
         else
@@ -192,19 +167,19 @@ void TGUIControlForm::connectViewCommands()
         clickSpeedButton(QStringLiteral("ZoomArbeitsbereichSB"));
         clickSpeedButton(QStringLiteral("ZoomFensterSB"));
     });
-    onButton("AusrichtungSB", [] { withFront([](twFrontEndClass &f) { f.Ausrichtung(); }); });
+    onButton("AusrichtungSB", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.Ausrichtung(); }); });
     onButton("OrthomodusSB", [this] {
         const bool down = speedButton(QStringLiteral("OrthomodusSB"))->Down();
-        withFront([down](twFrontEndClass &f) { f.SetOrthogonalMode(down); });
+        with<getFrontEnd>([down](twFrontEndClass &f) { f.SetOrthogonalMode(down); });
     });
     for (const auto &[name, alpha] : {std::pair {"BildSaettigung100SB", 100}, std::pair {"BildSaettigung66SB", 66},
              std::pair {"BildSaettigung33SB", 33}}) {
         const int value = alpha;
-        onButton(name, [value] { withActions([value](twActionClass &a) { a.SetAlphaVal(value); }); });
+        onButton(name, [value] { with<getActionClass>([value](twActionClass &a) { a.SetAlphaVal(value); }); });
     }
-    onItem("FangKleinMM", [] { withFront([](twFrontEndClass &f) { f.FangKlein(); }); });
-    onItem("FangXMM", [] { withFront([](twFrontEndClass &f) { f.FangX(-1); }); });
-    onItem("FangAusMM", [] { withFront([](twFrontEndClass &f) { f.FangAus(); }); });
+    onItem("FangKleinMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.FangKlein(); }); });
+    onItem("FangXMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.FangX(-1); }); });
+    onItem("FangAusMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.FangAus(); }); });
     // Area and opening mode exclude each other.
     for (const auto &[mine, other] :
         {std::pair {"FlaechenModeMM", "LochModeMM"}, std::pair {"LochModeMM", "FlaechenModeMM"}}) {
@@ -233,18 +208,18 @@ void TGUIControlForm::connectViewCommands()
 void TGUIControlForm::connectExtrasCommands()
 {
     onItem("PropertiesMM", [this] {
-        withFront([this](twFrontEndClass &f) { f.MouseDblClick(menuItem(QStringLiteral("PropertiesMM"))); });
+        with<getFrontEnd>([this](twFrontEndClass &f) { f.MouseDblClick(menuItem(QStringLiteral("PropertiesMM"))); });
     });
-    onItem("ElementToFrontMM", [] { withActions([](twActionClass &a) { a.BringToFront(); }); });
-    onItem("ElementToBackMM", [] { withActions([](twActionClass &a) { a.MoveToBack(); }); });
-    onItem("vxEinstellungen1", [] { withActions([](twActionClass &a) { a.ShowSettingsDialog(); }); });
-    onItem("Stitcherstarten1", [] { withActions([](twActionClass &a) { a.startStitcher(); }); });
-    onItem("HomePageMM", [] { withActions([](twActionClass &a) { a.showHomepage(nullptr, QString()); }); });
+    onItem("ElementToFrontMM", [] { with<getActionClass>([](twActionClass &a) { a.BringToFront(); }); });
+    onItem("ElementToBackMM", [] { with<getActionClass>([](twActionClass &a) { a.MoveToBack(); }); });
+    onItem("vxEinstellungen1", [] { with<getActionClass>([](twActionClass &a) { a.ShowSettingsDialog(); }); });
+    onItem("Stitcherstarten1", [] { with<getActionClass>([](twActionClass &a) { a.startStitcher(); }); });
+    onItem("HomePageMM", [] { with<getActionClass>([](twActionClass &a) { a.showHomepage(nullptr, QString()); }); });
     // The test menu never shows; its entries still do what they say.
-    onItem("updatePicturesPC", [] { withFront([](twFrontEndClass &f) { f.updatePageControl(); }); });
-    onItem("Kalibrierungkopieren1", [] { withFront([](twFrontEndClass &f) { f.CopyCalibration(); }); });
+    onItem("updatePicturesPC", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.updatePageControl(); }); });
+    onItem("Kalibrierungkopieren1", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.CopyCalibration(); }); });
     onItem("neueKalibrierungsetzen1", [] {
-        withFront([](twFrontEndClass &f) {
+        with<getFrontEnd>([](twFrontEndClass &f) {
             if (f.NewCalibration() && isProjectManagementCreated())
                 f.SetKalibrierung(getProjectManagement()->RoomCount() - 1, true);
         });
@@ -287,14 +262,14 @@ void TGUIControlForm::connectCalibrationCommands()
                 tools->checkHG();
         });
     }
-    onItem("CalibrationNextMM", [] { withFront([](twFrontEndClass &f) { f.KalibrierungNextClick(); }); });
+    onItem("CalibrationNextMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.KalibrierungNextClick(); }); });
     QAction *list = menuItem(QStringLiteral("CalibrationListDialogMM"));
     list->setCheckable(true);
     connect(list, &QAction::triggered, this, [this, list](bool checked) {
         QAbstractButton *b = toolFormButton(QStringLiteral("CalibrationListDialogSB"));
         if (auto *sb = qobject_cast<MSpeedButton *>(b))
             sb->setDown(checked);
-        withFront([&](twFrontEndClass &f) { f.KalibrierungListDialogClick(checked, b, list); });
+        with<getFrontEnd>([&](twFrontEndClass &f) { f.KalibrierungListDialogClick(checked, b, list); });
     });
 }
 
@@ -308,10 +283,10 @@ void TGUIControlForm::deleteCalibration()
     if (answer != QMessageBox::Yes)
         return;
     twProjectManagementClass *p = getProjectManagement();
-    twActionClass *a = actionClass();
+    twActionClass *a = getActionClass();
     if (!a || !a->KalibrierungLoeschen(p->RoomNr()))
         return;
     if (p->ZoomObj())
         p->ZoomObj()->checkStretchPicture();
-    withFront([](twFrontEndClass &f) { f.updateGUI(); });
+    with<getFrontEnd>([](twFrontEndClass &f) { f.updateGUI(); });
 }
