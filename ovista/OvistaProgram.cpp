@@ -1,11 +1,14 @@
 #include "ovista/OvistaProgram.h"
 
+#include "common/system/Prompt.h"
 #include "engine/control/actions/ZoomOperationClass.h"
 #include "engine/control/forms/AppMainform.h"
 #include "engine/control/startup/EngineFacade.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -21,7 +24,7 @@ TAppMainform *MOvistaProgram::mainWindow() const
     return m_started ? TAppMainform::instance() : nullptr;
 }
 
-QString MOvistaProgram::commandLineFile() const
+QString MOvistaProgram::namedFile() const
 {
     if (m_arguments.isEmpty())
         return {};
@@ -30,6 +33,12 @@ QString MOvistaProgram::commandLineFile() const
         name.remove(0, 1);
     if (name.endsWith(u'"'))
         name.chop(1);
+    return name;
+}
+
+QString MOvistaProgram::commandLineFile() const
+{
+    const QString name = namedFile();
     return !name.isEmpty() && QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath() : QString();
 }
 
@@ -52,6 +61,10 @@ bool MOvistaProgram::startUp()
     // first activation takes the panel and menu over.
     window->FormActivate();
     const QString file = commandLineFile();
+    if (file.isEmpty() && !namedFile().isEmpty())
+        prompt().error(QCoreApplication::translate("MOvistaProgram", "Die Datei wurde nicht gefunden:\n%1")
+                           .arg(QDir::toNativeSeparators(namedFile())),
+            QString(), window);
     if (!file.isEmpty())
         if (twvxLoadSaveClass *loadSave = getLoadSaveClass()) {
             loadSave->LoadContent(file, false);

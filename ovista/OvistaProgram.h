@@ -23,7 +23,8 @@ public:
     MOvistaProgram &operator=(const MOvistaProgram &) = delete;
 
     // Starts the engine, shows and activates the window and opens the file
-    // of the command line; false when the engine did not start.
+    // of the command line (a named file that is not there is told to the
+    // user); false when the engine did not start.
     bool startUp();
     void shutDown();
     bool isStarted() const { return m_started; }
@@ -34,6 +35,9 @@ public:
     QString commandLineFile() const;
 
 private:
+    // The last argument, quotes removed; empty without arguments.
+    QString namedFile() const;
+
     MEngineFacade m_facade;
     QStringList m_arguments;
     bool m_started = false;

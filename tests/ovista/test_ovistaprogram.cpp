@@ -65,6 +65,16 @@ TEST_F(OvistaEndToEnd, TwoValuesMeasureTheWallAcrossSaveReopenAndRecalibration)
     EXPECT_TRUE(elements(CommonStructs::MRaumElemente::reNeck, polygonCommand).isEmpty());
 }
 
+TEST_F(OvistaEndToEnd, AFileOfTheCommandLineThatIsNotThereIsToldAndTheProgramRuns)
+{
+    const QString missing = work.filePath(QStringLiteral("fehlt.jpg"));
+    start({missing});
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().contains(QDir::toNativeSeparators(missing)));
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(project()->ZoomObj()->IsStretchApplied());
+}
+
 TEST_F(OvistaEndToEnd, CtrlZAndCtrlYTakeBackAndRedoTheLastElement)
 {
     const WallPhoto photo = WallPhoto::perspective();
