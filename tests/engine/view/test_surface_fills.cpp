@@ -64,6 +64,10 @@ std::vector<FillCase> fillCases()
             {left, {{{30, 30}, {50, 30}, {50, 50}, {30, 50}}, 5, T::FlAbzug_derselbenFarbe, 0, kGreen},
                 {{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue}},
             {{40, 40, kRed}, {150, 50, kWhite}}},
+        // Closed means the last point is the first as stored, not nearly.
+        {"almost_closed_polygon_is_open",
+            {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}, {100, 10 + 1e-12}}, 6, T::FlNormal, 0, kBlue}},
+            {{150, 50, kWhite}}},
         {"open_polygon_closed_by_style",
             {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue, true},
                 {{{120, 30}, {140, 30}, {140, 50}, {120, 50}}, 6, T::FlAbzug_derselbenFarbe, 0, kGreen,
