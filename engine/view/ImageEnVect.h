@@ -222,12 +222,6 @@ private:
     // points, invisible, off the view, open, nothing of it painted).
     bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon,
         QRect &bounds);
-    // The region of the object's polygon on the target. A region costs far
-    // more than a polygon, and a repaint of the same view asks for the same
-    // ones again: each object keeps its last, made anew when its polygon
-    // changes.
-    const QRegion &regionOf(const KvoVectObject *obj, const QPolygon &polygon);
-    void dropUnusedRegions();
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
         int order, bool flag);
     void KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const imageview::DrawDest &dest);

@@ -3,6 +3,11 @@
 // What the drawing surface keeps for filling its surfaces: the working lists
 // of one repaint, kept with their storage so that a repaint allocates
 // nothing per object, and the regions kept between repaints.
+//
+// A region costs far more than a polygon, and a repaint of the same view
+// asks for the same ones again: each object keeps the region of its last
+// polygon, made anew when the polygon changes, and each surface what was
+// left of it after its holes, made anew when it or one of them changes.
 
 #include <QBrush>
 #include <QPainterPath>
@@ -11,6 +16,7 @@
 #include <QRegion>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -19,15 +25,30 @@ struct KvoVectObject;
 
 struct SurfaceFillState
 {
-    // One surface of the mapping being filled: its screen polygon and, once
-    // a hole has met it, the exact region left of it.
+    // The region of an object's last polygon. Each region made gets a
+    // number of its own, so that what was cut with it can tell it again.
+    struct CachedRegion
+    {
+        QPolygon polygon;
+        QRegion region;
+        std::uint64_t number = 0;
+        unsigned frame = 0;
+        // Of a surface: what its holes left of it, and the numbers of its
+        // own region and of the holes' regions it was made from.
+        QRegion left;
+        std::vector<std::uint64_t> leftFrom;
+    };
+
+    // One surface of the mapping being filled: its screen polygon, the
+    // holes that met it and, once cut, the exact region they left of it.
     struct FillItem
     {
         QPolygon polygon;
         QRect bounds;
+        const KvoVectObject *obj = nullptr;
+        std::vector<const CachedRegion *> holes;
         bool cut = false;
         QRegion region;
-        const KvoVectObject *obj = nullptr;
     };
     // The surfaces of the mapping being filled are the first regionCount
     // items; the items past them keep their storage for the next mapping.
@@ -52,7 +73,7 @@ struct SurfaceFillState
         bool used = false;
         const KvoVectObject *obj = nullptr;
         // Found when a surface first meets the hole, then kept for the others.
-        const QRegion *region = nullptr;
+        const CachedRegion *region = nullptr;
     };
     std::vector<HolePolygon> globalHoles;
     bool globalHoleActive = false;
@@ -86,13 +107,19 @@ struct SurfaceFillState
     QPolygonF fillBatchPolygon;
     std::vector<QRect> fillBatchBounds;
 
-    // The region of each object's last polygon, kept between repaints.
-    struct CachedRegion
-    {
-        QPolygon polygon;
-        QRegion region;
-        unsigned frame = 0;
-    };
-    std::unordered_map<const KvoVectObject *, CachedRegion> regionCache;
-    unsigned regionFrame = 0;
+    // The region of the object's polygon on the target.
+    const CachedRegion &regionOf(const KvoVectObject *obj, const QPolygon &polygon);
+    // Cuts the item's holes from its region, or takes what they left of
+    // it the last time when neither it nor they have changed since.
+    void cut(FillItem &item);
+    // At the start of a repaint: what the last two did not ask for goes,
+    // so deleted objects and those out of view keep no memory.
+    void dropUnusedRegions();
+
+private:
+    CachedRegion &entryOf(const KvoVectObject *obj, const QPolygon &polygon);
+
+    std::unordered_map<const KvoVectObject *, CachedRegion> m_regions;
+    unsigned m_frame = 0;
+    std::uint64_t m_lastNumber = 0;
 };

@@ -239,7 +239,7 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     m_fill.holeStamp.assign(m_fill.globalHoles.size(), 0);
     m_fill.stamp = 0;
     if (fill)
-        dropUnusedRegions();
+        m_fill.dropUnusedRegions();
 
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
         SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
@@ -353,26 +353,6 @@ bool TImageEnVect::fillPolygon(
     return true;
 }
 
-const QRegion &TImageEnVect::regionOf(const KvoVectObject *obj, const QPolygon &polygon)
-{
-    SurfaceFillState::CachedRegion &cached = m_fill.regionCache[obj];
-    cached.frame = m_fill.regionFrame;
-    if (cached.polygon != polygon) {
-        cached.polygon = polygon;
-        cached.region = QRegion(polygon, Qt::WindingFill);
-    }
-    return cached.region;
-}
-
-void TImageEnVect::dropUnusedRegions()
-{
-    // What the last two repaints did not ask for goes: deleted objects and
-    // those out of view keep no memory.
-    ++m_fill.regionFrame;
-    std::erase_if(m_fill.regionCache,
-        [this](const auto &entry) { return entry.second.frame + 2 < m_fill.regionFrame; });
-}
-
 void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
     int bottom, bool flag, bool overlay, bool fill, const DrawDest &dest)
 {
@@ -392,21 +372,17 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     using FillItem = SurfaceFillState::FillItem;
     m_fill.regionCount = 0;
     QRect surfacesBounds;
-    // A hole is cut from every surface collected so far that it meets.
-    auto cut = [&](const KvoVectObject *obj, const QPolygon &polygon, const QRect &holeBounds) {
+    // A hole cuts every surface collected so far that it meets.
+    auto meet = [&](const KvoVectObject *obj, const QPolygon &polygon, const QRect &holeBounds) {
         if (!surfacesBounds.intersects(holeBounds))
             return;
-        const QRegion *hole = nullptr;
+        const SurfaceFillState::CachedRegion *hole = nullptr;
         for (FillItem &item : m_fill.regions()) {
-            if (!item.bounds.intersects(holeBounds) || (item.cut && item.region.isEmpty()))
+            if (!item.bounds.intersects(holeBounds))
                 continue;
             if (!hole)
-                hole = &regionOf(obj, polygon);
-            if (!item.cut) {
-                item.region = regionOf(item.obj, item.polygon);
-                item.cut = true;
-            }
-            item.region -= *hole;
+                hole = &m_fill.regionOf(obj, polygon);
+            item.holes.push_back(hole);
         }
     };
     const int count = entry.Count();
@@ -429,13 +405,13 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
             if (!fillPolygon(*obj, dest, flag, item.polygon, item.bounds))
                 continue;
             item.obj = obj;
-            item.cut = false;
+            item.holes.clear();
             surfacesBounds |= item.bounds;
             ++m_fill.regionCount;
         } else {
             QRect bounds;
             if (fillPolygon(*obj, dest, flag, m_fill.holePolygon, bounds))
-                cut(obj, m_fill.holePolygon, bounds);
+                meet(obj, m_fill.holePolygon, bounds);
         }
     }
     // Global holes last. Each cuts every surface it meets; a set difference
@@ -457,18 +433,19 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
                         continue;
                     m_fill.holeStamp[std::size_t(i)] = m_fill.stamp;
                     SurfaceFillState::HolePolygon &hole = m_fill.globalHoles[std::size_t(i)];
-                    if (!item.bounds.intersects(hole.bounds) || (item.cut && item.region.isEmpty()))
+                    if (!item.bounds.intersects(hole.bounds))
                         continue;
-                    if (!item.cut) {
-                        item.region = regionOf(item.obj, item.polygon);
-                        item.cut = true;
-                    }
                     if (!hole.region)
-                        hole.region = &regionOf(hole.obj, hole.polygon);
-                    item.region -= *hole.region;
+                        hole.region = &m_fill.regionOf(hole.obj, hole.polygon);
+                    item.holes.push_back(hole.region);
                 }
             }
         }
+    }
+    for (FillItem &item : m_fill.regions()) {
+        item.cut = !item.holes.empty();
+        if (item.cut)
+            m_fill.cut(item);
     }
 
     // Neighbouring surfaces mostly share their brush: it is made again only
