@@ -28,7 +28,6 @@ void SurfaceFillState::cut(FillItem &item)
     for (std::size_t i = 0; same && i < n; ++i)
         same = own.leftFrom[i + 1] == item.holes[i]->number;
     if (!same) {
-        // A set difference does not depend on the order of the holes.
         QRegion left = own.region;
         for (const CachedRegion *hole : item.holes) {
             if (left.isEmpty())

@@ -217,10 +217,9 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
         if (hole.used)
             m_fill.holeGridRect |= hole.bounds;
     }
-    const int columns
-        = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.width() / SurfaceFillState::kHoleCell + 1;
-    const int rows
-        = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.height() / SurfaceFillState::kHoleCell + 1;
+    constexpr int cell = SurfaceFillState::kHoleCell;
+    const int columns = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.width() / cell + 1;
+    const int rows = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.height() / cell + 1;
     m_fill.holeGridColumns = columns;
     m_fill.holeGrid.resize(std::size_t(columns) * std::size_t(rows));
     for (std::vector<int> &cell : m_fill.holeGrid)
@@ -230,10 +229,8 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
         if (!hole.used)
             continue;
         const QRect r = hole.bounds.translated(-m_fill.holeGridRect.topLeft());
-        for (int cy = r.top() / SurfaceFillState::kHoleCell; cy <= r.bottom() / SurfaceFillState::kHoleCell;
-             ++cy)
-            for (int cx = r.left() / SurfaceFillState::kHoleCell;
-                 cx <= r.right() / SurfaceFillState::kHoleCell; ++cx)
+        for (int cy = r.top() / cell; cy <= r.bottom() / cell; ++cy)
+            for (int cx = r.left() / cell; cx <= r.right() / cell; ++cx)
                 m_fill.holeGrid[std::size_t(cy) * std::size_t(columns) + std::size_t(cx)].push_back(i);
     }
     m_fill.holeStamp.assign(m_fill.globalHoles.size(), 0);
@@ -426,9 +423,9 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
         ++m_fill.stamp;
         for (int cy = r.top() / cell; cy <= r.bottom() / cell; ++cy) {
             for (int cx = r.left() / cell; cx <= r.right() / cell; ++cx) {
-                for (int i :
-                    m_fill
-                        .holeGrid[std::size_t(cy) * std::size_t(m_fill.holeGridColumns) + std::size_t(cx)]) {
+                const std::size_t at
+                    = std::size_t(cy) * std::size_t(m_fill.holeGridColumns) + std::size_t(cx);
+                for (int i : m_fill.holeGrid[at]) {
                     if (m_fill.holeStamp[std::size_t(i)] == m_fill.stamp)
                         continue;
                     m_fill.holeStamp[std::size_t(i)] = m_fill.stamp;
