@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -383,6 +384,24 @@ bool MXmlArchiveBase::LoadDomNode(const QString &node)
     return true;
 }
 
+bool MXmlArchiveBase::LoadFile0(const QString &fileName, bool SkipDTDErrors)
+{
+    const QByteArray bytes = XmlFileText::readTolerantBytes(fileName);
+    if (const QByteArrayView utf8 = XmlFileText::utf8AsTolerantText(bytes); !utf8.isNull()) {
+        m_currNode = {};
+        m_currChildNode = {};
+        ensureDocument();
+        forgetHints();
+        if (parseInto(*m_docNode, utf8, nullptr)) {
+            m_currChildNode = m_docNode->document_element();
+            return true;
+        }
+    }
+    // A damaged file is parsed again as text, whose positions the messages
+    // give.
+    return LoadDomNode0(XmlFileText::tolerantText(bytes), SkipDTDErrors);
+}
+
 bool MXmlArchiveBase::load(const QString &fileName)
 {
     QString path = fileName;
@@ -395,16 +414,34 @@ bool MXmlArchiveBase::load(const QString &fileName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return load(file);
+    // The bytes of the file read last on this thread lend their memory, as
+    // the text saved last does in saveToFile: a large file is not faulted
+    // in anew.
+    thread_local QByteArray bytes;
+    const qint64 size = file.size();
+    if (file.isSequential() || size <= 0 || size >= std::numeric_limits<qsizetype>::max())
+        return load(file);
+    bytes.resize(qsizetype(size));
+    const qint64 read = file.read(bytes.data(), size);
+    if (read < 0)
+        return false;
+    bytes.truncate(qsizetype(read));
+    if (read == size && !file.atEnd()) // grew while it was read
+        bytes += file.readAll();
+    return loadBytes(bytes);
 }
 
 bool MXmlArchiveBase::load(QIODevice &stream)
+{
+    return loadBytes(stream.readAll());
+}
+
+bool MXmlArchiveBase::loadBytes(QByteArrayView bytes)
 {
     m_currNode = {};
     m_currChildNode = {};
     // Decoded as OpenFile decodes a file, so that no byte is lost; text in
     // UTF-16 or valid UTF-8 already is parsed where it was read.
-    const QByteArray bytes = stream.readAll();
     if (const QByteArrayView utf8 = XmlFileText::utf8ForParser(bytes); !utf8.isNull()) {
         ensureDocument();
         forgetHints();
@@ -544,10 +581,10 @@ pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
         return m_currNode.append_attribute(name.c_str());
     }
     // An element this archive just made holds only the attributes written
-    // since: look a name up by its key, not by a walk (a name without a key
-    // is always looked up).
-    const std::uint16_t key = nameKey((unsigned char)name.c_str()[0], name.size());
-    if (key == 0 || std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
+    // since: a name is looked up by a walk only when its fingerprint is
+    // among theirs.
+    const std::uint32_t key = XmlUtf8::nameHash(name.c_str(), name.size());
+    if (std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
         if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
             return existing;
     m_freshKeys.push_back(key);
