@@ -305,7 +305,12 @@ namespace {
 // The serializer's private escape mark U+E000 as UTF-8.
 bool mayHoldPrivateEscapes(QByteArrayView utf8)
 {
-    return utf8.contains(QByteArrayView("\xEE\x80\x80", 3));
+    // memchr: a search for the three bytes at once is many times slower.
+    const char *const end = utf8.data() + utf8.size();
+    for (const char *p = utf8.data(); (p = static_cast<const char *>(std::memchr(p, '\xEE', size_t(end - p)))); ++p)
+        if (end - p >= 3 && p[1] == '\x80' && p[2] == '\x80')
+            return true;
+    return false;
 }
 
 // The document from UTF-16 text or valid UTF-8 bytes: the same checks,

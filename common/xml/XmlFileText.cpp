@@ -235,16 +235,17 @@ QByteArrayView utf8AsTolerantText(QByteArrayView bytes)
     const QByteArrayView text = utf8ForParser(bytes);
     if (text.size() < 2 || !text.endsWith("\r\n"))
         return {};
-    const char *const end = text.data() + text.size();
-    for (const char *p = text.data(); p != end; ++p) {
-        p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-        if (!p)
-            break;
-        if (p == text.data() || p[-1] != '\r')
-            return {};
-    }
-    // A CR without its LF would be a line break of its own.
-    if (text.count('\r') != text.count('\n'))
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const auto each = [begin, end](char c, auto paired) {
+        for (const char *p = begin; (p = static_cast<const char *>(std::memchr(p, c, size_t(end - p)))); ++p)
+            if (!paired(p))
+                return false;
+        return true;
+    };
+    // A CR without its LF or an LF without its CR is a line break of its own.
+    if (!each('\n', [begin](const char *p) { return p != begin && p[-1] == '\r'; })
+        || !each('\r', [end](const char *p) { return p + 1 != end && p[1] == '\n'; }))
         return {};
     return text;
 }
