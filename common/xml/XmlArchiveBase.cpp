@@ -12,12 +12,14 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QUrl>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -313,6 +315,22 @@ bool mayHoldPrivateEscapes(QByteArrayView utf8)
     return false;
 }
 
+// Checked UTF-16 text parsed as UTF-8: pugixml decodes UTF-16 several
+// times slower than Qt's encoder and its own parse of the UTF-8 together.
+// The check has refused lone surrogates, so both decodings give the same
+// characters.
+pugi::xml_parse_result loadAsUtf8(pugi::xml_document &doc, QStringView text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const size_t capacity = size_t(std::max<qsizetype>(encoder.requiredSpace(text.size()), 1));
+    // The document frees the buffer it is parsed in.
+    auto *buffer = static_cast<char *>(pugi::get_memory_allocation_function()(capacity));
+    if (!buffer)
+        throw std::bad_alloc();
+    const char *end = encoder.appendToBuffer(buffer, text);
+    return doc.load_buffer_inplace_own(buffer, size_t(end - buffer), kParseFlags, pugi::encoding_utf8);
+}
+
 // The document from UTF-16 text or valid UTF-8 bytes: the same checks,
 // tree and answers for both.
 template <typename Text>
@@ -333,8 +351,15 @@ bool parseInto(pugi::xml_document &doc, Text text, QString *reason)
         doc.reset();
         return false;
     }
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), size_t(text.size()) * sizeof(*text.data()),
-                                                          kParseFlags, utf8 ? pugi::encoding_utf8 : pugi::encoding_utf16);
+    pugi::xml_parse_result result;
+    if constexpr (utf8) {
+        result = doc.load_buffer(text.data(), size_t(text.size()), kParseFlags, pugi::encoding_utf8);
+    } else {
+        result = loadAsUtf8(doc, text);
+        if (!result) // pugixml's own positions for the message
+            result = doc.load_buffer(text.data(), size_t(text.size()) * sizeof(*text.data()), kParseFlags,
+                                     pugi::encoding_utf16);
+    }
     if (!result) {
         if (reason)
             *reason = describe(result);

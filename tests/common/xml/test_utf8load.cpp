@@ -5,6 +5,7 @@
 #include "common/xml/VxXmlArchive.h"
 #include "common/xml/XmlArchive.h"
 #include "common/xml/XmlFileText.h"
+#include "common/xml/XmlSerializer.h"
 #include "common/xml/XmlUtf8.h"
 #include "common/xml/XmlWellFormed.h"
 
@@ -296,4 +297,76 @@ TEST(Utf8Load, TheEngineArchiveRemembersTheFileItLoaded)
     QString version;
     EXPECT_TRUE(archive.readString(u"version", version));
     EXPECT_EQ(version, QStringLiteral("2013"));
+}
+
+namespace {
+
+// UTF-16 text as the archive parsed it before it encoded checked text as
+// UTF-8 itself: pugixml decoding the UTF-16.
+FileLoad parsedByPugixmlFromUtf16(const QString &text)
+{
+    FileLoad result;
+    XmlWellFormed::Error error;
+    if (!XmlWellFormed::check(text, &error)) {
+        result.messages << QStringLiteral("%1 (Position %2)").arg(error.reason).arg(error.offset);
+        return result;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.utf16(), size_t(text.size()) * 2, pugi::parse_full, pugi::encoding_utf16);
+    if (!parsed) {
+        result.messages << QStringLiteral("%1 (Position %2)").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
+        return result;
+    }
+    if (XmlSerializer::mayHoldPrivateEscapes(text))
+        XmlSerializer::restorePrivateEscapes(doc);
+    for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_declaration)
+            child.remove_attribute("encoding");
+    result.ok = true;
+    result.xml = XmlSerializer::toText(doc);
+    return result;
+}
+
+void expectParsedAsPugixmlDecodesUtf16(const QString &text, const std::string &name)
+{
+    const FileLoad before = parsedByPugixmlFromUtf16(text);
+    const FileLoad now = loadFile([&](MXmlArchive &a) { return a.LoadDomNode0(text, false); });
+    EXPECT_EQ(now.ok, before.ok) << name;
+    EXPECT_EQ(now.xml, before.xml) << name;
+    EXPECT_EQ(now.messages, before.messages) << name;
+}
+
+} // namespace
+
+TEST(Utf16Parse, CheckedTextParsesAsPugixmlDecodesIt)
+{
+    for (const QString &fileName : testFilesAndCorpora()) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        expectParsedAsPugixmlDecodesUtf16(MXmlArchiveBase::ReadStrFromFile(fileName), fileName.toStdString());
+    }
+    const struct
+    {
+        const char *name;
+        const char16_t *text;
+    } cases[] = {
+        {"plain", u"<r a=\"1\">t</r>"},
+        {"empty", u""},
+        {"leading U+FEFF", u"\uFEFF<r/>"},
+        {"U+FEFF inside", u"<r>\uFEFF</r>"},
+        {"pairs in names, values and text", u"<r\U00010000 a=\"\U0001F600\">\U0010FFFF\u00E4\u20AC</r\U00010000>"},
+        {"lone high surrogate", u"<r>\xD800x</r>"},
+        {"lone low surrogate", u"<r a=\"\xDC00\"/>"},
+        {"pair reversed", u"<r>\xDC00\xD800</r>"},
+        {"U+FFFD and U+FFFF", u"<r>\uFFFD\uFFFF</r>"},
+        {"private escapes", u"<r a=\"\uE000\uE001\">\uE000\uE002</r>"},
+        {"line breaks", u"<r a=\"x\r\ny\rz\">a\r\nb\rc\nd<![CDATA[e\r\nf]]><!--g\r\nh--><?p i\r\nj?></r>\r\n"},
+        {"declaration with an encoding", u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>"},
+        {"entities and references", u"<!DOCTYPE r [<!ENTITY e \"\u00E4&#x1F600;\">]><r a=\"&e;&amp;&#233;\">&e;&lt;</r>"},
+        {"not well-formed", u"<r><a></r>"},
+        {"two roots", u"<r/><s/>"},
+    };
+    for (const auto &c : cases)
+        expectParsedAsPugixmlDecodesUtf16(QString::fromUtf16(c.text), c.name);
 }
