@@ -446,8 +446,17 @@ bool MXmlArchiveBase::load(const QString &fileName)
         return false;
     // The bytes of the file read last on this thread lend their memory, as
     // the text saved last does in saveToFile: a large file is not faulted
-    // in anew.
+    // in anew. Memory beyond kKeptBytes is not held on to.
+    constexpr qsizetype kKeptBytes = qsizetype(64) << 20;
     thread_local QByteArray bytes;
+    struct Release
+    {
+        ~Release()
+        {
+            if (bytes.capacity() > kKeptBytes)
+                bytes = QByteArray();
+        }
+    } release;
     const qint64 size = file.size();
     if (file.isSequential() || size <= 0 || size >= std::numeric_limits<qsizetype>::max())
         return load(file);
