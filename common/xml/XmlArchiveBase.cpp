@@ -145,12 +145,12 @@ MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
     return handler;
 }
 
-// A name's first byte and its length in bytes, so that most attributes that
-// are not asked for are passed over by one comparison; 0 when the name is
-// not short ASCII.
-std::uint16_t nameKey(unsigned char first, size_t size)
+// A name's first two bytes (the second 0 for a name of one), so that most
+// attributes that are not asked for are passed over by one comparison
+// without measuring their names; 0 when the name does not start in ASCII.
+std::uint16_t nameKey(unsigned char first, unsigned char second)
 {
-    return size < 0x100 && first && first < 0x80 ? std::uint16_t(size << 8 | first) : 0;
+    return first && first < 0x80 ? std::uint16_t(second << 8 | first) : 0;
 }
 
 // The bit of a key in a set of 64; a name without a key is in every set.
@@ -176,8 +176,7 @@ public:
                     if (code(v.data()[i]) >= 0x80)
                         return;
             }
-            const char32_t first = code(v.data()[0]);
-            key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
+            key = nameKey(stored(v, 0), v.size() > 1 ? stored(v, 1) : 0);
         });
     }
     bool matches(const char *own, std::uint16_t ownKey) const
@@ -186,13 +185,12 @@ public:
             return XmlUtf8::nameEquals(own, m_name, true);
         if (ownKey != key)
             return false;
+        // Stored names hold no NUL: the walk stops at the end of own.
         return m_name.visit([own](auto v) {
-            for (qsizetype i = 1; i < v.size(); ++i) {
-                const char32_t c = code(v.data()[i]);
-                if (own[i] != (c == ' ' ? '_' : char(c)))
+            for (qsizetype i = 1; i < v.size(); ++i)
+                if (own[i] == '\0' || (unsigned char)own[i] != stored(v, i))
                     return false;
-            }
-            return true;
+            return own[v.size()] == '\0';
         });
     }
 
@@ -201,6 +199,14 @@ public:
 private:
     static char32_t code(QChar c) { return c.unicode(); }
     static char32_t code(char c) { return (unsigned char)c; }
+    // The byte a name's unit i is stored as (blanks as "_"), for the ASCII
+    // names and UTF-8 bytes that get a key.
+    template <typename View>
+    static unsigned char stored(View v, qsizetype i)
+    {
+        const char32_t c = code(v.data()[i]);
+        return c == ' ' ? '_' : (unsigned char)c;
+    }
 
     QAnyStringView m_name;
 };
@@ -771,7 +777,7 @@ const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
         m_hintKeys = 0;
         for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute()) {
             const char *own = a.name();
-            const std::uint16_t key = nameKey((unsigned char)own[0], std::strlen(own));
+            const std::uint16_t key = nameKey((unsigned char)own[0], own[0] ? (unsigned char)own[1] : 0);
             m_hintAttributes.push_back({own, key, a});
             m_hintKeys |= keyBit(key);
         }

@@ -1031,6 +1031,8 @@ TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
     archive.WriteAttrib(u"abc", u"plain");         // same first byte and length
     archive.WriteAttrib(longName, u"long");
     archive.WriteAttrib(longerName, u"longer");
+    archive.WriteAttrib(u"m", u"one");           // a name of one byte
+    archive.WriteAttrib(u"mapping2", u"two");    // first bytes shared with shorter and longer names
     archive.writeElemClose();
 
     MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
@@ -1050,6 +1052,14 @@ TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
         {longName, "long"},
         {longerName, "longer"},
         {otherLongName, nullptr},
+        {u"m", "one"},
+        {u"mm", nullptr},
+        {u"mapping", nullptr},
+        {u"mapping2", "two"},
+        {u"mapping22", nullptr},
+        {u"abcd", nullptr},
+        {QUtf8StringView("ab\0", 3), nullptr},
+        {QStringView(u"m\0", 2), nullptr},
     };
     for (const Case &c : cases) {
         QString value;
