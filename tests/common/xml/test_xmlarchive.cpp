@@ -1068,3 +1068,34 @@ TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
         EXPECT_EQ(value, QString::fromUtf8(c.value ? c.value : "")) << label;
     }
 }
+
+TEST(XmlArchiveValues, BooleanTextsReadAsTheNumberParserReadsThem)
+{
+    // The reading before short integers were taken without the number
+    // parser.
+    const auto general = [](QStringView text, bool *ok) {
+        const QStringView t = text.trimmed();
+        *ok = true;
+        if (t.compare(u"true", Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(u"false", Qt::CaseInsensitive) == 0)
+            return false;
+        QString number = t.toString();
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double value = number.toDouble(ok);
+        return *ok && value != 0;
+    };
+    const char16_t *const texts[] = {u"0", u"-1", u"1", u"+1", u"-0", u"+0", u"007", u"000000000", u"999999999",
+        u"1234567890", u" 0 ", u"\t-1\r\n", u"", u" ", u"+", u"-", u"--1", u"1-", u"1e3", u"0e5", u"0x1",
+        u"1,5", u"0,0", u"0.0", u".5", u"True", u" false ", u"TRUE", u"yes", u"\u0663", u"1\u00A0", u"NaN",
+        u"inf", u"0 1"};
+    for (const char16_t *text : texts) {
+        bool okBefore = false;
+        bool okNow = false;
+        const bool before = general(text, &okBefore);
+        const bool now = MXmlArchiveBase::TextToBool(text, &okNow);
+        const std::string label = QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(okNow, okBefore) << label;
+        EXPECT_EQ(now, before) << label;
+    }
+}
