@@ -1074,16 +1074,10 @@ TEST(XmlArchiveValues, BooleanTextsReadAsTheNumberParserReadsThem)
     // The reading before short integers were taken without the number
     // parser.
     const auto general = [](QStringView text, bool *ok) {
-        const QStringView t = text.trimmed();
-        *ok = true;
-        if (t.compare(u"true", Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(u"false", Qt::CaseInsensitive) == 0)
-            return false;
-        QString number = t.toString();
-        number.replace(QLatin1Char(','), QLatin1Char('.'));
-        const double value = number.toDouble(ok);
-        return *ok && value != 0;
+        const QString t = text.trimmed().toString().toLower();
+        if (t == u"true" || t == u"false")
+            return *ok = true, t == u"true";
+        return QString(t).replace(u',', u'.').toDouble(ok) != 0 && *ok;
     };
     const char16_t *const texts[] = {u"0", u"-1", u"1", u"+1", u"-0", u"+0", u"007", u"000000000", u"999999999",
         u"1234567890", u" 0 ", u"\t-1\r\n", u"", u" ", u"+", u"-", u"--1", u"1-", u"1e3", u"0e5", u"0x1",
