@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -30,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -168,6 +170,8 @@ private:
     void drawArea(MDrawItem &item);
     void drawBitmap(MDrawItem &item);
     void drawArc(MDrawItem &item);
+    // Converts the corners in place and sets Groesse.
+    void areaToView(CommonStructs::MFlaeche &Area);
     void removeScreenCopy(MDrawItem &item);
     void refreshScreenCopy(MDrawItem &item);
     bool visible(const MDrawItem &item) const;
@@ -205,6 +209,21 @@ private:
     bool System2Zoom(MPunkt &p) const;
     bool Zoom2System(MPunkt &p) const;
     vxZeichenObjekt_vxFangObjekt_Unit &fang() const;
+
+    // Records of deleted items and screen copies, kept for the next ones:
+    // a drawing deleted and drawn again allocates none.
+    template <typename R>
+    std::vector<std::unique_ptr<R>> &spares();
+    template <typename R>
+    std::unique_ptr<R> takeSpare();
+    template <typename R>
+    void keepSpare(std::unique_ptr<R> record);
+    std::tuple<std::vector<std::unique_ptr<MDrawItem>>, std::vector<std::unique_ptr<CommonStructs::MZeichenpunkt>>,
+        std::vector<std::unique_ptr<CommonStructs::MLinie>>, std::vector<std::unique_ptr<CommonStructs::MBogen>>,
+        std::vector<std::unique_ptr<CommonStructs::MText>>, std::vector<std::unique_ptr<CommonStructs::MFlaeche>>,
+        std::vector<std::unique_ptr<MBitmap>>, std::vector<std::unique_ptr<CommonStructs::MBemassung>>>
+        m_spares;
+    std::vector<QPointF> m_ring;
 
     QPointer<TImageEnVect> m_surfaceGuard;
     TImageEnVect *m_surface = nullptr;
