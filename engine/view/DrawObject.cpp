@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace CommonStructs;
 using drawstyles::brushOf;
@@ -407,11 +408,7 @@ void twDrawObject::drawLine(MDrawItem &item)
 {
     const MLinie &world = *item.as<MLinie>();
     std::unique_ptr<MLinie> screen = takeSpare<MLinie>();
-    *screen = world;
-    System2Zoom(screen->p1);
-    System2Zoom(screen->p2);
-    System2Zoom(screen->MidPoint);
-    TestIfHelpLine(*screen);
+    *screen = lineOnScreen(world);
     stamp(*screen, item, fangStretchGUID());
     const MPunkt a = screen->p1, b = screen->p2;
     item.ScreenIndex = fang().LScrLinienListe.Add(std::move(screen));
@@ -596,12 +593,7 @@ void twDrawObject::drawArea(MDrawItem &item)
     screen->Ecken.assign(world.Ecken.begin(), world.Ecken.end());
     screen->AnzahlEcken = int(world.Ecken.size());
     areaToView(*screen);
-    // The ring: every corner, then the first again.
-    m_ring.clear();
-    for (const MPunkt &p : screen->Ecken)
-        m_ring.push_back(qp(p));
-    if (!m_ring.empty())
-        m_ring.push_back(m_ring.front());
+    const std::vector<QPointF> &ring = ringOf(*screen);
     stamp(*screen, item, fangStretchGUID());
     item.ScreenIndex = fang().LScrFlaechenliste.Add(std::move(screen));
     item.Handle = -1;
@@ -609,7 +601,7 @@ void twDrawObject::drawArea(MDrawItem &item)
         return;
     setAreaAttributes(-1, world);
     m_surface->SetObjIsActive(-1, false);
-    m_surface->SetObjPolylinePoints(-1, m_ring);
+    m_surface->SetObjPolylinePoints(-1, ring);
     m_surface->SetObjDrawOrder(-1, 100);
     item.Handle = makeObject(world.Steuerung.Prioritaet);
 }
@@ -810,6 +802,16 @@ void twDrawObject::areaToView(MFlaeche &Area)
     Area.Groesse = ringArea(Area.Ecken);
 }
 
+const std::vector<QPointF> &twDrawObject::ringOf(const MFlaeche &screen)
+{
+    m_ring.clear();
+    for (const MPunkt &p : screen.Ecken)
+        m_ring.push_back(qp(p));
+    if (!m_ring.empty())
+        m_ring.push_back(m_ring.front());
+    return m_ring;
+}
+
 std::vector<MPunkt> twDrawObject::getView(MFlaeche &Area)
 {
     // Every corner comes back, however many the area has.
@@ -893,7 +895,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, int NewLayer, bool)
     }
 }
 
-void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio)
+void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio, Converted converted)
 {
     if (m_surface && item.Handle != -1) {
         m_surface->SetObjIsActive(item.Handle, prio == MPrioritaet::prioAktiv);
@@ -911,7 +913,7 @@ void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio)
         item.Handle = -1;
         draw(item);
     } else if (isVisible) {
-        refreshScreenCopy(item);
+        refreshScreenCopy(item, converted);
     }
 }
 
@@ -926,18 +928,16 @@ void twDrawObject::Change(
     line.MidPoint = twMathObject::GetMidPoint(line.p1, line.p2);
     i->Status = Stat;
     i->AppearanceChanged = changePoints;
+    std::optional<MLinie> screen;
     if (m_surface && i->Handle != -1) {
         setLineAttributes(i->Handle, line.Params, line.boundingline);
         if (changePoints) {
-            MLinie screen = line;
-            System2Zoom(screen.p1);
-            System2Zoom(screen.p2);
-            TestIfHelpLine(screen);
-            m_surface->SetObjPolylinePoints(i->Handle, {qp(screen.p1), qp(screen.p2)});
+            screen = lineOnScreen(line);
+            m_surface->SetObjPolylinePoints(i->Handle, {qp(screen->p1), qp(screen->p2)});
         }
     }
     i->Data = line;
-    finishChange(*i, line.Steuerung.Prioritaet);
+    finishChange(*i, line.Steuerung.Prioritaet, {screen ? &*screen : nullptr, nullptr});
 }
 
 void twDrawObject::Change(
@@ -1033,13 +1033,15 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MFlaeche &New
         return;
     const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
+    std::optional<MFlaeche> screen;
     if (m_surface && i->Handle != -1) {
         setAreaAttributes(i->Handle, NewArea);
-        MFlaeche copy = NewArea;
-        m_surface->SetObjPolylinePoints(i->Handle, qpoints(getView(copy)));
+        screen = NewArea;
+        areaToView(*screen);
+        m_surface->SetObjPolylinePoints(i->Handle, ringOf(*screen));
     }
     i->Data = NewArea;
-    finishChange(*i, NewArea.Steuerung.Prioritaet);
+    finishChange(*i, NewArea.Steuerung.Prioritaet, {nullptr, screen ? &*screen : nullptr});
 }
 
 void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewBitmap, bool changePoints)
@@ -1055,7 +1057,17 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewB
     refreshScreenCopy(*i);
 }
 
-void twDrawObject::refreshScreenCopy(MDrawItem &item)
+MLinie twDrawObject::lineOnScreen(const MLinie &world)
+{
+    MLinie screen = world;
+    System2Zoom(screen.p1);
+    System2Zoom(screen.p2);
+    System2Zoom(screen.MidPoint);
+    TestIfHelpLine(screen);
+    return screen;
+}
+
+void twDrawObject::refreshScreenCopy(MDrawItem &item, Converted converted)
 {
     const QUuid stretch = fangStretchGUID();
     switch (item.Kind) {
@@ -1068,11 +1080,7 @@ void twDrawObject::refreshScreenCopy(MDrawItem &item)
         break;
     case MElementTyp::elemLinie:
         if (auto *s = SlotOf(fang().LScrLinienListe, item.ScreenIndex)) {
-            *s = *item.as<MLinie>();
-            System2Zoom(s->p1);
-            System2Zoom(s->p2);
-            System2Zoom(s->MidPoint);
-            TestIfHelpLine(*s);
+            *s = converted.line ? *converted.line : lineOnScreen(*item.as<MLinie>());
             stamp(*s, item, stretch);
         }
         break;
@@ -1095,9 +1103,14 @@ void twDrawObject::refreshScreenCopy(MDrawItem &item)
             const MFlaeche &w = *item.as<MFlaeche>();
             s->FlParams = w.FlParams;
             s->Steuerung = w.Steuerung;
-            s->Ecken = w.Ecken;
             s->AnzahlEcken = int(w.Ecken.size());
-            areaToView(*s);
+            if (converted.area) {
+                s->Ecken = converted.area->Ecken;
+                s->Groesse = converted.area->Groesse;
+            } else {
+                s->Ecken = w.Ecken;
+                areaToView(*s);
+            }
             stamp(*s, item, stretch);
         }
         break;

@@ -42,6 +42,13 @@ class twConstructionObject;
 class twZoomObject;
 class vxZeichenObjekt_InteractionClass;
 
+// Screen geometry a change has converted already, for the screen copy.
+struct MConvertedScreenGeometry
+{
+    const CommonStructs::MLinie *line = nullptr;
+    const CommonStructs::MFlaeche *area = nullptr;
+};
+
 class twDrawObject
 {
 public:
@@ -172,8 +179,12 @@ private:
     void drawArc(MDrawItem &item);
     // Converts the corners in place and sets Groesse.
     void areaToView(CommonStructs::MFlaeche &Area);
+    // The converted corners as the surface's ring (every corner, then the
+    // first again), in storage the draw object keeps.
+    const std::vector<QPointF> &ringOf(const CommonStructs::MFlaeche &screen);
     void removeScreenCopy(MDrawItem &item);
-    void refreshScreenCopy(MDrawItem &item);
+    using Converted = MConvertedScreenGeometry;
+    void refreshScreenCopy(MDrawItem &item, Converted converted = {});
     bool visible(const MDrawItem &item) const;
     void setPointAttributes(int h, const CommonStructs::MZeichenpunkt &p);
     void setLineAttributes(int h, const CommonStructs::MParams &params, bool boundingline);
@@ -181,7 +192,10 @@ private:
     void setTextAttributes(int h, const CommonStructs::MText &t);
     void setAreaAttributes(int h, const CommonStructs::MFlaeche &a);
     void setArcAttributes(int h, const CommonStructs::MBogen &b);
-    void finishChange(MDrawItem &item, CommonStructs::MPrioritaet prio);
+    void finishChange(MDrawItem &item, CommonStructs::MPrioritaet prio, Converted converted = {});
+    // The world line on the screen: its points converted, a help line
+    // stretched over the picture.
+    CommonStructs::MLinie lineOnScreen(const CommonStructs::MLinie &world);
     int makeObject(CommonStructs::MPrioritaet prio, bool setOrder = true);
     // The arc's polyline in zoom coordinates and its area in the world.
     std::vector<MPunkt> arcPolyline(const CommonStructs::MBogen &world, bool &help, double &area);

@@ -339,6 +339,54 @@ TEST(DrawObject, ItemsDrawnAfterDeletesStartFresh)
     EXPECT_EQ(f.surface.ObjectsCount(), 0);
 }
 
+// A change with new points gives the screen copy and the surface object that
+// drawing the changed record afresh gives, help lines stretched over the
+// picture included.
+TEST(DrawObject, ChangedPointsMatchAFreshDrawing)
+{
+    DrawFixture f;
+    MLinie help = f.line(DrawFixture::W(100, 100), DrawFixture::W(120, 110));
+    help.Params.Typ = MRaumElemente::reHLinie;
+    MLinie plain = f.line(DrawFixture::W(10, 10), DrawFixture::W(20, 10));
+    MFlaeche area;
+    area.Ecken = {DrawFixture::W(10, 10), DrawFixture::W(50, 10), DrawFixture::W(50, 30)};
+    area.AnzahlEcken = 3;
+    const int helpId = f.facade.Add(&f.element, plain);
+    const int plainId = f.facade.Add(&f.element, plain);
+    MFlaeche first = area;
+    first.Ecken[2] = DrawFixture::W(90, 90);
+    const int areaId = f.facade.Add(&f.element, first);
+
+    help.p2 = DrawFixture::W(130, 150);
+    plain.p2 = DrawFixture::W(60, 70);
+    f.facade.Change(&f.element, helpId, help, true, MLinienStatus::mlsAktiv);
+    f.facade.Change(&f.element, plainId, plain, true, MLinienStatus::mlsAktiv);
+    f.facade.Change(&f.element, areaId, area, true);
+
+    DrawFixture &fresh = f;
+    const int helpFresh = fresh.facade.Add(&fresh.element, help);
+    const int plainFresh = fresh.facade.Add(&fresh.element, plain);
+    const int areaFresh = fresh.facade.Add(&fresh.element, area);
+    const auto screenLine = [](DrawFixture &d, int id) {
+        return *d.facade.fangObjekt().LScrLinienListe.get(d.draw().item(id)->ScreenIndex);
+    };
+    for (const auto &[changed, drawn] : {std::pair {helpId, helpFresh}, std::pair {plainId, plainFresh}}) {
+        const MLinie a = screenLine(f, changed), b = screenLine(fresh, drawn);
+        EXPECT_TRUE(MPunktEquals(a.p1, b.p1) && MPunktEquals(a.p2, b.p2) && MPunktEquals(a.MidPoint, b.MidPoint))
+            << "line " << changed;
+        EXPECT_EQ(f.obj(changed)->Koords.PolyPoints, fresh.obj(drawn)->Koords.PolyPoints) << "line " << changed;
+    }
+    const MFlaeche &a = *f.facade.fangObjekt().LScrFlaechenliste.get(f.draw().item(areaId)->ScreenIndex);
+    const MFlaeche &b
+        = *fresh.facade.fangObjekt().LScrFlaechenliste.get(fresh.draw().item(areaFresh)->ScreenIndex);
+    ASSERT_EQ(a.Ecken.size(), b.Ecken.size());
+    for (std::size_t k = 0; k < a.Ecken.size(); ++k)
+        EXPECT_TRUE(MPunktEquals(a.Ecken[k], b.Ecken[k])) << k;
+    EXPECT_DOUBLE_EQ(a.Groesse, b.Groesse);
+    EXPECT_DOUBLE_EQ(a.Groesse, 400);
+    EXPECT_EQ(f.obj(areaId)->Koords.PolyPoints, fresh.obj(areaFresh)->Koords.PolyPoints);
+}
+
 TEST(DrawObject, ArcSegmentsAndHelpArcRadiusRule)
 {
     struct Case
