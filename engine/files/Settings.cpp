@@ -1434,7 +1434,9 @@ twSettings *GetSettings()
 
 twSettings *CreateSettings()
 {
-    return MEngineSingleton<twSettings>::create();
+    twSettings *settings = MEngineSingleton<twSettings>::create();
+    settings->SaveWhenFreed = true;
+    return settings;
 }
 
 void FreeSettings()
