@@ -152,6 +152,29 @@ TEST_F(ControlActions, ANewProjectStartsInSelectWithNothingCollected)
     EXPECT_EQ(points().Count(), 0);
     EXPECT_EQ(control->ActiveCount(), 0);
     EXPECT_EQ(control->previousOperationCnt(), 0);
+    EXPECT_TRUE(control->MouseEnabled()) << "the cursor is followed from the start";
+}
+
+// The perpendicular snap starts at the last clicked point; the first click
+// of a new construction has no such point yet.
+TEST_F(ControlActions, ANewConstructionStartsWithoutThePerpendicularOfTheOneBefore)
+{
+    twCatchObject *c = facade.CatchObject();
+    for (vxAktion from : {vxAktion::actConstructn, vxAktion::actCalibrate}) {
+        control->SetAction(from);
+        if (from == vxAktion::actConstructn)
+            start<Polygon>();
+        click(10, 10);
+        click(60, 10);
+        ASSERT_TRUE(c->LotFang) << int(from);
+        // A switch that stacks keeps the construction, and its perpendicular.
+        control->SetOperationStackEnabled(false);
+        control->SetAction(vxAktion::actConstruct2);
+        EXPECT_FALSE(c->LotFang) << int(from);
+        click(20, 20);
+        EXPECT_TRUE(c->LotFang) << "on again with the new construction's first point";
+        control->SetAction(vxAktion::actSelect);
+    }
 }
 
 TEST_F(ControlActions, QueriesFollowActionAndCollectedPoints)
