@@ -319,8 +319,8 @@ TEST_F(PictureStepWalk, PictureAndLensCommandsActOnAFreshPhoto)
     SaveTestShot(*window(), QStringLiteral("ovista_picturestep"));
 }
 
-// A lens line drawn in the lens-correction step and selected is deleted by
-// "Konstruktionslinie löschen".
+// A lens line drawn in the lens-correction step and selected by a click on
+// it is deleted by "Konstruktionslinie löschen".
 TEST_F(PictureStepWalk, LensLineIsDeletedFromTheMenu)
 {
     startOn(WallPhoto::perspective());
@@ -333,9 +333,14 @@ TEST_F(PictureStepWalk, LensLineIsDeletedFromTheMenu)
     ASSERT_EQ(project()->CurrentWorkspace()->Count(), before + 1) << "the lens line was drawn";
     keyInWindow(Qt::Key_Escape);
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    // Selected as the selection list holds it: a click on the surface does
-    // not catch a lens line.
-    project()->ActiveList()->Add(project()->CurrentWorkspace()->GetItem(0));
+    twBase *lensLine = project()->CurrentWorkspace()->GetItem(0);
+    ASSERT_EQ(dynamic_cast<twGraphicalElement *>(lensLine)->getConstructionCommand(),
+        CommonStructs::IEVect_vx10Command::vx10_KonstruktionslinieObjektivkorrektur);
+    ASSERT_EQ(getControlObject()->ActiveCount(), 0);
+    clickAt(c[0] + (c[1] - c[0]) / 3);
+    ASSERT_EQ(getControlObject()->ActiveCount(), 1) << "the click on the line selects it";
+    EXPECT_TRUE(project()->ActiveList()->isActive(lensLine));
+    SaveTestShot(*window(), QStringLiteral("ovista_lensline_selected"));
     triggerItem("Konstruktionslinielschen1");
     EXPECT_EQ(project()->CurrentWorkspace()->Count(), before);
 }

@@ -135,6 +135,10 @@ void twControlObjectX::ActionSwitch(vxAktion newAction)
                 ResetConstruction(oldAction);
             else if (MRPActionInProgress())
                 ResetTransformation();
+            // The perpendicular starts at the last clicked point: a point of
+            // what ended here must not pull the next click onto its foot.
+            if (twCatchObject *c = catcher())
+                c->LotFang = false;
             twConstructionObject *constr = p->Constr();
             if (newAction != vxAktion::actPlaceForm && constr)
                 constr->PlaceFormInformation.placeForm = false;
@@ -148,11 +152,6 @@ void twControlObjectX::ActionSwitch(vxAktion newAction)
             if (startsCollecting(newAction)) {
                 if (v.LCollectedPointList)
                     v.LCollectedPointList->clear();
-                // The perpendicular starts at the last collected point: a
-                // point of the construction before must not pull the first
-                // click of this one onto its foot.
-                if (twCatchObject *c = catcher())
-                    c->LotFang = false;
                 createPrecisionCircle();
             }
             // A calibration starts with no values from the one before.
@@ -184,11 +183,8 @@ void twControlObjectX::ResetConstruction(vxAktion oldAction)
             if (twCatchObject *c = facade->CatchObject())
                 c->Fangenabled = true;
     }
-    if (vxZeichenObjekt_InteractionClass *facade = p->DrawObj()) {
+    if (vxZeichenObjekt_InteractionClass *facade = p->DrawObj())
         facade->CleanUpXOR();
-        if (twCatchObject *c = facade->CatchObject())
-            c->LotFang = false;
-    }
     v.LNumberOfConstructionPoints = 0;
     if (v.LCollectedPointList)
         v.LCollectedPointList->FreeList(true);
