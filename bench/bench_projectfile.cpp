@@ -201,3 +201,16 @@ void BM_ArchiveParseOnly(benchmark::State &state)
 }
 BENCHMARK(BM_ArchiveParseOnly)->Unit(benchmark::kMillisecond);
 } // namespace
+
+namespace {
+// The same file read and parsed as the project load reads it.
+void BM_ArchiveLoadFileOnly(benchmark::State &state)
+{
+    Engine &engine = Engine::instance();
+    for (auto _ : state) {
+        vxstXMLarchive::MXmlArchive xml;
+        benchmark::DoNotOptimize(xml.LoadFile0(engine.file, false));
+    }
+}
+BENCHMARK(BM_ArchiveLoadFileOnly)->Unit(benchmark::kMillisecond);
+} // namespace

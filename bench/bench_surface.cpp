@@ -139,6 +139,27 @@ void BM_SurfaceRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_SurfaceRepaint)->Arg(25)->Arg(200)->Arg(3200)->Arg(12800)->Unit(benchmark::kMillisecond);
 
+// The same repaint with the view moved by a pixel each time: nothing kept
+// from the repaint before fits, every polygon and region is made anew.
+void BM_SurfaceRepaintMovingView(benchmark::State &state)
+{
+    Scene &scene = bigScene();
+    TImageEnVect &s = *scene.surface;
+    const double zoom = double(state.range(0));
+    setView(s, zoom);
+    const double x = s.ViewX(), y = s.ViewY();
+    QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        s.setViewXY(x + (++step % 2) * 100 / zoom, y);
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        s.paintObjects(painter, false, imageview::DrawDest {}, &target);
+    }
+    setView(s, zoom);
+}
+BENCHMARK(BM_SurfaceRepaintMovingView)->Arg(25)->Unit(benchmark::kMillisecond);
+
 void BM_PathPerMappingFill(benchmark::State &state)
 {
     Scene &scene = bigScene();

@@ -14,7 +14,9 @@
 #include <QThreadPool>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <malloc.h>
 #include <future>
 #include <vector>
@@ -55,18 +57,11 @@ QByteArray encodeImage(const QImage &image, const QByteArray &format)
 }
 
 // Turns a picture of 32-bit pixels a quarter clockwise within its own
-// buffer, by following the cycles of the permutation: a photograph is held
-// once while it is turned, not twice as a turned copy needs. The caller
-// reads the result as a picture of the swapped size over the same bytes.
-// False (nothing changed) for pictures of another depth or with padded rows.
-bool turnQuarterInPlace(QImage &image)
+// buffer, by following the cycles of the permutation pixel by pixel: the
+// way for sides without a common tile size.
+void turnPixelCycles(quint32 *pixels, std::size_t w, std::size_t h)
 {
-    if (image.depth() != 32 || image.bytesPerLine() != qsizetype(image.width()) * 4)
-        return false;
-    const std::size_t w = static_cast<std::size_t>(image.width());
-    const std::size_t h = static_cast<std::size_t>(image.height());
     const std::size_t n = w * h;
-    auto *pixels = reinterpret_cast<quint32 *>(image.bits());
     // Pixel at of the turned picture (h wide) comes from column at / h,
     // row h - 1 - at % h of the stored one.
     const auto source = [w, h](std::size_t at) { return (h - 1 - at % h) * w + at / h; };
@@ -97,6 +92,99 @@ bool turnQuarterInPlace(QImage &image)
             at = from;
         }
     }
+}
+
+// The side of the square tiles that the quarter turn moves whole: the
+// largest divisor of both sides up to 64; 0 when that is below 4.
+std::size_t turnTileSide(std::size_t w, std::size_t h)
+{
+    const std::size_t common = std::gcd(w, h);
+    for (std::size_t b = std::min<std::size_t>(common, 64); b >= 4; --b)
+        if (common % b == 0)
+            return b;
+    return 0;
+}
+
+// The same quarter turn by square tiles of side b, each b x b pixels kept
+// together: a band of b rows at a time becomes a row of turned tiles, the
+// tiles are put in their turned order by following cycles of whole tiles,
+// and each band of tiles becomes b rows of the turned picture again. Every
+// step reads and writes memory in runs; only one band is held beside the
+// picture.
+void turnTiles(quint32 *pixels, std::size_t w, std::size_t h, std::size_t b)
+{
+    const std::size_t tileRows = h / b; // tiles down the stored picture
+    const std::size_t tileColumns = w / b;
+    const std::size_t area = b * b;
+    std::vector<quint32> band(b * std::max(w, h));
+
+    // Bands of the stored picture into turned tiles, in the stored order.
+    for (std::size_t r = 0; r < tileRows; ++r) {
+        quint32 *at = pixels + r * b * w;
+        std::copy_n(at, b * w, band.data());
+        for (std::size_t c = 0; c < tileColumns; ++c) {
+            quint32 *tile = at + c * area;
+            const quint32 *in = band.data() + c * b;
+            // Row i of the stored tile is column b - 1 - i of the turned one.
+            for (std::size_t i = 0; i < b; ++i) {
+                const quint32 *row = in + i * w;
+                quint32 *column = tile + (b - 1 - i);
+                for (std::size_t j = 0; j < b; ++j)
+                    column[j * b] = row[j];
+            }
+        }
+    }
+
+    // Tile T of the turned picture (tileRows tiles a row) is the turned tile
+    // from stored row tileRows - 1 - T % tileRows, column T / tileRows.
+    const std::size_t tiles = tileRows * tileColumns;
+    const auto source = [tileRows, tileColumns](std::size_t at) {
+        return (tileRows - 1 - at % tileRows) * tileColumns + at / tileRows;
+    };
+    std::vector<bool> done(tiles, false);
+    std::vector<quint32> first(area);
+    for (std::size_t start = 0; start < tiles; ++start) {
+        if (done[start])
+            continue;
+        std::copy_n(pixels + start * area, area, first.data());
+        for (std::size_t at = start;;) {
+            done[at] = true;
+            const std::size_t from = source(at);
+            if (from == start) {
+                std::copy_n(first.data(), area, pixels + at * area);
+                break;
+            }
+            std::copy_n(pixels + from * area, area, pixels + at * area);
+            at = from;
+        }
+    }
+
+    // Rows of tiles into rows of pixels of the turned picture (h wide).
+    for (std::size_t r = 0; r < tileColumns; ++r) {
+        quint32 *at = pixels + r * b * h;
+        std::copy_n(at, b * h, band.data());
+        for (std::size_t c = 0; c < tileRows; ++c)
+            for (std::size_t i = 0; i < b; ++i)
+                std::copy_n(band.data() + c * area + i * b, b, at + i * h + c * b);
+    }
+}
+
+// Turns a picture of 32-bit pixels a quarter clockwise within its own
+// buffer: a photograph is held once while it is turned, not twice as a
+// turned copy needs. The caller reads the result as a picture of the
+// swapped size over the same bytes. False (nothing changed) for pictures of
+// another depth or with padded rows.
+bool turnQuarterInPlace(QImage &image)
+{
+    if (image.depth() != 32 || image.bytesPerLine() != qsizetype(image.width()) * 4)
+        return false;
+    const std::size_t w = static_cast<std::size_t>(image.width());
+    const std::size_t h = static_cast<std::size_t>(image.height());
+    auto *pixels = reinterpret_cast<quint32 *>(image.bits());
+    if (const std::size_t b = turnTileSide(w, h))
+        turnTiles(pixels, w, h, b);
+    else
+        turnPixelCycles(pixels, w, h);
     return true;
 }
 
@@ -228,12 +316,20 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, bool md5, int threads
         const std::size_t i = started++;
         const QString file = files.at(static_cast<qsizetype>(i));
         std::promise<MPreparedPicture> *promise = &promises[i];
-        pool.start([file, md5, promise] {
-            promise->set_value(Prepare(file, md5));
-            // The buffers of a picture are a few megabytes each: give them
-            // back before the next one.
-            trimHeap();
-        });
+        // A picture to be turned is decoded and encoded whole, several times
+        // the work of one that is not: it goes ahead of those waiting, so
+        // that it is ready when its turn to be stored comes.
+        QImageReader header(file);
+        header.setAutoTransform(true);
+        const int priority = header.transformation() == QImageIOHandler::TransformationNone ? 0 : 1;
+        pool.start(
+            [file, md5, promise] {
+                promise->set_value(Prepare(file, md5));
+                // The buffers of a picture are a few megabytes each: give them
+                // back before the next one.
+                trimHeap();
+            },
+            priority);
     };
     while (started < futures.size() && started < ahead)
         startNext();

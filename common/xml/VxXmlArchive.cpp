@@ -22,6 +22,12 @@ QString MXmlArchive::ReadStrFromFile(const QString &fileName)
     return MXmlArchiveBase::ReadStrFromFile(fileName);
 }
 
+bool MXmlArchive::LoadFile0(const QString &fileName, bool SkipDTDErrors)
+{
+    LastFilename = fileName;
+    return MXmlArchiveBase::LoadFile0(fileName, SkipDTDErrors);
+}
+
 QString MXmlArchive::ReadStrFromFile(const QString &fileName, MTextEncoding encoding)
 {
     LastFilename = fileName;

@@ -26,6 +26,7 @@ public:
     void saveFile(const QString &name);
     void saveToFile(pugi::xml_node node, const QString &fileName);
     QString ReadStrFromFile(const QString &fileName);
+    bool LoadFile0(const QString &fileName, bool SkipDTDErrors);
     QString ReadStrFromFile(const QString &fileName, MTextEncoding encoding);
 
     void saveDouble(QAnyStringView Tag, double Value, MWriteMode mode = MWriteMode::OmitEmpty);

@@ -12,11 +12,14 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QUrl>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -142,12 +145,12 @@ MXmlArchiveBase::ParseErrorHandler &parseErrorHandler()
     return handler;
 }
 
-// A name's first byte and its length in bytes, so that most attributes that
-// are not asked for are passed over by one comparison; 0 when the name is
-// not short ASCII.
-std::uint16_t nameKey(unsigned char first, size_t size)
+// A name's first two bytes (the second 0 for a name of one), so that most
+// attributes that are not asked for are passed over by one comparison
+// without measuring their names; 0 when the name does not start in ASCII.
+std::uint16_t nameKey(unsigned char first, unsigned char second)
 {
-    return size < 0x100 && first && first < 0x80 ? std::uint16_t(size << 8 | first) : 0;
+    return first && first < 0x80 ? std::uint16_t(second << 8 | first) : 0;
 }
 
 // The bit of a key in a set of 64; a name without a key is in every set.
@@ -173,8 +176,7 @@ public:
                     if (code(v.data()[i]) >= 0x80)
                         return;
             }
-            const char32_t first = code(v.data()[0]);
-            key = nameKey(first == ' ' ? '_' : (unsigned char)first, size_t(v.size()));
+            key = nameKey(stored(v, 0), v.size() > 1 ? stored(v, 1) : 0);
         });
     }
     bool matches(const char *own, std::uint16_t ownKey) const
@@ -183,13 +185,12 @@ public:
             return XmlUtf8::nameEquals(own, m_name, true);
         if (ownKey != key)
             return false;
+        // Stored names hold no NUL: the walk stops at the end of own.
         return m_name.visit([own](auto v) {
-            for (qsizetype i = 1; i < v.size(); ++i) {
-                const char32_t c = code(v.data()[i]);
-                if (own[i] != (c == ' ' ? '_' : char(c)))
+            for (qsizetype i = 1; i < v.size(); ++i)
+                if (own[i] == '\0' || (unsigned char)own[i] != stored(v, i))
                     return false;
-            }
-            return true;
+            return own[v.size()] == '\0';
         });
     }
 
@@ -198,6 +199,14 @@ public:
 private:
     static char32_t code(QChar c) { return c.unicode(); }
     static char32_t code(char c) { return (unsigned char)c; }
+    // The byte a name's unit i is stored as (blanks as "_"), for the ASCII
+    // names and UTF-8 bytes that get a key.
+    template <typename View>
+    static unsigned char stored(View v, qsizetype i)
+    {
+        const char32_t c = code(v.data()[i]);
+        return c == ' ' ? '_' : (unsigned char)c;
+    }
 
     QAnyStringView m_name;
 };
@@ -304,7 +313,28 @@ namespace {
 // The serializer's private escape mark U+E000 as UTF-8.
 bool mayHoldPrivateEscapes(QByteArrayView utf8)
 {
-    return utf8.contains(QByteArrayView("\xEE\x80\x80", 3));
+    // memchr: a search for the three bytes at once is many times slower.
+    const char *const end = utf8.data() + utf8.size();
+    for (const char *p = utf8.data(); (p = static_cast<const char *>(std::memchr(p, '\xEE', size_t(end - p)))); ++p)
+        if (end - p >= 3 && p[1] == '\x80' && p[2] == '\x80')
+            return true;
+    return false;
+}
+
+// Checked UTF-16 text parsed as UTF-8: pugixml decodes UTF-16 several
+// times slower than Qt's encoder and its own parse of the UTF-8 together.
+// The check has refused lone surrogates, so both decodings give the same
+// characters.
+pugi::xml_parse_result loadAsUtf8(pugi::xml_document &doc, QStringView text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const size_t capacity = size_t(std::max<qsizetype>(encoder.requiredSpace(text.size()), 1));
+    // The document frees the buffer it is parsed in.
+    auto *buffer = static_cast<char *>(pugi::get_memory_allocation_function()(capacity));
+    if (!buffer)
+        throw std::bad_alloc();
+    const char *end = encoder.appendToBuffer(buffer, text);
+    return doc.load_buffer_inplace_own(buffer, size_t(end - buffer), kParseFlags, pugi::encoding_utf8);
 }
 
 // The document from UTF-16 text or valid UTF-8 bytes: the same checks,
@@ -327,8 +357,15 @@ bool parseInto(pugi::xml_document &doc, Text text, QString *reason)
         doc.reset();
         return false;
     }
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), size_t(text.size()) * sizeof(*text.data()),
-                                                          kParseFlags, utf8 ? pugi::encoding_utf8 : pugi::encoding_utf16);
+    pugi::xml_parse_result result;
+    if constexpr (utf8) {
+        result = doc.load_buffer(text.data(), size_t(text.size()), kParseFlags, pugi::encoding_utf8);
+    } else {
+        result = loadAsUtf8(doc, text);
+        if (!result) // pugixml's own positions for the message
+            result = doc.load_buffer(text.data(), size_t(text.size()) * sizeof(*text.data()), kParseFlags,
+                                     pugi::encoding_utf16);
+    }
     if (!result) {
         if (reason)
             *reason = describe(result);
@@ -383,6 +420,24 @@ bool MXmlArchiveBase::LoadDomNode(const QString &node)
     return true;
 }
 
+bool MXmlArchiveBase::LoadFile0(const QString &fileName, bool SkipDTDErrors)
+{
+    const QByteArray bytes = XmlFileText::readTolerantBytes(fileName);
+    if (const QByteArrayView utf8 = XmlFileText::utf8AsTolerantText(bytes); !utf8.isNull()) {
+        m_currNode = {};
+        m_currChildNode = {};
+        ensureDocument();
+        forgetHints();
+        if (parseInto(*m_docNode, utf8, nullptr)) {
+            m_currChildNode = m_docNode->document_element();
+            return true;
+        }
+    }
+    // A damaged file is parsed again as text, whose positions the messages
+    // give.
+    return LoadDomNode0(XmlFileText::tolerantText(bytes), SkipDTDErrors);
+}
+
 bool MXmlArchiveBase::load(const QString &fileName)
 {
     QString path = fileName;
@@ -395,16 +450,43 @@ bool MXmlArchiveBase::load(const QString &fileName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return load(file);
+    // The bytes of the file read last on this thread lend their memory, as
+    // the text saved last does in saveToFile: a large file is not faulted
+    // in anew. Memory beyond kKeptBytes is not held on to.
+    constexpr qsizetype kKeptBytes = qsizetype(64) << 20;
+    thread_local QByteArray bytes;
+    struct Release
+    {
+        ~Release()
+        {
+            if (bytes.capacity() > kKeptBytes)
+                bytes = QByteArray();
+        }
+    } release;
+    const qint64 size = file.size();
+    if (file.isSequential() || size <= 0 || size >= std::numeric_limits<qsizetype>::max())
+        return load(file);
+    bytes.resize(qsizetype(size));
+    const qint64 read = file.read(bytes.data(), size);
+    if (read < 0)
+        return false;
+    bytes.truncate(qsizetype(read));
+    if (read == size && !file.atEnd()) // grew while it was read
+        bytes += file.readAll();
+    return loadBytes(bytes);
 }
 
 bool MXmlArchiveBase::load(QIODevice &stream)
+{
+    return loadBytes(stream.readAll());
+}
+
+bool MXmlArchiveBase::loadBytes(QByteArrayView bytes)
 {
     m_currNode = {};
     m_currChildNode = {};
     // Decoded as OpenFile decodes a file, so that no byte is lost; text in
     // UTF-16 or valid UTF-8 already is parsed where it was read.
-    const QByteArray bytes = stream.readAll();
     if (const QByteArrayView utf8 = XmlFileText::utf8ForParser(bytes); !utf8.isNull()) {
         ensureDocument();
         forgetHints();
@@ -544,10 +626,10 @@ pugi::xml_attribute MXmlArchiveBase::attributeToWrite(const XmlUtf8::Text &name)
         return m_currNode.append_attribute(name.c_str());
     }
     // An element this archive just made holds only the attributes written
-    // since: look a name up by its key, not by a walk (a name without a key
-    // is always looked up).
-    const std::uint16_t key = nameKey((unsigned char)name.c_str()[0], name.size());
-    if (key == 0 || std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
+    // since: a name is looked up by a walk only when its fingerprint is
+    // among theirs.
+    const std::uint32_t key = XmlUtf8::nameHash(name.c_str(), name.size());
+    if (std::find(m_freshKeys.begin(), m_freshKeys.end(), key) != m_freshKeys.end())
         if (const pugi::xml_attribute existing = m_currNode.attribute(name.c_str()))
             return existing;
     m_freshKeys.push_back(key);
@@ -695,7 +777,7 @@ const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
         m_hintKeys = 0;
         for (pugi::xml_attribute a = m_currNode.first_attribute(); a; a = a.next_attribute()) {
             const char *own = a.name();
-            const std::uint16_t key = nameKey((unsigned char)own[0], std::strlen(own));
+            const std::uint16_t key = nameKey((unsigned char)own[0], own[0] ? (unsigned char)own[1] : 0);
             m_hintAttributes.push_back({own, key, a});
             m_hintKeys |= keyBit(key);
         }

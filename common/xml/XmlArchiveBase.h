@@ -63,6 +63,10 @@ public:
     // the root element; LoadDomNode makes the root the current node.
     bool LoadDomNode0(const QString &node, bool SkipDTDErrors);
     bool LoadDomNode(const QString &node);
+    // LoadDomNode0 of the text ReadStrFromFile reads, with the same tree,
+    // answer, messages and exceptions; a file written by the archive in
+    // UTF-8 is parsed as it was read, without that text.
+    bool LoadFile0(const QString &fileName, bool SkipDTDErrors);
     // A local file (a path or a file: URL; other URLs are refused) or the
     // bytes of a stream, decoded as OpenFile decodes a file (mark, UTF-8,
     // else Windows-1252). A text that is not well-formed is refused. The
@@ -187,11 +191,12 @@ protected:
 
 private:
     bool m_alwaysShowParseErrors = false;
-    // The element made by the last writeElemOpen and the keys of the
-    // attribute names written to it since (see attributeToWrite).
+    // The element made by the last writeElemOpen and the fingerprints
+    // (XmlUtf8::nameHash) of the attribute names written to it since (see
+    // attributeToWrite).
     pugi::xml_node m_freshNode;
     pugi::xml_attribute m_freshLast;
-    std::vector<std::uint16_t> m_freshKeys;
+    std::vector<std::uint32_t> m_freshKeys;
     // The attributes of the element ReadAttrib read last, with their names,
     // so that a look-up compares names in memory, and the index of the one
     // it found last. Forgotten whenever the archive removes nodes, moves the
@@ -210,6 +215,8 @@ private:
     mutable std::uint64_t m_hintKeys = 0;
 
     void forgetHints();
+    // load's parse of the bytes of a file or stream.
+    bool loadBytes(QByteArrayView bytes);
     // The UTF-8 value of the current element's attribute name (blanks read
     // as "_"); null when there is none.
     const char *findAttribute(QAnyStringView name) const;

@@ -12,6 +12,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace XmlFileText {
@@ -184,12 +185,17 @@ QString joinLines(const QString &text, bool dropLeadingEmpty)
 }
 
 // A folder counts as missing: it has no text.
-QString decodedFile(const QString &fileName)
+QByteArray fileBytes(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.isFile() || info.size() == 0)
         return {};
-    return decodeTolerantly(readBytes(info.absoluteFilePath())).text;
+    return readBytes(info.absoluteFilePath());
+}
+
+QString decodedFile(const QString &fileName)
+{
+    return decodeTolerantly(fileBytes(fileName)).text;
 }
 
 qsizetype leadingLineBreaks(QStringView text)
@@ -208,7 +214,40 @@ QString withoutLeadingLineBreaks(QString text)
 
 QString readTolerantly(const QString &fileName)
 {
-    return joinLines(decodedFile(fileName), true);
+    return tolerantText(fileBytes(fileName));
+}
+
+QByteArray readTolerantBytes(const QString &fileName)
+{
+    return fileBytes(fileName);
+}
+
+QString tolerantText(QByteArrayView bytes)
+{
+    return joinLines(decodeTolerantly(bytes).text, true);
+}
+
+QByteArrayView utf8AsTolerantText(QByteArrayView bytes)
+{
+    // utf8ForParser leaves out what the joining drops in front (marks and
+    // empty lines); the joining changes nothing else when every line ends
+    // in CR LF.
+    const QByteArrayView text = utf8ForParser(bytes);
+    if (text.size() < 2 || !text.endsWith("\r\n"))
+        return {};
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const auto each = [begin, end](char c, auto paired) {
+        for (const char *p = begin; (p = static_cast<const char *>(std::memchr(p, c, size_t(end - p)))); ++p)
+            if (!paired(p))
+                return false;
+        return true;
+    };
+    // A CR without its LF or an LF without its CR is a line break of its own.
+    if (!each('\n', [begin](const char *p) { return p != begin && p[-1] == '\r'; })
+        || !each('\r', [end](const char *p) { return p + 1 != end && p[1] == '\n'; }))
+        return {};
+    return text;
 }
 
 QString readForParser(const QString &fileName)

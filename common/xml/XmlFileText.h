@@ -17,6 +17,14 @@ namespace XmlFileText {
 // leading empty lines dropped. Empty for a missing or empty file or a
 // folder.
 QString readTolerantly(const QString &fileName);
+// The bytes readTolerantly decodes (empty for a missing or empty file or a
+// folder), and its text made from them.
+QByteArray readTolerantBytes(const QString &fileName);
+QString tolerantText(QByteArrayView bytes);
+// tolerantText's text as UTF-8 bytes, when the bytes are valid UTF-8 whose
+// lines all end in CR LF (as the archive writes them): a view into the
+// bytes. Null otherwise, and for a text that is empty.
+QByteArrayView utf8AsTolerantText(QByteArrayView bytes);
 // readTolerantly's text for the parser, which reads every line break as
 // one: only the leading empty lines are dropped, so that a document of one
 // long line is not copied.

@@ -298,11 +298,18 @@ QString toQString(const char *s, qsizetype size)
 
 std::uint32_t nameHash(const char *s, size_t n)
 {
+    // Fixed-size copies, which the compiler inlines; the bytes of a short
+    // name are placed as a copy would place them on a little-endian host.
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
-    std::memcpy(&head, s, std::min<size_t>(n, 8));
-    if (n > 8)
-        std::memcpy(&tail, s + n - 8, 8);
+    if (n >= 8) {
+        std::memcpy(&head, s, 8);
+        if (n > 8)
+            std::memcpy(&tail, s + n - 8, 8);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            head |= std::uint64_t((unsigned char)s[i]) << (8 * i);
+    }
     const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
     return std::uint32_t(h ^ (h >> 32));
 }

@@ -38,6 +38,9 @@ bool MXmlArchiveBase::TextToBool(QStringView text, bool *ok)
 {
     const QStringView t = text.trimmed();
     *ok = true;
+    // Stored flags are mostly "0" and "-1": no copy for the number parser.
+    if (int number = 0; ShortDecimalToInt(t, number))
+        return number != 0;
     if (t.compare(u"true", Qt::CaseInsensitive) == 0)
         return true;
     if (t.compare(u"false", Qt::CaseInsensitive) == 0)

@@ -448,7 +448,7 @@ bool twSettings::Load(const QString &sFilename)
     MXmlArchive probe;
     bool parsed = false;
     try {
-        parsed = QFileInfo(sFilename).isFile() && probe.LoadDomNode0(probe.ReadStrFromFile(sFilename), true);
+        parsed = QFileInfo(sFilename).isFile() && probe.LoadFile0(sFilename, true);
     } catch (const std::exception &) {
         parsed = false;
     }
@@ -654,7 +654,7 @@ bool twSettings::ReLoad_DynamicProgramsettings()
         MXmlArchive xa;
         const QString file = GetSettingsFilePath();
         pugi::xml_node node;
-        return QFileInfo(file).isFile() && xa.LoadDomNode0(xa.ReadStrFromFile(file), true)
+        return QFileInfo(file).isFile() && xa.LoadFile0(file, true)
             && xa.getNode(QStringLiteral("//dynamic_programsettings"), node);
     } catch (const std::exception &) {
         return false;
@@ -1434,7 +1434,9 @@ twSettings *GetSettings()
 
 twSettings *CreateSettings()
 {
-    return MEngineSingleton<twSettings>::create();
+    twSettings *settings = MEngineSingleton<twSettings>::create();
+    settings->SaveWhenFreed = true;
+    return settings;
 }
 
 void FreeSettings()

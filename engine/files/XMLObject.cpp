@@ -112,8 +112,7 @@ bool twXMLObject::LoadProject()
     MXmlArchive xml;
     QString version;
     try {
-        const QString text = xml.ReadStrFromFile(Filename);
-        if (text.isEmpty() || !xml.Set_xml(text) || !xml.readElemOpen(u"project"))
+        if (!xml.LoadFile0(Filename, false) || !xml.readElemOpen(u"project"))
             return false;
         const pugi::xml_node root = xml.GetCurrNode();
         if (!MXmlArchiveBase::getAttributeValue(u"version", root, version))

@@ -18,6 +18,7 @@
 //   style at the normalized font size.
 
 #include "engine/view/PolygonHashtableEntry.h"
+#include "engine/view/SurfaceFillState.h"
 #include "engine/view/VectorRecords.h"
 #include "platform/imageview/ImageEnVectBasicClass.h"
 
@@ -216,16 +217,11 @@ private:
         QPainter &canvas, bool fill, bool overlay, const imageview::DrawDest &dest, bool flag);
     void FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right, int bottom,
         bool flag, bool overlay, bool fill, const imageview::DrawDest &dest);
-    // The object's polygon on the target, closed and cut to what is painted;
-    // false when the object is not filled or cut (too few points,
-    // invisible, off the view, open, nothing of it painted).
-    bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon);
-    // The region of the object's polygon on the target. A region costs far
-    // more than a polygon, and a repaint of the same view asks for the same
-    // ones again: each object keeps its last, made anew when its polygon
-    // changes.
-    const QRegion &regionOf(const KvoVectObject *obj, const QPolygon &polygon);
-    void dropUnusedRegions();
+    // The object's polygon on the target, closed and cut to what is painted,
+    // and its box; false when the object is not filled or cut (too few
+    // points, invisible, off the view, open, nothing of it painted).
+    bool fillPolygon(const KvoVectObject &obj, const imageview::DrawDest &dest, bool flag, QPolygon &polygon,
+        QRect &bounds);
     void DrawKindsOfOrder(TIEVObjectKind kind, QPainter &canvas, int pass, const imageview::DrawDest &dest,
         int order, bool flag);
     void KvoDrawObject(QPainter &canvas, const KvoVectObject &obj, bool re, const imageview::DrawDest &dest);
@@ -242,55 +238,5 @@ private:
     SurfaceBucket globalHoleList;
     std::vector<SurfaceBucket> PolygoneHashtable; // index mapping + 1
 
-    // One surface of the mapping being filled: its screen polygon and, once
-    // a hole has met it, the exact region left of it.
-    struct FillItem
-    {
-        QPolygon polygon;
-        QRect bounds;
-        bool cut = false;
-        QRegion region;
-        const KvoVectObject *obj = nullptr;
-    };
-    std::vector<FillItem> RegionList;
-    // The global holes on the target, made once per fill of all mappings.
-    struct HolePolygon
-    {
-        QPolygon polygon;
-        QRect bounds;
-        bool used = false;
-        const KvoVectObject *obj = nullptr;
-        // Found when a surface first meets the hole, then kept for the others.
-        const QRegion *region = nullptr;
-    };
-    std::vector<HolePolygon> m_globalHoles;
-    bool m_globalHoleActive = false;
-    // Which global holes lie in which cell of a coarse grid over the target,
-    // so a surface meets only the holes near it.
-    static constexpr int kHoleCell = 128;
-    QRect m_holeGridRect;
-    int m_holeGridColumns = 0;
-    std::vector<std::vector<int>> m_holeGrid;
-    std::vector<int> m_holeStamp;
-    int m_stamp = 0;
-    // What a fill can reach on the target, with a margin: polygons are cut
-    // to it, so a repaint costs what the view shows, not what the zoom
-    // makes of the whole polygon. Empty: nothing is cut.
-    QRectF m_fillClip;
-    std::vector<QPointF> m_fillPoints;
-    std::vector<QPointF> m_clipPoints;
-    // The surfaces filled in one go, and their boxes; a few dozen keep the
-    // test of the boxes against each other cheap.
-    static constexpr std::size_t kFillBatchSize = 64;
-    QPainterPath m_fillBatch;
-    QPolygonF m_fillBatchPolygon;
-    struct CachedRegion
-    {
-        QPolygon polygon;
-        QRegion region;
-        unsigned frame = 0;
-    };
-    std::unordered_map<const KvoVectObject *, CachedRegion> m_regions;
-    unsigned m_regionFrame = 0;
-    std::vector<QRect> m_fillBatchBounds;
+    SurfaceFillState m_fill;
 };

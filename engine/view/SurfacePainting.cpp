@@ -8,6 +8,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <limits>
 
@@ -65,6 +68,17 @@ void clipToRect(std::vector<QPointF> &points, std::vector<QPointF> &buffer, cons
     }
 }
 
+// To the nearest integer, halves to even (the default rounding mode), as
+// std::lrint, without the library call.
+inline int roundHalfEven(double v)
+{
+#if defined(__SSE2__)
+    return int(_mm_cvtsd_si64(_mm_set_sd(v)));
+#else
+    return int(std::lrint(v));
+#endif
+}
+
 } // namespace
 
 void TImageEnVect::PaintObjectsPass1(QPainter &canvas, bool flag, const DrawDest &dest, QImage *)
@@ -110,15 +124,23 @@ void TImageEnVect::BuildPolygonHashtable()
         e.clear();
         e.pused = false;
     }
-    auto entry = [&](int m) -> SurfaceBucket & {
+    m_fill.mappingActive.assign(std::size_t(kMappings), false);
+    m_fill.drawnByOrder.clear();
+    auto entry = [&](int m, KvoVectObject *obj) -> SurfaceBucket & {
         SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
         e.pused = true;
+        if (obj->kvoParams.IsActive && isVisibleCommand(*obj))
+            m_fill.mappingActive[std::size_t(m + 1)] = true;
         return e;
     };
     for (VectObject *v : objectList()) {
+        auto *obj = static_cast<KvoVectObject *>(v);
+        // Only these kinds draw by draw order (see KvoDrawObject).
+        if (obj->Kind == TIEVObjectKind::iekBITMAP || obj->Kind == TIEVObjectKind::iekTEXT
+            || (obj->Kind == TIEVObjectKind::iekPOLYLINE && obj->control.BitmapIdx >= 0))
+            m_fill.drawnByOrder.push_back(obj);
         if (v->polyCount() <= 2)
             continue;
-        auto *obj = static_cast<KvoVectObject *>(v);
         const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
         const int r = obj->kvoParams.xAbzug.Ref;
         const int k = obj->kvoParams.GroupNr;
@@ -130,24 +152,24 @@ void TImageEnVect::BuildPolygonHashtable()
             continue;
         if ((k == 111 || k == 112 || k == 113) && t != MSurfaceTypeTyp::FlNormal) {
             for (int m = 111; m <= 113; ++m)
-                entry(m).add(obj);
+                entry(m, obj).add(obj);
             continue;
         }
         switch (t) {
         case MSurfaceTypeTyp::FlNormal:
-            entry(k).insert(obj);
+            entry(k, obj).insert(obj);
             break;
         case MSurfaceTypeTyp::FlAbzug_derselbenFarbe:
-            entry(k).add(obj);
+            entry(k, obj).add(obj);
             break;
         case MSurfaceTypeTyp::FlAbzug_eineranderenFarbe:
             if (r >= -1 && r <= 1019)
-                entry(r).add(obj);
+                entry(r, obj).add(obj);
             break;
         case MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe:
-            entry(k).insert(obj);
+            entry(k, obj).insert(obj);
             if (r >= -1 && r <= 1019)
-                entry(r).add(obj);
+                entry(r, obj).add(obj);
             break;
         default:
             break;
@@ -166,56 +188,55 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     d.YFactor = double(d.Bottom - d.Top) / pictureHeight();
 
     // What a fill can reach: the target, within the painter's clip.
-    m_fillClip = QRectF();
+    m_fill.fillClip = QRectF();
     if (const QPaintDevice *device = canvas.device()) {
         QRectF reach
             = canvas.worldTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
         if (canvas.hasClipping())
             reach &= canvas.clipBoundingRect();
         // The margin keeps the rounding of the cut points away from what shows.
-        m_fillClip = reach.adjusted(-64, -64, 64, 64);
+        m_fill.fillClip = reach.adjusted(-64, -64, 64, 64);
     }
 
     // The global holes are the same for every mapping.
-    m_globalHoles.resize(std::size_t(globalHoleList.Count()));
-    m_globalHoleActive = false;
+    m_fill.globalHoles.resize(std::size_t(globalHoleList.Count()));
+    m_fill.globalHoleActive = false;
     for (int i = 0; i < globalHoleList.Count(); ++i) {
         const KvoVectObject *obj = globalHoleList.Item(i);
-        HolePolygon &hole = m_globalHoles[std::size_t(i)];
+        SurfaceFillState::HolePolygon &hole = m_fill.globalHoles[std::size_t(i)];
         hole.obj = obj;
         hole.region = nullptr;
         hole.used = isVisibleCommand(*obj);
         if (!hole.used)
             continue;
-        m_globalHoleActive = m_globalHoleActive || obj->kvoParams.IsActive;
-        hole.used = fillPolygon(*obj, d, flag, hole.polygon);
-        if (hole.used)
-            hole.bounds = hole.polygon.boundingRect();
+        m_fill.globalHoleActive = m_fill.globalHoleActive || obj->kvoParams.IsActive;
+        hole.used = fillPolygon(*obj, d, flag, hole.polygon, hole.bounds);
     }
-    m_holeGridRect = QRect();
-    for (const HolePolygon &hole : m_globalHoles) {
+    m_fill.holeGridRect = QRect();
+    for (const SurfaceFillState::HolePolygon &hole : m_fill.globalHoles) {
         if (hole.used)
-            m_holeGridRect |= hole.bounds;
+            m_fill.holeGridRect |= hole.bounds;
     }
-    const int columns = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.width() / kHoleCell + 1;
-    const int rows = m_holeGridRect.isEmpty() ? 0 : m_holeGridRect.height() / kHoleCell + 1;
-    m_holeGridColumns = columns;
-    m_holeGrid.resize(std::size_t(columns) * std::size_t(rows));
-    for (std::vector<int> &cell : m_holeGrid)
+    constexpr int cell = SurfaceFillState::kHoleCell;
+    const int columns = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.width() / cell + 1;
+    const int rows = m_fill.holeGridRect.isEmpty() ? 0 : m_fill.holeGridRect.height() / cell + 1;
+    m_fill.holeGridColumns = columns;
+    m_fill.holeGrid.resize(std::size_t(columns) * std::size_t(rows));
+    for (std::vector<int> &cell : m_fill.holeGrid)
         cell.clear();
-    for (int i = 0; i < int(m_globalHoles.size()); ++i) {
-        const HolePolygon &hole = m_globalHoles[std::size_t(i)];
+    for (int i = 0; i < int(m_fill.globalHoles.size()); ++i) {
+        const SurfaceFillState::HolePolygon &hole = m_fill.globalHoles[std::size_t(i)];
         if (!hole.used)
             continue;
-        const QRect r = hole.bounds.translated(-m_holeGridRect.topLeft());
-        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy)
-            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx)
-                m_holeGrid[std::size_t(cy) * std::size_t(columns) + std::size_t(cx)].push_back(i);
+        const QRect r = hole.bounds.translated(-m_fill.holeGridRect.topLeft());
+        for (int cy = r.top() / cell; cy <= r.bottom() / cell; ++cy)
+            for (int cx = r.left() / cell; cx <= r.right() / cell; ++cx)
+                m_fill.holeGrid[std::size_t(cy) * std::size_t(columns) + std::size_t(cx)].push_back(i);
     }
-    m_holeStamp.assign(m_globalHoles.size(), 0);
-    m_stamp = 0;
+    m_fill.holeStamp.assign(m_fill.globalHoles.size(), 0);
+    m_fill.stamp = 0;
     if (fill)
-        dropUnusedRegions();
+        m_fill.dropUnusedRegions();
 
     for (int m = std::max(-1, minusedKart); m <= std::min(1019, maxusedKart); ++m) {
         SurfaceBucket &e = PolygoneHashtable[std::size_t(m + 1)];
@@ -224,7 +245,8 @@ void TImageEnVect::FillAllMappings(QPainter &canvas, bool fill, bool overlay, co
     }
 }
 
-bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, bool flag, QPolygon &polygon)
+bool TImageEnVect::fillPolygon(
+    const KvoVectObject &obj, const DrawDest &dest, bool flag, QPolygon &polygon, QRect &bounds)
 {
     const int n = obj.polyCount();
     if (n < 3)
@@ -255,14 +277,14 @@ bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, b
             return false;
     }
 
-    // Nothing is cut off, however many points the polygon has.
-    const bool closed = k.PolyPoints.front() == k.PolyPoints.back();
+    // Nothing is cut off, however many points the polygon has. The first
+    // and last points are compared as stored, without tolerance.
+    const QPointF &first = k.PolyPoints.front(), &last = k.PolyPoints.back();
+    const bool closed = first.x() == last.x() && first.y() == last.y();
     if (!closed && !hasStyle(obj, TIEVStyleFlag::ievClosePoly))
         return false;
     const double bw = k.PolyBaseX2 - k.PolyBaseX1;
     const double bh = k.PolyBaseY2 - k.PolyBaseY1;
-    std::vector<QPointF> &points = m_fillPoints;
-    points.resize(std::size_t(n));
     double ox, oy, sx, sy;
     if (dest.IsUsed) {
         const double kx = bw * dest.XFactor != 0 ? box.width() / (dest.XFactor * bw) : 1.0;
@@ -282,53 +304,50 @@ bool TImageEnVect::fillPolygon(const KvoVectObject &obj, const DrawDest &dest, b
         ox = x0 + zx * (k.x1 - kx * k.PolyBaseX1);
         oy = y0 + zy * (k.y1 - ky * k.PolyBaseY1);
     }
+    // Rounded straight into the polygon; only a polygon that reaches past
+    // what is painted is made again, cut. A closed polygon's last point is
+    // its first, so it rounds to the same point.
+    polygon.resize(closed ? n : n + 1);
+    QPoint *out = polygon.data();
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
     for (int j = 0; j < n; ++j) {
         const QPointF &p = k.PolyPoints[std::size_t(j)];
         const double x = ox + sx * p.x(), y = oy + sy * p.y();
-        points[std::size_t(j)] = QPointF(x, y);
+        out[j] = QPoint(roundHalfEven(x), roundHalfEven(y));
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    if (closed)
-        points.pop_back();
-    const QRectF bounds(QPointF(minX, minY), QPointF(maxX, maxY));
-    if (!m_fillClip.isEmpty() && !m_fillClip.contains(bounds)) {
-        if (!m_fillClip.intersects(bounds.adjusted(0, 0, 1, 1)))
-            return false;
-        clipToRect(points, m_clipPoints, m_fillClip);
-        if (points.size() < 3)
-            return false;
+    if (!closed)
+        out[n] = out[0];
+    const QRectF reach(QPointF(minX, minY), QPointF(maxX, maxY));
+    if (m_fill.fillClip.isEmpty() || m_fill.fillClip.contains(reach)) {
+        // The rounded box: rounding keeps the order of the coordinates.
+        bounds = QRect(QPoint(roundHalfEven(minX), roundHalfEven(minY)),
+            QPoint(roundHalfEven(maxX), roundHalfEven(maxY)));
+        return true;
     }
+    if (!m_fill.fillClip.intersects(reach.adjusted(0, 0, 1, 1)))
+        return false;
+    std::vector<QPointF> &points = m_fill.fillPoints;
+    points.resize(std::size_t(closed ? n - 1 : n));
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const QPointF &p = k.PolyPoints[j];
+        points[j] = QPointF(ox + sx * p.x(), oy + sy * p.y());
+    }
+    clipToRect(points, m_fill.clipPoints, m_fill.fillClip);
+    if (points.size() < 3)
+        return false;
     const int m = int(points.size());
     polygon.resize(m + 1);
     for (int j = 0; j < m; ++j)
-        polygon[j] = QPoint(
-            int(std::lrint(points[std::size_t(j)].x())), int(std::lrint(points[std::size_t(j)].y())));
+        polygon[j]
+            = QPoint(roundHalfEven(points[std::size_t(j)].x()), roundHalfEven(points[std::size_t(j)].y()));
     polygon[m] = polygon[0];
+    bounds = polygon.boundingRect();
     return true;
-}
-
-const QRegion &TImageEnVect::regionOf(const KvoVectObject *obj, const QPolygon &polygon)
-{
-    CachedRegion &cached = m_regions[obj];
-    cached.frame = m_regionFrame;
-    if (cached.polygon != polygon) {
-        cached.polygon = polygon;
-        cached.region = QRegion(polygon, Qt::WindingFill);
-    }
-    return cached.region;
-}
-
-void TImageEnVect::dropUnusedRegions()
-{
-    // What the last two repaints did not ask for goes: deleted objects and
-    // those out of view keep no memory.
-    ++m_regionFrame;
-    std::erase_if(m_regions, [this](const auto &entry) { return entry.second.frame + 2 < m_regionFrame; });
 }
 
 void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPainter &canvas, int right,
@@ -337,11 +356,7 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     if (!showFilling)
         return;
     // Only the overlay asks whether an object of the mapping is active.
-    bool anyActive = m_globalHoleActive;
-    for (int i = 0; overlay && i < entry.Count() && !anyActive; ++i) {
-        const KvoVectObject *obj = entry.Item(i);
-        anyActive = obj->kvoParams.IsActive && isVisibleCommand(*obj);
-    }
+    const bool anyActive = m_fill.globalHoleActive || m_fill.mappingActive[std::size_t(mapping + 1)];
     // Nothing to paint: the regions need not be built.
     if (!fill && !(overlay && anyActive))
         return;
@@ -351,26 +366,22 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
         canvas.setClipRect(
             QRect(QPoint(xCanvasStart(), yCanvasStart()), QPoint(right - 1, bottom - 1)), Qt::IntersectClip);
 
-    RegionList.clear();
+    using FillItem = SurfaceFillState::FillItem;
+    m_fill.regionCount = 0;
     QRect surfacesBounds;
-    // A hole is cut from every surface collected so far that it meets.
-    auto cut = [&](const KvoVectObject *obj, const QPolygon &polygon, const QRect &holeBounds) {
+    // A hole cuts every surface collected so far that it meets.
+    auto meet = [&](const KvoVectObject *obj, const QPolygon &polygon, const QRect &holeBounds) {
         if (!surfacesBounds.intersects(holeBounds))
             return;
-        const QRegion *hole = nullptr;
-        for (FillItem &item : RegionList) {
-            if (!item.bounds.intersects(holeBounds) || (item.cut && item.region.isEmpty()))
+        const SurfaceFillState::CachedRegion *hole = nullptr;
+        for (FillItem &item : m_fill.regions()) {
+            if (!item.bounds.intersects(holeBounds))
                 continue;
             if (!hole)
-                hole = &regionOf(obj, polygon);
-            if (!item.cut) {
-                item.region = regionOf(item.obj, item.polygon);
-                item.cut = true;
-            }
-            item.region -= *hole;
+                hole = &m_fill.regionOf(obj, polygon);
+            item.holes.push_back(hole);
         }
     };
-    QPolygon polygon;
     const int count = entry.Count();
     for (int i = 0; i < count; ++i) {
         // The objects lie apart in memory: asking for the next ones early
@@ -380,61 +391,81 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
         if (i + 2 < count)
             __builtin_prefetch(entry.Item(i + 2)->Koords.PolyPoints.data());
         const KvoVectObject *obj = entry.Item(i);
-        if (!isVisibleCommand(*obj) || !fillPolygon(*obj, dest, flag, polygon))
+        if (!isVisibleCommand(*obj))
             continue;
         const MSurfaceTypeTyp t = obj->kvoParams.xAbzug.Typ;
         if (t == MSurfaceTypeTyp::FlNormal
             || (t == MSurfaceTypeTyp::FlNormal_plus_FlAbzug_eineranderenFarbe
                 && obj->kvoParams.GroupNr == mapping)) {
-            FillItem item;
-            item.bounds = polygon.boundingRect();
-            item.polygon = std::move(polygon);
+            // Made in place: the list keeps its items' storage.
+            FillItem &item = m_fill.nextRegion();
+            if (!fillPolygon(*obj, dest, flag, item.polygon, item.bounds))
+                continue;
             item.obj = obj;
+            item.holes.clear();
             surfacesBounds |= item.bounds;
-            RegionList.push_back(std::move(item));
+            ++m_fill.regionCount;
         } else {
-            cut(obj, polygon, polygon.boundingRect());
+            QRect bounds;
+            if (fillPolygon(*obj, dest, flag, m_fill.holePolygon, bounds))
+                meet(obj, m_fill.holePolygon, bounds);
         }
     }
     // Global holes last. Each cuts every surface it meets; a set difference
     // does not depend on the order of the holes, so each surface takes the
     // holes of its grid cells.
-    for (FillItem &item : RegionList) {
-        const QRect r = item.bounds.intersected(m_holeGridRect).translated(-m_holeGridRect.topLeft());
+    constexpr int cell = SurfaceFillState::kHoleCell;
+    for (FillItem &item : m_fill.regions()) {
+        const QRect r
+            = item.bounds.intersected(m_fill.holeGridRect).translated(-m_fill.holeGridRect.topLeft());
         if (r.isEmpty())
             continue;
-        ++m_stamp;
-        for (int cy = r.top() / kHoleCell; cy <= r.bottom() / kHoleCell; ++cy) {
-            for (int cx = r.left() / kHoleCell; cx <= r.right() / kHoleCell; ++cx) {
-                for (int i : m_holeGrid[std::size_t(cy) * std::size_t(m_holeGridColumns) + std::size_t(cx)]) {
-                    if (m_holeStamp[std::size_t(i)] == m_stamp)
+        ++m_fill.stamp;
+        for (int cy = r.top() / cell; cy <= r.bottom() / cell; ++cy) {
+            for (int cx = r.left() / cell; cx <= r.right() / cell; ++cx) {
+                const std::size_t at
+                    = std::size_t(cy) * std::size_t(m_fill.holeGridColumns) + std::size_t(cx);
+                for (int i : m_fill.holeGrid[at]) {
+                    if (m_fill.holeStamp[std::size_t(i)] == m_fill.stamp)
                         continue;
-                    m_holeStamp[std::size_t(i)] = m_stamp;
-                    HolePolygon &hole = m_globalHoles[std::size_t(i)];
-                    if (!item.bounds.intersects(hole.bounds) || (item.cut && item.region.isEmpty()))
+                    m_fill.holeStamp[std::size_t(i)] = m_fill.stamp;
+                    SurfaceFillState::HolePolygon &hole = m_fill.globalHoles[std::size_t(i)];
+                    if (!item.bounds.intersects(hole.bounds))
                         continue;
-                    if (!item.cut) {
-                        item.region = regionOf(item.obj, item.polygon);
-                        item.cut = true;
-                    }
                     if (!hole.region)
-                        hole.region = &regionOf(hole.obj, hole.polygon);
-                    item.region -= *hole.region;
+                        hole.region = &m_fill.regionOf(hole.obj, hole.polygon);
+                    item.holes.push_back(hole.region);
                 }
             }
         }
     }
+    for (FillItem &item : m_fill.regions()) {
+        item.cut = !item.holes.empty();
+        if (item.cut)
+            m_fill.cut(item);
+    }
 
-    auto brushOf = [&](const FillItem &item, bool selectionBrush) {
-        QBrush brush;
-        if (selectionBrush) {
-            brush = QBrush(colorOf(LSelectionColor), qtBrushStyle(LSelectionBrushStyle));
-            if (LSelectionBrushBitmap && LSelectionBrushStyle != TBrushStyle::bsClear)
-                brush.setTextureImage(*LSelectionBrushBitmap);
-        } else {
-            brush
-                = QBrush(colorOf(item.obj->ObjStyle.BrushColor), qtBrushStyle(item.obj->ObjStyle.BrushStyle));
+    // Neighbouring surfaces mostly share their brush: it is made again only
+    // when colour or style change.
+    QBrush ownBrush;
+    TColor ownColor = 0;
+    TBrushStyle ownStyle = TBrushStyle::bsClear;
+    bool haveOwn = false;
+    QBrush selectionBrush;
+    if (overlay && anyActive) {
+        selectionBrush = QBrush(colorOf(LSelectionColor), qtBrushStyle(LSelectionBrushStyle));
+        if (LSelectionBrushBitmap && LSelectionBrushStyle != TBrushStyle::bsClear)
+            selectionBrush.setTextureImage(*LSelectionBrushBitmap);
+    }
+    auto brushOf = [&](const FillItem &item, bool selection) {
+        const imageview::TIEVObjectStyle &style = item.obj->ObjStyle;
+        if (!selection && (!haveOwn || style.BrushColor != ownColor || style.BrushStyle != ownStyle)) {
+            ownBrush = QBrush(colorOf(style.BrushColor), qtBrushStyle(style.BrushStyle));
+            ownColor = style.BrushColor;
+            ownStyle = style.BrushStyle;
+            haveOwn = true;
         }
+        QBrush brush = selection ? selectionBrush : ownBrush;
         if (showBitmapAsBrush && item.obj->control.BitmapIdx >= 0 && showBounding) {
             if (const TIEBitmap *bitmap = objectBitmap(item.obj->control.BitmapIdx))
                 brush.setTextureImage(bitmap->composed());
@@ -448,28 +479,29 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     const bool batchable = canvas.worldTransform().type() <= QTransform::TxScale;
     QBrush batchBrush;
     auto flushBatch = [&]() {
-        if (m_fillBatchBounds.empty())
+        if (m_fill.fillBatchBounds.empty())
             return;
         canvas.setBrush(batchBrush);
-        canvas.drawPath(m_fillBatch);
-        m_fillBatch.clear();
-        m_fillBatch.setFillRule(Qt::WindingFill);
-        m_fillBatchBounds.clear();
+        canvas.drawPath(m_fill.fillBatch);
+        m_fill.fillBatch.clear();
+        m_fill.fillBatch.setFillRule(Qt::WindingFill);
+        m_fill.fillBatchBounds.clear();
     };
-    auto fillItem = [&](const FillItem &item, bool selectionBrush) {
-        const QBrush brush = brushOf(item, selectionBrush);
+    auto fillItem = [&](const FillItem &item, bool selection) {
+        const QBrush brush = brushOf(item, selection);
         if (brush.style() == Qt::NoBrush)
             return;
         if (batchable && !item.cut && brush.style() == Qt::SolidPattern) {
-            const bool meets = std::any_of(m_fillBatchBounds.begin(), m_fillBatchBounds.end(),
+            const bool meets = std::any_of(m_fill.fillBatchBounds.begin(), m_fill.fillBatchBounds.end(),
                 [&item](const QRect &r) { return r.intersects(item.bounds); });
-            if (meets || m_fillBatchBounds.size() >= kFillBatchSize || brush != batchBrush)
+            if (meets || m_fill.fillBatchBounds.size() >= SurfaceFillState::kFillBatchSize
+                || brush != batchBrush)
                 flushBatch();
             batchBrush = brush;
-            m_fillBatchPolygon.resize(item.polygon.size());
-            std::copy(item.polygon.cbegin(), item.polygon.cend(), m_fillBatchPolygon.begin());
-            m_fillBatch.addPolygon(m_fillBatchPolygon);
-            m_fillBatchBounds.push_back(item.bounds);
+            m_fill.fillBatchPolygon.resize(item.polygon.size());
+            std::copy(item.polygon.cbegin(), item.polygon.cend(), m_fill.fillBatchPolygon.begin());
+            m_fill.fillBatch.addPolygon(m_fill.fillBatchPolygon);
+            m_fill.fillBatchBounds.push_back(item.bounds);
             return;
         }
         flushBatch();
@@ -485,25 +517,24 @@ void TImageEnVect::FillMappingSurfaces(SurfaceBucket &entry, int mapping, QPaint
     };
     const bool antialias = canvas.testRenderHint(QPainter::Antialiasing);
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen = Qt::NoPen;
-    canvas.setPen(pen);
-    m_fillBatch.clear();
-    m_fillBatch.setFillRule(Qt::WindingFill);
-    m_fillBatchBounds.clear();
+    canvas.setPen(Qt::NoPen);
+    m_fill.fillBatch.clear();
+    m_fill.fillBatch.setFillRule(Qt::WindingFill);
+    m_fill.fillBatchBounds.clear();
     if (fill) {
-        for (const FillItem &item : RegionList)
+        for (const FillItem &item : m_fill.regions())
             fillItem(item, false);
         flushBatch();
     }
     if (overlay && anyActive) {
-        for (const FillItem &item : RegionList) {
+        for (const FillItem &item : m_fill.regions()) {
             if (item.obj->kvoParams.IsActive)
                 fillItem(item, true);
         }
         flushBatch();
     }
     canvas.setRenderHint(QPainter::Antialiasing, antialias);
-    RegionList.clear();
+    m_fill.regionCount = 0;
     canvas.restore();
 }
 
@@ -512,8 +543,7 @@ void TImageEnVect::DrawKindsOfOrder(
 {
     if (kind == TIEVObjectKind::iekFILLINGS || kind == TIEVObjectKind::iekPOLYLINE)
         return;
-    for (VectObject *v : objectList()) {
-        const auto *obj = static_cast<const KvoVectObject *>(v);
+    for (const KvoVectObject *obj : m_fill.drawnByOrder) {
         if (obj->kvoParams.DrawOrder != order || !isVisibleCommand(*obj))
             continue;
         int objectPass = 1;

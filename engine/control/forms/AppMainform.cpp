@@ -171,6 +171,9 @@ void TAppMainform::FormActivate()
         // One tab per picture also when no picture could be loaded at the
         // start (the start picture is missing): not the design tab.
         front->updatePageControl();
+        // The menu item, the popup item and the buttons show the mode of
+        // the settings, not their design state.
+        front->SetOrthogonalMode(front->GetOrthogonalMode());
     }
     updateGUI();
     // At least the engine panel's design size, so that no control is cut

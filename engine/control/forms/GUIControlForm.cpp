@@ -606,5 +606,7 @@ void TGUIControlForm::InitMainMenu()
 
 void TGUIControlForm::ProjectSaveSBClick()
 {
-    getActionClass()->services().saveProject();
+    // The action class saves and names the saved file in the caption.
+    if (twActionClass *actions = getActionClass())
+        actions->ProjektSpeichern();
 }

@@ -3,6 +3,8 @@
 // and the front end. The menu's captions and the recurring patterns are in
 // GUIControlFormMenu.cpp.
 
+#include "common/enginehelpers/EngineFiles.h"
+#include "common/files/FileUtilities.h"
 #include "common/files/ProgramFolders.h"
 #include "common/system/Prompt.h"
 #include "engine/control/actions/ActionClass.h"
@@ -18,11 +20,14 @@
 #include "engine/model/ActiveList.h"
 #include "engine/model/AttributObjekt.h"
 #include "engine/view/DrawObject.h"
+#include "engine/view/ImageEnVect.h"
 #include "engine/view/ProjectManagement.h"
 #include "engine/view/ZoomObject.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -92,7 +97,19 @@ void TGUIControlForm::connectCommands()
 
 void TGUIControlForm::connectFileCommands()
 {
-    onItem("NeuesProjekt1", [] { with<getLoadSaveClass>([](twvxLoadSaveClass &l) { l.NewProject(); }); });
+    onItem("NeuesProjekt1", [this] {
+        with<getLoadSaveClass>([this](twvxLoadSaveClass &l) {
+            if (!l.NewProject())
+                return;
+            // Without a start picture to show, the photo of the closed
+            // project must not stay on the surface.
+            if (TImageEnVect *box = currentPaintBox();
+                box && !QFileInfo::exists(ExpandFileName(GetStartPicturePath())))
+                box->setPicture(QImage());
+            // The caption no longer names the photo or project that was open.
+            with<getFrontEnd>([](twFrontEndClass &f) { f.Caption(true); });
+        });
+    });
     onItem("BildOeffnenMM", [] { with<getFrontEnd>([](twFrontEndClass &f) { f.BildOeffnenSBClick(); }); });
     onItem("BildOeffnenByClippboardMM", [] { with<getActionClass>([](twActionClass &a) { a.Paste(); }); });
     onItem("BildScanSourceMM", [this] {

@@ -153,7 +153,7 @@ void TGUIControlForm::buildFileMenu()
         &TGUIControlForm::ProjectSaveSBClick);
     connect(menuItem(QStringLiteral("ProjektSaveAsMM")), &QAction::triggered, this, [] {
         if (twvxLoadSaveClass *loadSave = getLoadSaveClass())
-            loadSave->SaveProjectAs();
+            loadSave->ProjektSpeichernUnter();
     });
     connect(menuItem(QStringLiteral("ProjektExportMM")), &QAction::triggered, this, [] {
         if (twvxLoadSaveClass *loadSave = getLoadSaveClass())

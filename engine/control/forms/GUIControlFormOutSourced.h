@@ -9,8 +9,10 @@
 #include "engine/control/forms/ToolFormServices.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class MBitmapList;
@@ -91,6 +93,9 @@ public:
     void checkHG();
     // Which picture HG shows: 0 to 3 the corners, 4 none.
     int shownHGPicture() const { return m_hgPicture; }
+    // Where the corner buttons lie over an image of that geometry: upper
+    // left, upper right, lower left, lower right.
+    static std::array<QRect, 4> hgCornerAreas(const QRect &image);
 
     bool setzeKalibrierung();
     bool HandleActionFromButtons();
@@ -112,6 +117,9 @@ private:
     void connectHandlers();
     void buildPopups();
     void buildHGPictures();
+    // The five pictures at the size of the image's content, which lies at
+    // contentOffset inside the image (its frame).
+    void drawHGPictures(const QSize &size, const QPoint &contentOffset);
     void toggleClick(MSpeedButton *button, const char *itemName);
 
     std::unique_ptr<MToolFormServices> m_services;

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -181,22 +182,46 @@ void TGUIControlFormOutSourced::stepTrackBar(const QString &barName, int delta)
 void TGUIControlFormOutSourced::buildHGPictures()
 {
     HGBitmapList = new MBitmapList(this);
-    const QSize size(120, 90);
-    const QRect plane(QPoint(14, 12), QPoint(size.width() - 15, size.height() - 13));
-    const QPoint corners[] = {plane.topLeft(), plane.topRight(), plane.bottomLeft(), plane.bottomRight()};
+    drawHGPictures(QSize(120, 90), QPoint(0, 0));
+}
+
+void TGUIControlFormOutSourced::drawHGPictures(const QSize &size, const QPoint &contentOffset)
+{
+    // The corners are drawn where their hidden buttons lie, so that a click
+    // on a drawn corner picks it.
+    const std::array<QRect, 4> areas
+        = hgCornerAreas(QRect(QPoint(0, 0), size + QSize(2 * contentOffset.x(), 2 * contentOffset.y())));
+    std::array<QPointF, 4> corners;
+    for (int corner = 0; corner < 4; ++corner)
+        corners[std::size_t(corner)] = QRectF(areas[std::size_t(corner)]).center() - QPointF(contentOffset);
+    HGBitmapList->bitmaps.clear();
     for (int picture = 0; picture < 5; ++picture) {
         QPixmap pixmap(size);
         pixmap.fill(Qt::white);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x5E, 0x30, 0x00), 2));
-        p.drawPolygon(QPolygon({corners[0], corners[1], corners[3], corners[2]}));
-        if (picture < 4) {
-            p.setBrush(QColor(0xD0, 0x20, 0x20));
-            p.drawEllipse(corners[picture], 6, 6);
+        const QColor plane(0x5E, 0x30, 0x00);
+        p.setPen(QPen(plane, 2));
+        p.setBrush(QColor(0xF3, 0xEA, 0xDF));
+        p.drawPolygon(QPolygonF({corners[0], corners[1], corners[3], corners[2]}));
+        // Every corner is a mark to click; the chosen one is filled red.
+        for (int corner = 0; corner < 4; ++corner) {
+            const bool chosen = corner == picture;
+            p.setPen(QPen(chosen ? QColor(0x90, 0x10, 0x10) : plane, 2));
+            p.setBrush(chosen ? QColor(0xD0, 0x20, 0x20) : QColor(Qt::white));
+            const double radius = chosen ? 7 : 5;
+            p.drawEllipse(corners[std::size_t(corner)], radius, radius);
         }
         HGBitmapList->bitmaps.append(pixmap);
     }
+}
+
+std::array<QRect, 4> TGUIControlFormOutSourced::hgCornerAreas(const QRect &image)
+{
+    const QSize area(24, 24);
+    return {QRect(image.topLeft(), area), QRect(QPoint(image.right() - 23, image.top()), area),
+        QRect(QPoint(image.left(), image.bottom() - 23), area),
+        QRect(QPoint(image.right() - 23, image.bottom() - 23), area)};
 }
 
 void TGUIControlFormOutSourced::checkHG()
@@ -483,12 +508,16 @@ void TGUIControlFormOutSourced::connectHandlers()
 
     if (auto *hg = control<QLabel>(QStringLiteral("HG"))) {
         const auto placeCorners = [this, hg] {
-            const QRect r = hg->geometry();
-            const QPoint at[] = {r.topLeft(), {r.right() - 23, r.top()}, {r.left(), r.bottom() - 23},
-                {r.right() - 23, r.bottom() - 23}};
+            const std::array<QRect, 4> areas = hgCornerAreas(hg->geometry());
             for (int corner = 0; corner < 4; ++corner)
                 if (auto *b = control<QRadioButton>(QString::fromLatin1(kCorners[corner])))
-                    b->setGeometry(QRect(at[corner], QSize(24, 24)));
+                    b->setGeometry(areas[std::size_t(corner)]);
+            // The pictures fill the image, their corners on the buttons.
+            const QRect content = hg->contentsRect();
+            if (HGBitmapList->bitmap(0).size() != content.size()) {
+                drawHGPictures(content.size(), content.topLeft());
+                hg->setPixmap(HGBitmapList->bitmap(m_hgPicture));
+            }
         };
         placeCorners();
         hg->installEventFilter(new PlaneFilter(

@@ -1,6 +1,7 @@
 #include "engine/control/forms/PreviousNextButton.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -25,6 +26,9 @@ vx09PreviousNextButton::vx09PreviousNextButton(QWidget *parent) : QWidget(parent
     layout->setStackingMode(QStackedLayout::StackAll);
     lBackgroundImage = new QLabel(this);
     lBackgroundImage->setScaledContents(true);
+    // The face is what the user sees as the button: a click on it, also
+    // where the inner button does not reach, is the button's click.
+    lBackgroundImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     lButton = new QToolButton(this);
     lButton->setAutoRaise(true);
     lButton->setContentsMargins(3, 3, 3, 3);
@@ -75,6 +79,22 @@ void vx09PreviousNextButton::Repaint()
 {
     refreshFace();
     update();
+}
+
+void vx09PreviousNextButton::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedOnPanel = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void vx09PreviousNextButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressedOnPanel && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressedOnPanel = false;
+    event->accept();
+    if (click && isEnabled())
+        Click();
 }
 
 void vx09PreviousNextButton::paintEvent(QPaintEvent *event)

@@ -64,6 +64,9 @@ signals:
     void OnClick(QObject *sender);
 
 protected:
+    // The panel around the inner button clicks it as well.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -80,5 +83,6 @@ private:
     int lImageListUserNrpainted = -1;
     int lImageListUserNr = 0;
     int m_shownFace = -1;
+    bool m_pressedOnPanel = false;
     QMargins m_margins {6, 6, 6, 6};
 };

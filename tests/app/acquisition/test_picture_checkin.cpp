@@ -110,6 +110,111 @@ TEST_F(PictureCheckInTest, UprightCopyKeepsTheCornerMarkWhereTheCameraMeantIt)
     EXPECT_TRUE(header.MD5Tag.isEmpty());
 }
 
+namespace {
+
+QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "jpeg");
+    writer.setQuality(MPictureCheckIn::JpegQuality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// What the import stores for a JPEG file, made the plain way: Qt decodes it
+// upright, the upright picture is encoded whole, the mid-resolution copy is
+// resampled from it (from a scaled decode when nothing is turned) and the
+// thumbnail from that copy.
+struct StoredBytes
+{
+    QByteArray full, small, thumb;
+};
+
+StoredBytes plainlyStored(const QString &file)
+{
+    StoredBytes stored;
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QImage small;
+    if (reader.transformation() == QImageIOHandler::TransformationNone) {
+        stored.full = ReadBytes(file);
+        reader.setScaledSize(MPictureCheckIn::FittedSize(
+            reader.size(), MPictureCheckIn::SmallWidth, MPictureCheckIn::SmallHeight));
+        small = reader.read();
+    } else {
+        const QImage upright = reader.read();
+        stored.full = jpegBytes(upright);
+        small = upright.scaled(MPictureCheckIn::FittedSize(upright.size(), MPictureCheckIn::SmallWidth,
+                                   MPictureCheckIn::SmallHeight),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    stored.small = jpegBytes(small);
+    stored.thumb = jpegBytes(small.scaled(
+        MPictureCheckIn::FittedSize(small.size(), MPictureCheckIn::ThumbSize, MPictureCheckIn::ThumbSize),
+        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return stored;
+}
+
+// A photograph-like picture: every pixel differs from its neighbours, so a
+// pixel that lands in the wrong place changes the stored bytes.
+bool MakeTexturedPicture(const QString &path, int width, int height, int orientation)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const quint32 h = (quint32(x) * 73856093u) ^ (quint32(y) * 19349663u);
+            image.setPixel(x, y, qRgb(int(h & 0xff), (x * 255) / std::max(1, width - 1), int((h >> 8) & 0xff)));
+        }
+    return image.save(path, "jpeg", 92) && SetOrientation(path, orientation);
+}
+
+} // namespace
+
+TEST_F(PictureCheckInTest, StoredBytesAreThoseOfThePlainPathForEveryOrientation)
+{
+    const struct
+    {
+        int width;
+        int height;
+        int orientation;
+    } cases[] = {
+        {640, 480, 6}, // a camera's portrait
+        {480, 640, 1},
+        {1000, 750, 6},
+        {640, 480, 8},
+        {640, 480, 5},
+        {640, 480, 7},
+        {640, 480, 3},
+        {640, 480, 2},
+        {338, 221, 8}, // tiles of 13
+        {1028, 12, 6}, // tiles of 4
+        {301, 199, 6}, // sides without a common divisor
+        {6, 1030, 6},
+        {1030, 4, 8},
+        {1, 1, 6},
+    };
+    QStringList files;
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("p%1x%2o%3.jpg").arg(c.width).arg(c.height).arg(c.orientation);
+        files.append(sourcePath(name));
+        ASSERT_TRUE(MakeTexturedPicture(files.last(), c.width, c.height, c.orientation)) << name.toStdString();
+    }
+    MPictureCheckInRun run(*access);
+    run.Threads = 4;
+    ASSERT_TRUE(run.CheckInNewFiles(files, nullptr, false));
+    for (const QString &file : files) {
+        const QString name = QFileInfo(file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        const MFileHeader header = storedHeader(name);
+        ASSERT_FALSE(header.Guid.isNull());
+        const StoredBytes expected = plainlyStored(file);
+        EXPECT_TRUE(checkedOut(header.Guid, MFileResolution::resFull) == expected.full);
+        EXPECT_TRUE(checkedOut(header.Guid, MFileResolution::resSmall) == expected.small);
+        EXPECT_TRUE(checkedOut(header.Guid, MFileResolution::resThumb) == expected.thumb);
+    }
+}
+
 TEST_F(PictureCheckInTest, FailedPicturesAreReportedByNameAndStoreNoRows)
 {
     const QString good = picture(QStringLiteral("good.jpg"), 320, 240);

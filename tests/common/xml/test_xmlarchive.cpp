@@ -1031,6 +1031,8 @@ TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
     archive.WriteAttrib(u"abc", u"plain");         // same first byte and length
     archive.WriteAttrib(longName, u"long");
     archive.WriteAttrib(longerName, u"longer");
+    archive.WriteAttrib(u"m", u"one");           // a name of one byte
+    archive.WriteAttrib(u"mapping2", u"two");    // first bytes shared with shorter and longer names
     archive.writeElemClose();
 
     MXmlArchive reader = parsed(archive.Get_xml().toUtf8().constData());
@@ -1050,11 +1052,44 @@ TEST(XmlArchiveValues, AttributeNamesOfEveryLengthAndAlphabet)
         {longName, "long"},
         {longerName, "longer"},
         {otherLongName, nullptr},
+        {u"m", "one"},
+        {u"mm", nullptr},
+        {u"mapping", nullptr},
+        {u"mapping2", "two"},
+        {u"mapping22", nullptr},
+        {u"abcd", nullptr},
+        {QUtf8StringView("ab\0", 3), nullptr},
+        {QStringView(u"m\0", 2), nullptr},
     };
     for (const Case &c : cases) {
         QString value;
         const std::string label = c.name.toString().left(8).toStdString();
         EXPECT_EQ(reader.readString(c.name, value), c.value != nullptr) << label;
         EXPECT_EQ(value, QString::fromUtf8(c.value ? c.value : "")) << label;
+    }
+}
+
+TEST(XmlArchiveValues, BooleanTextsReadAsTheNumberParserReadsThem)
+{
+    // The reading before short integers were taken without the number
+    // parser.
+    const auto general = [](QStringView text, bool *ok) {
+        const QString t = text.trimmed().toString().toLower();
+        if (t == u"true" || t == u"false")
+            return *ok = true, t == u"true";
+        return QString(t).replace(u',', u'.').toDouble(ok) != 0 && *ok;
+    };
+    const char16_t *const texts[] = {u"0", u"-1", u"1", u"+1", u"-0", u"+0", u"007", u"000000000", u"999999999",
+        u"1234567890", u" 0 ", u"\t-1\r\n", u"", u" ", u"+", u"-", u"--1", u"1-", u"1e3", u"0e5", u"0x1",
+        u"1,5", u"0,0", u"0.0", u".5", u"True", u" false ", u"TRUE", u"yes", u"\u0663", u"1\u00A0", u"NaN",
+        u"inf", u"0 1"};
+    for (const char16_t *text : texts) {
+        bool okBefore = false;
+        bool okNow = false;
+        const bool before = general(text, &okBefore);
+        const bool now = MXmlArchiveBase::TextToBool(text, &okNow);
+        const std::string label = QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(okNow, okBefore) << label;
+        EXPECT_EQ(now, before) << label;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 using CommonStructs::IEVect_vx10Command;
@@ -64,6 +65,10 @@ std::vector<FillCase> fillCases()
             {left, {{{30, 30}, {50, 30}, {50, 50}, {30, 50}}, 5, T::FlAbzug_derselbenFarbe, 0, kGreen},
                 {{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue}},
             {{40, 40, kRed}, {150, 50, kWhite}}},
+        // Closed means the last point is the first as stored, not nearly.
+        {"almost_closed_polygon_is_open",
+            {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}, {100, 10 + 1e-12}}, 6, T::FlNormal, 0, kBlue}},
+            {{150, 50, kWhite}}},
         {"open_polygon_closed_by_style",
             {{{{100, 10}, {190, 10}, {190, 90}, {100, 90}}, 6, T::FlNormal, 0, kBlue, true},
                 {{{120, 30}, {140, 30}, {140, 50}, {120, 50}}, 6, T::FlAbzug_derselbenFarbe, 0, kGreen,
@@ -358,4 +363,61 @@ TEST(SurfaceFills, ARepaintFollowsAMovedHoleAndAChangedSurface)
     EXPECT_EQ(Pixel(narrowed, 55, 55), kWhite);
     EXPECT_EQ(Pixel(narrowed, 80, 30), kWhite);
     EXPECT_EQ(Pixel(narrowed, 30, 30), kRed);
+}
+
+// Each step edits the scene of the one before and repaints: what the last
+// repaint kept of polygons, regions and what holes left of a surface must
+// never show once the surface, a hole, the view or a colour has changed.
+TEST(SurfaceFills, EveryEditShowsAtTheNextRepaint)
+{
+    using T = MSurfaceTypeTyp;
+    SurfaceFixture f;
+    const int surface = f.add({Rect(10, 10, 90, 90), 5, T::FlNormal, 0, kRed});
+    const int own = f.add({Rect(20, 20, 40, 40), 5, T::FlAbzug_derselbenFarbe, 0, kGreen});
+    const int global = f.add({Rect(60, 60, 80, 80), 40, T::FlAbzug_global, 0, kGreen});
+    f.add({Rect(100, 10, 190, 90), 6, T::FlNormal, 0, kBlue});
+    int added = -1;
+    const struct
+    {
+        const char *name;
+        std::function<void()> edit;
+        std::vector<Probe> probes;
+    } steps[] = {
+        {"first", [] {}, {{30, 30, kWhite}, {70, 70, kWhite}, {50, 50, kRed}}},
+        {"again", [] {}, {{30, 30, kWhite}, {70, 70, kWhite}, {50, 50, kRed}}},
+        {"own_hole_moved", [&] { f.surface.SetObjPolylinePoints(own, Rect(20, 60, 40, 80)); },
+            {{30, 30, kRed}, {30, 70, kWhite}, {70, 70, kWhite}}},
+        {"global_hole_grown", [&] { f.surface.SetObjPolylinePoints(global, Rect(50, 20, 80, 80)); },
+            {{55, 30, kWhite}, {30, 30, kRed}, {30, 70, kWhite}}},
+        {"surface_colour", [&] { f.surface.SetObjBrushColor(surface, imageview::tcolorOf(kBlue)); },
+            {{30, 30, kBlue}, {55, 30, kWhite}}},
+        {"own_hole_removed", [&] { f.surface.RemoveObject(own); }, {{30, 70, kBlue}, {55, 30, kWhite}}},
+        {"hole_added",
+            [&] {
+                added = f.add({Rect(120, 20, 140, 40), 6, T::FlAbzug_derselbenFarbe, 0, kGreen});
+            },
+            {{130, 30, kWhite}, {160, 70, kBlue}}},
+        {"hole_made_a_surface",
+            [&] {
+                f.surface.SetObjxAbzug(added, MSurfaceType {T::FlNormal, 0});
+                f.surface.SetObjBrushColor(added, imageview::tcolorOf(kGreen));
+            },
+            {{130, 30, kGreen}}},
+        {"zoomed", [&] { f.surface.setZoom(200); }, {{60, 60, kBlue}, {110, 60, kWhite}, {150, 50, kWhite}}},
+        {"scrolled", [&] { f.surface.setViewXY(40, 10); },
+            {{30, 60, kWhite}, {10, 60, kBlue}, {140, 60, kBlue}}},
+        {"back",
+            [&] {
+                f.surface.setZoom(100);
+                f.surface.setViewXY(0, 0);
+            },
+            {{30, 30, kBlue}, {55, 30, kWhite}, {130, 30, kGreen}}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        const QImage shot = f.render();
+        for (const Probe &p : step.probes)
+            EXPECT_EQ(Pixel(shot, p.x, p.y), p.expected) << p.x << "," << p.y;
+    }
 }

@@ -21,8 +21,11 @@ bool MakePicture(const QString &path, int width, int height, int orientation)
     painter.fillRect(image.rect(), gradient);
     painter.fillRect(0, 0, width / 4, height / 4, Qt::red);
     painter.end();
-    if (!image.save(path, nullptr, 90))
-        return false;
+    return image.save(path, nullptr, 90) && SetOrientation(path, orientation);
+}
+
+bool SetOrientation(const QString &path, int orientation)
+{
     if (orientation == 0)
         return true;
     try {

@@ -27,6 +27,9 @@ namespace AcquisitionTest {
 // saved in the format of the file's extension; with orientation non-zero the
 // EXIF orientation tag is set to it.
 bool MakePicture(const QString &path, int width, int height, int orientation = 0);
+// Sets the EXIF orientation tag of the picture file (and a camera model);
+// nothing for 0.
+bool SetOrientation(const QString &path, int orientation);
 QByteArray ReadBytes(const QString &path);
 // What md5sum prints for the file (its first word).
 QString Md5sumOf(const QString &path);
