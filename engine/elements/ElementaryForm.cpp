@@ -531,7 +531,12 @@ void twElementaryForm::UpdateDrawObject(bool forceUpdate)
 {
     twRoomelement::UpdateDrawObject(forceUpdate);
     // The base layers draw no edges: each entry goes to the facade here.
-    if (DrawObject()) {
+    if (DrawObject() && State().Status == MStatus::MSTinvisible) {
+        // A hidden element (another picture's room) keeps nothing on the
+        // surface; shown again, its edges are drawn anew.
+        for (MXElement &e : Elems)
+            deleteDrawnItem(e);
+    } else if (DrawObject()) {
         const MStatus own = State().Status;
         const MLinienStatus lineStatus = own == MStatus::MSTdisabled ? MLinienStatus::mlsDisabled
             : own == MStatus::MSTactive                              ? MLinienStatus::mlsAktiv
