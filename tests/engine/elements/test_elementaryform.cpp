@@ -374,3 +374,35 @@ TEST_F(ElementaryFormSurfaceTest, ExportPointsCountFromTheStretchCorner)
     EXPECT_EQ(out.y, 50);
     EXPECT_EQ(out.z, 7);
 }
+
+namespace {
+
+// The element of a picture that is not shown (status invisible) keeps no
+// edge on the surface; shown again, or only disabled, it draws them all.
+TEST_F(ElementaryFormSurfaceTest, AnInvisibleElementLeavesTheSurfaceAndComesBackWhenShown)
+{
+    Form f(&facade);
+    f.build({MPunktXY(0, 0), MPunktXY(100, 0), MPunktXY(100, 100)}, 3);
+    f.UpdateDrawObject(false);
+    const int drawn = surface.ObjectsCount();
+    ASSERT_GE(drawn, 3);
+    const auto setStatus = [&f](MStatus status) {
+        CommonStructs::MStatusInfo state = f.State();
+        state.Status = status;
+        f.setzeStatus(state);
+    };
+    setStatus(MStatus::MSTinvisible);
+    EXPECT_EQ(surface.ObjectsCount(), 0);
+    for (const MXElement &e : f.Elems)
+        EXPECT_EQ(e.DrawIndex, -1);
+    f.UpdateDrawObject(false);
+    EXPECT_EQ(surface.ObjectsCount(), 0) << "a redraw while hidden draws nothing";
+
+    setStatus(MStatus::MSTdisabled);
+    EXPECT_EQ(surface.ObjectsCount(), drawn) << "a disabled element is still shown";
+    setStatus(MStatus::MSTinvisible);
+    setStatus(MStatus::MSTnone);
+    EXPECT_EQ(surface.ObjectsCount(), drawn);
+}
+
+} // namespace
