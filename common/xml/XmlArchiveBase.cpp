@@ -887,7 +887,7 @@ bool MXmlArchiveBase::readGUID(QAnyStringView Tag, QUuid &Value) const
     const char *text = findAttribute(Tag);
     if (!text)
         return false;
-    Value = TextToGUID(QUtf8StringView(text));
+    Value = StoredTextToGUID(text);
     return true;
 }
 

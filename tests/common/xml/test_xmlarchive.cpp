@@ -1,5 +1,7 @@
 #include "common/xml/XmlArchive.h"
 
+#include "common/system/Utilities.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 using stXMLarchive::MXmlArchive;
 
@@ -337,6 +340,55 @@ TEST(XmlArchiveValues, IntegerTexts)
         EXPECT_EQ(MXmlArchive::TextToInt(QStringView(c.text), &ok), c.value) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+// The archive reads GUIDs from its stored bytes: the same answers as the
+// general text reading, and only the exact braced form is taken.
+TEST(XmlArchiveValues, StoredGuidTextsReadAsTheGeneralReadingDoes)
+{
+    const char *const texts[] = {
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}", // upper case
+        "{0c2e5f1a-3b4d-4e6f-8091-a2b3c4d5e6f7}", // lower case
+        "{0c2E5f1A-3b4D-4e6F-8091-a2B3c4D5e6F7}", // mixed
+        "{00000000-0000-0000-0000-000000000000}", // the null GUID itself
+        "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}",
+        "0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7",   // no braces
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7",  // no closing brace
+        "(0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7)", // other brackets
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}x", // text after it
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F}",  // one digit short
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F70}", // one digit long
+        "{0C2E5F1A3B4D-4E6F-8091-A2B3C4D5E6F7-}", // dash misplaced
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6G7}", // not a hex digit
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6:7}", // just after '9'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6@7}", // just before 'A'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6`7}", // just before 'a'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6 7}", // a blank
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E\xC3\xA9}", // non-ASCII, 38 bytes
+        "{0C2E5F1A+3B4D-4E6F-8091-A2B3C4D5E6F7}", // other separator
+        "{}",
+        "{",
+        "",
+    };
+    for (const char *text : texts) {
+        const QUuid expected = TextToGUID(QUtf8StringView(text));
+        EXPECT_EQ(StoredTextToGUID(text), expected) << text;
+        MXmlArchive archive = parsed(("<r g=\"" + std::string(text) + "\"/>").c_str());
+        ASSERT_TRUE(archive.readElemOpen(u"r"));
+        QUuid read = QUuid::createUuid();
+        EXPECT_TRUE(archive.readGUID(u"g", read));
+        EXPECT_EQ(read, expected) << text;
+    }
+    // The first five are GUIDs, the rest are not.
+    EXPECT_EQ(StoredTextToGUID(texts[0]), QUuid(QStringLiteral("{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}")));
+    EXPECT_EQ(StoredTextToGUID(texts[1]), StoredTextToGUID(texts[0]));
+    EXPECT_EQ(StoredTextToGUID(texts[2]), StoredTextToGUID(texts[0]));
+    EXPECT_FALSE(StoredTextToGUID(texts[4]).isNull());
+    for (std::size_t i = 5; i < std::size(texts); ++i)
+        EXPECT_TRUE(StoredTextToGUID(texts[i]).isNull()) << texts[i];
+    // A text cut short right after its brace is not read past its end.
+    const char cut[] = {'{', '\0', 'x'};
+    EXPECT_TRUE(StoredTextToGUID(cut).isNull());
 }
 
 TEST(XmlArchiveValues, TypedReaders)
