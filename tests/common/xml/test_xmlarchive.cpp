@@ -1021,6 +1021,29 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     EXPECT_EQ(value, QStringLiteral("2"));
 }
 
+// Look-ups remember the element read last: moving the cursor to a text, to
+// no node or to an element without attributes finds nothing, and back on
+// the element finds its attributes again.
+TEST(XmlArchiveValues, AttributeLookupsFollowTheCursorToOtherNodes)
+{
+    MXmlArchive reader = parsed("<r><e a=\"1\" b=\"2\">text</e><bare/></r>");
+    pugi::xml_node e;
+    ASSERT_TRUE(reader.getNode(QStringLiteral("/r/e"), e));
+    const pugi::xml_node nodes[] = {e.first_child(), pugi::xml_node(), e.next_sibling(), e};
+    const bool found[] = {false, false, false, true};
+    QString value;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(nodes); ++i) {
+            reader.SetCurrNode(e);
+            ASSERT_TRUE(reader.ReadAttrib(u"b", value));
+            reader.SetCurrNode(nodes[i]);
+            EXPECT_EQ(reader.ReadAttrib(u"a", value), found[i]) << i;
+            EXPECT_EQ(reader.ReadAttrib(u"b", value), found[i]) << i;
+            EXPECT_EQ(value, found[i] ? QStringLiteral("2") : QString()) << i;
+        }
+    }
+}
+
 TEST(XmlArchiveFiles, LargeDocumentsWithMarkupInValuesLoadBackTheSame)
 {
     // Far more text than the writer's first buffer, and values that grow
