@@ -834,6 +834,11 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
     return true;
 }
 
+bool MXmlArchiveBase::hasAttribute(QAnyStringView name) const
+{
+    return findAttribute(name) != nullptr;
+}
+
 bool MXmlArchiveBase::ReadAttrib2(QAnyStringView name, QString &attribValue, bool IsCData)
 {
     return IsCData ? ReadCDataAttrib(name, attribValue, true) : ReadAttrib(name, attribValue, true);

@@ -1003,6 +1003,8 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     }
     EXPECT_FALSE(reader.ReadAttrib(u"zz", value));
     EXPECT_TRUE(value.isEmpty());
+    EXPECT_TRUE(reader.hasAttribute(u"d")); // empty, yet there
+    EXPECT_FALSE(reader.hasAttribute(u"zz"));
     reader.readElemClose();
     ASSERT_TRUE(reader.readElemOpen(u"f"));
     EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
@@ -1017,6 +1019,7 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     reader.GetCurrNode().append_attribute("y_z").set_value("node");
     EXPECT_TRUE(reader.ReadAttrib(u"y z", value));
     EXPECT_EQ(value, QStringLiteral("node"));
+    EXPECT_TRUE(reader.hasAttribute(u"y z"));
     EXPECT_TRUE(reader.ReadAttrib(u"b", value));
     EXPECT_EQ(value, QStringLiteral("2"));
 }
@@ -1040,6 +1043,8 @@ TEST(XmlArchiveValues, AttributeLookupsFollowTheCursorToOtherNodes)
             EXPECT_EQ(reader.ReadAttrib(u"a", value), found[i]) << i;
             EXPECT_EQ(reader.ReadAttrib(u"b", value), found[i]) << i;
             EXPECT_EQ(value, found[i] ? QStringLiteral("2") : QString()) << i;
+            EXPECT_EQ(reader.hasAttribute(u"a"), found[i]) << i;
+            EXPECT_FALSE(reader.hasAttribute(u"c")) << i;
         }
     }
 }
