@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::KZahlenTyp;
@@ -95,22 +97,61 @@ bool twPolygoneObject::Closed() const
 {
     if (Elems.empty())
         return false;
-    for (std::size_t i = 0; i < Elems.size(); ++i) {
-        const MXElement &e = Elems[i];
+    // The edges' ends, copied once: a drawing asks this for every entry.
+    constexpr std::size_t kOnStack = 64;
+    std::array<std::int32_t, 2 * kOnStack> onStack;
+    std::vector<std::int32_t> onHeap;
+    std::size_t lines = 0;
+    for (const MXElement &e : Elems) {
         if (e.Typ != MElementTyp::elemLinie)
             continue;
         if (e.index.size() != 2)
             return false;
-        bool predecessor = false;
-        bool successor = false;
-        for (std::size_t j = 0; j < Elems.size(); ++j) {
-            const MXElement &o = Elems[j];
-            if (j == i || o.Typ != MElementTyp::elemLinie || o.index.size() < 2)
-                continue;
-            predecessor = predecessor || o.index[1] == e.index[0];
-            successor = successor || o.index[0] == e.index[1];
+        ++lines;
+    }
+    std::int32_t *starts = onStack.data();
+    if (lines > kOnStack) {
+        onHeap.resize(2 * lines);
+        starts = onHeap.data();
+    }
+    std::int32_t *ends = starts + lines;
+    std::size_t n = 0;
+    for (const MXElement &e : Elems) {
+        if (e.Typ != MElementTyp::elemLinie)
+            continue;
+        starts[n] = e.index[0];
+        ends[n] = e.index[1];
+        ++n;
+    }
+    // Another edge must end where each edge starts and start where it ends.
+    if (n <= 16) {
+        for (std::size_t i = 0; i < n; ++i) {
+            bool predecessor = false;
+            bool successor = false;
+            for (std::size_t j = 0; j < n; ++j) {
+                if (j == i)
+                    continue;
+                predecessor = predecessor || ends[j] == starts[i];
+                successor = successor || starts[j] == ends[i];
+            }
+            if (!predecessor || !successor)
+                return false;
         }
-        if (!predecessor || !successor)
+        return true;
+    }
+    // Many edges: the sorted starts and ends answer without comparing every pair.
+    std::vector<std::int32_t> byEnd(ends, ends + n);
+    std::vector<std::int32_t> byStart(starts, starts + n);
+    std::sort(byStart.begin(), byStart.end());
+    std::sort(byEnd.begin(), byEnd.end());
+    const auto count = [](const std::vector<std::int32_t> &sorted, std::int32_t value) {
+        const auto range = std::equal_range(sorted.begin(), sorted.end(), value);
+        return range.second - range.first;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        // An edge from a point to itself links to itself, which does not count.
+        const int self = starts[i] == ends[i] ? 1 : 0;
+        if (count(byEnd, starts[i]) - self <= 0 || count(byStart, ends[i]) - self <= 0)
             return false;
     }
     return true;

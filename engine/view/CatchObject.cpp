@@ -284,12 +284,44 @@ int twCatchObject::searchContours(Found &f)
     const int n = std::min(list.Count(), int(LinienAbstandListe.size()));
     MPunkt worldCursor = CursorPos;
     toWorld(worldCursor);
-    for (int i = 0; i < n; ++i) {
-        const MLinie *s = list.get(i);
+    // The foot on a help line without a contour offer, in picture pixels.
+    auto helpLineFoot = [&](const MLinie &w, MPunkt &foot) {
+        twMathObject::CalcOrthoPoint(w, worldCursor, foot);
+        MPunkt fz = foot;
+        toZoom(fz);
+        return fz;
+    };
+    auto isCursor = [&](const MPunkt &fz) {
+        return std::abs(fz.x - CursorPos.x) < 1e-5 && std::abs(fz.y - CursorPos.y) < 1e-5;
+    };
+    auto candidate = [&](int i, const MLinie *&s, twAttributObjekt *&element, MDrawItem *&owner) {
+        s = list.get(i);
         const double d = LinienAbstandListe[std::size_t(i)];
+        return s && d <= zf && passes(s->Steuerung, QUuid(), element, owner);
+    };
+    auto helpLineWithoutContour = [](const MLinie &s) {
+        return !s.Steuerung.Fang.contains(MFangTyp::catContour)
+            && (s.Params.Typ == MRaumElemente::reHLinie || s.Params.Typ == MRaumElemente::reHBogen);
+    };
+    // A cursor that lies on such a help line (a clicked corner of the
+    // calibration grid lies on two) stays there: no line beside it pulls
+    // it away.
+    for (int i = 0; i < n; ++i) {
+        const MLinie *s;
         twAttributObjekt *element;
         MDrawItem *owner;
-        if (!s || !(d <= zf) || !passes(s->Steuerung, QUuid(), element, owner))
+        MPunkt foot;
+        if (candidate(i, s, element, owner) && helpLineWithoutContour(*s)
+            && isCursor(helpLineFoot(*owner->as<MLinie>(), foot))) {
+            MinDist = 0;
+            break;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const MLinie *s;
+        twAttributObjekt *element;
+        MDrawItem *owner;
+        if (!candidate(i, s, element, owner))
             continue;
         const MLinie &w = *owner->as<MLinie>();
         if (s->Steuerung.Fang.contains(MFangTyp::catContour)) {
@@ -307,12 +339,10 @@ int twCatchObject::searchContours(Found &f)
                 take(f, 10, fz, foot, s->Steuerung, element, owner);
                 Letzte_Linie = i;
             }
-        } else if (s->Params.Typ == MRaumElemente::reHLinie || s->Params.Typ == MRaumElemente::reHBogen) {
+        } else if (helpLineWithoutContour(*s)) {
             MPunkt foot;
-            twMathObject::CalcOrthoPoint(w, worldCursor, foot);
-            MPunkt fz = foot;
-            toZoom(fz);
-            if (std::abs(fz.x - CursorPos.x) < 1e-5 && std::abs(fz.y - CursorPos.y) < 1e-5)
+            const MPunkt fz = helpLineFoot(w, foot);
+            if (isCursor(fz))
                 continue;
             if (acceptable(dist(fz, CursorPos), false)) {
                 take(f, 10, fz, foot, s->Steuerung, element, owner);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace CommonStructs;
 using drawstyles::brushOf;
@@ -79,6 +80,23 @@ double polygonArea(const std::vector<MPunkt> &pts)
         sum += (pts[i].y + pts[i + 1].y) / 2 * (pts[i + 1].x - pts[i].x);
     return std::abs(sum);
 }
+
+// polygonArea of the corners with the first one again at the end.
+double ringArea(const std::vector<MPunkt> &corners)
+{
+    if (corners.empty())
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const MPunkt &a = corners[i];
+        const MPunkt &b = corners[i + 1 < corners.size() ? i + 1 : 0];
+        sum += (a.y + b.y) / 2 * (b.x - a.x);
+    }
+    return std::abs(sum);
+}
+
+// Enough spares for a large drawing drawn again; beyond them records go.
+constexpr std::size_t kMaxSpares = 1 << 17;
 
 TIEVStyle baseStyle(bool checkBounds)
 {
@@ -160,6 +178,33 @@ bool twDrawObject::Zoom2System(MPunkt &p) const
     return Owner->Zoom2System(LNr, p);
 }
 
+// ---- spare records ------------------------------------------------------------------------
+
+template <typename R>
+std::vector<std::unique_ptr<R>> &twDrawObject::spares()
+{
+    return std::get<std::vector<std::unique_ptr<R>>>(m_spares);
+}
+
+template <typename R>
+std::unique_ptr<R> twDrawObject::takeSpare()
+{
+    std::vector<std::unique_ptr<R>> &pool = spares<R>();
+    if (pool.empty())
+        return std::make_unique<R>();
+    std::unique_ptr<R> record = std::move(pool.back());
+    pool.pop_back();
+    return record;
+}
+
+template <typename R>
+void twDrawObject::keepSpare(std::unique_ptr<R> record)
+{
+    std::vector<std::unique_ptr<R>> &pool = spares<R>();
+    if (record && pool.size() < kMaxSpares)
+        pool.push_back(std::move(record));
+}
+
 // ---- adding -------------------------------------------------------------------------------
 
 template <typename R>
@@ -167,11 +212,17 @@ int twDrawObject::addItem(twAttributObjekt *element, MElementTyp kind, const R &
 {
     vxZeichenObjektvxRaumelementObjekt.lastObject = element;
     const PaintBatch batch(m_surface);
-    auto entry = std::make_unique<MDrawItem>();
+    std::unique_ptr<MDrawItem> entry = takeSpare<MDrawItem>();
     MDrawItem *raw = entry.get();
+    // A spare starts as a new item, its record taking the storage it had.
     raw->Kind = kind;
-    raw->Element = element;
     raw->Data = record;
+    raw->Status = MLinienStatus::mlsAktiv;
+    raw->Element = element;
+    raw->Handle = -1;
+    raw->ScreenIndex = -1;
+    raw->Changes = 0;
+    raw->AppearanceChanged = false;
     const int id = items().Add(std::move(entry));
     raw->ID = id;
     ++m_liveItems;
@@ -317,7 +368,8 @@ void twDrawObject::setPointAttributes(int h, const MZeichenpunkt &p)
 void twDrawObject::drawPoint(MDrawItem &item)
 {
     const MZeichenpunkt &world = *item.as<MZeichenpunkt>();
-    auto screen = std::make_unique<MZeichenpunkt>(world);
+    std::unique_ptr<MZeichenpunkt> screen = takeSpare<MZeichenpunkt>();
+    *screen = world;
     const bool valid = System2Zoom(screen->P);
     stamp(*screen, item, fangStretchGUID());
     const MPunkt P = screen->P;
@@ -355,12 +407,8 @@ void twDrawObject::setLineAttributes(int h, const MParams &params, bool bounding
 void twDrawObject::drawLine(MDrawItem &item)
 {
     const MLinie &world = *item.as<MLinie>();
-    auto screen = std::make_unique<MLinie>(world);
-    const std::vector<MPunkt> v = getView(world);
-    screen->p1 = v[0];
-    screen->p2 = v[1];
-    screen->MidPoint = v[2];
-    TestIfHelpLine(*screen);
+    std::unique_ptr<MLinie> screen = takeSpare<MLinie>();
+    *screen = lineOnScreen(world);
     stamp(*screen, item, fangStretchGUID());
     const MPunkt a = screen->p1, b = screen->p2;
     item.ScreenIndex = fang().LScrLinienListe.Add(std::move(screen));
@@ -405,7 +453,8 @@ void twDrawObject::setDimensionAttributes(int h, const MParams &params)
 void twDrawObject::drawDimension(MDrawItem &item)
 {
     const MBemassung &world = *item.as<MBemassung>();
-    auto screen = std::make_unique<MBemassung>(world);
+    std::unique_ptr<MBemassung> screen = takeSpare<MBemassung>();
+    *screen = world;
     System2Zoom(screen->p1);
     System2Zoom(screen->p2);
     System2Zoom(screen->p3);
@@ -464,7 +513,8 @@ void twDrawObject::setTextAttributes(int h, const MText &t)
 void twDrawObject::drawText(MDrawItem &item)
 {
     const MText &world = *item.as<MText>();
-    auto screen = std::make_unique<MText>(world);
+    std::unique_ptr<MText> screen = takeSpare<MText>();
+    *screen = world;
     stamp(*screen, item, fangStretchGUID());
     item.ScreenIndex = fang().LScrTextliste.Add(std::move(screen));
     item.Handle = -1;
@@ -534,12 +584,16 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
 void twDrawObject::drawArea(MDrawItem &item)
 {
     const MFlaeche &world = *item.as<MFlaeche>();
-    auto screen = std::make_unique<MFlaeche>();
+    std::unique_ptr<MFlaeche> screen = takeSpare<MFlaeche>();
+    MPunktArray corners = std::move(screen->Ecken);
+    *screen = MFlaeche {};
+    screen->Ecken = std::move(corners);
     screen->FlParams = world.FlParams;
     screen->Steuerung = world.Steuerung;
-    screen->Ecken = world.Ecken;
+    screen->Ecken.assign(world.Ecken.begin(), world.Ecken.end());
     screen->AnzahlEcken = int(world.Ecken.size());
-    const std::vector<MPunkt> ring = getView(*screen);
+    areaToView(*screen);
+    const std::vector<QPointF> &ring = ringOf(*screen);
     stamp(*screen, item, fangStretchGUID());
     item.ScreenIndex = fang().LScrFlaechenliste.Add(std::move(screen));
     item.Handle = -1;
@@ -547,7 +601,7 @@ void twDrawObject::drawArea(MDrawItem &item)
         return;
     setAreaAttributes(-1, world);
     m_surface->SetObjIsActive(-1, false);
-    m_surface->SetObjPolylinePoints(-1, qpoints(ring));
+    m_surface->SetObjPolylinePoints(-1, ring);
     m_surface->SetObjDrawOrder(-1, 100);
     item.Handle = makeObject(world.Steuerung.Prioritaet);
 }
@@ -589,7 +643,8 @@ void twDrawObject::loadPicture(const MBitmap &b)
 void twDrawObject::drawBitmap(MDrawItem &item)
 {
     const MBitmap &world = *item.as<MBitmap>();
-    auto screen = std::make_unique<MBitmap>();
+    std::unique_ptr<MBitmap> screen = takeSpare<MBitmap>();
+    *screen = MBitmap {};
     screen->P = world.P;
     screen->zoomMaxAfterLoading = world.zoomMaxAfterLoading;
     screen->Steuerung = world.Steuerung;
@@ -656,7 +711,8 @@ void twDrawObject::setArcAttributes(int h, const MBogen &b)
 void twDrawObject::drawArc(MDrawItem &item)
 {
     MBogen &world = *item.as<MBogen>();
-    auto screen = std::make_unique<MBogen>(world);
+    std::unique_ptr<MBogen> screen = takeSpare<MBogen>();
+    *screen = world;
     stamp(*screen, item, fangStretchGUID());
     std::vector<MPunkt> poly;
     bool help = false;
@@ -739,15 +795,30 @@ std::vector<MPunkt> twDrawObject::getView(const MText &Text)
     return v;
 }
 
+void twDrawObject::areaToView(MFlaeche &Area)
+{
+    for (MPunkt &p : Area.Ecken)
+        System2Zoom(p);
+    Area.Groesse = ringArea(Area.Ecken);
+}
+
+const std::vector<QPointF> &twDrawObject::ringOf(const MFlaeche &screen)
+{
+    m_ring.clear();
+    for (const MPunkt &p : screen.Ecken)
+        m_ring.push_back(qp(p));
+    if (!m_ring.empty())
+        m_ring.push_back(m_ring.front());
+    return m_ring;
+}
+
 std::vector<MPunkt> twDrawObject::getView(MFlaeche &Area)
 {
     // Every corner comes back, however many the area has.
-    for (MPunkt &p : Area.Ecken)
-        System2Zoom(p);
+    areaToView(Area);
     std::vector<MPunkt> ring = Area.Ecken;
     if (!ring.empty())
         ring.push_back(ring.front());
-    Area.Groesse = polygonArea(ring);
     return ring;
 }
 
@@ -824,7 +895,7 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, int NewLayer, bool)
     }
 }
 
-void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio)
+void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio, Converted converted)
 {
     if (m_surface && item.Handle != -1) {
         m_surface->SetObjIsActive(item.Handle, prio == MPrioritaet::prioAktiv);
@@ -842,7 +913,7 @@ void twDrawObject::finishChange(MDrawItem &item, MPrioritaet prio)
         item.Handle = -1;
         draw(item);
     } else if (isVisible) {
-        refreshScreenCopy(item);
+        refreshScreenCopy(item, converted);
     }
 }
 
@@ -857,18 +928,16 @@ void twDrawObject::Change(
     line.MidPoint = twMathObject::GetMidPoint(line.p1, line.p2);
     i->Status = Stat;
     i->AppearanceChanged = changePoints;
+    std::optional<MLinie> screen;
     if (m_surface && i->Handle != -1) {
         setLineAttributes(i->Handle, line.Params, line.boundingline);
         if (changePoints) {
-            MLinie screen = line;
-            System2Zoom(screen.p1);
-            System2Zoom(screen.p2);
-            TestIfHelpLine(screen);
-            m_surface->SetObjPolylinePoints(i->Handle, {qp(screen.p1), qp(screen.p2)});
+            screen = lineOnScreen(line);
+            m_surface->SetObjPolylinePoints(i->Handle, {qp(screen->p1), qp(screen->p2)});
         }
     }
     i->Data = line;
-    finishChange(*i, line.Steuerung.Prioritaet);
+    finishChange(*i, line.Steuerung.Prioritaet, {screen ? &*screen : nullptr, nullptr});
 }
 
 void twDrawObject::Change(
@@ -964,13 +1033,15 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MFlaeche &New
         return;
     const PaintBatch batch(m_surface);
     i->AppearanceChanged = changePoints;
+    std::optional<MFlaeche> screen;
     if (m_surface && i->Handle != -1) {
         setAreaAttributes(i->Handle, NewArea);
-        MFlaeche copy = NewArea;
-        m_surface->SetObjPolylinePoints(i->Handle, qpoints(getView(copy)));
+        screen = NewArea;
+        areaToView(*screen);
+        m_surface->SetObjPolylinePoints(i->Handle, ringOf(*screen));
     }
     i->Data = NewArea;
-    finishChange(*i, NewArea.Steuerung.Prioritaet);
+    finishChange(*i, NewArea.Steuerung.Prioritaet, {nullptr, screen ? &*screen : nullptr});
 }
 
 void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewBitmap, bool changePoints)
@@ -986,7 +1057,17 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewB
     refreshScreenCopy(*i);
 }
 
-void twDrawObject::refreshScreenCopy(MDrawItem &item)
+MLinie twDrawObject::lineOnScreen(const MLinie &world)
+{
+    MLinie screen = world;
+    System2Zoom(screen.p1);
+    System2Zoom(screen.p2);
+    System2Zoom(screen.MidPoint);
+    TestIfHelpLine(screen);
+    return screen;
+}
+
+void twDrawObject::refreshScreenCopy(MDrawItem &item, Converted converted)
 {
     const QUuid stretch = fangStretchGUID();
     switch (item.Kind) {
@@ -999,11 +1080,7 @@ void twDrawObject::refreshScreenCopy(MDrawItem &item)
         break;
     case MElementTyp::elemLinie:
         if (auto *s = SlotOf(fang().LScrLinienListe, item.ScreenIndex)) {
-            *s = *item.as<MLinie>();
-            System2Zoom(s->p1);
-            System2Zoom(s->p2);
-            System2Zoom(s->MidPoint);
-            TestIfHelpLine(*s);
+            *s = converted.line ? *converted.line : lineOnScreen(*item.as<MLinie>());
             stamp(*s, item, stretch);
         }
         break;
@@ -1026,9 +1103,14 @@ void twDrawObject::refreshScreenCopy(MDrawItem &item)
             const MFlaeche &w = *item.as<MFlaeche>();
             s->FlParams = w.FlParams;
             s->Steuerung = w.Steuerung;
-            s->Ecken = w.Ecken;
             s->AnzahlEcken = int(w.Ecken.size());
-            getView(*s);
+            if (converted.area) {
+                s->Ecken = converted.area->Ecken;
+                s->Groesse = converted.area->Groesse;
+            } else {
+                s->Ecken = w.Ecken;
+                areaToView(*s);
+            }
             stamp(*s, item, stretch);
         }
         break;
@@ -1051,8 +1133,10 @@ void twDrawObject::removeScreenCopy(MDrawItem &item)
     if (item.ScreenIndex < 0)
         return;
     auto drop = [&](auto &list) {
-        if (SlotOf(list, item.ScreenIndex))
-            list.del(item.ScreenIndex);
+        if (!SlotOf(list, item.ScreenIndex))
+            return;
+        keepSpare(list.setObj(item.ScreenIndex, nullptr));
+        list.del(item.ScreenIndex);
     };
     switch (item.Kind) {
     case MElementTyp::elemPunkt:
@@ -1089,6 +1173,7 @@ void twDrawObject::Delete(int ID)
     if (m_surface && i->Handle != -1)
         m_surface->RemoveObject(i->Handle);
     removeScreenCopy(*i);
+    keepSpare(items().setObj(ID, nullptr));
     items().del(ID);
     --m_liveItems;
 }

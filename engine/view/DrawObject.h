@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -30,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -39,6 +41,13 @@ class twCollectedPointList;
 class twConstructionObject;
 class twZoomObject;
 class vxZeichenObjekt_InteractionClass;
+
+// Screen geometry a change has converted already, for the screen copy.
+struct MConvertedScreenGeometry
+{
+    const CommonStructs::MLinie *line = nullptr;
+    const CommonStructs::MFlaeche *area = nullptr;
+};
 
 class twDrawObject
 {
@@ -168,8 +177,14 @@ private:
     void drawArea(MDrawItem &item);
     void drawBitmap(MDrawItem &item);
     void drawArc(MDrawItem &item);
+    // Converts the corners in place and sets Groesse.
+    void areaToView(CommonStructs::MFlaeche &Area);
+    // The converted corners as the surface's ring (every corner, then the
+    // first again), in storage the draw object keeps.
+    const std::vector<QPointF> &ringOf(const CommonStructs::MFlaeche &screen);
     void removeScreenCopy(MDrawItem &item);
-    void refreshScreenCopy(MDrawItem &item);
+    using Converted = MConvertedScreenGeometry;
+    void refreshScreenCopy(MDrawItem &item, Converted converted = {});
     bool visible(const MDrawItem &item) const;
     void setPointAttributes(int h, const CommonStructs::MZeichenpunkt &p);
     void setLineAttributes(int h, const CommonStructs::MParams &params, bool boundingline);
@@ -177,7 +192,10 @@ private:
     void setTextAttributes(int h, const CommonStructs::MText &t);
     void setAreaAttributes(int h, const CommonStructs::MFlaeche &a);
     void setArcAttributes(int h, const CommonStructs::MBogen &b);
-    void finishChange(MDrawItem &item, CommonStructs::MPrioritaet prio);
+    void finishChange(MDrawItem &item, CommonStructs::MPrioritaet prio, Converted converted = {});
+    // The world line on the screen: its points converted, a help line
+    // stretched over the picture.
+    CommonStructs::MLinie lineOnScreen(const CommonStructs::MLinie &world);
     int makeObject(CommonStructs::MPrioritaet prio, bool setOrder = true);
     // The arc's polyline in zoom coordinates and its area in the world.
     std::vector<MPunkt> arcPolyline(const CommonStructs::MBogen &world, bool &help, double &area);
@@ -205,6 +223,21 @@ private:
     bool System2Zoom(MPunkt &p) const;
     bool Zoom2System(MPunkt &p) const;
     vxZeichenObjekt_vxFangObjekt_Unit &fang() const;
+
+    // Records of deleted items and screen copies, kept for the next ones:
+    // a drawing deleted and drawn again allocates none.
+    template <typename R>
+    std::vector<std::unique_ptr<R>> &spares();
+    template <typename R>
+    std::unique_ptr<R> takeSpare();
+    template <typename R>
+    void keepSpare(std::unique_ptr<R> record);
+    std::tuple<std::vector<std::unique_ptr<MDrawItem>>, std::vector<std::unique_ptr<CommonStructs::MZeichenpunkt>>,
+        std::vector<std::unique_ptr<CommonStructs::MLinie>>, std::vector<std::unique_ptr<CommonStructs::MBogen>>,
+        std::vector<std::unique_ptr<CommonStructs::MText>>, std::vector<std::unique_ptr<CommonStructs::MFlaeche>>,
+        std::vector<std::unique_ptr<MBitmap>>, std::vector<std::unique_ptr<CommonStructs::MBemassung>>>
+        m_spares;
+    std::vector<QPointF> m_ring;
 
     QPointer<TImageEnVect> m_surfaceGuard;
     TImageEnVect *m_surface = nullptr;

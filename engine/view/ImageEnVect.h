@@ -40,6 +40,11 @@ struct KvoVectObject : imageview::VectObject
     {
         return std::make_unique<KvoVectObject>(*this);
     }
+    void assign(const imageview::VectObject &from) override
+    {
+        assignBase(from);
+        kvoParams = static_cast<const KvoVectObject &>(from).kvoParams;
+    }
     MKvoParams kvoParams;
 };
 

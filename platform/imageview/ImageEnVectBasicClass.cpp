@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <typeinfo>
 
 namespace imageview {
 
@@ -143,17 +144,25 @@ double TImageEnVectBasicClass::FitZoom() const
 
 void TImageEnVectBasicClass::moveInOrder(int handle, int ref, bool front)
 {
-    const auto it = m_objects.find(handle);
-    if (it == m_objects.end())
+    Entry *entry = entryOf(handle);
+    if (!entry)
         return;
-    VectObject *raw = it->second.get();
-    // Rubber bands come and go at the end of the order: look from the back.
-    m_order.erase(std::next(std::find(m_order.rbegin(), m_order.rend(), raw)).base());
-    const auto r = m_objects.find(ref);
-    auto pos = front ? m_order.end() : m_order.begin();
-    if (r != m_objects.end())
-        pos = std::find(m_order.begin(), m_order.end(), r->second.get()) + (front ? 1 : 0);
-    m_order.insert(pos, raw);
+    compactOrder();
+    VectObject *raw = entry->obj.get();
+    m_order.erase(m_order.begin() + std::ptrdiff_t(raw->m_orderPos));
+    const Entry *r = entryOf(ref);
+    std::size_t pos = front ? m_order.size() : 0;
+    if (r && r->obj.get() != raw) {
+        pos = r->obj->m_orderPos;
+        // The reference sat behind the object taken out.
+        if (pos > raw->m_orderPos)
+            --pos;
+        if (front)
+            ++pos;
+    }
+    m_order.insert(m_order.begin() + std::ptrdiff_t(pos), raw);
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_order[i]->m_orderPos = i;
     Update();
 }
 
@@ -240,10 +249,10 @@ std::unique_ptr<VectObject> TImageEnVectBasicClass::createObjectRecord() const
 int TImageEnVectBasicClass::AddObjectRecord(std::unique_ptr<VectObject> obj)
 {
     const int handle = m_nextHandle++;
-    VectObject *raw = obj.get();
-    m_objects.emplace(handle, std::move(obj));
-    m_handles.emplace(raw, handle);
-    m_order.push_back(raw);
+    obj->m_handle = handle;
+    obj->m_orderPos = m_order.size();
+    m_order.push_back(obj.get());
+    m_entries.push_back({handle, std::move(obj)});
     m_lastAdded = handle;
     return handle;
 }
@@ -251,32 +260,93 @@ int TImageEnVectBasicClass::AddObjectRecord(std::unique_ptr<VectObject> obj)
 int TImageEnVectBasicClass::AddNewObject()
 {
     ensureTemplate();
-    const int handle = AddObjectRecord(m_template->clone());
+    std::unique_ptr<VectObject> obj;
+    // A spare of the template's own type takes the template's fields into
+    // its storage.
+    if (!m_spares.empty() && typeid(*m_spares.back()) == typeid(*m_template)) {
+        obj = std::move(m_spares.back());
+        m_spares.pop_back();
+        obj->assign(*m_template);
+    } else {
+        obj = m_template->clone();
+    }
+    const int handle = AddObjectRecord(std::move(obj));
     Update();
     return handle;
 }
 
+TImageEnVectBasicClass::Entry *TImageEnVectBasicClass::entryOf(int handle)
+{
+    if (handle == -2)
+        handle = m_lastAdded;
+    if (handle < 0 || m_entries.empty())
+        return nullptr;
+    // Handles ascend with the entries.
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), handle,
+        [](const Entry &e, int h) { return e.handle < h; });
+    return it != m_entries.end() && it->handle == handle && it->obj ? &*it : nullptr;
+}
+
+void TImageEnVectBasicClass::keepSpare(std::unique_ptr<VectObject> obj)
+{
+    // Enough spares for a large drawing loaded again; beyond them records go.
+    constexpr std::size_t kMaxSpares = 1 << 17;
+    obj->m_handle = -1;
+    if (m_spares.size() < kMaxSpares)
+        m_spares.push_back(std::move(obj));
+}
+
+void TImageEnVectBasicClass::dropEntry(Entry &entry)
+{
+    VectObject *raw = entry.obj.get();
+    m_order[raw->m_orderPos] = nullptr;
+    ++m_orderGaps;
+    // Rubber bands come and go at the end of the order.
+    while (!m_order.empty() && !m_order.back()) {
+        m_order.pop_back();
+        --m_orderGaps;
+    }
+    keepSpare(std::move(entry.obj));
+    ++m_entryGaps;
+    if (m_entryGaps > 64 && m_entryGaps * 2 > m_entries.size()) {
+        std::erase_if(m_entries, [](const Entry &e) { return !e.obj; });
+        m_entryGaps = 0;
+    }
+}
+
+void TImageEnVectBasicClass::compactOrder() const
+{
+    if (m_orderGaps == 0)
+        return;
+    std::erase(m_order, nullptr);
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        m_order[i]->m_orderPos = i;
+    m_orderGaps = 0;
+}
+
 void TImageEnVectBasicClass::RemoveObject(int handle)
 {
-    auto it = m_objects.find(handle == -2 ? m_lastAdded : handle);
-    if (it == m_objects.end())
+    Entry *entry = entryOf(handle);
+    if (!entry)
         return;
-    VectObject *raw = it->second.get();
-    // Rubber bands come and go at the end of the order: look from the back.
-    m_order.erase(std::next(std::find(m_order.rbegin(), m_order.rend(), raw)).base());
-    m_handles.erase(raw);
-    m_selected.removeAll(it->first);
-    if (it->first == m_lastAdded)
+    const int h = entry->handle;
+    if (!m_selected.isEmpty())
+        m_selected.removeAll(h);
+    if (h == m_lastAdded)
         m_lastAdded = -1;
-    m_objects.erase(it);
+    dropEntry(*entry);
     Update();
 }
 
 void TImageEnVectBasicClass::RemoveAllObjects()
 {
-    m_objects.clear();
-    m_handles.clear();
+    for (Entry &e : m_entries)
+        if (e.obj)
+            keepSpare(std::move(e.obj));
+    m_entries.clear();
+    m_entryGaps = 0;
     m_order.clear();
+    m_orderGaps = 0;
     m_selected.clear();
     m_lastAdded = -1;
     Update();
@@ -286,13 +356,8 @@ int TImageEnVectBasicClass::GetObjFromIndex(int index) const
 {
     if (index < 0 || index >= ObjectsCount())
         return -1;
+    compactOrder();
     return handleOf(m_order[std::size_t(index)]);
-}
-
-int TImageEnVectBasicClass::handleOf(const VectObject *obj) const
-{
-    auto it = m_handles.find(obj);
-    return it == m_handles.end() ? -1 : it->second;
 }
 
 VectObject *TImageEnVectBasicClass::GetObj(int handle)
@@ -301,8 +366,8 @@ VectObject *TImageEnVectBasicClass::GetObj(int handle)
         ensureTemplate();
         return m_template.get();
     }
-    auto it = m_objects.find(handle == -2 ? m_lastAdded : handle);
-    return it == m_objects.end() ? nullptr : it->second.get();
+    Entry *entry = entryOf(handle);
+    return entry ? entry->obj.get() : nullptr;
 }
 
 const VectObject *TImageEnVectBasicClass::GetObj(int handle) const
@@ -433,11 +498,11 @@ void TImageEnVectBasicClass::SetObjTransparency(int handle, int transparency)
     change(handle, [&](VectObject &o) { o.ObjStyle.Transparency = std::clamp(transparency, 0, 255); });
 }
 
-void TImageEnVectBasicClass::SetObjPolylinePoints(int handle, const std::vector<QPointF> &points)
+void TImageEnVectBasicClass::SetObjPolylinePoints(int handle, std::span<const QPointF> points)
 {
     change(handle, [&](VectObject &o) {
         TIEVObjectKoords &k = o.Koords;
-        k.PolyPoints = points;
+        k.PolyPoints.assign(points.begin(), points.end());
         if (points.empty())
             return;
         double x1 = points[0].x(), x2 = x1, y1 = points[0].y(), y2 = y1;
@@ -476,7 +541,7 @@ void TImageEnVectBasicClass::AddSelObject(int handle)
 {
     if (handle == -2)
         handle = m_lastAdded;
-    if (!m_objects.count(handle) || m_selected.contains(handle))
+    if (!entryOf(handle) || m_selected.contains(handle))
         return;
     m_selected.append(handle);
     Update();
@@ -562,7 +627,7 @@ void TImageEnVectBasicClass::drawBasicObjects(
     }
     const QRectF visible(xCanvasStart(), yCanvasStart(), dxCanvas(), dyCanvas());
     const bool checkBounds = !flag && !dest.IsUsed && !getNoGlobalImitCheck();
-    for (const VectObject *obj : m_order) {
+    for (const VectObject *obj : objectList()) {
         switch (obj->Kind) {
         case TIEVObjectKind::iekLINE:
         case TIEVObjectKind::iekBOX:

@@ -56,7 +56,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -167,6 +169,9 @@ struct VectObject
 {
     virtual ~VectObject() = default;
     virtual std::unique_ptr<VectObject> clone() const { return std::make_unique<VectObject>(*this); }
+    // Copies every field of from, an object of the same type, into this one,
+    // reusing this one's storage; the view's bookkeeping stays.
+    virtual void assign(const VectObject &from) { assignBase(from); }
 
     TIEVObjectKoords Koords;
     TIEVObjectStyle ObjStyle;
@@ -177,6 +182,23 @@ struct VectObject
     // Polygon point i in bitmap coordinates (scaled from the base box into
     // the object's box; a scale whose divisor is 0 is 1).
     QPointF polyPointInBitmap(int i) const;
+
+protected:
+    void assignBase(const VectObject &from)
+    {
+        const int handle = m_handle;
+        const std::size_t at = m_orderPos;
+        *this = from;
+        m_handle = handle;
+        m_orderPos = at;
+    }
+
+private:
+    friend class TImageEnVectBasicClass;
+    // Kept by the view holding the object: its handle (-1 outside a view)
+    // and its place in the view's list order.
+    int m_handle = -1;
+    std::size_t m_orderPos = 0;
 };
 
 // How a layer is blended over the layers below it.
@@ -417,7 +439,7 @@ public:
     int AddNewObject();
     void RemoveObject(int handle);
     void RemoveAllObjects();
-    int ObjectsCount() const { return int(m_order.size()); }
+    int ObjectsCount() const { return int(m_order.size() - m_orderGaps); }
     int GetObjFromIndex(int index) const;
     VectObject *GetObj(int handle);
     const VectObject *GetObj(int handle) const;
@@ -445,7 +467,11 @@ public:
     void SetObjTransparency(int handle, int transparency);
     // Points in bitmap coordinates; the base box and the object's box become
     // their bounding box.
-    void SetObjPolylinePoints(int handle, const std::vector<QPointF> &points);
+    void SetObjPolylinePoints(int handle, std::span<const QPointF> points);
+    void SetObjPolylinePoints(int handle, std::initializer_list<QPointF> points)
+    {
+        SetObjPolylinePoints(handle, std::span<const QPointF>(points.begin(), points.size()));
+    }
     void SetObjBitmapIdx(int handle, int index);
     // Puts the object in front of (behind) the object ref, or of all
     // objects when ref names none.
@@ -561,8 +587,12 @@ protected:
     virtual void DragDrop(QObject *source, int x, int y);
 
     // Objects in list order, for the surface's passes.
-    const std::vector<VectObject *> &objectList() const { return m_order; }
-    int handleOf(const VectObject *obj) const;
+    const std::vector<VectObject *> &objectList() const
+    {
+        compactOrder();
+        return m_order;
+    }
+    int handleOf(const VectObject *obj) const { return obj ? obj->m_handle : -1; }
     VectObject &templateObject() { return *m_template; }
 
     void paintEvent(QPaintEvent *event) override;
@@ -595,10 +625,27 @@ private:
     int m_repaintCount = 0;
     bool m_allHidden = false;
 
+    // The objects by ascending handle. A removed object leaves a gap that
+    // goes at the next compaction; its record waits among the spares for
+    // the next object added, so a drawing loaded again allocates nothing.
+    struct Entry
+    {
+        int handle;
+        std::unique_ptr<VectObject> obj;
+    };
+    Entry *entryOf(int handle);
+    void dropEntry(Entry &entry);
+    void keepSpare(std::unique_ptr<VectObject> obj);
+    // Closes the gaps removals left in m_order.
+    void compactOrder() const;
+
     std::unique_ptr<VectObject> m_template;
-    std::unordered_map<int, std::unique_ptr<VectObject>> m_objects;
-    std::unordered_map<const VectObject *, int> m_handles;
-    std::vector<VectObject *> m_order;
+    std::vector<Entry> m_entries;
+    std::size_t m_entryGaps = 0;
+    std::vector<std::unique_ptr<VectObject>> m_spares;
+    // List order; removed objects leave null until compactOrder.
+    mutable std::vector<VectObject *> m_order;
+    mutable std::size_t m_orderGaps = 0;
     int m_nextHandle = 0;
     int m_lastAdded = -1;
     std::vector<TIEBitmap> m_bitmaps;

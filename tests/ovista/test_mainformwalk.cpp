@@ -26,7 +26,8 @@
 namespace {
 
 // Before each of these the walk chooses another entry of its radio group
-// (or the opposite switch), so that choosing it must change something.
+// (or the opposite switch, or an operation the entry ends), so that
+// choosing it must change something.
 const QHash<QString, QString> kChooseFirst {
     {QStringLiteral("BildSaettigung100MM"), QStringLiteral("BildSaettigung33SB")},
     {QStringLiteral("BildSaettigung100SB"), QStringLiteral("BildSaettigung33SB")},
@@ -42,7 +43,9 @@ const QHash<QString, QString> kChooseFirst {
     {QStringLiteral("RenderModePresentationSB"), QStringLiteral("RenderModeLineSB")},
     {QStringLiteral("FangKleinMM"), QStringLiteral("FangAusMM")},
     {QStringLiteral("FangXMM"), QStringLiteral("FangAusMM")},
-    {QStringLiteral("FangAusMM"), QStringLiteral("FangKleinMM")}};
+    {QStringLiteral("FangAusMM"), QStringLiteral("FangKleinMM")},
+    // The element properties end a move as a double click does.
+    {QStringLiteral("PropertiesMM"), QStringLiteral("MoveMM")}};
 
 // Entries that carry no command in this system, shown with their captions.
 const QSet<QString> kNoCommand {QStringLiteral("ExcelExportSB"), QStringLiteral("PrintPreviewSB"),
@@ -69,7 +72,10 @@ protected:
         const auto &c = photo.corners;
         saved = work.filePath(QStringLiteral("walk.xml"));
         ASSERT_TRUE(getLoadSaveClass()->SaveProjectAs(saved));
-        edge = (c[3] + c[2]) / 2;
+        savedCount = project()->NumberOfElementsinRoom();
+        // Inside the polygon: on its edges lie the line and the
+        // calibration's help lines, one of which a click there picks.
+        inside = (c[0] + c[1] + c[2] + c[3]) / 4;
         baseState();
     }
 
@@ -81,12 +87,14 @@ protected:
         keyInWindow(Qt::Key_Escape);
         if (project()->DynamicSettings())
             project()->DynamicSettings()->SetProjectChanged(false);
-        if (project()->NumberOfElementsinRoom() == 0 || !project()->ZoomObj()->IsStretchApplied()
+        // A command may have deleted or added an element.
+        if (project()->NumberOfElementsinRoom() != savedCount || !project()->ZoomObj()->IsStretchApplied()
             || surface()->picture().size() != WallPhoto::size)
             getLoadSaveClass()->LoadProject(saved, false, false);
         // A zoom none of the zoom commands keeps.
         surface()->setZoom(37);
-        clickAt(edge);
+        clickAt(inside);
+        ASSERT_EQ(getControlObject()->ActiveCount(), 1) << "the click selects the polygon";
     }
 
     // What a user could see change or be asked.
@@ -159,7 +167,8 @@ protected:
 
     RecordingRunnerGuard runner;
     QString saved;
-    QPointF edge;
+    int savedCount = 0;
+    QPointF inside;
 };
 
 TEST_F(MainFormWalk, EveryItemAndButtonHasAnEffectOrIsOff)
@@ -200,6 +209,9 @@ TEST_F(MainFormWalk, EveryItemAndButtonHasAnEffectOrIsOff)
         else if (name == QLatin1String("Gruppierungauflsen1"))
             // The selected polygon in a group with the line.
             groupLineAndPolygon();
+        else if (name == QLatin1String("CopyMM"))
+            // An earlier cut left the same element there.
+            QApplication::clipboard()->clear();
         const QStringList before = state();
         if (item)
             item->trigger();
@@ -307,8 +319,8 @@ TEST_F(PictureStepWalk, PictureAndLensCommandsActOnAFreshPhoto)
     SaveTestShot(*window(), QStringLiteral("ovista_picturestep"));
 }
 
-// A lens line drawn in the lens-correction step and selected is deleted by
-// "Konstruktionslinie löschen".
+// A lens line drawn in the lens-correction step and selected by a click on
+// it is deleted by "Konstruktionslinie löschen".
 TEST_F(PictureStepWalk, LensLineIsDeletedFromTheMenu)
 {
     startOn(WallPhoto::perspective());
@@ -321,9 +333,14 @@ TEST_F(PictureStepWalk, LensLineIsDeletedFromTheMenu)
     ASSERT_EQ(project()->CurrentWorkspace()->Count(), before + 1) << "the lens line was drawn";
     keyInWindow(Qt::Key_Escape);
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    // Selected as the selection list holds it: a click on the surface does
-    // not catch a lens line.
-    project()->ActiveList()->Add(project()->CurrentWorkspace()->GetItem(0));
+    twBase *lensLine = project()->CurrentWorkspace()->GetItem(0);
+    ASSERT_EQ(dynamic_cast<twGraphicalElement *>(lensLine)->getConstructionCommand(),
+        CommonStructs::IEVect_vx10Command::vx10_KonstruktionslinieObjektivkorrektur);
+    ASSERT_EQ(getControlObject()->ActiveCount(), 0);
+    clickAt(c[0] + (c[1] - c[0]) / 3);
+    ASSERT_EQ(getControlObject()->ActiveCount(), 1) << "the click on the line selects it";
+    EXPECT_TRUE(project()->ActiveList()->isActive(lensLine));
+    SaveTestShot(*window(), QStringLiteral("ovista_lensline_selected"));
     triggerItem("Konstruktionslinielschen1");
     EXPECT_EQ(project()->CurrentWorkspace()->Count(), before);
 }

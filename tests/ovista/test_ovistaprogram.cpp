@@ -13,7 +13,10 @@
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/files/LoadSaveClass.h"
 #include "engine/files/Settings.h"
+#include "engine/model/ActiveList.h"
 #include "engine/model/ElementStructure.h"
+#include "engine/view/CatchObject.h"
+#include "engine/view/DrawObject.h"
 #include "engine/view/ZoomObject.h"
 
 #include "helpers/OvistaFixture.h"
@@ -282,6 +285,82 @@ TEST_F(OvistaEndToEnd, DrawingALineShowsHelpLinesThroughItsFirstPoint)
     ASSERT_EQ(project()->ProjectVars.ProjectControlVars.LCollectedPointList->Count(), 1) << "a line is under way";
     EXPECT_TRUE(temporary.empty());
     keyInWindow(Qt::Key_Escape);
+}
+
+// While a line is drawn the rubber band runs from its first point to the
+// cursor, and near a line the snap mark shows where a click would land.
+TEST_F(OvistaEndToEnd, TheRubberBandAndTheSnapMarkFollowTheCursor)
+{
+    const WallPhoto photo = WallPhoto::perspective();
+    startOn(photo);
+    calibrateByTwoValues(photo, QStringLiteral("400"), QStringLiteral("300"));
+    clickStep(3);
+    press("LinieSB");
+    const auto &c = photo.corners;
+    clickAt(c[3]);
+    const twCatchObject *snapping = project()->DrawObj()->CatchObject();
+    auto magentaAround = [](const QImage &shot, const QPoint &at) {
+        int n = 0;
+        for (int y = at.y() - 10; y <= at.y() + 10; ++y)
+            for (int x = at.x() - 10; x <= at.x() + 10; ++x)
+                n += shot.valid(x, y) && shot.pixel(x, y) == qRgb(255, 0, 255);
+        return n;
+    };
+
+    // Into the wall, away from every line: no snap. The calibration left
+    // orthogonal mode on, which keeps the band on the wall's bottom edge; a
+    // right click there switches it off and the band runs to the cursor.
+    const QPointF centre = (c[0] + c[1] + c[2] + c[3]) / 4;
+    const QImage before = surface()->grab().toImage();
+    QTest::mouseMove(surface(), clientOf(centre));
+    ASSERT_TRUE(getFrontEnd()->GetOrthogonalMode());
+    QTest::mouseClick(surface(), Qt::RightButton, Qt::NoModifier, clientOf(centre));
+    ASSERT_FALSE(getFrontEnd()->GetOrthogonalMode());
+    QTest::qWait(120);
+    const QImage band = surface()->grab().toImage();
+    SaveTestShot(*window(), QStringLiteral("ovista_rubberband"));
+    // The band is dotted: a change near each point along the way.
+    int changed = 0, along = 0;
+    for (double t = 0.2; t <= 0.81; t += 0.05, ++along) {
+        const QPoint q = clientOf(c[3] + (centre - c[3]) * t);
+        bool near = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                near = near || before.pixel(q + QPoint(dx, dy)) != band.pixel(q + QPoint(dx, dy));
+        changed += near;
+    }
+    EXPECT_GE(changed, along - 1) << "the band is drawn from the first point to the cursor";
+    EXPECT_EQ(snapping->CatchTyp, CommonStructs::MFangTyp::catNone);
+    EXPECT_EQ(magentaAround(band, clientOf(centre)), 0);
+
+    // Three screen pixels above the bottom edge: caught on the edge's line.
+    const QPointF nearEdge = c[3] + (c[2] - c[3]) * 0.6 + QPointF(0, -3 * 100.0 / WallPhoto::fitZoom);
+    QTest::mouseMove(surface(), clientOf(nearEdge));
+    QTest::qWait(120);
+    EXPECT_NE(snapping->CatchTyp, CommonStructs::MFangTyp::catNone);
+    const QImage mark = surface()->grab().toImage();
+    EXPECT_GT(magentaAround(mark, clientOf(nearEdge)), 10) << "the snap mark is shown";
+    SaveTestShot(*window(), QStringLiteral("ovista_snapmark"));
+    keyInWindow(Qt::Key_Escape);
+}
+
+// "Elementeigenschaften" of the menu does what a double click does, and the
+// next click on the surface still counts.
+TEST_F(OvistaEndToEnd, AClickAfterTheMenusElementPropertiesCounts)
+{
+    const WallPhoto photo = WallPhoto::perspective();
+    startOn(photo);
+    calibrateByTwoValues(photo, QStringLiteral("400"), QStringLiteral("300"));
+    drawLineAndPolygon(photo);
+    keyInWindow(Qt::Key_Escape);
+    const auto &c = photo.corners;
+    clickAt((c[0] + c[1] + c[2] + c[3]) / 4);
+    ASSERT_EQ(getControlObject()->ActiveCount(), 1) << "the click inside selects the polygon";
+    EXPECT_TRUE(project()->ActiveList()->isActive(polygon));
+    triggerItem("PropertiesMM");
+    // Below the wall, where nothing is drawn.
+    clickAt(QPointF(1500, 2900));
+    EXPECT_EQ(getControlObject()->ActiveCount(), 0) << "the click beside every element deselects";
 }
 
 // "Bildsättigung" of the tool bar and of the "Ansicht" menu fades the shown

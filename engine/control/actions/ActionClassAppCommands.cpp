@@ -161,10 +161,12 @@ void twActionClass::CreateGlobalVariables()
         calibration->SetCalibrationMethod(MCalibrationMethod::CalibrationMethodByGrid);
         calibration->SetCalibrationAction(vxCalibrationAction::calActNone);
     }
-    if (twControlObjectX *control = getControlObject()) {
-        control->SetnextElemisPoint(false);
-        p->ProjectVars.ProjectControlVars.LFirstMove = true;
-    }
+    // The controller's switches live in the project, so they are set even
+    // before the controller exists.
+    twVelunorProjectControlVars &v = p->ProjectVars.ProjectControlVars;
+    v.LnextElemisPoint = false;
+    v.LMouseEnabled = true;
+    v.LFirstMove = true;
     p->ProjectVars.ProjectFrontendVars.changeEnableStateAllowed = true;
     if (twFrontEndClass *fe = getFrontEnd())
         fe->setLastMouseButtons({});

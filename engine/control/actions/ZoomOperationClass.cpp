@@ -2,10 +2,12 @@
 
 #include "engine/control/controller/ControlAccess.h"
 #include "engine/control/controller/ControlObjectX.h"
-#include "engine/control/startup/EngineSingleton.h"
 #include "engine/control/frontend/FrontEndClass.h"
+#include "engine/control/startup/EngineSingleton.h"
 #include "engine/model/ElementStructure.h"
 #include "engine/model/GraphicalElement.h"
+#include "engine/view/CatchObject.h"
+#include "engine/view/DrawObject.h"
 #include "engine/view/ImageEnVect.h"
 
 #include <QPointer>
@@ -272,8 +274,13 @@ void twZoomOperationClass::afterZoom(bool out)
     twProjectManagementClass *pm = controlaccess::project();
     vxZeichenObjekt_InteractionClass *facade = pm ? pm->DrawObj() : nullptr;
     if (facade) {
+        // The catch width is set in screen pixels; the radius in picture
+        // pixels follows the new zoom, so that a catch reaches as far on
+        // the screen as before.
         const MFangvxEinstellungen f = facade->getFangvxEinstellungen(0);
-        facade->updateFangvxEinstellungen(0, f.WeltFangweite, f.fangbareObjekte, f.ZoomFangweite, false);
+        const twCatchObject *c = facade->CatchObject();
+        facade->updateFangvxEinstellungen(
+            0, f.WeltFangweite, f.fangbareObjekte, c ? c->getCatchwidth() : f.ZoomFangweite, false);
     }
     if (TImageEnVect *s = surface()) {
         const double d = s->XScr2Bmp(5) - s->XScr2Bmp(0);

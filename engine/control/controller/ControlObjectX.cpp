@@ -135,6 +135,10 @@ void twControlObjectX::ActionSwitch(vxAktion newAction)
                 ResetConstruction(oldAction);
             else if (MRPActionInProgress())
                 ResetTransformation();
+            // The perpendicular starts at the last clicked point: a point of
+            // what ended here must not pull the next click onto its foot.
+            if (twCatchObject *c = catcher())
+                c->LotFang = false;
             twConstructionObject *constr = p->Constr();
             if (newAction != vxAktion::actPlaceForm && constr)
                 constr->PlaceFormInformation.placeForm = false;

@@ -3,6 +3,8 @@
 
 #include "engine/control/controller/ControlObjectX.h"
 
+#include "engine/calibration/CalibrationObject.h"
+#include "engine/calibration/vxCalibrationClass.h"
 #include "engine/control/controller/ControlAccess.h"
 #include "engine/control/frontend/FrontEndClass.h"
 #include "engine/control/controller/UpdateLock.h"
@@ -108,6 +110,11 @@ void twControlObjectX::liveMove(const MPunkt &p)
     const bool movingGrid = gridCalibration && cal->lCalibrationAction == vxCalibrationAction::calActMoveGrid;
     if (!twvxDynamicSettingsClass::islifemoveenabled() && !movingGrid)
         return;
+    // The grid's handle the press took follows the mouse: the grid is the
+    // one element moved.
+    if (movingGrid && selection)
+        if (twCalibrationObject *grid = cal->getCalibrationGrid(); grid && !selection->isActive(grid))
+            SetActive(grid);
     if (!selection || selection->Count() == 0)
         return;
     if (MPunktEquals(p, v.LLastPPointObjectMovedTo))

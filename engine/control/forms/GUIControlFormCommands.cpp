@@ -225,7 +225,9 @@ void TGUIControlForm::connectViewCommands()
 void TGUIControlForm::connectExtrasCommands()
 {
     onItem("PropertiesMM", [this] {
-        with<getFrontEnd>([this](twFrontEndClass &f) { f.MouseDblClick(menuItem(QStringLiteral("PropertiesMM"))); });
+        with<getFrontEnd>([this](twFrontEndClass &f) {
+            f.ElementeigenschaftenClick(menuItem(QStringLiteral("PropertiesMM")));
+        });
     });
     onItem("ElementToFrontMM", [] { with<getActionClass>([](twActionClass &a) { a.BringToFront(); }); });
     onItem("ElementToBackMM", [] { with<getActionClass>([](twActionClass &a) { a.MoveToBack(); }); });

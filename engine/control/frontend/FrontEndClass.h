@@ -92,6 +92,9 @@ public:
         QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y, Qt::MouseButtons Buttons = {});
     virtual void MouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     virtual void MouseDblClick(QObject *Sender);
+    // The menu's "element properties": the double click's work without the
+    // press that a double click on the surface brings after it.
+    void ElementeigenschaftenClick(QObject *Sender);
     virtual void MiddleDblClick();
     // A click at (x, y) on the overview picture: the overview window is
     // centred there, kept inside the overview and zoomed to in the picture.
@@ -496,6 +499,9 @@ private:
     // calibration runs, else of the element caught last.
     void clickedAt(const MPunkt &P);
     void rightPress(QObject *Sender, int X, int Y);
+    // Outside a construction and a calibration: back to selecting and the
+    // properties asked; false when it did nothing.
+    bool endWithProperties();
 
     bool m_inSetOrtho = false;
 

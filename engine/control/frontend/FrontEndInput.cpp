@@ -443,12 +443,25 @@ void twFrontEndClass::MouseUp(QObject *, Qt::MouseButton Button, Qt::KeyboardMod
 void twFrontEndClass::MouseDblClick(QObject *)
 {
     lastMouseState.dblclick = true;
+    if (endWithProperties())
+        ignoreNextLeftMouseDown = true;
+}
+
+void twFrontEndClass::ElementeigenschaftenClick(QObject *)
+{
+    // The menu's double click: no second press follows from the surface,
+    // so none may be swallowed.
+    endWithProperties();
+}
+
+bool twFrontEndClass::endWithProperties()
+{
     twControlObjectX *control = getControlObject();
     if (!control)
-        return;
+        return false;
     const vxAktion a = control->Aktion();
     if (isConstructAction(a) || calibrationRunning())
-        return;
+        return false;
     if (a == vxAktion::actSelectTwo) {
         control->DelTempConst_Lines(0);
         Reset();
@@ -456,11 +469,11 @@ void twFrontEndClass::MouseDblClick(QObject *)
     }
     control->SetAction(vxAktion::actSelect);
     lastMouseState.Buttons &= ~Qt::MouseButtons(Qt::LeftButton);
-    ignoreNextLeftMouseDown = true;
     twActionClass *ac = getActionClass();
     twProjectManagementClass *pm = controlaccess::project();
     if (ac && ac->QueryProperties(true) && pm)
         pm->UpdateAllDrawObjects(false);
+    return true;
 }
 
 void twFrontEndClass::MiddleDblClick()

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using CommonStructs::IEVect_vx10Command;
 using CommonStructs::MElementTyp;
@@ -185,3 +187,103 @@ TEST_F(PolygonTest, LegacyPolygonWithoutOpenLoadsClosedWithItsFirstPointRepeated
 }
 
 } // namespace
+
+namespace {
+
+// The pairwise answer: every edge has another edge ending at its start and
+// another starting at its end.
+bool closedPairwise(const MXElementArray &elems)
+{
+    if (elems.empty())
+        return false;
+    for (std::size_t i = 0; i < elems.size(); ++i) {
+        const MXElement &e = elems[i];
+        if (e.Typ != MElementTyp::elemLinie)
+            continue;
+        if (e.index.size() != 2)
+            return false;
+        bool predecessor = false;
+        bool successor = false;
+        for (std::size_t j = 0; j < elems.size(); ++j) {
+            const MXElement &o = elems[j];
+            if (j == i || o.Typ != MElementTyp::elemLinie || o.index.size() < 2)
+                continue;
+            predecessor = predecessor || o.index[1] == e.index[0];
+            successor = successor || o.index[0] == e.index[1];
+        }
+        if (!predecessor || !successor)
+            return false;
+    }
+    return true;
+}
+
+MXElement entry(MElementTyp typ, std::vector<std::int32_t> index)
+{
+    MXElement e;
+    e.Typ = typ;
+    e.index = std::move(index);
+    return e;
+}
+
+MXElement edge(std::int32_t from, std::int32_t to)
+{
+    return entry(MElementTyp::elemLinie, {from, to});
+}
+
+} // namespace
+
+TEST_F(PolygonTest, ClosedAnswersAsThePairwiseComparison)
+{
+    const MXElement area = entry(MElementTyp::elemFlaeche, {0, 1, 2});
+    const MXElement text = entry(MElementTyp::elemText, {0, 1});
+    const struct
+    {
+        const char *name;
+        MXElementArray elems;
+        bool closed;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"no edges at all", {area, text}, true},
+        {"triangle", {edge(0, 1), edge(1, 2), edge(2, 0), area, text}, true},
+        {"triangle in another order", {text, edge(2, 0), area, edge(0, 1), edge(1, 2)}, true},
+        {"open chain", {edge(0, 1), edge(1, 2), text}, false},
+        {"there and back", {edge(0, 1), edge(1, 0)}, true},
+        {"one edge on one point", {edge(3, 3)}, false},
+        {"two edges on one point", {edge(3, 3), edge(3, 3)}, true},
+        {"loop edge inside a triangle", {edge(0, 1), edge(1, 1), edge(1, 2), edge(2, 0)}, true},
+        {"two triangles", {edge(0, 1), edge(1, 2), edge(2, 0), edge(5, 6), edge(6, 7), edge(7, 5)}, true},
+        {"edge with three points", {edge(0, 1), edge(1, 2), entry(MElementTyp::elemLinie, {2, 3, 0})},
+            false},
+        {"edge with one point", {edge(0, 1), edge(1, 0), entry(MElementTyp::elemLinie, {1})}, false},
+        {"dangling edge", {edge(0, 1), edge(1, 2), edge(2, 0), edge(2, 9)}, false},
+        {"negative indices", {edge(-1, -2), edge(-2, -1)}, true},
+    };
+    for (const auto &c : cases) {
+        polygon.Elems = c.elems;
+        EXPECT_EQ(closedPairwise(c.elems), c.closed) << c.name;
+        EXPECT_EQ(polygon.Closed(), c.closed) << c.name;
+    }
+
+    // Random edge sets, large ones too, against the pairwise answer.
+    std::mt19937 rng(5);
+    for (int round = 0; round < 400; ++round) {
+        const int points = 1 + int(rng() % 12);
+        const int edges = int(rng() % 90);
+        MXElementArray elems;
+        for (int k = 0; k < edges; ++k) {
+            if (rng() % 7 == 0)
+                elems.push_back(area);
+            else
+                elems.push_back(edge(std::int32_t(rng() % points), std::int32_t(rng() % points)));
+        }
+        // Half of them closed rings with noise around them.
+        if (round % 2 == 0) {
+            elems.clear();
+            for (int k = 0; k < edges; ++k)
+                elems.push_back(edge(k, (k + 1) % std::max(1, edges)));
+            std::shuffle(elems.begin(), elems.end(), rng);
+        }
+        polygon.Elems = elems;
+        ASSERT_EQ(polygon.Closed(), closedPairwise(elems)) << "round " << round;
+    }
+}

@@ -197,6 +197,27 @@ TEST_F(CatchTest, ContourPrefersTheShorterLine)
     EXPECT_EQ(caughtItem()->ID, shorter);
 }
 
+// Help lines are caught at the foot from the cursor; a cursor that lies on
+// one stays there, whatever other help line runs near.
+TEST_F(CatchTest, ACursorOnAHelpLineIsNotPulledToTheNextOne)
+{
+    auto addHelpLine = [&](double y) {
+        MLinie l = lineAt(100, y, 300, y, {F::catEnd});
+        l.Params.Typ = MRaumElemente::reHLinie;
+        return facade.Add(&element, l);
+    };
+    const int beside = addHelpLine(106);
+    addHelpLine(100);
+    Move m = move(200, 100);
+    EXPECT_EQ(m.kind, F::catNone);
+    EXPECT_NEAR(m.p.y, 100, 1e-9) << "the cursor stays";
+
+    m = move(200, 104);
+    EXPECT_EQ(m.kind, F::catContour);
+    EXPECT_NEAR(m.p.y, W(0, 106).y, 1e-9) << "the nearer of the two";
+    EXPECT_EQ(caughtItem()->ID, beside);
+}
+
 TEST_F(CatchTest, VirtualExtensionIsStretchedThreeTimes)
 {
     catcher().doCatchvirtualStraights = [] { return true; };

@@ -284,6 +284,109 @@ TEST(DrawObject, IDsAreReusedAndDeleteTakesEverything)
     EXPECT_EQ(f.facade.Count(), 5);
 }
 
+// Deleted items leave their records for the next ones drawn: what comes
+// next shows nothing of what was there, however often a drawing goes and
+// comes back.
+TEST(DrawObject, ItemsDrawnAfterDeletesStartFresh)
+{
+    DrawFixture f;
+    auto square = [](double x, double size) {
+        MFlaeche a;
+        a.Ecken = {DrawFixture::W(x, 10), DrawFixture::W(x + size, 10), DrawFixture::W(x + size, 10 + size),
+            DrawFixture::W(x, 10 + size)};
+        a.AnzahlEcken = 4;
+        a.FlParams.Stil = Qt::SolidPattern;
+        return a;
+    };
+    MLinie l = f.line(DrawFixture::W(10, 10), DrawFixture::W(20, 10));
+    for (int round = 0; round < 3; ++round) {
+        const int line = f.facade.Add(&f.element, l);
+        const int big = f.facade.Add(&f.element, square(100, 200));
+        l.Steuerung.Prioritaet = MPrioritaet::prioAktiv;
+        f.facade.Change(&f.element, line, l, true, MLinienStatus::mlsInaktiv);
+        f.facade.Delete(line);
+        f.facade.Delete(big);
+
+        // An area where the line was, a line where the area was.
+        MFlaeche small = square(30, 20);
+        const int area = f.facade.Add(&f.element, small);
+        MLinie other = f.line(DrawFixture::W(50, 60), DrawFixture::W(70, 80));
+        const int again = f.facade.Add(&f.element, other);
+        const MDrawItem *a = f.draw().item(area);
+        const MDrawItem *b = f.draw().item(again);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->Kind, MElementTyp::elemFlaeche);
+        EXPECT_EQ(a->Changes, 0);
+        EXPECT_EQ(b->Status, MLinienStatus::mlsAktiv);
+        EXPECT_FALSE(b->AppearanceChanged);
+        const MFlaeche *screen = f.facade.fangObjekt().LScrFlaechenliste.get(a->ScreenIndex);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->Ecken.size(), 4u);
+        EXPECT_EQ(screen->AnzahlEcken, 4);
+        EXPECT_DOUBLE_EQ(screen->Groesse, 400);
+        EXPECT_EQ(screen->Steuerung.Owner, a);
+        EXPECT_EQ(f.obj(area)->polyCount(), 5);
+        const MLinie *lineScreen = f.facade.fangObjekt().LScrLinienListe.get(b->ScreenIndex);
+        ASSERT_NE(lineScreen, nullptr);
+        EXPECT_EQ(lineScreen->p1.x, 50);
+        EXPECT_EQ(lineScreen->Steuerung.Prioritaet, other.Steuerung.Prioritaet);
+        EXPECT_FALSE(f.obj(again)->kvoParams.IsActive);
+        f.facade.Delete(area);
+        f.facade.Delete(again);
+        l.Steuerung.Prioritaet = MPrioritaet::prioStandard;
+    }
+    EXPECT_EQ(f.facade.Count(), 0);
+    EXPECT_EQ(f.surface.ObjectsCount(), 0);
+}
+
+// A change with new points gives the screen copy and the surface object that
+// drawing the changed record afresh gives, help lines stretched over the
+// picture included.
+TEST(DrawObject, ChangedPointsMatchAFreshDrawing)
+{
+    DrawFixture f;
+    MLinie help = f.line(DrawFixture::W(100, 100), DrawFixture::W(120, 110));
+    help.Params.Typ = MRaumElemente::reHLinie;
+    MLinie plain = f.line(DrawFixture::W(10, 10), DrawFixture::W(20, 10));
+    MFlaeche area;
+    area.Ecken = {DrawFixture::W(10, 10), DrawFixture::W(50, 10), DrawFixture::W(50, 30)};
+    area.AnzahlEcken = 3;
+    const int helpId = f.facade.Add(&f.element, plain);
+    const int plainId = f.facade.Add(&f.element, plain);
+    MFlaeche first = area;
+    first.Ecken[2] = DrawFixture::W(90, 90);
+    const int areaId = f.facade.Add(&f.element, first);
+
+    help.p2 = DrawFixture::W(130, 150);
+    plain.p2 = DrawFixture::W(60, 70);
+    f.facade.Change(&f.element, helpId, help, true, MLinienStatus::mlsAktiv);
+    f.facade.Change(&f.element, plainId, plain, true, MLinienStatus::mlsAktiv);
+    f.facade.Change(&f.element, areaId, area, true);
+
+    DrawFixture &fresh = f;
+    const int helpFresh = fresh.facade.Add(&fresh.element, help);
+    const int plainFresh = fresh.facade.Add(&fresh.element, plain);
+    const int areaFresh = fresh.facade.Add(&fresh.element, area);
+    const auto screenLine = [](DrawFixture &d, int id) {
+        return *d.facade.fangObjekt().LScrLinienListe.get(d.draw().item(id)->ScreenIndex);
+    };
+    for (const auto &[changed, drawn] : {std::pair {helpId, helpFresh}, std::pair {plainId, plainFresh}}) {
+        const MLinie a = screenLine(f, changed), b = screenLine(fresh, drawn);
+        EXPECT_TRUE(MPunktEquals(a.p1, b.p1) && MPunktEquals(a.p2, b.p2) && MPunktEquals(a.MidPoint, b.MidPoint))
+            << "line " << changed;
+        EXPECT_EQ(f.obj(changed)->Koords.PolyPoints, fresh.obj(drawn)->Koords.PolyPoints) << "line " << changed;
+    }
+    const MFlaeche &a = *f.facade.fangObjekt().LScrFlaechenliste.get(f.draw().item(areaId)->ScreenIndex);
+    const MFlaeche &b
+        = *fresh.facade.fangObjekt().LScrFlaechenliste.get(fresh.draw().item(areaFresh)->ScreenIndex);
+    ASSERT_EQ(a.Ecken.size(), b.Ecken.size());
+    for (std::size_t k = 0; k < a.Ecken.size(); ++k)
+        EXPECT_TRUE(MPunktEquals(a.Ecken[k], b.Ecken[k])) << k;
+    EXPECT_DOUBLE_EQ(a.Groesse, b.Groesse);
+    EXPECT_DOUBLE_EQ(a.Groesse, 400);
+    EXPECT_EQ(f.obj(areaId)->Koords.PolyPoints, fresh.obj(areaFresh)->Koords.PolyPoints);
+}
+
 TEST(DrawObject, ArcSegmentsAndHelpArcRadiusRule)
 {
     struct Case

@@ -184,6 +184,28 @@ TEST(SurfaceState, NewObjectsAreReportedAndInvisibleCommandsAreNotDrawn)
     EXPECT_EQ(Pixel(shot, 60, 20), QColor(Qt::red));
 }
 
+// A record freed by a removal and used again for a new object carries the
+// template's engine parameters, not those of the object it was.
+TEST(SurfaceState, ARecordUsedAgainTakesTheTemplatesEngineParameters)
+{
+    TestSurface s;
+    const int a = s.AddNewObject();
+    s.SetObjGroupNr(a, 9);
+    s.SetObjDrawOrder(a, 1022);
+    s.SetObjIsActive(a, true);
+    s.SetObjConstructionCommand(a, IEVect_vx10Command::vx10_selectionRectangle);
+    s.SetObjBrushColor2(a, 0x0000FF);
+    s.RemoveObject(a);
+    s.SetObjGroupNr(-1, 4);
+    s.SetObjVisible(-1, true);
+    const int b = s.AddNewObject();
+    ASSERT_NE(s.GetKvoObj(b), nullptr);
+    EXPECT_TRUE(KvoParamsEqual(s.GetKvoObj(b)->kvoParams, s.GetKvoObj(-1)->kvoParams));
+    EXPECT_EQ(s.GetKvoObj(b)->kvoParams.GroupNr, 4);
+    EXPECT_FALSE(s.GetKvoObj(b)->kvoParams.IsActive);
+    EXPECT_EQ(s.GetKvoObj(b)->ObjStyle.BrushColor2, s.GetKvoObj(-1)->ObjStyle.BrushColor2);
+}
+
 TEST(SurfaceState, BitmapsPaintByDrawOrderAndSecondPassMappingsOverFills)
 {
     SurfaceFixture f;

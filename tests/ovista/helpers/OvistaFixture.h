@@ -196,13 +196,19 @@ protected:
         item->trigger();
         QApplication::processEvents();
     }
+    // The client point of the surface that shows the picture point.
+    QPoint clientOf(const QPointF &picture) const
+    {
+        const TImageEnVect *s = surface();
+        return {int(std::lround((picture.x() - s->ViewX()) * s->Zoom() / 100.0)),
+            int(std::lround((picture.y() - 0.5 - s->ViewY()) * s->Zoom() / 100.0))};
+    }
     // A left click on the surface where the picture point (downward
     // pixels) is shown.
     void clickAt(const QPointF &picture)
     {
         TImageEnVect *s = surface();
-        const QPoint client(int(std::lround((picture.x() - s->ViewX()) * s->Zoom() / 100.0)),
-            int(std::lround((picture.y() - 0.5 - s->ViewY()) * s->Zoom() / 100.0)));
+        const QPoint client = clientOf(picture);
         QMouseEvent move(QEvent::MouseMove, QPointF(client), s->mapToGlobal(QPointF(client)), Qt::NoButton,
             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(s, &move);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace imageview;
 
 namespace {
@@ -42,6 +45,92 @@ TEST(VectView, HandlesStayStableAndAreNeverReused)
     EXPECT_EQ((std::vector<int> {v.GetObjFromIndex(0), v.GetObjFromIndex(1), v.GetObjFromIndex(2)}),
         (std::vector<int> {b, c, d}));
     EXPECT_EQ(v.GetObjFromIndex(3), -1);
+}
+
+// Adding, removing, reordering and clearing in any mix: the list order, the
+// count, the handles and their records stay as a plain list of handles says,
+// however many removals lie between.
+TEST(VectView, ListOrderFollowsEveryChangeLikeAPlainList)
+{
+    View v;
+    std::vector<int> model; // handles in list order
+    std::mt19937 rng(3);
+    int nextHandle = 0;
+    const auto check = [&](int step) {
+        ASSERT_EQ(v.ObjectsCount(), int(model.size())) << "step " << step;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(v.GetObjFromIndex(int(i)), model[i]) << "step " << step << " index " << i;
+            ASSERT_NE(v.GetObj(model[i]), nullptr);
+            // Each record is still the one its handle was given.
+            ASSERT_EQ(v.GetObj(model[i])->ObjStyle.PenWidth, model[i] % 1000) << "step " << step;
+        }
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned op = rng() % 10;
+        if (op < 4 || model.empty()) {
+            v.SetObjPenWidth(-1, nextHandle % 1000);
+            ASSERT_EQ(v.AddNewObject(), nextHandle);
+            model.push_back(nextHandle++);
+        } else if (op < 7) {
+            // From the front, the back or anywhere.
+            const std::size_t at = op == 4 ? 0 : op == 5 ? model.size() - 1 : rng() % model.size();
+            v.RemoveObject(model[at]);
+            ASSERT_EQ(v.GetObj(model[at]), nullptr);
+            model.erase(model.begin() + std::ptrdiff_t(at));
+        } else if (op < 9) {
+            const int h = model[rng() % model.size()];
+            const int ref = rng() % 4 == 0 ? -1 : model[rng() % model.size()];
+            const bool front = op == 7;
+            if (h == ref)
+                continue;
+            front ? v.SetObjFrontOf(h, ref) : v.SetObjBackTo(h, ref);
+            model.erase(std::find(model.begin(), model.end(), h));
+            auto pos = front ? model.end() : model.begin();
+            if (ref != -1)
+                pos = std::find(model.begin(), model.end(), ref) + (front ? 1 : 0);
+            model.insert(pos, h);
+        } else if (rng() % 20 == 0) {
+            v.RemoveAllObjects();
+            model.clear();
+        } else {
+            check(step);
+        }
+    }
+    check(-1);
+    // What the passes walk holds the live objects only.
+    v.RemoveObject(model.empty() ? -5 : model.front());
+    int drawn = 0;
+    QImage shot = v.renderView();
+    EXPECT_FALSE(shot.isNull());
+    for (int i = 0; i < v.ObjectsCount(); ++i)
+        drawn += v.GetObj(v.GetObjFromIndex(i)) != nullptr;
+    EXPECT_EQ(drawn, v.ObjectsCount());
+}
+
+// A record freed by a removal serves a later object: it takes every field of
+// the template, none of what it held before.
+TEST(VectView, ARecordUsedAgainStartsAsTheTemplate)
+{
+    View v;
+    const int a = v.AddNewObject();
+    v.SetObjText(a, QStringLiteral("alt"));
+    v.SetObjPolylinePoints(a, {{1, 2}, {30, 40}, {5, 6}});
+    v.SetObjBrushColor(a, 0x123456);
+    v.AddSelObject(a);
+    v.RemoveObject(a);
+    EXPECT_TRUE(v.selectedObjects().isEmpty());
+    v.SetObjKind(-1, TIEVObjectKind::iekLINE);
+    v.SetObjPolylinePoints(-1, {{7, 8}});
+    const int b = v.AddNewObject();
+    ASSERT_NE(v.GetObj(b), nullptr);
+    const VectObject &o = *v.GetObj(b);
+    EXPECT_EQ(o.Kind, TIEVObjectKind::iekLINE);
+    EXPECT_TRUE(o.ObjStyle.Text.isEmpty());
+    EXPECT_EQ(o.ObjStyle.BrushColor, VectObject {}.ObjStyle.BrushColor);
+    ASSERT_EQ(o.polyCount(), 1);
+    EXPECT_EQ(o.Koords.PolyPoints[0], QPointF(7, 8));
+    EXPECT_FALSE(v.isSelected(b));
+    EXPECT_EQ(v.GetObj(-2), v.GetObj(b));
 }
 
 TEST(VectView, TemplateGoesIntoEveryNewObjectAndMinusTwoIsTheLast)

@@ -151,6 +151,25 @@ TEST_F(ZoomOperations, TheWindowFromSelectReturnsToSelectAndCancelEndsIt)
     EXPECT_EQ(control->Aktion(), vxAktion::actSelect);
 }
 
+// The catch width is kept in screen pixels: after a zoom the radius in
+// picture pixels reaches as far on the screen as before.
+TEST_F(ZoomOperations, TheCatchRadiusFollowsTheZoom)
+{
+    MFangvxEinstellungen &f = CurrentFangvxEinstellungen();
+    f.WeltFangweite = 6;
+    const struct
+    {
+        double zoom;
+        int radius;
+    } cases[] = {{50, 12}, {200, 3}, {25, 24}};
+    for (const auto &c : cases) {
+        box.setZoom(c.zoom);
+        c.zoom > 100 ? zoom->ZoomedIn() : zoom->ZoomedOut();
+        EXPECT_EQ(f.ZoomFangweite, c.radius) << "at " << c.zoom << " %";
+        EXPECT_EQ(f.WeltFangweite, 6) << "at " << c.zoom << " %";
+    }
+}
+
 TEST_F(ZoomOperations, ZoomToACalibrationCornerFramesItWithYFlipped)
 {
     // The grid's corners in upward picture pixels.

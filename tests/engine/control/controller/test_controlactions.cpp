@@ -152,6 +152,40 @@ TEST_F(ControlActions, ANewProjectStartsInSelectWithNothingCollected)
     EXPECT_EQ(points().Count(), 0);
     EXPECT_EQ(control->ActiveCount(), 0);
     EXPECT_EQ(control->previousOperationCnt(), 0);
+    EXPECT_TRUE(control->MouseEnabled()) << "the cursor is followed from the start";
+}
+
+// The perpendicular snap starts at the last clicked point; after a switch
+// to selecting or to a new construction there is no such point yet. A
+// switch that stacks keeps the construction, and its perpendicular.
+TEST_F(ControlActions, ASwitchEndsThePerpendicularOfWhatWentBefore)
+{
+    twCatchObject *c = facade.CatchObject();
+    const struct
+    {
+        vxAktion from, to;
+        bool stacked;
+    } cases[] = {{vxAktion::actConstructn, vxAktion::actConstruct2, false},
+        {vxAktion::actCalibrate, vxAktion::actConstruct2, false},
+        {vxAktion::actCalibrate, vxAktion::actSelect, false},
+        {vxAktion::actConstructn, vxAktion::actZoom, true}};
+    for (const auto &t : cases) {
+        control->SetAction(t.from);
+        if (t.from == vxAktion::actConstructn)
+            start<Polygon>();
+        click(10, 10);
+        click(60, 10);
+        ASSERT_TRUE(c->LotFang) << int(t.from);
+        control->SetOperationStackEnabled(t.stacked);
+        control->SetAction(t.to);
+        EXPECT_EQ(c->LotFang, t.stacked) << int(t.from) << " to " << int(t.to);
+        control->SetOperationStackEnabled(true);
+        control->SetAction(vxAktion::actSelect);
+    }
+    control->SetAction(vxAktion::actConstruct2);
+    start<Line>();
+    click(20, 20);
+    EXPECT_TRUE(c->LotFang) << "on again with the new construction's first point";
 }
 
 TEST_F(ControlActions, QueriesFollowActionAndCollectedPoints)

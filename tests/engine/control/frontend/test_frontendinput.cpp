@@ -344,8 +344,13 @@ TEST_F(FrontEndInput, ThePressAndTheSnappingPassAskTheCaughtElement)
     EXPECT_TRUE(MPunktEquals(caught->clicks[0], world(30, 40.5))) << "in world coordinates";
     EXPECT_FALSE(project->ZoomObj()->Show) << "every press clears it";
 
-    // The snapping pass asks the element it caught at its catch point.
+    // The snapping pass asks the element it caught at its catch point: one
+    // of its corners, drawn as a point to catch.
     facade.CatchObject()->Fangenabled = true;
+    CommonStructs::MZeichenpunkt drawnCorner;
+    drawnCorner.P = MPunktXY(100, 100);
+    drawnCorner.Steuerung.Fang = {CommonStructs::MFangTyp::catEnd};
+    facade.Add(caught, drawnCorner);
     const MPunkt corner = view(100, 100);
     vars().LLastMousePosition = QPoint(int(std::lround(corner.x)), int(std::lround(corner.y)));
     fe->FangExecute();
