@@ -17,6 +17,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -157,6 +158,15 @@ std::uint16_t nameKey(unsigned char first, unsigned char second)
 std::uint64_t keyBit(std::uint16_t key)
 {
     return key ? std::uint64_t(1) << ((key * 0x9E37u) >> 10 & 63) : ~std::uint64_t(0);
+}
+
+// The node or attribute a pugixml handle refers to, compared without a
+// call into the library.
+template <typename Handle>
+const void *identity(Handle handle)
+{
+    static_assert(std::is_trivially_copyable_v<Handle> && sizeof(Handle) == sizeof(void *));
+    return std::bit_cast<const void *>(handle);
 }
 
 // The name a reader asks for. Short ASCII names (nearly all) get a key and
@@ -766,12 +776,15 @@ bool MXmlArchiveBase::saveInteger(QAnyStringView Tag, int Value)
 
 const char *MXmlArchiveBase::findAttribute(QAnyStringView name) const
 {
-    if (m_currNode.type() != pugi::node_element)
-        return nullptr;
-    // An attribute added through the node itself is seen as well.
-    if (m_hintNode != m_currNode
-        || (m_hintAttributes.empty() ? pugi::xml_attribute() : m_hintAttributes.back().attribute)
-            != m_currNode.last_attribute()) {
+    // An attribute added through the node itself is seen as well. The
+    // handles are compared as the pointers they hold, without calls into
+    // pugixml: a hint is only made for an element, so a node it fits needs
+    // no test of its type.
+    if (identity(m_hintNode) != identity(m_currNode)
+        || (m_hintAttributes.empty() ? nullptr : identity(m_hintAttributes.back().attribute))
+            != identity(m_currNode.last_attribute())) {
+        if (m_currNode.type() != pugi::node_element)
+            return nullptr;
         m_hintNode = m_currNode;
         m_hintAttributes.clear();
         m_hintKeys = 0;
@@ -819,6 +832,11 @@ bool MXmlArchiveBase::ReadAttrib(QAnyStringView name, QString &attribValue, bool
     }
     XmlUtf8::assign(attribValue, value);
     return true;
+}
+
+bool MXmlArchiveBase::hasAttribute(QAnyStringView name) const
+{
+    return findAttribute(name) != nullptr;
 }
 
 bool MXmlArchiveBase::ReadAttrib2(QAnyStringView name, QString &attribValue, bool IsCData)
@@ -887,7 +905,7 @@ bool MXmlArchiveBase::readGUID(QAnyStringView Tag, QUuid &Value) const
     const char *text = findAttribute(Tag);
     if (!text)
         return false;
-    Value = TextToGUID(QUtf8StringView(text));
+    Value = StoredTextToGUID(text);
     return true;
 }
 

@@ -116,6 +116,9 @@ public:
 
     // Reading.
     bool ReadAttrib(QAnyStringView name, QString &attribValue, bool Convert = true) const;
+    // Whether the current element has the attribute (blanks read as "_"),
+    // without converting its value.
+    bool hasAttribute(QAnyStringView name) const;
     bool ReadAttrib2(QAnyStringView name, QString &attribValue, bool IsCData);
     bool ReadCDataAttrib(QAnyStringView name, QString &attribValue, bool Convert = true);
     bool readElemText(QAnyStringView Text, QString &Value, bool Convert = true);

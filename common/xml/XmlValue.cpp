@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 MXmlValue::MXmlValue(const QUuid &guid)
@@ -32,6 +34,59 @@ void MXmlValue::setInteger(long long value)
     const auto res = std::to_chars(m_buffer, m_buffer + sizeof m_buffer, value);
     m_size = int(res.ptr - m_buffer);
     m_own = true;
+}
+
+namespace {
+
+// Hex digit values by byte, 0xFF for any other byte (NUL included).
+constexpr std::array<std::uint8_t, 256> kHexDigit = [] {
+    std::array<std::uint8_t, 256> t{};
+    t.fill(0xFF);
+    for (int c = 0; c < 10; ++c)
+        t[size_t('0' + c)] = std::uint8_t(c);
+    for (int c = 0; c < 6; ++c) {
+        t[size_t('a' + c)] = std::uint8_t(10 + c);
+        t[size_t('A' + c)] = std::uint8_t(10 + c);
+    }
+    return t;
+}();
+
+} // namespace
+
+QUuid StoredTextToGUID(const char *text)
+{
+    const auto *t = reinterpret_cast<const unsigned char *>(text);
+    // A NUL before the end fails one of these tests, so no byte past it is read.
+    if (t[0] != '{')
+        return QUuid();
+    std::uint8_t nibbles[32];
+    int n = 0;
+    for (int i = 1; i < 37; ++i) {
+        if (i == 9 || i == 14 || i == 19 || i == 24) {
+            if (t[i] != '-')
+                return QUuid();
+            continue;
+        }
+        const std::uint8_t d = kHexDigit[t[i]];
+        if (d == 0xFF)
+            return QUuid();
+        nibbles[n++] = d;
+    }
+    if (t[37] != '}' || t[38] != 0)
+        return QUuid();
+    const auto bits = [&nibbles](int from, int count) {
+        std::uint32_t value = 0;
+        for (int k = 0; k < count; ++k)
+            value = value << 4 | nibbles[from + k];
+        return value;
+    };
+    QUuid guid;
+    guid.data1 = bits(0, 8);
+    guid.data2 = ushort(bits(8, 4));
+    guid.data3 = ushort(bits(12, 4));
+    for (int i = 0; i < 8; ++i)
+        guid.data4[i] = uchar(bits(16 + 2 * i, 2));
+    return guid;
 }
 
 bool MXmlArchiveBase::TextToBool(QStringView text, bool *ok)

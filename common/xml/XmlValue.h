@@ -45,6 +45,11 @@ bool ShortDecimalToInt(const Text &text, int &value)
     return true;
 }
 
+// TextToGUID's answer for a NUL-terminated UTF-8 text (the braced form in
+// any letter case, else the null GUID), read without measuring the text
+// or going through a string view: every element loaded reads two.
+QUuid StoredTextToGUID(const char *text);
+
 // A parameter type: it refers to the caller's text and must not outlive
 // the call.
 class MXmlValue

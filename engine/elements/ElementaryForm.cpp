@@ -813,8 +813,7 @@ void twElementaryForm::takeMappingLook(CommonStructs::MParams &Params, CommonStr
 int twElementaryForm::LoadPointCount(vxstXMLarchive::MXmlArchive &xml)
 {
     int n = 0;
-    QString text;
-    while (xml.ReadAttrib(PointName(n + 1).view(), text))
+    while (xml.hasAttribute(PointName(n + 1).view()))
         ++n;
     return n;
 }

@@ -1,5 +1,7 @@
 #include "common/xml/XmlArchive.h"
 
+#include "common/system/Utilities.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 using stXMLarchive::MXmlArchive;
 
@@ -337,6 +340,55 @@ TEST(XmlArchiveValues, IntegerTexts)
         EXPECT_EQ(MXmlArchive::TextToInt(QStringView(c.text), &ok), c.value) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+// The archive reads GUIDs from its stored bytes: the same answers as the
+// general text reading, and only the exact braced form is taken.
+TEST(XmlArchiveValues, StoredGuidTextsReadAsTheGeneralReadingDoes)
+{
+    const char *const texts[] = {
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}", // upper case
+        "{0c2e5f1a-3b4d-4e6f-8091-a2b3c4d5e6f7}", // lower case
+        "{0c2E5f1A-3b4D-4e6F-8091-a2B3c4D5e6F7}", // mixed
+        "{00000000-0000-0000-0000-000000000000}", // the null GUID itself
+        "{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}",
+        "0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7",   // no braces
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7",  // no closing brace
+        "(0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7)", // other brackets
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}x", // text after it
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F}",  // one digit short
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F70}", // one digit long
+        "{0C2E5F1A3B4D-4E6F-8091-A2B3C4D5E6F7-}", // dash misplaced
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6G7}", // not a hex digit
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6:7}", // just after '9'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6@7}", // just before 'A'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6`7}", // just before 'a'
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6 7}", // a blank
+        "{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E\xC3\xA9}", // non-ASCII, 38 bytes
+        "{0C2E5F1A+3B4D-4E6F-8091-A2B3C4D5E6F7}", // other separator
+        "{}",
+        "{",
+        "",
+    };
+    for (const char *text : texts) {
+        const QUuid expected = TextToGUID(QUtf8StringView(text));
+        EXPECT_EQ(StoredTextToGUID(text), expected) << text;
+        MXmlArchive archive = parsed(("<r g=\"" + std::string(text) + "\"/>").c_str());
+        ASSERT_TRUE(archive.readElemOpen(u"r"));
+        QUuid read = QUuid::createUuid();
+        EXPECT_TRUE(archive.readGUID(u"g", read));
+        EXPECT_EQ(read, expected) << text;
+    }
+    // The first five are GUIDs, the rest are not.
+    EXPECT_EQ(StoredTextToGUID(texts[0]), QUuid(QStringLiteral("{0C2E5F1A-3B4D-4E6F-8091-A2B3C4D5E6F7}")));
+    EXPECT_EQ(StoredTextToGUID(texts[1]), StoredTextToGUID(texts[0]));
+    EXPECT_EQ(StoredTextToGUID(texts[2]), StoredTextToGUID(texts[0]));
+    EXPECT_FALSE(StoredTextToGUID(texts[4]).isNull());
+    for (std::size_t i = 5; i < std::size(texts); ++i)
+        EXPECT_TRUE(StoredTextToGUID(texts[i]).isNull()) << texts[i];
+    // A text cut short right after its brace is not read past its end.
+    const char cut[] = {'{', '\0', 'x'};
+    EXPECT_TRUE(StoredTextToGUID(cut).isNull());
 }
 
 TEST(XmlArchiveValues, TypedReaders)
@@ -951,6 +1003,8 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     }
     EXPECT_FALSE(reader.ReadAttrib(u"zz", value));
     EXPECT_TRUE(value.isEmpty());
+    EXPECT_TRUE(reader.hasAttribute(u"d")); // empty, yet there
+    EXPECT_FALSE(reader.hasAttribute(u"zz"));
     reader.readElemClose();
     ASSERT_TRUE(reader.readElemOpen(u"f"));
     EXPECT_TRUE(reader.ReadAttrib(u"b", value)); // another element, same name
@@ -965,8 +1019,34 @@ TEST(XmlArchiveValues, AttributeLookupsInAnyOrderAndAnyText)
     reader.GetCurrNode().append_attribute("y_z").set_value("node");
     EXPECT_TRUE(reader.ReadAttrib(u"y z", value));
     EXPECT_EQ(value, QStringLiteral("node"));
+    EXPECT_TRUE(reader.hasAttribute(u"y z"));
     EXPECT_TRUE(reader.ReadAttrib(u"b", value));
     EXPECT_EQ(value, QStringLiteral("2"));
+}
+
+// Look-ups remember the element read last: moving the cursor to a text, to
+// no node or to an element without attributes finds nothing, and back on
+// the element finds its attributes again.
+TEST(XmlArchiveValues, AttributeLookupsFollowTheCursorToOtherNodes)
+{
+    MXmlArchive reader = parsed("<r><e a=\"1\" b=\"2\">text</e><bare/></r>");
+    pugi::xml_node e;
+    ASSERT_TRUE(reader.getNode(QStringLiteral("/r/e"), e));
+    const pugi::xml_node nodes[] = {e.first_child(), pugi::xml_node(), e.next_sibling(), e};
+    const bool found[] = {false, false, false, true};
+    QString value;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(nodes); ++i) {
+            reader.SetCurrNode(e);
+            ASSERT_TRUE(reader.ReadAttrib(u"b", value));
+            reader.SetCurrNode(nodes[i]);
+            EXPECT_EQ(reader.ReadAttrib(u"a", value), found[i]) << i;
+            EXPECT_EQ(reader.ReadAttrib(u"b", value), found[i]) << i;
+            EXPECT_EQ(value, found[i] ? QStringLiteral("2") : QString()) << i;
+            EXPECT_EQ(reader.hasAttribute(u"a"), found[i]) << i;
+            EXPECT_FALSE(reader.hasAttribute(u"c")) << i;
+        }
+    }
 }
 
 TEST(XmlArchiveFiles, LargeDocumentsWithMarkupInValuesLoadBackTheSame)
