@@ -2,12 +2,14 @@
 // project file]".
 
 #include "common/system/QtTranslations.h"
+#include "common/system/SystemUtilities.h"
 #include "ovista/OvistaProgram.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    TuneMemoryAllocator();
     QApplication app(argc, argv);
     InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));

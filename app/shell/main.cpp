@@ -4,9 +4,11 @@
 #include "app/shell/QuiroApplication.h"
 #include "common/system/QtTranslations.h"
 #include "app/shell/QuiroProgram.h"
+#include "common/system/SystemUtilities.h"
 
 int main(int argc, char **argv)
 {
+    TuneMemoryAllocator();
     QuiroApplication app(argc, argv);
     InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));

@@ -1,7 +1,9 @@
 // The main of every benchmark program that brings none of its own: Qt's
-// database drivers, image plug-ins and widgets need the application object.
+// database drivers, image plug-ins and widgets need the application object,
+// and the allocator is set up as the suite's programs set it up.
 
 #include "BenchEnd.h"
+#include "common/system/SystemUtilities.h"
 
 #include <QApplication>
 
@@ -34,6 +36,7 @@ void RunBenchEnd()
 
 int main(int argc, char **argv)
 {
+    TuneMemoryAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

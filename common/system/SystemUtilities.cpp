@@ -15,6 +15,8 @@
 #include <csignal>
 #include <limits>
 
+#include <malloc.h>
+
 #include <sys/types.h>
 
 namespace {
@@ -178,4 +180,12 @@ int RegReadString(QSettings &key, const QString &valueName, QString &value)
     if (end >= 0)
         value.truncate(end);
     return kRegistrySuccess;
+}
+
+void TuneMemoryAllocator()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }

@@ -18,6 +18,14 @@
 
 #include <memory>
 
+// Called first in a program's main. Large documents and photographs are
+// built and freed again and again; with the allocator's starting thresholds
+// their memory goes back to the system each time and is faulted in anew.
+// Fixes the thresholds at the sizes the allocator's own adjustment reaches
+// after one large document: blocks from 32 MB on are mapped on their own,
+// and up to 64 MB free at the top of the heap are kept.
+void TuneMemoryAllocator();
+
 // The exit code reported for a program that was not waited for.
 inline constexpr int kStillActiveExitCode = 259;
 

@@ -3,10 +3,12 @@
 
 #include "app/shell/QuiroApplication.h"
 #include "common/system/QtTranslations.h"
+#include "common/system/SystemUtilities.h"
 #include "photodoc/app/PictorProgram.h"
 
 int main(int argc, char **argv)
 {
+    TuneMemoryAllocator();
     QuiroApplication app(argc, argv);
     InstallQtTranslations();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick-software"));
