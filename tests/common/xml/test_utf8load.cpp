@@ -76,7 +76,8 @@ QStringList testFilesAndCorpora()
 {
     const QString data = QStringLiteral(QD_TEST_DATA_DIR);
     QStringList files;
-    for (QDirIterator it(data, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(data, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
         files << it.next();
     const QDir fuzz(data + QStringLiteral("/../../fuzz"));
     for (const QString &target : fuzz.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -100,8 +101,8 @@ template <typename Read>
 FileLoad loadFile(Read read)
 {
     FileLoad result;
-    const auto previous = MXmlArchiveBase::setParseErrorHandler(
-        [&](const QString &reason) { result.messages << reason; });
+    const auto previous
+        = MXmlArchiveBase::setParseErrorHandler([&](const QString &reason) { result.messages << reason; });
     MXmlArchive archive;
     try {
         result.ok = read(archive);
@@ -120,8 +121,8 @@ FileLoad loadFile(Read read)
 bool expectFileLoadsAsItsText(const QString &fileName, const std::string &name)
 {
     for (const bool skip : {false, true}) {
-        const FileLoad text = loadFile(
-            [&](MXmlArchive &a) { return a.LoadDomNode0(a.ReadStrFromFile(fileName), skip); });
+        const FileLoad text
+            = loadFile([&](MXmlArchive &a) { return a.LoadDomNode0(a.ReadStrFromFile(fileName), skip); });
         const FileLoad bytes = loadFile([&](MXmlArchive &a) { return a.LoadFile0(fileName, skip); });
         EXPECT_EQ(bytes.threw, text.threw) << name;
         EXPECT_EQ(bytes.ok, text.ok) << name;
@@ -138,6 +139,13 @@ bool expectFileLoadsAsItsText(const QString &fileName, const std::string &name)
         return false;
     EXPECT_EQ(XmlUtf8::toQString(utf8.data(), utf8.size()), XmlFileText::tolerantText(read)) << name;
     return true;
+}
+
+bool writeBytes(const QString &fileName, QByteArrayView bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 } // namespace
@@ -159,8 +167,8 @@ TEST(Utf8Load, MarksLineBreaksAndCharactersOutsideAsciiGiveTheSameAnswers)
 {
     // Parameter entity text read 2000 times: within the expansion budget in
     // UTF-16 units, over it when counted in UTF-8 bytes.
-    QByteArray budget = "<!DOCTYPE r [<!ENTITY % p \"<!-- " + QByteArray(1000 * 3, 'x').replace("xxx", "\xE2\x82\xAC")
-                        + " -->\">";
+    QByteArray budget = "<!DOCTYPE r [<!ENTITY % p \"<!-- "
+        + QByteArray(1000 * 3, 'x').replace("xxx", "\xE2\x82\xAC") + " -->\">";
     for (int i = 0; i < 2000; ++i)
         budget += "%p;";
     budget += "]><r/>";
@@ -180,7 +188,8 @@ TEST(Utf8Load, MarksLineBreaksAndCharactersOutsideAsciiGiveTheSameAnswers)
         {"line breaks only", "\r\n\r\n", true},
         {"empty", "", true},
         {"declared encoding is dropped", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", true},
-        {"names and text outside ASCII", "<r\xC3\xA4 \xE6\x97\xA5=\"\xF0\x9F\x98\x80\">\xF0\x9F\x98\x80\xC3\xA4</r\xC3\xA4>", true},
+        {"names and text outside ASCII",
+            "<r\xC3\xA4 \xE6\x97\xA5=\"\xF0\x9F\x98\x80\">\xF0\x9F\x98\x80\xC3\xA4</r\xC3\xA4>", true},
         {"name outside the BMP", "<r\xF0\x90\x80\x80/>", true},
         {"error after characters outside the BMP", "<r>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xC3\xA4<</r>", true},
         {"mismatched end tag", "<\xC3\xA4\xC3\xA4></\xC3\xA4\xC3\xB6>", true},
@@ -191,8 +200,10 @@ TEST(Utf8Load, MarksLineBreaksAndCharactersOutsideAsciiGiveTheSameAnswers)
         {"control character in CDATA", "<r><![CDATA[\x01\xC3\xA4]]></r>", true},
         {"NUL in text", QByteArray("<r>\0</r>", 8), true},
         {"entity outside ASCII with references outside the BMP",
-            "<!DOCTYPE r [<!ENTITY e \"\xC3\xA4&#x1F600;&#xE4;<b>&#x10000;</b>\">]><r a=\"&e;\">&e;&e;</r>", true},
-        {"entity with an error inside", "<!DOCTYPE r [<!ENTITY e \"\xC3\xA4\xC3\xA4<b>\">]><r>\xC3\xA4&e;</r>", true},
+            "<!DOCTYPE r [<!ENTITY e \"\xC3\xA4&#x1F600;&#xE4;<b>&#x10000;</b>\">]><r a=\"&e;\">&e;&e;</r>",
+            true},
+        {"entity with an error inside",
+            "<!DOCTYPE r [<!ENTITY e \"\xC3\xA4\xC3\xA4<b>\">]><r>\xC3\xA4&e;</r>", true},
         {"reference to U+FFFE", "<r>&#xFFFE;</r>", true},
         {"private escapes", "<r a=\"\xEE\x80\x81\">\xEE\x80\x80\xEE\x80\x82</r>", true},
         {"pubid with a character outside ASCII", "<!DOCTYPE r PUBLIC \"\xC3\xA4\" \"s\"><r/>", true},
@@ -236,10 +247,7 @@ TEST(Utf8Load, EveryTestFileAndCorpusDocumentLoadsFromItsFileAsFromItsText)
         QByteArray bytes = source.readAll().replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
         if (!bytes.endsWith("\r\n"))
             bytes += "\r\n";
-        QFile copy(crLfCopy);
-        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        copy.write(bytes);
-        copy.close();
+        ASSERT_TRUE(writeBytes(crLfCopy, bytes));
         asRead += expectFileLoadsAsItsText(crLfCopy, fileName.toStdString() + " with CR LF");
     }
     EXPECT_GT(asRead, 50); // the comparison is not empty
@@ -253,7 +261,8 @@ TEST(Utf8Load, OnlyFilesWhoseLinesEndInCrLfAreParsedAsRead)
         QByteArray bytes;
         bool asRead;
     } cases[] = {
-        {"as the archive writes it", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"\xC3\xA4\"/>\r\n", true},
+        {"as the archive writes it", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"\xC3\xA4\"/>\r\n",
+            true},
         {"several lines", "<r>\r\n<a/>\r\n<![CDATA[x\r\ny]]></r>\r\n", true},
         {"mark and leading empty lines", "\xEF\xBB\xBF\r\n\n<r/>\r\n", true},
         {"not well-formed", "<r><a></r>\r\n", true},
@@ -272,10 +281,7 @@ TEST(Utf8Load, OnlyFilesWhoseLinesEndInCrLfAreParsedAsRead)
     ASSERT_TRUE(dir.isValid());
     for (const auto &c : cases) {
         const QString fileName = dir.filePath(QStringLiteral("case.xml"));
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes);
-        file.close();
+        ASSERT_TRUE(writeBytes(fileName, c.bytes));
         EXPECT_EQ(expectFileLoadsAsItsText(fileName, c.name), c.asRead) << c.name;
     }
     EXPECT_FALSE(expectFileLoadsAsItsText(dir.filePath(QStringLiteral("missing.xml")), "missing"));
@@ -286,10 +292,7 @@ TEST(Utf8Load, TheEngineArchiveRemembersTheFileItLoaded)
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("p.xml"));
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<project version=\"2013\"/>\r\n");
-    file.close();
+    ASSERT_TRUE(writeBytes(fileName, "<project version=\"2013\"/>\r\n"));
     vxstXMLarchive::MXmlArchive archive;
     ASSERT_TRUE(archive.LoadFile0(fileName, false));
     EXPECT_EQ(archive.LastFilename, fileName);
@@ -312,10 +315,12 @@ FileLoad parsedByPugixmlFromUtf16(const QString &text)
         return result;
     }
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        text.utf16(), size_t(text.size()) * 2, pugi::parse_full, pugi::encoding_utf16);
+    const pugi::xml_parse_result parsed
+        = doc.load_buffer(text.utf16(), size_t(text.size()) * 2, pugi::parse_full, pugi::encoding_utf16);
     if (!parsed) {
-        result.messages << QStringLiteral("%1 (Position %2)").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
+        result.messages << QStringLiteral("%1 (Position %2)")
+                               .arg(QString::fromUtf8(parsed.description()))
+                               .arg(parsed.offset);
         return result;
     }
     if (XmlSerializer::mayHoldPrivateEscapes(text))
@@ -355,15 +360,18 @@ TEST(Utf16Parse, CheckedTextParsesAsPugixmlDecodesIt)
         {"empty", u""},
         {"leading U+FEFF", u"\uFEFF<r/>"},
         {"U+FEFF inside", u"<r>\uFEFF</r>"},
-        {"pairs in names, values and text", u"<r\U00010000 a=\"\U0001F600\">\U0010FFFF\u00E4\u20AC</r\U00010000>"},
+        {"pairs in names, values and text",
+            u"<r\U00010000 a=\"\U0001F600\">\U0010FFFF\u00E4\u20AC</r\U00010000>"},
         {"lone high surrogate", u"<r>\xD800x</r>"},
         {"lone low surrogate", u"<r a=\"\xDC00\"/>"},
         {"pair reversed", u"<r>\xDC00\xD800</r>"},
         {"U+FFFD and U+FFFF", u"<r>\uFFFD\uFFFF</r>"},
         {"private escapes", u"<r a=\"\uE000\uE001\">\uE000\uE002</r>"},
-        {"line breaks", u"<r a=\"x\r\ny\rz\">a\r\nb\rc\nd<![CDATA[e\r\nf]]><!--g\r\nh--><?p i\r\nj?></r>\r\n"},
+        {"line breaks",
+            u"<r a=\"x\r\ny\rz\">a\r\nb\rc\nd<![CDATA[e\r\nf]]><!--g\r\nh--><?p i\r\nj?></r>\r\n"},
         {"declaration with an encoding", u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>"},
-        {"entities and references", u"<!DOCTYPE r [<!ENTITY e \"\u00E4&#x1F600;\">]><r a=\"&e;&amp;&#233;\">&e;&lt;</r>"},
+        {"entities and references",
+            u"<!DOCTYPE r [<!ENTITY e \"\u00E4&#x1F600;\">]><r a=\"&e;&amp;&#233;\">&e;&lt;</r>"},
         {"not well-formed", u"<r><a></r>"},
         {"two roots", u"<r/><s/>"},
     };
