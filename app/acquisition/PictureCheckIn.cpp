@@ -316,20 +316,12 @@ void MPictureCheckIn::PrepareAll(const QStringList &files, bool md5, int threads
         const std::size_t i = started++;
         const QString file = files.at(static_cast<qsizetype>(i));
         std::promise<MPreparedPicture> *promise = &promises[i];
-        // A picture to be turned is decoded and encoded whole, several times
-        // the work of one that is not: it goes ahead of those waiting, so
-        // that it is ready when its turn to be stored comes.
-        QImageReader header(file);
-        header.setAutoTransform(true);
-        const int priority = header.transformation() == QImageIOHandler::TransformationNone ? 0 : 1;
-        pool.start(
-            [file, md5, promise] {
-                promise->set_value(Prepare(file, md5));
-                // The buffers of a picture are a few megabytes each: give them
-                // back before the next one.
-                trimHeap();
-            },
-            priority);
+        pool.start([file, md5, promise] {
+            promise->set_value(Prepare(file, md5));
+            // The buffers of a picture are a few megabytes each: give them
+            // back before the next one.
+            trimHeap();
+        });
     };
     while (started < futures.size() && started < ahead)
         startNext();
