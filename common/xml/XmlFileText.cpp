@@ -184,20 +184,6 @@ QString joinLines(const QString &text, bool dropLeadingEmpty)
     return out;
 }
 
-// A folder counts as missing: it has no text.
-QByteArray fileBytes(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.isFile() || info.size() == 0)
-        return {};
-    return readBytes(info.absoluteFilePath());
-}
-
-QString decodedFile(const QString &fileName)
-{
-    return decodeTolerantly(fileBytes(fileName)).text;
-}
-
 qsizetype leadingLineBreaks(QStringView text)
 {
     const auto blank = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != u'\r' && c != u'\n'; });
@@ -212,14 +198,18 @@ QString withoutLeadingLineBreaks(QString text)
 
 } // namespace
 
-QString readTolerantly(const QString &fileName)
-{
-    return tolerantText(fileBytes(fileName));
-}
-
+// A folder counts as missing: it has no text.
 QByteArray readTolerantBytes(const QString &fileName)
 {
-    return fileBytes(fileName);
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() == 0)
+        return {};
+    return readBytes(info.absoluteFilePath());
+}
+
+QString readTolerantly(const QString &fileName)
+{
+    return tolerantText(readTolerantBytes(fileName));
 }
 
 QString tolerantText(QByteArrayView bytes)
@@ -252,7 +242,7 @@ QByteArrayView utf8AsTolerantText(QByteArrayView bytes)
 
 QString readForParser(const QString &fileName)
 {
-    return withoutLeadingLineBreaks(decodedFile(fileName));
+    return withoutLeadingLineBreaks(decodeTolerantly(readTolerantBytes(fileName)).text);
 }
 
 QStringView viewForParser(QByteArrayView bytes, QString &storage)
