@@ -402,6 +402,13 @@ bool MXmlArchiveBase::parse(QStringView text, QString *reason)
     return parseInto(*m_docNode, text, reason);
 }
 
+bool MXmlArchiveBase::parseUtf8(QByteArrayView utf8, QString *reason)
+{
+    ensureDocument();
+    forgetHints();
+    return parseInto(*m_docNode, utf8, reason);
+}
+
 bool MXmlArchiveBase::LoadDomNode0(const QString &node, bool SkipDTDErrors)
 {
     m_currNode = {};
@@ -436,9 +443,7 @@ bool MXmlArchiveBase::LoadFile0(const QString &fileName, bool SkipDTDErrors)
     if (const QByteArrayView utf8 = XmlFileText::utf8AsTolerantText(bytes); !utf8.isNull()) {
         m_currNode = {};
         m_currChildNode = {};
-        ensureDocument();
-        forgetHints();
-        if (parseInto(*m_docNode, utf8, nullptr)) {
+        if (parseUtf8(utf8, nullptr)) {
             m_currChildNode = m_docNode->document_element();
             return true;
         }
@@ -497,11 +502,8 @@ bool MXmlArchiveBase::loadBytes(QByteArrayView bytes)
     m_currChildNode = {};
     // Decoded as OpenFile decodes a file, so that no byte is lost; text in
     // UTF-16 or valid UTF-8 already is parsed where it was read.
-    if (const QByteArrayView utf8 = XmlFileText::utf8ForParser(bytes); !utf8.isNull()) {
-        ensureDocument();
-        forgetHints();
-        return parseInto(*m_docNode, utf8, nullptr);
-    }
+    if (const QByteArrayView utf8 = XmlFileText::utf8ForParser(bytes); !utf8.isNull())
+        return parseUtf8(utf8, nullptr);
     QString decoded;
     return parse(XmlFileText::viewForParser(bytes, decoded), nullptr);
 }

@@ -176,6 +176,8 @@ protected:
 
     void ensureDocument();
     bool parse(QStringView text, QString *reason);
+    // parse of valid UTF-8 bytes, as they stand.
+    bool parseUtf8(QByteArrayView utf8, QString *reason);
     // All descendant text and CDATA of a node, joined (a text node: its own).
     static QString TextContent(pugi::xml_node node);
     // Whether the node's name, as the DOM names nodes ("#text",
