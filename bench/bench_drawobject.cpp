@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -175,6 +176,40 @@ void BM_DrawObjectAddAndChange(benchmark::State &state)
     state.counters["repaints"] = double(repaints);
 }
 BENCHMARK(BM_DrawObjectAddAndChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A large drawing deleted item by item, as its elements go: one delete
+// after the other (0), or all of them held back and carried out together,
+// as a project is freed (1). The drawing is made again between rounds, from
+// the records the deletes left.
+void BM_DrawObjectDeleteDrawing(benchmark::State &state)
+{
+    const bool released = state.range(0) != 0;
+    Drawing d;
+    vxZeichenObjekt_InteractionClass &f = d.facade;
+    std::vector<int> ids;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ids.clear();
+        f.setUpdateEnabled(false, 4713);
+        for (const Polygon &p : polygons()) {
+            ids.push_back(f.Add(&d.element, areaOf(p, 1)));
+            for (int i = 0; i < kCorners; ++i)
+                ids.push_back(f.Add(&d.element, edgeOf(p, i, 1)));
+        }
+        f.setUpdateEnabled(true, 4713);
+        state.ResumeTiming();
+        {
+            std::optional<vxZeichenObjekt_InteractionClass::ReleaseBatch> release;
+            if (released)
+                release.emplace(&f);
+            for (int id : ids)
+                f.Delete(id);
+        }
+        benchmark::DoNotOptimize(f.Count());
+    }
+    state.counters["items"] = double(ids.size());
+}
+BENCHMARK(BM_DrawObjectDeleteDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicsSceneAddAndChange(benchmark::State &state)
 {

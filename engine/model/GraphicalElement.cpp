@@ -305,14 +305,18 @@ void twGraphicalElement::DrawAdd(int Nr, MLinienStatus Stat, bool)
     const auto &idx = entry.index;
     Steuerung.Owner = this;
 
+    // Lines and areas, most of a drawing, are built in the record handed
+    // over, not copied into it.
+    using Record = vxZeichenObjekt_InteractionClass::Record;
     switch (entry.Typ) {
     case MElementTyp::elemLinie: {
-        MLinie line;
+        Record record(std::in_place_type<MLinie>);
+        MLinie &line = std::get<MLinie>(record);
         CommonStructs::MakeLinie(pointAt(idx.at(0)), pointAt(idx.at(1)), line);
         line.Params = Params;
         line.Steuerung = Steuerung;
         line.boundingline = entry.boundingline;
-        drawRecord(entry, line, &Stat);
+        drawRecord(entry, record, &Stat);
         break;
     }
     case MElementTyp::elemBogen:
@@ -351,7 +355,9 @@ void twGraphicalElement::DrawAdd(int Nr, MLinienStatus Stat, bool)
     }
     case MElementTyp::elemFlaeche: {
         drawParamsFor(entry, Params, FlPara, Steuerung, Stat);
-        MFlaeche area;
+        Record record(std::in_place_type<MFlaeche>);
+        MFlaeche &area = std::get<MFlaeche>(record);
+        area.Ecken.reserve(idx.size());
         for (int i : idx)
             area.Ecken.push_back(pointAt(i));
         const MRaumElemente kind = getRaumelementeTyp();
@@ -364,7 +370,7 @@ void twGraphicalElement::DrawAdd(int Nr, MLinienStatus Stat, bool)
         area.Steuerung = Steuerung;
         area.Steuerung.Owner = this;
         area.Steuerung.Fang = {CommonStructs::MFangTyp::catEnd};
-        drawRecord(entry, area, nullptr);
+        drawRecord(entry, record, nullptr);
         break;
     }
     case MElementTyp::elemBemassung: {

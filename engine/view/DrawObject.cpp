@@ -148,6 +148,7 @@ twDrawObject::twDrawObject(TImageEnVect *Zeichenform, vxZeichenObjekt_Interactio
 
 twDrawObject::~twDrawObject()
 {
+    flushReleased();
     m_dying = true;
     if (Owner)
         Owner->unregistervxZeichenObjekt(this);
@@ -194,6 +195,9 @@ std::unique_ptr<R> twDrawObject::takeSpare()
         return std::make_unique<R>();
     std::unique_ptr<R> record = std::move(pool.back());
     pool.pop_back();
+    // The next one is written soon: a drawing comes item by item.
+    if (!pool.empty())
+        __builtin_prefetch(pool.back().get(), 1);
     return record;
 }
 
@@ -322,15 +326,10 @@ void twDrawObject::draw(MDrawItem &item)
     }
 }
 
-int twDrawObject::makeObject(MPrioritaet prio, bool setOrder)
+int twDrawObject::makeObject(MPrioritaet prio)
 {
     m_surface->SetObjVisible(-1, true);
-    const int h = m_surface->AddNewObject();
-    if (setOrder) {
-        const KvoVectObject *o = m_surface->GetKvoObj(h);
-        m_surface->SetObjDrawOrder(h, DrawOrderOfPriority(prio, o ? o->kvoParams.DrawOrder : 100));
-    }
-    return h;
+    return m_surface->AddNewObjectOrdered([prio](int current) { return DrawOrderOfPriority(prio, current); });
 }
 
 namespace {
@@ -389,26 +388,27 @@ void twDrawObject::drawPoint(MDrawItem &item)
 
 void twDrawObject::setLineAttributes(int h, const MParams &params, bool boundingline)
 {
-    TImageEnVect &s = *m_surface;
-    s.SetObjKind(h, TIEVObjectKind::iekPOLYLINE);
-    s.SetObjPenWidth(h, params.Breite);
-    s.SetObjPenColor(h, colourOf(params.Farbe));
-    s.SetObjPenStyle(h, penOf(params.Stil));
-    s.SetObjGroupNr(h, params.Kartierungsnummer);
-    s.SetObjGroupNr2(h, params.Kartierungsnummer2);
-    s.SetObjxAbzug(h, roleOf(params.Abzug));
-    s.SetObjBitmapIdx(h, -1);
     TIEVStyle style = baseStyle(params.checkBounds);
     if (boundingline)
         style.insert(TIEVStyleFlag::ievBoundingline);
-    s.SetObjStyle(h, style);
+    m_surface->SetObjAttributes(h, [&](KvoVectObject &o) {
+        o.Kind = TIEVObjectKind::iekPOLYLINE;
+        o.ObjStyle.PenWidth = params.Breite;
+        o.ObjStyle.PenColor = colourOf(params.Farbe);
+        o.ObjStyle.PenStyle = penOf(params.Stil);
+        m_surface->setGroupNrs(o, params.Kartierungsnummer, params.Kartierungsnummer2);
+        o.kvoParams.xAbzug = roleOf(params.Abzug);
+        o.control.BitmapIdx = -1;
+        o.ObjStyle.Style = style;
+    });
 }
 
 void twDrawObject::drawLine(MDrawItem &item)
 {
     const MLinie &world = *item.as<MLinie>();
     std::unique_ptr<MLinie> screen = takeSpare<MLinie>();
-    *screen = lineOnScreen(world);
+    *screen = world;
+    toScreen(*screen);
     stamp(*screen, item, fangStretchGUID());
     const MPunkt a = screen->p1, b = screen->p2;
     item.ScreenIndex = fang().LScrLinienListe.Add(std::move(screen));
@@ -533,9 +533,6 @@ void twDrawObject::drawText(MDrawItem &item)
 void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
 {
     TImageEnVect &s = *m_surface;
-    s.SetObjKind(h, TIEVObjectKind::iekPOLYLINE);
-    s.SetObjBrushColor(h, colourOf(a.FlParams.Fuellfarbe));
-    s.SetObjBrushColor2(h, colourOf(a.FlParams.Fuellfarbe2));
     imageview::TIEBitmap *bitmap = vxZeichenObjektvxRaumelementObjekt.getBitmapEx();
     const bool texture = bitmap && a.FlParams.Kartierungsnummer <= Owner->AnzahlKartierungen(LNr);
     if (texture) {
@@ -562,23 +559,29 @@ void twDrawObject::setAreaAttributes(int h, const MFlaeche &a)
                 vxZeichenObjektvxRaumelementObjekt.FFPgetColorB(), direct))
             s.SetObjFFPDirectAccessNr(h, direct);
         s.SetObjRenderWithAlphaChannel(h, vxZeichenObjektvxRaumelementObjektClass::FFPAlphaChannel());
-        s.SetObjBrushStyle(h, imageview::TBrushStyle::bsClear);
-        s.SetObjBrushStyle2(h, imageview::TBrushStyle::bsClear);
-    } else {
-        s.SetObjBitmapIdx(h, -1);
-        s.SetObjBrushStyle(h, brushOf(a.FlParams.Stil));
-        s.SetObjBrushStyle2(h, brushOf(a.FlParams.Stil2));
     }
-    s.SetObjStyle(h, TIEVStyle {TIEVStyleFlag::ievsVisible});
-    // An area's opacity over the picture, unless its bitmap carries it; 0 is
-    // the records' "not set".
-    s.SetObjTransparency(h, !texture && a.FlParams.Alpha > 0 ? a.FlParams.Alpha : 255);
-    s.SetObjPenWidth(h, 1);
-    s.SetObjPenColor(h, colourOf(a.FlParams.Fuellfarbe));
-    s.SetObjPenStyle(h, TPenStyle::psClear);
-    s.SetObjxAbzug(h, roleOf(a.FlParams.Abzug));
-    s.SetObjGroupNr(h, a.FlParams.Kartierungsnummer);
-    s.SetObjGroupNr2(h, a.FlParams.Kartierungsnummer2);
+    s.SetObjAttributes(h, [&](KvoVectObject &o) {
+        o.Kind = TIEVObjectKind::iekPOLYLINE;
+        o.ObjStyle.BrushColor = colourOf(a.FlParams.Fuellfarbe);
+        o.ObjStyle.BrushColor2 = colourOf(a.FlParams.Fuellfarbe2);
+        if (texture) {
+            o.ObjStyle.BrushStyle = imageview::TBrushStyle::bsClear;
+            o.ObjStyle.BrushStyle2 = imageview::TBrushStyle::bsClear;
+        } else {
+            o.control.BitmapIdx = -1;
+            o.ObjStyle.BrushStyle = brushOf(a.FlParams.Stil);
+            o.ObjStyle.BrushStyle2 = brushOf(a.FlParams.Stil2);
+        }
+        o.ObjStyle.Style = TIEVStyle {TIEVStyleFlag::ievsVisible};
+        // An area's opacity over the picture, unless its bitmap carries it; 0
+        // is the records' "not set".
+        o.ObjStyle.Transparency = !texture && a.FlParams.Alpha > 0 ? a.FlParams.Alpha : 255;
+        o.ObjStyle.PenWidth = 1;
+        o.ObjStyle.PenColor = colourOf(a.FlParams.Fuellfarbe);
+        o.ObjStyle.PenStyle = TPenStyle::psClear;
+        o.kvoParams.xAbzug = roleOf(a.FlParams.Abzug);
+        s.setGroupNrs(o, a.FlParams.Kartierungsnummer, a.FlParams.Kartierungsnummer2);
+    });
 }
 
 void twDrawObject::drawArea(MDrawItem &item)
@@ -1060,11 +1063,16 @@ void twDrawObject::Change(twAttributObjekt *element, int ID, const MBitmap &NewB
 MLinie twDrawObject::lineOnScreen(const MLinie &world)
 {
     MLinie screen = world;
-    System2Zoom(screen.p1);
-    System2Zoom(screen.p2);
-    System2Zoom(screen.MidPoint);
-    TestIfHelpLine(screen);
+    toScreen(screen);
     return screen;
+}
+
+void twDrawObject::toScreen(MLinie &line)
+{
+    System2Zoom(line.p1);
+    System2Zoom(line.p2);
+    System2Zoom(line.MidPoint);
+    TestIfHelpLine(line);
 }
 
 void twDrawObject::refreshScreenCopy(MDrawItem &item, Converted converted)
@@ -1130,15 +1138,20 @@ void twDrawObject::refreshScreenCopy(MDrawItem &item, Converted converted)
 
 void twDrawObject::removeScreenCopy(MDrawItem &item)
 {
-    if (item.ScreenIndex < 0)
+    removeScreenCopy(item.Kind, item.ScreenIndex);
+}
+
+void twDrawObject::removeScreenCopy(MElementTyp kind, int screenIndex)
+{
+    if (screenIndex < 0)
         return;
     auto drop = [&](auto &list) {
-        if (!SlotOf(list, item.ScreenIndex))
+        if (!SlotOf(list, screenIndex))
             return;
-        keepSpare(list.setObj(item.ScreenIndex, nullptr));
-        list.del(item.ScreenIndex);
+        keepSpare(list.setObj(screenIndex, nullptr));
+        list.del(screenIndex);
     };
-    switch (item.Kind) {
+    switch (kind) {
     case MElementTyp::elemPunkt:
         drop(fang().LScrPunktListe);
         break;
@@ -1170,12 +1183,50 @@ void twDrawObject::Delete(int ID)
     MDrawItem *i = item(ID);
     if (!i)
         return;
+    --m_liveItems;
+    if (Owner && Owner->releasing()) {
+        // The item itself is not read here: a large drawing's items lie all
+        // over memory, and reading them one delete at a time waits on each.
+        m_released.emplace_back(ID, items().setObj(ID, nullptr));
+        return;
+    }
     if (m_surface && i->Handle != -1)
         m_surface->RemoveObject(i->Handle);
     removeScreenCopy(*i);
     keepSpare(items().setObj(ID, nullptr));
     items().del(ID);
-    --m_liveItems;
+}
+
+void twDrawObject::flushReleased()
+{
+    if (m_released.empty())
+        return;
+    struct Copy
+    {
+        MElementTyp kind;
+        int screen;
+    };
+    std::vector<Copy> copies;
+    std::vector<int> handles;
+    copies.reserve(m_released.size());
+    handles.reserve(m_released.size());
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < m_released.size(); ++k) {
+        if (k + kAhead < m_released.size())
+            __builtin_prefetch(m_released[k + kAhead].second.get());
+        const MDrawItem &i = *m_released[k].second;
+        copies.push_back({i.Kind, i.ScreenIndex});
+        if (i.Handle != -1)
+            handles.push_back(i.Handle);
+    }
+    if (m_surface && m_surfaceGuard)
+        m_surface->RemoveObjects(handles);
+    for (std::size_t k = 0; k < m_released.size(); ++k) {
+        removeScreenCopy(copies[k].kind, copies[k].screen);
+        keepSpare(std::move(m_released[k].second));
+        items().del(m_released[k].first);
+    }
+    m_released.clear();
 }
 
 int twDrawObject::getPaintBoxID(int ID) const

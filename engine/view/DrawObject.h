@@ -82,6 +82,9 @@ public:
     void Change(twAttributObjekt *element, int ID, const MBitmap &NewBitmap, bool changePoints);
 
     void Delete(int ID);
+    // Carries out the deletes held back while the facade releases a whole
+    // drawing, in the order they were asked for.
+    void flushReleased();
     int getPaintBoxID(int ID) const;
     void MoveToFront(int ID, int pID);
     void MoveToBack(int ID, int pID);
@@ -183,6 +186,7 @@ private:
     // first again), in storage the draw object keeps.
     const std::vector<QPointF> &ringOf(const CommonStructs::MFlaeche &screen);
     void removeScreenCopy(MDrawItem &item);
+    void removeScreenCopy(CommonStructs::MElementTyp kind, int screenIndex);
     using Converted = MConvertedScreenGeometry;
     void refreshScreenCopy(MDrawItem &item, Converted converted = {});
     bool visible(const MDrawItem &item) const;
@@ -196,7 +200,9 @@ private:
     // The world line on the screen: its points converted, a help line
     // stretched over the picture.
     CommonStructs::MLinie lineOnScreen(const CommonStructs::MLinie &world);
-    int makeObject(CommonStructs::MPrioritaet prio, bool setOrder = true);
+    void toScreen(CommonStructs::MLinie &line);
+    // The template as the surface's new object, in the priority's draw order.
+    int makeObject(CommonStructs::MPrioritaet prio);
     // The arc's polyline in zoom coordinates and its area in the world.
     std::vector<MPunkt> arcPolyline(const CommonStructs::MBogen &world, bool &help, double &area);
     void loadPicture(const MBitmap &b);
@@ -248,6 +254,9 @@ private:
     int m_dxfLayer = -1;
     MPunkt m_cursorVector;
     int m_liveItems = 0;
+    // Items deleted while the facade releases, with their IDs: gone for
+    // every reader, their surface objects and screen copies still to go.
+    std::vector<std::pair<int, std::unique_ptr<MDrawItem>>> m_released;
 };
 
 class vxZeichenObjekt_InteractionClass
@@ -317,6 +326,21 @@ public:
     void Change(
         twAttributObjekt *element, int ID, MLinienStatus status, bool changePoints, const Record &record);
     void Delete(int ID);
+    // While one lives, deletes are held back and carried out together when
+    // the last one ends: a whole drawing goes in one pass over the surface.
+    // Items go for every reader at once; IDs are handed out again only after.
+    class ReleaseBatch
+    {
+    public:
+        explicit ReleaseBatch(vxZeichenObjekt_InteractionClass *facade);
+        ~ReleaseBatch();
+        ReleaseBatch(const ReleaseBatch &) = delete;
+        ReleaseBatch &operator=(const ReleaseBatch &) = delete;
+
+    private:
+        vxZeichenObjekt_InteractionClass *m_facade;
+    };
+    bool releasing() const { return m_releaseDepth > 0; }
     int getPaintBoxID(int ID) const;
     void MoveToFront(int ID, int pID = -1);
     void MoveToBack(int ID, int pID = -1);
@@ -457,6 +481,7 @@ public:
     static void setInstance(vxZeichenObjekt_InteractionClass *facade);
 
 private:
+    int m_releaseDepth = 0;
     int LZeichenObjLength = -1;
     bool fDoubleBuffer = true;
     // Draw objects unregistered by a caller who did not free them.

@@ -55,69 +55,69 @@ int TImageEnVect::drawIndexOf(const VectObject &obj) const
     return static_cast<const KvoVectObject &>(obj).kvoParams.GroupNr;
 }
 
-template <typename F>
-void TImageEnVect::changeKvo(int handle, F &&write)
-{
-    KvoVectObject *obj = GetKvoObj(handle);
-    if (!obj)
-        return;
-    write(*obj);
-    if (handle != -1)
-        Update();
-}
-
 void TImageEnVect::SetObjRenderWithAlphaChannel(int handle, bool value)
 {
-    changeKvo(
+    SetObjAttributes(
         handle, [&](KvoVectObject &o) { o.kvoParams.FloodFillingParams.renderwithAlphaChannel = value; });
 }
 
 void TImageEnVect::SetObjFFPDirectAccessNr(int handle, int value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.FFPDirectAccessNr = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.FFPDirectAccessNr = value; });
 }
 
 void TImageEnVect::SetObjFFPAlphaBitmapOperation(int handle, MAlphaBitmapOperation value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.FFPAlphaBitmapOperation = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.FFPAlphaBitmapOperation = value; });
 }
 
 void TImageEnVect::SetObjIsActive(int handle, bool value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.IsActive = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.IsActive = value; });
 }
 
-void TImageEnVect::SetObjDrawOrder(int handle, int value)
+void TImageEnVect::markDrawOrder(int value)
 {
     if (value < 0 || value >= kDrawOrders)
         throw std::range_error("draw order outside 0..1024");
     UsedDrawOrders[std::size_t(value)] = true;
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.DrawOrder = value; });
+}
+
+void TImageEnVect::SetObjDrawOrder(int handle, int value)
+{
+    markDrawOrder(value);
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.DrawOrder = value; });
+}
+
+void TImageEnVect::setDrawOrder(KvoVectObject &obj, int value)
+{
+    markDrawOrder(value);
+    obj.kvoParams.DrawOrder = value;
 }
 
 void TImageEnVect::SetObjBrushStyle2(int handle, TBrushStyle value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.ObjStyle.BrushStyle2 = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.ObjStyle.BrushStyle2 = value; });
 }
 
 void TImageEnVect::SetObjxAbzug(int handle, MSurfaceType value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.xAbzug = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.xAbzug = value; });
 }
 
 void TImageEnVect::SetObjVisible(int handle, bool value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.Visible = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.Visible = value; });
 }
 
 void TImageEnVect::SetObjConstructionCommand(int handle, IEVect_vx10Command value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.kvoParams.ConstructionCommand = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.kvoParams.ConstructionCommand = value; });
 }
 
 void TImageEnVect::SetObjBrushColor2(int handle, TColor value)
 {
-    changeKvo(handle, [&](KvoVectObject &o) { o.ObjStyle.BrushColor2 = value; });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { o.ObjStyle.BrushColor2 = value; });
 }
 
 void TImageEnVect::widenUsedMappings(int value)
@@ -126,24 +126,32 @@ void TImageEnVect::widenUsedMappings(int value)
     maxusedKart = std::max(maxusedKart, value);
 }
 
+void TImageEnVect::takeGroupNr(int &field, int value)
+{
+    if (!isMappingNr(value))
+        return;
+    field = value;
+    widenUsedMappings(value);
+}
+
 void TImageEnVect::SetObjGroupNr(int handle, int value)
 {
-    if (value < -1 || value > 1019)
+    if (!isMappingNr(value))
         return;
-    changeKvo(handle, [&](KvoVectObject &o) {
-        o.kvoParams.GroupNr = value;
-        widenUsedMappings(value);
-    });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { takeGroupNr(o.kvoParams.GroupNr, value); });
 }
 
 void TImageEnVect::SetObjGroupNr2(int handle, int value)
 {
-    if (value < -1 || value > 1019)
+    if (!isMappingNr(value))
         return;
-    changeKvo(handle, [&](KvoVectObject &o) {
-        o.kvoParams.GroupNr2 = value;
-        widenUsedMappings(value);
-    });
+    SetObjAttributes(handle, [&](KvoVectObject &o) { takeGroupNr(o.kvoParams.GroupNr2, value); });
+}
+
+void TImageEnVect::setGroupNrs(KvoVectObject &obj, int nr, int nr2)
+{
+    takeGroupNr(obj.kvoParams.GroupNr, nr);
+    takeGroupNr(obj.kvoParams.GroupNr2, nr2);
 }
 
 IEVEctFloodFillingParams TImageEnVect::getFloodFillingParams(int nr)

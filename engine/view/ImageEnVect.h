@@ -97,6 +97,35 @@ public:
     void SetObjGroupNr(int handle, int value);
     void SetObjGroupNr2(int handle, int value);
 
+    // Several attributes written under one look-up: the template (-1)
+    // never repaints, any other handle once. write gets the record; the
+    // checked fields go through setDrawOrder and setGroupNrs.
+    template <typename F>
+    void SetObjAttributes(int handle, F &&write)
+    {
+        KvoVectObject *obj = GetKvoObj(handle);
+        if (!obj)
+            return;
+        write(*obj);
+        if (handle != -1)
+            Update();
+    }
+    // As SetObjDrawOrder, on a record in hand.
+    void setDrawOrder(KvoVectObject &obj, int value);
+    // As SetObjGroupNr and SetObjGroupNr2, on a record in hand.
+    void setGroupNrs(KvoVectObject &obj, int nr, int nr2);
+    // AddNewObject, the new object's draw order then order(the draw order
+    // it took from the template); one repaint.
+    template <typename F>
+    int AddNewObjectOrdered(F &&order)
+    {
+        const auto [handle, raw] = addFromTemplate();
+        auto &obj = static_cast<KvoVectObject &>(*raw);
+        setDrawOrder(obj, order(obj.kvoParams.DrawOrder));
+        Update();
+        return handle;
+    }
+
     IEVEctFloodFillingParams getFloodFillingParams(int nr);
     void SetFloodFillingParams(int nr, const IEVEctFloodFillingParams &params);
 
@@ -210,9 +239,12 @@ protected:
 private:
     friend class SurfacePainter;
 
-    template <typename F>
-    void changeKvo(int handle, F &&write);
     void widenUsedMappings(int value);
+    // Throws std::range_error outside 0..1024, else marks the order used.
+    void markDrawOrder(int value);
+    static constexpr bool isMappingNr(int value) { return value >= -1 && value <= 1019; }
+    // Sets field to value when it is a mapping number.
+    void takeGroupNr(int &field, int value);
     bool objectHit(const KvoVectObject &obj, int bx, int by) const;
     bool layerHit(const imageview::PictureLayer &layer, int bx, int by) const;
 

@@ -97,6 +97,7 @@ bool vxZeichenObjekt_InteractionClass::unregistervxZeichenObjekt(twDrawObject *v
         if (vxZeichenObjekt->m_dying) {
             (void)taken.release(); // its destructor is running
         } else {
+            taken->flushReleased();
             taken->Owner = nullptr;
             m_detached.push_back(std::move(taken));
         }
@@ -228,6 +229,22 @@ void vxZeichenObjekt_InteractionClass::Delete(int ID)
 {
     if (twDrawObject *d = GetActiveDrawObject())
         d->Delete(ID);
+}
+
+vxZeichenObjekt_InteractionClass::ReleaseBatch::ReleaseBatch(vxZeichenObjekt_InteractionClass *facade)
+    : m_facade(facade)
+{
+    if (m_facade)
+        ++m_facade->m_releaseDepth;
+}
+
+vxZeichenObjekt_InteractionClass::ReleaseBatch::~ReleaseBatch()
+{
+    if (!m_facade || --m_facade->m_releaseDepth > 0)
+        return;
+    for (const auto &d : m_facade->LZeichenObj)
+        if (d)
+            d->flushReleased();
 }
 
 int vxZeichenObjekt_InteractionClass::getPaintBoxID(int ID) const

@@ -70,7 +70,11 @@ void twProjectManagement::Reset()
     // The selection too: the next SetAllInactive would read freed elements.
     if (twActiveList *selection = ProjectVars.ProjectControlVars.LActiveList.get())
         selection->Clear();
-    project.LWorkspace.reset();
+    {
+        // The whole drawing goes: its items leave the surface together.
+        const vxZeichenObjekt_InteractionClass::ReleaseBatch release(DrawObj());
+        project.LWorkspace.reset();
+    }
     // The default element names count from 1 again.
     if (twSettings *settings = GetSettings())
         settings->InitializeDefNames();

@@ -257,7 +257,7 @@ int TImageEnVectBasicClass::AddObjectRecord(std::unique_ptr<VectObject> obj)
     return handle;
 }
 
-int TImageEnVectBasicClass::AddNewObject()
+std::pair<int, VectObject *> TImageEnVectBasicClass::addFromTemplate()
 {
     ensureTemplate();
     std::unique_ptr<VectObject> obj;
@@ -266,11 +266,20 @@ int TImageEnVectBasicClass::AddNewObject()
     if (!m_spares.empty() && typeid(*m_spares.back()) == typeid(*m_template)) {
         obj = std::move(m_spares.back());
         m_spares.pop_back();
+        // The next one is written soon: a drawing comes object by object.
+        if (!m_spares.empty())
+            __builtin_prefetch(m_spares.back().get(), 1);
         obj->assign(*m_template);
     } else {
         obj = m_template->clone();
     }
-    const int handle = AddObjectRecord(std::move(obj));
+    VectObject *raw = obj.get();
+    return {AddObjectRecord(std::move(obj)), raw};
+}
+
+int TImageEnVectBasicClass::AddNewObject()
+{
+    const int handle = addFromTemplate().first;
     Update();
     return handle;
 }
@@ -335,6 +344,77 @@ void TImageEnVectBasicClass::RemoveObject(int handle)
     if (h == m_lastAdded)
         m_lastAdded = -1;
     dropEntry(*entry);
+    Update();
+}
+
+void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
+{
+    std::vector<std::unique_ptr<VectObject>> gone;
+    gone.reserve(handles.size());
+    // A drawing goes mostly in the order it came: each search gallops on
+    // from the last entry found.
+    std::size_t at = 0;
+    for (int handle : handles) {
+        if (handle == -2)
+            handle = m_lastAdded;
+        if (handle < 0)
+            continue;
+        std::size_t lo = 0, hi = m_entries.size();
+        if (at < m_entries.size() && m_entries[at].handle <= handle) {
+            lo = at;
+            std::size_t step = 1;
+            while (lo + step < m_entries.size() && m_entries[lo + step].handle <= handle) {
+                lo += step;
+                step *= 2;
+            }
+            hi = std::min(m_entries.size(), lo + step + 1);
+        }
+        const auto it = std::lower_bound(m_entries.begin() + std::ptrdiff_t(lo),
+            m_entries.begin() + std::ptrdiff_t(hi), handle, [](const Entry &e, int h) { return e.handle < h; });
+        at = std::size_t(it - m_entries.begin());
+        if (it == m_entries.end() || it->handle != handle || !it->obj)
+            continue;
+        Entry *entry = &*it;
+        const int h = entry->handle;
+        if (!m_selected.isEmpty())
+            m_selected.removeAll(h);
+        if (h == m_lastAdded)
+            m_lastAdded = -1;
+        gone.push_back(std::move(entry->obj));
+        ++m_entryGaps;
+    }
+    if (gone.empty())
+        return;
+    // The list order loses the objects gone without reading them: they are
+    // told apart by address, against whichever set is the smaller.
+    const std::size_t live = m_order.size() - m_orderGaps;
+    if (gone.size() == live) {
+        m_order.clear();
+    } else {
+        std::vector<const VectObject *> keys;
+        const bool byKept = live - gone.size() < gone.size();
+        if (byKept) {
+            for (const Entry &e : m_entries)
+                if (e.obj)
+                    keys.push_back(e.obj.get());
+        } else {
+            for (const auto &obj : gone)
+                keys.push_back(obj.get());
+        }
+        std::sort(keys.begin(), keys.end(), std::less<>());
+        std::erase_if(m_order, [&](const VectObject *o) {
+            return !o || std::binary_search(keys.begin(), keys.end(), o, std::less<>()) != byKept;
+        });
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            m_order[i]->m_orderPos = i;
+    }
+    m_orderGaps = 0;
+    for (auto &obj : gone)
+        keepSpare(std::move(obj));
+    if (m_entryGaps > 64 && m_entryGaps * 2 > m_entries.size()) {
+        std::erase_if(m_entries, [](const Entry &e) { return !e.obj; });
+        m_entryGaps = 0;
+    }
     Update();
 }
 

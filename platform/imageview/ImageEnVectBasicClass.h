@@ -438,6 +438,9 @@ public:
     // Objects.
     int AddNewObject();
     void RemoveObject(int handle);
+    // The same as removing each in turn, in one pass over the list and with
+    // one repaint.
+    void RemoveObjects(std::span<const int> handles);
     void RemoveAllObjects();
     int ObjectsCount() const { return int(m_order.size() - m_orderGaps); }
     int GetObjFromIndex(int index) const;
@@ -593,6 +596,8 @@ protected:
         return m_order;
     }
     int handleOf(const VectObject *obj) const { return obj ? obj->m_handle : -1; }
+    // AddNewObject without the repaint, with the record made.
+    std::pair<int, VectObject *> addFromTemplate();
     VectObject &templateObject() { return *m_template; }
 
     void paintEvent(QPaintEvent *event) override;

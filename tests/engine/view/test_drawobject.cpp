@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace CommonStructs;
 using imageview::TIEVObjectKind;
 using imageview::TIEVStyleFlag;
@@ -282,6 +284,81 @@ TEST(DrawObject, IDsAreReusedAndDeleteTakesEverything)
     EXPECT_EQ(f.facade.Add(&f.element, MText {}), 3) << "the freed ID comes back";
     EXPECT_EQ(f.facade.Add(&f.element, MFlaeche {}), -1) << "an area without corners";
     EXPECT_EQ(f.facade.Count(), 5);
+}
+
+// Deletes held back while a drawing is released: each item goes for every
+// reader at once, its ID comes back only after the release, and in the end
+// the surface, the screen copies and the IDs handed out next are those that
+// deleting one by one leaves. What the release does not delete stays.
+TEST(DrawObject, AReleasedDrawingEndsAsDeletingEachItem)
+{
+    struct Outcome
+    {
+        std::vector<int> order, screenLines, idsAfter;
+        int objects = 0, count = 0;
+        bool operator==(const Outcome &) const = default;
+    };
+    const auto run = [](bool batched) {
+        DrawFixture f;
+        MFlaeche area;
+        area.Ecken = {DrawFixture::W(5, 5), DrawFixture::W(50, 5), DrawFixture::W(50, 50)};
+        area.AnzahlEcken = 3;
+        MZeichenpunkt marker;
+        marker.P = DrawFixture::W(7, 7);
+        std::vector<int> ids;
+        for (int i = 0; i < 30; ++i)
+            ids.push_back(i % 3 == 0 ? f.facade.Add(&f.element, area)
+                    : i % 3 == 1    ? f.facade.Add(&f.element, marker)
+                                    : f.facade.Add(&f.element, f.line(DrawFixture::W(i, 0), DrawFixture::W(i, 50))));
+        {
+            std::optional<vxZeichenObjekt_InteractionClass::ReleaseBatch> release;
+            if (batched)
+                release.emplace(&f.facade);
+            for (std::size_t k = 0; k < ids.size(); ++k) {
+                if (k % 5 == 4)
+                    continue; // kept, as a marker that lives on
+                f.facade.Delete(ids[k]);
+                EXPECT_EQ(f.facade.item(ids[k]), nullptr);
+                f.facade.Delete(ids[k]);
+            }
+            EXPECT_EQ(f.facade.Count(), 6);
+        }
+        Outcome out;
+        out.objects = f.surface.ObjectsCount();
+        out.count = f.facade.Count();
+        for (int i = 0; i < f.surface.ObjectsCount(); ++i)
+            out.order.push_back(f.surface.GetObjFromIndex(i));
+        for (std::size_t k = 4; k < ids.size(); k += 5) {
+            const MDrawItem *kept = f.draw().item(ids[k]);
+            EXPECT_NE(kept, nullptr);
+            EXPECT_NE(f.obj(ids[k]), nullptr) << "a kept item keeps its surface object";
+            out.screenLines.push_back(kept ? kept->ScreenIndex : -2);
+        }
+        for (int i = 0; i < 8; ++i)
+            out.idsAfter.push_back(f.facade.Add(&f.element, marker));
+        return out;
+    };
+    const Outcome batched = run(true);
+    const Outcome single = run(false);
+    EXPECT_EQ(batched.objects, 6);
+    EXPECT_EQ(batched.order, single.order);
+    EXPECT_EQ(batched.screenLines, single.screenLines);
+    EXPECT_EQ(batched.count, single.count);
+    EXPECT_EQ(batched.idsAfter, single.idsAfter) << "freed IDs come back in the same order";
+
+    // A drawing made while a release runs takes a new ID, not one released.
+    DrawFixture f;
+    const MLinie l = f.line(DrawFixture::W(1, 1), DrawFixture::W(9, 9));
+    const int first = f.facade.Add(&f.element, l);
+    f.facade.Add(&f.element, l);
+    {
+        const vxZeichenObjekt_InteractionClass::ReleaseBatch release(&f.facade);
+        f.facade.Delete(first);
+        EXPECT_EQ(f.facade.Add(&f.element, l), 2);
+        EXPECT_NE(f.obj(2), nullptr);
+    }
+    EXPECT_EQ(f.facade.Add(&f.element, l), first);
+    EXPECT_EQ(f.surface.ObjectsCount(), 3);
 }
 
 // Deleted items leave their records for the next ones drawn: what comes

@@ -107,6 +107,72 @@ TEST(VectView, ListOrderFollowsEveryChangeLikeAPlainList)
     EXPECT_EQ(drawn, v.ObjectsCount());
 }
 
+// Removing several objects at once leaves the view as removing them one by
+// one does: list order, records, selection and the last object, whichever
+// share of the objects goes, in whatever order, with handles of no object
+// and the last-object handle among them; it repaints once.
+TEST(VectView, RemovingSeveralAtOnceIsRemovingEachInTurn)
+{
+    View batch, single;
+    std::mt19937 rng(11);
+    std::vector<int> live;
+    const auto same = [&](int step) {
+        ASSERT_EQ(batch.ObjectsCount(), single.ObjectsCount()) << "step " << step;
+        for (int i = 0; i < single.ObjectsCount(); ++i) {
+            const int h = single.GetObjFromIndex(i);
+            ASSERT_EQ(batch.GetObjFromIndex(i), h) << "step " << step << " index " << i;
+            ASSERT_EQ(batch.GetObj(h)->ObjStyle.PenWidth, single.GetObj(h)->ObjStyle.PenWidth);
+        }
+        ASSERT_EQ(batch.selectedObjects(), single.selectedObjects()) << "step " << step;
+        ASSERT_EQ(batch.GetObj(-2) != nullptr, single.GetObj(-2) != nullptr) << "step " << step;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int adds = int(rng() % 120);
+        for (int k = 0; k < adds; ++k) {
+            const int width = int(rng() % 50);
+            for (View *v : {&batch, &single})
+                v->SetObjPenWidth(-1, width);
+            const int h = batch.AddNewObject();
+            ASSERT_EQ(single.AddNewObject(), h);
+            live.push_back(h);
+            if (rng() % 7 == 0) {
+                batch.AddSelObject(h);
+                single.AddSelObject(h);
+            }
+        }
+        if (!live.empty() && rng() % 3 == 0) {
+            const int h = live[rng() % live.size()];
+            batch.SetObjBackTo(h, -1);
+            single.SetObjBackTo(h, -1);
+        }
+        // None, some or all of them, ascending, descending or shuffled.
+        std::vector<int> gone;
+        const unsigned share = rng() % 4;
+        for (int h : live)
+            if (share == 3 || (share > 0 && rng() % (4 - share) == 0))
+                gone.push_back(h);
+        const unsigned order = rng() % 3;
+        if (order == 1)
+            std::reverse(gone.begin(), gone.end());
+        else if (order == 2)
+            std::shuffle(gone.begin(), gone.end(), rng);
+        if (rng() % 4 == 0)
+            gone.push_back(-2);
+        if (rng() % 4 == 0)
+            gone.push_back(100000);
+        if (!gone.empty() && rng() % 4 == 0)
+            gone.push_back(gone.front());
+        const bool anyThere = std::any_of(gone.begin(), gone.end(), [&](int h) { return batch.GetObj(h); });
+        const int repaints = batch.repaintCount();
+        batch.RemoveObjects(gone);
+        EXPECT_EQ(batch.repaintCount() - repaints, anyThere ? 1 : 0) << "step " << step;
+        for (int h : gone)
+            single.RemoveObject(h);
+        std::erase_if(live, [&](int h) { return !single.GetObj(h); });
+        same(step);
+    }
+}
+
 // A record freed by a removal serves a later object: it takes every field of
 // the template, none of what it held before.
 TEST(VectView, ARecordUsedAgainStartsAsTheTemplate)
