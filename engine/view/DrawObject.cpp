@@ -1201,28 +1201,24 @@ void twDrawObject::flushReleased()
 {
     if (m_released.empty())
         return;
-    struct Copy
-    {
-        MElementTyp kind;
-        int screen;
-    };
-    std::vector<Copy> copies;
-    std::vector<int> handles;
-    copies.reserve(m_released.size());
-    handles.reserve(m_released.size());
+    std::vector<std::pair<MElementTyp, int>> &copies = m_releasedCopies;
+    std::vector<int> &handles = m_releasedHandles;
+    copies.clear();
+    handles.clear();
+    // Read ahead: the items lie all over memory.
     constexpr std::size_t kAhead = 8;
     for (std::size_t k = 0; k < m_released.size(); ++k) {
         if (k + kAhead < m_released.size())
             __builtin_prefetch(m_released[k + kAhead].second.get());
         const MDrawItem &i = *m_released[k].second;
-        copies.push_back({i.Kind, i.ScreenIndex});
+        copies.emplace_back(i.Kind, i.ScreenIndex);
         if (i.Handle != -1)
             handles.push_back(i.Handle);
     }
     if (m_surface && m_surfaceGuard)
         m_surface->RemoveObjects(handles);
     for (std::size_t k = 0; k < m_released.size(); ++k) {
-        removeScreenCopy(copies[k].kind, copies[k].screen);
+        removeScreenCopy(copies[k].first, copies[k].second);
         keepSpare(std::move(m_released[k].second));
         items().del(m_released[k].first);
     }

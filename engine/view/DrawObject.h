@@ -257,6 +257,10 @@ private:
     // Items deleted while the facade releases, with their IDs: gone for
     // every reader, their surface objects and screen copies still to go.
     std::vector<std::pair<int, std::unique_ptr<MDrawItem>>> m_released;
+    // What the release reads of each item before it goes, kept between
+    // releases: freeing a drawing again allocates nothing.
+    std::vector<std::pair<CommonStructs::MElementTyp, int>> m_releasedCopies;
+    std::vector<int> m_releasedHandles;
 };
 
 class vxZeichenObjekt_InteractionClass

@@ -349,8 +349,8 @@ void TImageEnVectBasicClass::RemoveObject(int handle)
 
 void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
 {
-    std::vector<std::unique_ptr<VectObject>> gone;
-    gone.reserve(handles.size());
+    std::vector<std::unique_ptr<VectObject>> &gone = m_removing;
+    gone.clear();
     // A drawing goes mostly in the order it came: each search gallops on
     // from the last entry found.
     std::size_t at = 0;
@@ -391,7 +391,8 @@ void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
     if (gone.size() == live) {
         m_order.clear();
     } else {
-        std::vector<const VectObject *> keys;
+        std::vector<const VectObject *> &keys = m_removingKeys;
+        keys.clear();
         const bool byKept = live - gone.size() < gone.size();
         if (byKept) {
             for (const Entry &e : m_entries)
@@ -411,6 +412,7 @@ void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
     m_orderGaps = 0;
     for (auto &obj : gone)
         keepSpare(std::move(obj));
+    gone.clear();
     if (m_entryGaps > 64 && m_entryGaps * 2 > m_entries.size()) {
         std::erase_if(m_entries, [](const Entry &e) { return !e.obj; });
         m_entryGaps = 0;

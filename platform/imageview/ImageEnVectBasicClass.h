@@ -648,6 +648,9 @@ private:
     std::vector<Entry> m_entries;
     std::size_t m_entryGaps = 0;
     std::vector<std::unique_ptr<VectObject>> m_spares;
+    // RemoveObjects' scratch, kept: a drawing freed again allocates none.
+    std::vector<std::unique_ptr<VectObject>> m_removing;
+    std::vector<const VectObject *> m_removingKeys;
     // List order; removed objects leave null until compactOrder.
     mutable std::vector<VectObject *> m_order;
     mutable std::size_t m_orderGaps = 0;
