@@ -190,13 +190,16 @@ using Channels = float __attribute__((vector_size(16)));
 using Bytes = uchar __attribute__((vector_size(4)));
 
 // A row of pixels as floats, each pixel converted once for all its taps.
-void rowChannels(const uchar *in, int width, Channels *out)
+// A 32-bit RGB row is read as Qt converts it to ARGB32: opaque.
+void rowChannels(const uchar *in, int width, bool opaque, Channels *out)
 {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(opaque ? int(0xff000000u) : 0);
     for (; x + 4 <= width; x += 4) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
+        const __m128i bytes
+            = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x)), alpha);
         const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
         out[x] = Channels(_mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)));
         out[x + 1] = Channels(_mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)));
@@ -205,8 +208,12 @@ void rowChannels(const uchar *in, int width, Channels *out)
     }
 #endif
     for (; x < width; ++x) {
+        quint32 pixel;
+        std::memcpy(&pixel, in + 4 * x, sizeof pixel);
+        if (opaque)
+            pixel |= 0xff000000u;
         Bytes b;
-        std::memcpy(&b, in + 4 * x, sizeof b);
+        std::memcpy(&b, &pixel, sizeof b);
         out[x] = __builtin_convertvector(b, Channels);
     }
 }
@@ -230,22 +237,42 @@ void storeRow(const Channels *acc, std::size_t width, uchar *line)
             line[4 * i + std::size_t(c)] = uchar(std::clamp(acc[i][c], 0.0f, 255.0f) + 0.5f);
 }
 
+// The rows of the horizontal pass that the vertical taps of one target row
+// can reach at once: the window the rows are kept in.
+int rowWindow(const Taps &ty)
+{
+    int window = 1, reached = 0;
+    for (std::size_t y = 0; y < ty.count.size(); ++y) {
+        const int *index = ty.index.data() + y * std::size_t(ty.stride);
+        const auto [lo, hi] = std::minmax_element(index, index + ty.count[y]);
+        reached = std::max(reached, *hi);
+        window = std::max(window, reached - *lo + 1);
+    }
+    return window;
+}
+
 QImage filterPixels(const QImage &picture, int width, int height, const Kernel &k)
 {
-    const QImage src = picture.convertToFormat(QImage::Format_ARGB32);
+    // 32-bit pictures are read in place; the rest is converted once.
+    const bool rgb = picture.format() == QImage::Format_RGB32;
+    const QImage src = rgb ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     const int sw = src.width();
     const int sh = src.height();
     const Taps tx = makeTaps(sw, width, k);
     const Taps ty = makeTaps(sh, height, k);
 
-    // Horizontal pass into floats, four channels a pixel; every value is
-    // written before it is read.
+    // The horizontal pass runs a row at a time as the vertical taps reach
+    // it, into a window of rows that stays in the cache; each row is made
+    // once and every value is written before it is read.
     const std::size_t midRow = std::size_t(width);
-    auto mid = std::make_unique_for_overwrite<Channels[]>(midRow * std::size_t(sh));
+    const int window = rowWindow(ty);
+    auto mid = std::make_unique_for_overwrite<Channels[]>(midRow * std::size_t(window));
+    const auto midRowOf = [&](int y) { return mid.get() + std::size_t(y % window) * midRow; };
     std::vector<Channels> in(static_cast<std::size_t>(sw));
-    for (int y = 0; y < sh; ++y) {
-        rowChannels(src.constScanLine(y), sw, in.data());
-        Channels *row = mid.get() + std::size_t(y) * midRow;
+    int made = 0;
+    const auto makeRow = [&](int y) {
+        rowChannels(src.constScanLine(y), sw, rgb, in.data());
+        Channels *row = midRowOf(y);
         for (int x = 0; x < width; ++x) {
             const std::size_t base = std::size_t(x) * std::size_t(tx.stride);
             const int *index = tx.index.data() + base;
@@ -255,16 +282,20 @@ QImage filterPixels(const QImage &picture, int width, int height, const Kernel &
                 acc += weight[m] * in[std::size_t(index[m])];
             row[x] = acc;
         }
-    }
+    };
 
-    QImage out(width, height, QImage::Format_ARGB32);
+    QImage out(width, height, rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     std::vector<Channels> acc(midRow);
     for (int y = 0; y < height; ++y) {
-        std::fill(acc.begin(), acc.end(), Channels {0, 0, 0, 0});
         const std::size_t base = std::size_t(y) * std::size_t(ty.stride);
-        for (int m = 0; m < ty.count[std::size_t(y)]; ++m) {
+        const int *index = ty.index.data() + base;
+        const int count = ty.count[std::size_t(y)];
+        for (const int needed = *std::max_element(index, index + count); made <= needed; ++made)
+            makeRow(made);
+        std::fill(acc.begin(), acc.end(), Channels {0, 0, 0, 0});
+        for (int m = 0; m < count; ++m) {
             const float w = ty.weight[base + std::size_t(m)];
-            const Channels *row = mid.get() + std::size_t(ty.index[base + std::size_t(m)]) * midRow;
+            const Channels *row = midRowOf(index[m]);
             for (std::size_t i = 0; i < midRow; ++i)
                 acc[i] += w * row[i];
         }
