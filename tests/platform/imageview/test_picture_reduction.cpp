@@ -75,20 +75,27 @@ TEST(PictureReduction, TheFilteringResamplerKeepsItsPixels)
         const char *hash;
         bool strayAlpha = false; // a 32-bit RGB picture with noise in its unused byte
     } cases[] = {
-        {{640, 426}, {320, 213}, QImage::Format_RGB32, TResampleFilter::rfBSpline, "5ec0a67a4e91b72458315de01c8cc157"},
-        {{640, 426}, {150, 100}, QImage::Format_RGB32, TResampleFilter::rfBSpline, "7a66e82e765c258b92ec1d8e0ae19972"},
-        {{301, 203}, {97, 311}, QImage::Format_ARGB32, TResampleFilter::rfLanczos3, "a06b61a3c25fd478a9d8f7c4a933828d"},
-        {{120, 80}, {333, 17}, QImage::Format_RGB888, TResampleFilter::rfMitchell, "79ca7ce296787b3870ed308075e2a1ee"},
-        {{77, 55}, {77, 55}, QImage::Format_BGR888, TResampleFilter::rfTriangle, "98767f2abeee7571a63f919beba5a68e"},
+        {{640, 426}, {320, 213}, QImage::Format_RGB32, TResampleFilter::rfBSpline,
+            "5ec0a67a4e91b72458315de01c8cc157"},
+        {{640, 426}, {150, 100}, QImage::Format_RGB32, TResampleFilter::rfBSpline,
+            "7a66e82e765c258b92ec1d8e0ae19972"},
+        {{301, 203}, {97, 311}, QImage::Format_ARGB32, TResampleFilter::rfLanczos3,
+            "a06b61a3c25fd478a9d8f7c4a933828d"},
+        {{120, 80}, {333, 17}, QImage::Format_RGB888, TResampleFilter::rfMitchell,
+            "79ca7ce296787b3870ed308075e2a1ee"},
+        {{77, 55}, {77, 55}, QImage::Format_BGR888, TResampleFilter::rfTriangle,
+            "98767f2abeee7571a63f919beba5a68e"},
         {{64, 3}, {5, 40}, QImage::Format_RGB32, TResampleFilter::rfBell, "d50658c682e02958ceb4c06b749035ea"},
-        {{1, 1}, {9, 4}, QImage::Format_ARGB32, TResampleFilter::rfHermite, "4259273730342b7446387e7a90018293"},
-        {{200, 150}, {90, 70}, QImage::Format_RGB32, TResampleFilter::rfBSpline, "db21de8901527fba758757a04a3f0243", true},
+        {{1, 1}, {9, 4}, QImage::Format_ARGB32, TResampleFilter::rfHermite,
+            "4259273730342b7446387e7a90018293"},
+        {{200, 150}, {90, 70}, QImage::Format_RGB32, TResampleFilter::rfBSpline,
+            "db21de8901527fba758757a04a3f0243", true},
     };
     unsigned seed = 1;
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.width() << "x" << c.from.height() << " to " << c.to.width()
-                                        << "x" << c.to.height() << " format " << int(c.format) << " filter "
-                                        << int(c.filter));
+        SCOPED_TRACE(testing::Message()
+            << c.from.width() << "x" << c.from.height() << " to " << c.to.width() << "x" << c.to.height()
+            << " format " << int(c.format) << " filter " << int(c.filter));
         QImage picture = patchy(c.from, c.format, seed++);
         if (c.format == QImage::Format_RGB32 && !c.strayAlpha)
             picture = opaque(picture);
@@ -96,5 +103,39 @@ TEST(PictureReduction, TheFilteringResamplerKeepsItsPixels)
         ASSERT_EQ(out.size(), c.to);
         EXPECT_EQ(out.format(), c.format);
         EXPECT_EQ(pixelHash(out), c.hash);
+    }
+}
+
+TEST(PictureReduction, HalvingTheSampledPictureGivesQtsPixelsOfTheTwoSteps)
+{
+    const struct
+    {
+        QSize from, to;
+        QImage::Format format;
+    } cases[] = {
+        {{1200, 800}, {150, 100}, QImage::Format_RGB32}, // a photograph's thumbnail
+        {{1200, 800}, {300, 199}, QImage::Format_RGB32},
+        {{641, 427}, {320, 213}, QImage::Format_RGB32}, // exactly half, nothing sampled away
+        {{997, 13}, {3, 2}, QImage::Format_RGB32},
+        {{7, 9}, {1, 1}, QImage::Format_RGB32},
+        // Left to the two steps: too small a picture, other formats (Qt's
+        // smooth scaling of 24-bit pictures rounds its own way).
+        {{900, 611}, {101, 77}, QImage::Format_RGB888},
+        {{333, 222}, {2, 111}, QImage::Format_BGR888},
+        {{300, 200}, {151, 100}, QImage::Format_RGB32},
+        {{300, 200}, {400, 300}, QImage::Format_RGB32},
+        {{300, 200}, {70, 40}, QImage::Format_ARGB32},
+        {{300, 200}, {70, 40}, QImage::Format_Grayscale8},
+    };
+    unsigned seed = 20;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.width() << "x" << c.from.height() << " to " << c.to.width()
+                                        << "x" << c.to.height() << " format " << int(c.format));
+        const QImage picture = noise(c.from, c.format, seed++);
+        const QImage expected = imageview::fastScaled(picture, c.to * 2)
+                                    .scaled(c.to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage out = imageview::fastScaledHalved(picture, c.to);
+        ASSERT_EQ(out.format(), expected.format());
+        EXPECT_EQ(out, expected);
     }
 }
