@@ -412,6 +412,12 @@ std::vector<int> fastSteps(int from, int to)
     return picks;
 }
 
+// The source line of picked row y, the last one past the end.
+const uchar *pickedLine(const QImage &picture, const std::vector<int> &ys, int y)
+{
+    return picture.constScanLine(ys[std::min(std::size_t(y), ys.size() - 1)]);
+}
+
 // The picked pixels of one row of a 32-bit picture. The row picked next,
 // when given, is fetched into the cache meanwhile: the rows lie apart, so
 // the processor's own prefetching starts late on each.
@@ -475,7 +481,8 @@ QImage fastScaled(const QImage &picture, QSize size)
     const std::vector<int> xs = fastSteps(picture.width(), size.width());
     const std::vector<int> ys = fastSteps(picture.height(), size.height());
     for (int y = 0; y < size.height(); ++y)
-        pickRow(picture.constScanLine(ys[std::size_t(y)]), xs, reinterpret_cast<quint32 *>(out.scanLine(y)));
+        pickRow(pickedLine(picture, ys, y), xs, reinterpret_cast<quint32 *>(out.scanLine(y)),
+            pickedLine(picture, ys, y + 1));
     return out;
 }
 
@@ -492,11 +499,8 @@ QImage fastScaledHalved(const QImage &picture, QSize size)
     const std::vector<int> ys = fastSteps(picture.height(), twice.height());
     std::vector<quint32> top(xs.size()), bottom(xs.size());
     for (int y = 0; y < size.height(); ++y) {
-        const auto line = [&](int i) {
-            return picture.constScanLine(ys[std::size_t(std::min(i, 2 * size.height() - 1))]);
-        };
-        pickRow(line(2 * y), xs, top.data(), line(2 * y + 2));
-        pickRow(line(2 * y + 1), xs, bottom.data(), line(2 * y + 3));
+        pickRow(pickedLine(picture, ys, 2 * y), xs, top.data(), pickedLine(picture, ys, 2 * y + 2));
+        pickRow(pickedLine(picture, ys, 2 * y + 1), xs, bottom.data(), pickedLine(picture, ys, 2 * y + 3));
         halveRows(top.data(), bottom.data(), size.width(), reinterpret_cast<quint32 *>(out.scanLine(y)));
     }
     return out;
