@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -103,7 +104,8 @@ Kernel kernelFor(TResampleFilter filter)
     }
 }
 
-// Source taps and normalised weights of every target position on one axis.
+// Source taps and normalised weights of every target position on one axis;
+// first is the first tap where the taps are neighbours, else -1.
 struct Taps
 {
     std::vector<int> first;
@@ -149,9 +151,13 @@ Taps makeTaps(int src, int dst, const Kernel &k)
             n = 1;
             sum = 1.0;
         }
-        for (int m = 0; m < n; ++m)
+        bool neighbours = true;
+        for (int m = 0; m < n; ++m) {
             t.weight[base + std::size_t(m)] = float(t.weight[base + std::size_t(m)] / sum);
+            neighbours = neighbours && t.index[base + std::size_t(m)] == t.index[base] + m;
+        }
         t.count[std::size_t(i)] = n;
+        t.first[std::size_t(i)] = neighbours ? t.index[base] : -1;
     }
     return t;
 }
@@ -237,12 +243,93 @@ void storeRow(const Channels *acc, std::size_t width, uchar *line)
             line[4 * i + std::size_t(c)] = uchar(std::clamp(acc[i][c], 0.0f, 255.0f) + 0.5f);
 }
 
-// One row of the horizontal pass. Four target pixels with the same number
-// of taps are summed side by side: each sum waits on the one before, so
-// one pixel at a time leaves the processor idle; every pixel still takes
-// its taps in order.
-void horizontalPass(const Taps &tx, const Channels *in, int width, Channels *row)
+// Target pixels side by side whose taps are neighbours with the same
+// weights, as away from the borders of a shrink by a whole factor: their
+// sums need no index and keep the weights in registers.
+struct Span
 {
+    int begin, end;
+    bool even;
+};
+
+constexpr int kMostEvenTaps = 12;
+
+std::vector<Span> spansOf(const Taps &t)
+{
+    const auto even
+        = [&t](int x) { return t.first[std::size_t(x)] >= 0 && t.count[std::size_t(x)] <= kMostEvenTaps; };
+    const auto alike = [&t](int a, int b) {
+        const int n = t.count[std::size_t(a)];
+        return t.first[std::size_t(b)] >= 0 && t.count[std::size_t(b)] == n
+            && std::equal(t.weight.begin() + std::ptrdiff_t(a) * t.stride,
+                t.weight.begin() + std::ptrdiff_t(a) * t.stride + n,
+                t.weight.begin() + std::ptrdiff_t(b) * t.stride);
+    };
+    std::vector<Span> spans;
+    const int size = int(t.count.size());
+    for (int x = 0; x < size;) {
+        int end = x + 1;
+        if (even(x))
+            while (end < size && alike(x, end))
+                ++end;
+        // A few alike pixels gain nothing over the general sums.
+        if (even(x) && end - x >= 4)
+            spans.push_back({x, end, true});
+        else if (!spans.empty() && !spans.back().even)
+            spans.back().end = end;
+        else
+            spans.push_back({x, end, false});
+        x = end;
+    }
+    return spans;
+}
+
+template <int N>
+void evenSpan(const Taps &tx, const Span &span, const Channels *in, Channels *row)
+{
+    const float *weight = tx.weight.data() + std::size_t(span.begin) * std::size_t(tx.stride);
+    Channels w[N];
+    for (int m = 0; m < N; ++m)
+        w[m] = Channels {weight[m], weight[m], weight[m], weight[m]};
+    const auto source = [&](int x) { return in + tx.first[std::size_t(x)]; };
+    int x = span.begin;
+    for (; x + 4 <= span.end; x += 4) {
+        const Channels *s0 = source(x), *s1 = source(x + 1), *s2 = source(x + 2), *s3 = source(x + 3);
+        Channels a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+        for (int m = 0; m < N; ++m) {
+            a0 += w[m] * s0[m];
+            a1 += w[m] * s1[m];
+            a2 += w[m] * s2[m];
+            a3 += w[m] * s3[m];
+        }
+        row[x] = a0;
+        row[x + 1] = a1;
+        row[x + 2] = a2;
+        row[x + 3] = a3;
+    }
+    for (; x < span.end; ++x) {
+        const Channels *s = source(x);
+        Channels a = {0, 0, 0, 0};
+        for (int m = 0; m < N; ++m)
+            a += w[m] * s[m];
+        row[x] = a;
+    }
+}
+
+template <int... N>
+void evenSpanOf(int count, const Taps &tx, const Span &span, const Channels *in, Channels *row,
+    std::integer_sequence<int, N...>)
+{
+    ((count == N + 1 ? evenSpan<N + 1>(tx, span, in, row) : void()), ...);
+}
+
+// Pixels of the horizontal pass with taps of their own. Four target pixels
+// with the same number of taps are summed side by side: each sum waits on
+// the one before, so one pixel at a time leaves the processor idle; every
+// pixel still takes its taps in order.
+void unevenSpan(const Taps &tx, const Span &span, const Channels *in, Channels *row)
+{
+    const int width = span.end;
     const auto indexOf = [&tx](int x) { return tx.index.data() + std::size_t(x) * std::size_t(tx.stride); };
     const auto weightOf = [&tx](int x) { return tx.weight.data() + std::size_t(x) * std::size_t(tx.stride); };
     const auto countOf = [&tx](int x) { return tx.count[std::size_t(x)]; };
@@ -254,7 +341,7 @@ void horizontalPass(const Taps &tx, const Channels *in, int width, Channels *row
             acc += weight[m] * in[index[m]];
         row[x] = acc;
     };
-    int x = 0;
+    int x = span.begin;
     for (; x + 4 <= width; x += 4) {
         const int n = countOf(x);
         if (countOf(x + 1) != n || countOf(x + 2) != n || countOf(x + 3) != n) {
@@ -278,6 +365,17 @@ void horizontalPass(const Taps &tx, const Channels *in, int width, Channels *row
     }
     for (; x < width; ++x)
         single(x);
+}
+
+// One row of the horizontal pass.
+void horizontalPass(const Taps &tx, const std::vector<Span> &spans, const Channels *in, Channels *row)
+{
+    for (const Span &span : spans)
+        if (span.even)
+            evenSpanOf(tx.count[std::size_t(span.begin)], tx, span, in, row,
+                std::make_integer_sequence<int, kMostEvenTaps>());
+        else
+            unevenSpan(tx, span, in, row);
 }
 
 // One target row of the vertical pass: each value sums its taps in order,
@@ -326,6 +424,7 @@ QImage filterPixels(const QImage &picture, int width, int height, const Kernel &
     const int sh = src.height();
     const Taps tx = makeTaps(sw, width, k);
     const Taps ty = makeTaps(sh, height, k);
+    const std::vector<Span> spans = spansOf(tx);
 
     // The horizontal pass runs a row at a time as the vertical taps reach
     // it, into a window of rows that stays in the cache; each row is made
@@ -338,7 +437,7 @@ QImage filterPixels(const QImage &picture, int width, int height, const Kernel &
     int made = 0;
     const auto makeRow = [&](int y) {
         rowChannels(src.constScanLine(y), sw, rgb, in.data());
-        horizontalPass(tx, in.data(), width, midRowOf(y));
+        horizontalPass(tx, spans, in.data(), midRowOf(y));
     };
 
     QImage out(width, height, rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32);

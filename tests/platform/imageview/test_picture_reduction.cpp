@@ -90,6 +90,11 @@ TEST(PictureReduction, TheFilteringResamplerKeepsItsPixels)
             "4259273730342b7446387e7a90018293"},
         {{200, 150}, {90, 70}, QImage::Format_RGB32, TResampleFilter::rfBSpline,
             "db21de8901527fba758757a04a3f0243", true},
+        // Shrinks by a whole factor, where the inner pixels share their weights.
+        {{400, 300}, {100, 75}, QImage::Format_ARGB32, TResampleFilter::rfLanczos3,
+            "c2377dfce2100be9430f4ef6eafad61a"},
+        {{90, 450}, {90, 150}, QImage::Format_RGB32, TResampleFilter::rfMitchell,
+            "d8d3c00f4c834b93a79e6d8b7c344190"},
     };
     unsigned seed = 1;
     for (const auto &c : cases) {
