@@ -834,9 +834,15 @@ int twElementaryForm::LoadPointCount(vxstXMLarchive::MXmlArchive &xml)
     return n;
 }
 
+QString &twElementaryForm::loadText()
+{
+    thread_local QString text;
+    return text;
+}
+
 void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcount)
 {
-    QString text;
+    QString &text = loadText();
     for (int i = 0; i < Pointcount && i < PointCount(); ++i)
         if (xml.ReadAttrib(PointName(i + 1).view(), text)) {
             const MXPunkt read = StrToMXPunkt(text);
@@ -860,7 +866,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
 {
     LFixed = false;
     CommonStructs::MParams own = DrawParams();
-    QString colorText;
+    QString &colorText = loadText();
     if (xml.ReadAttrib(QStringLiteral("color"), colorText)) {
         const int color = colorText.trimmed().toInt();
         own.Breite = 1;
@@ -905,7 +911,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
         LoadPoints(xml, LoadedPointCount);
         if (closedCopy)
             LPoints.back() = LPoints.front();
-        QString text;
+        QString &text = loadText();
         for (int j = 1; j <= ElemCount; ++j) {
             CommonStructs::MWertekette &chain = LChains[std::size_t(j - 1)];
             if (xml.ReadAttrib(IndexedName("chain", j).view(), text)) {
@@ -932,7 +938,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
     }
 
     bool stored3D = false;
-    QString text;
+    QString &text = loadText();
     if (!xml.ReadAttrib(QStringLiteral("is3D"), text)) {
         is3D = false;
         const twSettings *settings = GetSettings();

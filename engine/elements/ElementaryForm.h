@@ -99,6 +99,9 @@ public:
     bool LoadSave_writeGeometry = true;
 
 protected:
+    // The text that loading reads attributes into and converts at once: its
+    // buffer is kept from element to element of the thread.
+    static QString &loadText();
     // Border and fill of the element's own mapping into the draw parameters.
     static void takeMappingLook(
         const MKartierungEintrag &k, CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara);

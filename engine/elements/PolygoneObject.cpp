@@ -362,7 +362,7 @@ bool twPolygoneObject::Load(vxstXMLarchive::MXmlArchive &xml)
         names->NameGenerator(
             MRaumElemente::reNeck, MElementKategorie::KatUndefiniert, getConstructionCommand());
     ElemCount = -1;
-    QString open;
+    QString &open = loadText();
     if (xml.ReadAttrib("Open", open)) {
         bool ok = false;
         const bool isOpen = vxstXMLarchive::MXmlArchive::TextToBool(open.trimmed(), &ok);
