@@ -323,7 +323,8 @@ void twPolygoneObject::GetDrawParams(CommonStructs::MParams &Params, CommonStruc
     twElementaryForm::GetDrawParams(Params, FlPara, Steuerung, Status);
     Params.Typ = MRaumElemente::reNeck;
     Params.checkBounds = true;
-    if (!Closed())
+    // Asked for every drawn entry: an area drawn without a fill needs no test.
+    if (FlPara.Stil != Qt::NoBrush && !Closed())
         FlPara.Stil = Qt::NoBrush;
     if (Status == MLinienStatus::mlsAktiv)
         return;
