@@ -81,7 +81,10 @@ void BM_LensCorrection(benchmark::State &state)
     }
 }
 
-void BM_OpenCvRemap(benchmark::State &state)
+// copyInput: the run's own copy of the picture first, as the corrector made
+// one before it read the picture in place; without it the anchor does only
+// the work the corrector still does.
+void openCvRemap(benchmark::State &state, bool copyInput)
 {
     cv::setNumThreads(16);
     twvxPictureOperationInterface ops;
@@ -98,7 +101,7 @@ void BM_OpenCvRemap(benchmark::State &state)
         }
     const cv::Mat in = asMat(picture());
     for (auto _ : state) {
-        const cv::Mat input = in.clone(); // the run's own copy, as the corrector makes
+        const cv::Mat input = copyInput ? in.clone() : in;
         cv::Mat out;
         cv::remap(input, out, mapX, mapY, cv::INTER_NEAREST, cv::BORDER_CONSTANT, cv::Scalar(255, 0, 255));
         benchmark::DoNotOptimize(out.data);
@@ -143,7 +146,8 @@ void BM_Rectification(benchmark::State &state)
     }
 }
 
-void BM_OpenCvWarpPerspective(benchmark::State &state)
+// copyInput as for the remap.
+void openCvWarpPerspective(benchmark::State &state, bool copyInput)
 {
     cv::setNumThreads(16);
     // The same raster: ask the rectification for its bounds and resolution.
@@ -167,7 +171,7 @@ void BM_OpenCvWarpPerspective(benchmark::State &state)
     const cv::Matx33d outToPicture = upToPicture * worldToUp * outToWorld;
     const cv::Mat in = asMat(picture());
     for (auto _ : state) {
-        const cv::Mat input = in.clone();
+        const cv::Mat input = copyInput ? in.clone() : in;
         cv::Mat out;
         cv::warpPerspective(input, out, cv::Mat(outToPicture), cv::Size(kWidth, kHeight),
             cv::INTER_NEAREST | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(255, 0, 255));
@@ -178,9 +182,16 @@ void BM_OpenCvWarpPerspective(benchmark::State &state)
     }
 }
 
+void BM_OpenCvRemap(benchmark::State &state) { openCvRemap(state, true); }
+void BM_OpenCvRemapInPlace(benchmark::State &state) { openCvRemap(state, false); }
+void BM_OpenCvWarpPerspective(benchmark::State &state) { openCvWarpPerspective(state, true); }
+void BM_OpenCvWarpPerspectiveInPlace(benchmark::State &state) { openCvWarpPerspective(state, false); }
+
 } // namespace
 
 BENCHMARK(BM_LensCorrection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenCvRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenCvRemapInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Rectification)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenCvWarpPerspective)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenCvWarpPerspectiveInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

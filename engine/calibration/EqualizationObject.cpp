@@ -8,6 +8,7 @@
 #include "engine/view/ZoomObject.h"
 #include "platform/imageview/PictureKit.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,57 +16,153 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using CommonStructs::KZahlenTyp;
 
 namespace {
-
-// A private copy of the current stretch view's transform for one worker:
-// the conversions write the zoom object's last error.
-std::unique_ptr<twZoomObject> copyTransform(const twZoomObject &zoom)
-{
-    auto copy = std::make_unique<twZoomObject>(zoom.BildMax(), zoom.WeltMax());
-    copy->setStretchParams(zoom.currentStretchParams());
-    copy->setPictureSizeProvider(std::make_unique<twFixedPictureSize>(zoom.BildMax()));
-    return copy;
-}
 
 int roundEven(double v)
 {
     return int(std::nearbyint(v));
 }
 
-} // namespace
-
-namespace {
-
 // Nearest integer, halves to even, for a value known to fit an int; without
-// a call into the maths library (this runs once per output pixel).
+// a call into the maths library (this runs once per output pixel). SSE2's
+// conversion rounds so in the default rounding mode, which nothing here
+// changes.
 inline int roundHalfEven(double v)
 {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
     int i = int(v);
     i -= v < double(i) ? 1 : 0; // floor
     const double d = v - double(i);
     if (d > 0.5 || (d == 0.5 && (i & 1)))
         ++i;
     return i;
+#endif
 }
 
-inline bool sourcePixel(const MPunkt &p, int width, int height, int &px, int &py)
+inline bool sourcePixel(double x, double y, int width, int height, int &px, int &py)
 {
     // A source beyond the integers (or not a number) has no picture pixel.
     constexpr double lo = -2147483648.0, hi = 2147483647.0;
-    if (!(p.x >= lo && p.x <= hi && p.y >= lo && p.y <= hi))
+    if (!(x >= lo && x <= hi && y >= lo && y <= hi))
         return false;
-    px = roundHalfEven(p.x);
-    py = roundHalfEven(p.y);
+    px = roundHalfEven(x);
+    py = roundHalfEven(y);
     return px >= 0 && py >= 0 && px < width && py < height;
+}
+
+// The part r of picture, whose first column is the picture's: the rows stay
+// where they are, so the part shares the picture's memory, which it keeps
+// alive. What a copy carries besides the pixels (resolution, texts, colour
+// space) comes along, so that files written of either are the same.
+QImage sharedPart(QImage picture, const QRect &r)
+{
+    if (r == picture.rect())
+        return picture;
+    if (r.x() != 0)
+        return picture.copy(r);
+    auto whole = std::make_unique<QImage>(std::move(picture));
+    uchar *first = whole->bits() + qsizetype(r.y()) * whole->bytesPerLine();
+    QImage part(
+        first, r.width(), r.height(), whole->bytesPerLine(), whole->format(),
+        [](void *held) { delete static_cast<QImage *>(held); }, whole.get());
+    if (part.isNull())
+        return whole->copy(r);
+    const QImage &from = *whole.release(); // now the part's
+    part.setDotsPerMeterX(from.dotsPerMeterX());
+    part.setDotsPerMeterY(from.dotsPerMeterY());
+    part.setDevicePixelRatio(from.devicePixelRatio());
+    part.setOffset(from.offset());
+    part.setColorSpace(from.colorSpace());
+    for (const QString &key : from.textKeys())
+        part.setText(key, from.text(key));
+    return part;
 }
 
 } // namespace
 
 bool RectificationSourcePixel(const MPunkt &p, int width, int height, int &px, int &py)
 {
-    return sourcePixel(p, width, height, px, py);
+    return sourcePixel(p.x, p.y, width, height, px, py);
+}
+
+twRectificationSampler::twRectificationSampler(
+    const twZoomObject &zoom, const MPunkt &minP, double resX, double resY, const QImage &picture)
+    : m_minP(minP), m_resX(resX), m_resY(resY), m_bits(picture.constBits()), m_stride(picture.bytesPerLine()),
+      m_width(picture.width()), m_height(picture.height())
+{
+    const MStretchParams &sp = zoom.currentStretchParams();
+    m_matrix = sp.TransformMatrix;
+    m_offset = sp.Offset;
+    m_transform = m_matrix[0][0] != 0 || HasTransformMatrix(sp);
+    m_zoomHeight = zoom.BildMax().y;
+}
+
+// The sums below are those of the zoom object's conversion, term for term
+// and in its order, so that every pixel rounds as it does there; only the
+// products of a row's y are taken out of the pixel loop.
+twRectificationSampler::Row twRectificationSampler::row(int y) const
+{
+    Row r;
+    r.worldY = m_resY * y + m_minP.y;
+    const double dy = r.worldY - m_offset.y;
+    r.denominator = m_matrix[2][1] * dy;
+    r.numeratorX = m_matrix[0][1] * dy;
+    r.numeratorY = m_matrix[1][1] * dy;
+    return r;
+}
+
+inline bool twRectificationSampler::convert(const Row &r, int x, double &pictureX, double &pictureY) const
+{
+    const double worldX = m_resX * x + m_minP.x;
+    double upX = worldX, upY = r.worldY;
+    if (m_transform) {
+        const auto &m = m_matrix;
+        const double dx = worldX - m_offset.x;
+        const double c = m[2][0] * dx + r.denominator + 1;
+        const double inverse = 1 / c;
+        upX = (m[0][0] * dx + r.numeratorX + m[0][2]) * inverse;
+        upY = (m[1][0] * dx + r.numeratorY + m[1][2]) * inverse;
+        if (c == 0 || !std::isfinite(upX) || !std::isfinite(upY))
+            return false;
+    }
+    pictureX = upX;
+    pictureY = m_zoomHeight - (upY + 1);
+    return std::isfinite(pictureX) && std::isfinite(pictureY);
+}
+
+bool twRectificationSampler::picturePoint(const Row &r, int x, MPunkt &p) const
+{
+    return convert(r, x, p.x, p.y);
+}
+
+bool twRectificationSampler::pixel(const Row &r, int x, int &px, int &py) const
+{
+    double X = 0, Y = 0;
+    return convert(r, x, X, Y) && sourcePixel(X, Y, m_width, m_height, px, py);
+}
+
+void twRectificationSampler::fillRow(
+    int y, int x0, int x1, const std::uint8_t fill[3], std::uint8_t *dst) const
+{
+    const Row r = row(y);
+    for (int x = x0; x <= x1; ++x, dst += 3) {
+        double X = 0, Y = 0;
+        int px = 0, py = 0;
+        const std::uint8_t *src = convert(r, x, X, Y) && sourcePixel(X, Y, m_width, m_height, px, py)
+            ? m_bits + qsizetype(py) * m_stride + 3 * qsizetype(px)
+            : fill;
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+    }
 }
 
 std::atomic<bool> &twEqualizationObject::cancelFlag()
@@ -321,7 +418,9 @@ bool twEqualizationObject::PrepareCalculation()
         k.ResolutionY = -k.ResolutionY;
     if (m_project.maxP.x < m_project.minP.x)
         k.ResolutionX = -k.ResolutionX;
-    // An in-memory copy: nobody writes it while the workers read.
+    // Held here while the workers read it: a write to the surface's picture
+    // meanwhile gives the surface a copy of its own, so the picture need not
+    // be copied first.
     oBitmap = oImageEnVect->picture().convertToFormat(QImage::Format_BGR888);
     if (k.calculateWithElements) {
         QImage drawn = oBitmap.copy();
@@ -334,9 +433,6 @@ bool twEqualizationObject::PrepareCalculation()
     }
     if (oBitmap.isNull())
         return false;
-    InputWrapper->init(oBitmap);
-    m_inputWidth = oBitmap.width();
-    m_inputHeight = oBitmap.height();
     cancelFlag() = false;
     const long long size = (long long)(stopx - startx) * (stopy - starty);
     m_project.PictureSize
@@ -344,47 +440,30 @@ bool twEqualizationObject::PrepareCalculation()
     return true;
 }
 
-void twEqualizationObject::CalculateByPixel(int x, int y, MPunkt sourcePoint, twZoomObject &transform) const
+void twEqualizationObject::calculateArea(const MCorrectionCell &cell, const twRectificationSampler &sampler,
+    uchar *outBits, std::atomic<double> &processed) const
 {
     const MvxEntzerrungsInfo &r = m_project;
-    auto transparent = [&] {
-        OutputWrapper->SetTransparentPixel(
-            x, y, r.transparentColorRed, r.transparentColorGreen, r.transparentColorBlue);
-    };
-    int px = 0, py = 0;
-    if (!transform.global2zoom(sourcePoint)
-        || !sourcePixel(sourcePoint, m_inputWidth, m_inputHeight, px, py)) {
-        transparent();
-        return;
-    }
-    const twBitmapRAMWrapper::TPixelFormat in = InputWrapper->format, out = OutputWrapper->format;
-    if (in != out)
-        return;
-    if (in == twBitmapRAMWrapper::TPixelFormat::pf24bit)
-        OutputWrapper->copyRGBPixel(x, y, *InputWrapper, px, py);
-    else if (in == twBitmapRAMWrapper::TPixelFormat::pf8bit)
-        OutputWrapper->setGrayPixel(x, y, InputWrapper->ColPixelGray(px, py));
-    else
-        OutputWrapper->set1BitPixel(x, y, InputWrapper->ColPixel1Bit(px, py) ? 1 : 0);
-}
-
-void twEqualizationObject::calculateArea(
-    const MCorrectionCell &cell, twZoomObject &transform, std::atomic<double> &processed) const
-{
-    const MEntzerrrungsKonfiguration &k = m_project.EntzerrrungsKonfiguration;
-    const MPunkt minP = m_project.minP;
-    const double span = cell.stopx - cell.startx;
-    for (int x = cell.startx; x <= cell.stopx; ++x) {
+    // The output is only measured here: its pixels are reached through
+    // outBits, taken before the workers started.
+    const int width = m_output.width(), height = m_output.height();
+    const qsizetype outStride = m_output.bytesPerLine();
+    const std::uint8_t fill[3] = {r.transparentColorBlue, r.transparentColorGreen, r.transparentColorRed};
+    const int x0 = std::max(cell.startx, 0), x1 = std::min(cell.stopx, width - 1);
+    const double span = cell.stopy - cell.starty;
+    // Along the output rows: world y up, so raster row y is picture row
+    // height - 1 - y; rows and columns beyond the picture are not written.
+    for (int y = cell.starty; y <= cell.stopy; ++y) {
         if (MyInfo->bCanceled)
             cancelFlag() = true;
         if (cancelFlag())
             return;
-        processed = span > 0 ? (x - cell.startx) / span : 0.0;
-        if (m_project.Method != MEntzerrungsMethod::method_pixel)
+        processed = span > 0 ? (y - cell.starty) / span : 0.0;
+        if (r.Method != MEntzerrungsMethod::method_pixel || y < 0 || y >= height)
             continue;
-        for (int y = cell.starty; y <= cell.stopy; ++y)
-            CalculateByPixel(
-                x, y, MPunktXYZ(k.ResolutionX * x + minP.x, k.ResolutionY * y + minP.y, 0), transform);
+        if (x0 <= x1)
+            sampler.fillRow(
+                y, x0, x1, fill, outBits + qsizetype(height - 1 - y) * outStride + 3 * qsizetype(x0));
     }
     processed = 1.0;
 }
@@ -443,7 +522,7 @@ void twEqualizationObject::CropTransparentBorder(QImage &picture)
         return;
     m_cropLeft = x0;
     m_cropTop = y0;
-    picture = picture.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    picture = sharedPart(std::move(picture), QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1));
 }
 
 void twEqualizationObject::fit()
@@ -522,11 +601,6 @@ bool twEqualizationObject::Execute(const MvxEntzerrungsInfo &vxEntzerrungsInform
 {
     m_cropLeft = m_cropTop = 0;
     m_project = vxEntzerrungsInformation;
-    for (auto *w : {&InputWrapper, &OutputWrapper}) {
-        if (!*w)
-            *w = std::make_unique<twBitmapRAMWrapper>();
-        (*w)->format = twBitmapRAMWrapper::TPixelFormat::pf24bit;
-    }
     // What the surface shows now; a failed or cancelled run puts it back.
     const QImage shown = oImageEnVect->picture();
     m_shown = shown;
@@ -539,30 +613,29 @@ bool twEqualizationObject::Execute(const MvxEntzerrungsInfo &vxEntzerrungsInform
             ok = !m_output.isNull();
         }
         if (ok) {
-            OutputWrapper->init(m_output);
-            OutputWrapper->deltay = OutputWrapper->height() - 1; // world y up
+            uchar *const outBits = m_output.bits(); // before the workers share it
+            const MEntzerrrungsKonfiguration &k = m_project.EntzerrrungsKonfiguration;
+            const twRectificationSampler sampler(
+                *m_zoom, m_project.minP, k.ResolutionX, k.ResolutionY, oBitmap);
             const double root = std::sqrt(double(threadCount));
             const int g = RoundToInt(root - 1) + 1;
             const int cw = RoundToInt((stopx - startx) / root), ch = RoundToInt((stopy - starty) / root);
             // Disjoint cells: every output pixel has one writer.
             const auto cells = CorrectionGrid(
                 CorrectionGridAxis(startx, stopx, cw, g, 1), CorrectionGridAxis(starty, stopy, ch, g, 1));
-            m_transforms.clear();
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                m_transforms.push_back(copyTransform(*m_zoom));
             ok = twCorrectionWorkers::run(
                 cells,
-                [this](const MCorrectionCell &c, std::size_t i, std::atomic<double> &p) {
-                    calculateArea(c, *m_transforms[i], p);
+                [this, &sampler, outBits](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) {
+                    calculateArea(c, sampler, outBits, p);
                 },
                 [this](double mean) { MyInfo->Progress(mean, 0, 0, false); });
-            m_transforms.clear();
         }
         if (MyInfo->bCanceled)
             cancelFlag() = true;
         ok = ok && !cancelFlag();
         if (ok) {
-            QImage result = m_output;
+            // Taken over, so that the room mask paints on it without a copy.
+            QImage result = std::move(m_output);
             ok = ApplyAAFilter(result);
             if (ok) {
                 m_outputHeight = result.height();
@@ -581,14 +654,10 @@ bool twEqualizationObject::Execute(const MvxEntzerrungsInfo &vxEntzerrungsInform
         oImageEnVect->setAllObjectsHidden(false);
         fit();
     }
-    InputWrapper->deinit();
-    OutputWrapper->deinit();
     oImageEnVect->Update();
     MyInfo->Disconnect();
     oBitmap = QImage();
     m_shown = QImage();
     m_output = QImage();
-    InputWrapper.reset();
-    OutputWrapper.reset();
     return ok;
 }

@@ -3,12 +3,11 @@
 // Perspective rectification: a raster laid over the world plane of the
 // current stretch view (centimetres), in which every output pixel shows the
 // picture pixel that the stretch transform maps its world point to. The
-// resolution or size choice decides the raster; sixteen workers fill it,
-// each with its own copy of the transform; the result replaces the picture
+// resolution or size choice decides the raster; sixteen workers fill it
+// row by row through one shared sampler; the result replaces the picture
 // on the surface and is written to a file, optionally with the drawn
 // elements burnt in and everything outside a room made transparent.
 
-#include "engine/calibration/BitmapRAMWrapper.h"
 #include "engine/calibration/CorrectionWorkers.h"
 #include "engine/calibration/EntzerrungsInfo.h"
 #include "engine/calibration/PictureCorrectionRecords.h"
@@ -18,6 +17,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +28,53 @@ class twZoomObject;
 // The picture pixel nearest to p (ties to even); false outside the picture
 // and for a point beyond the integers.
 bool RectificationSourcePixel(const MPunkt &p, int width, int height, int &px, int &py);
+
+// Which picture pixel each pixel of the rectification's raster shows: raster
+// pixel (x, y), y counted upwards, stands for world (resX * x + minP.x,
+// resY * y + minP.y), converted to the picture as the zoom object's
+// world-to-picture conversion converts it, then RectificationSourcePixel.
+// The zoom object's view and picture size are read once, when made; nothing
+// changes afterwards, so every worker reads the same sampler.
+class twRectificationSampler
+{
+public:
+    // picture: the picture sampled (BGR888), which must stay while in use.
+    twRectificationSampler(
+        const twZoomObject &zoom, const MPunkt &minP, double resX, double resY, const QImage &picture);
+
+    // The parts of the conversion that a raster row shares.
+    struct Row
+    {
+        double worldY = 0;
+        double denominator = 0;
+        double numeratorX = 0;
+        double numeratorY = 0;
+    };
+    Row row(int y) const;
+    // The point in picture pixels as the zoom object converts it; false
+    // where the conversion fails.
+    bool picturePoint(const Row &row, int x, MPunkt &p) const;
+    // False where the conversion fails or the picture has no such pixel.
+    bool pixel(const Row &row, int x, int &px, int &py) const;
+    // Raster pixels x0..x1 of row y into dst (BGR888, the bytes of pixel x0
+    // on), fill (blue, green, red) where the picture has none.
+    void fillRow(int y, int x0, int x1, const std::uint8_t fill[3], std::uint8_t *dst) const;
+
+private:
+    inline bool convert(const Row &row, int x, double &pictureX, double &pictureY) const;
+
+    std::array<std::array<double, 3>, 3> m_matrix {};
+    MPunkt m_offset;
+    bool m_transform = false;
+    double m_zoomHeight = 0;
+    MPunkt m_minP;
+    double m_resX = 0;
+    double m_resY = 0;
+    const std::uint8_t *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 // The calibration's rectify-and-reload: the whole picture of the current
 // stretch view at one pixel per centimetre into Filename, left on the
@@ -103,9 +150,8 @@ private:
     bool GetPictureWorldBounds();
     void vanishingPointMessage();
     bool PrepareCalculation();
-    void calculateArea(
-        const MCorrectionCell &cell, twZoomObject &transform, std::atomic<double> &processed) const;
-    void CalculateByPixel(int x, int y, MPunkt sourcePoint, twZoomObject &transform) const;
+    void calculateArea(const MCorrectionCell &cell, const twRectificationSampler &sampler, uchar *outBits,
+        std::atomic<double> &processed) const;
     bool ApplyAAFilter(QImage &picture);
     void CropTransparentBorder(QImage &picture);
     bool SaveRectifiedPicture(const QImage &picture);
@@ -115,15 +161,11 @@ private:
     twZoomObject *m_zoom;
     MvxEntzerrungsInfo &m_project;
     std::unique_ptr<TEntzerrInfoF> MyInfo;
-    std::unique_ptr<twBitmapRAMWrapper> OutputWrapper;
-    std::unique_ptr<twBitmapRAMWrapper> InputWrapper;
-    QImage oBitmap; // the unrectified copy that the run samples
-    QImage m_output;
+    // The unrectified picture that the run samples (BGR888), held while the
+    // workers read it.
+    QImage oBitmap;
+    QImage m_output; // BGR888, world y up from the last row
     QImage m_shown; // the surface's picture before the run
-    // One copy of the stretch transform per worker.
-    std::vector<std::unique_ptr<twZoomObject>> m_transforms;
-    int m_inputWidth = 0;
-    int m_inputHeight = 0;
     int m_cropLeft = 0;
     int m_cropTop = 0;
     int m_outputHeight = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -103,7 +104,8 @@ Kernel kernelFor(TResampleFilter filter)
     }
 }
 
-// Source taps and normalised weights of every target position on one axis.
+// Source taps and normalised weights of every target position on one axis;
+// first is the first tap where the taps are neighbours, else -1.
 struct Taps
 {
     std::vector<int> first;
@@ -149,9 +151,13 @@ Taps makeTaps(int src, int dst, const Kernel &k)
             n = 1;
             sum = 1.0;
         }
-        for (int m = 0; m < n; ++m)
+        bool neighbours = true;
+        for (int m = 0; m < n; ++m) {
             t.weight[base + std::size_t(m)] = float(t.weight[base + std::size_t(m)] / sum);
+            neighbours = neighbours && t.index[base + std::size_t(m)] == t.index[base] + m;
+        }
         t.count[std::size_t(i)] = n;
+        t.first[std::size_t(i)] = neighbours ? t.index[base] : -1;
     }
     return t;
 }
@@ -190,13 +196,16 @@ using Channels = float __attribute__((vector_size(16)));
 using Bytes = uchar __attribute__((vector_size(4)));
 
 // A row of pixels as floats, each pixel converted once for all its taps.
-void rowChannels(const uchar *in, int width, Channels *out)
+// A 32-bit RGB row is read as Qt converts it to ARGB32: opaque.
+void rowChannels(const uchar *in, int width, bool opaque, Channels *out)
 {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(opaque ? int(0xff000000u) : 0);
     for (; x + 4 <= width; x += 4) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
+        const __m128i bytes
+            = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x)), alpha);
         const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
         out[x] = Channels(_mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)));
         out[x + 1] = Channels(_mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)));
@@ -205,8 +214,12 @@ void rowChannels(const uchar *in, int width, Channels *out)
     }
 #endif
     for (; x < width; ++x) {
+        quint32 pixel;
+        std::memcpy(&pixel, in + 4 * x, sizeof pixel);
+        if (opaque)
+            pixel |= 0xff000000u;
         Bytes b;
-        std::memcpy(&b, in + 4 * x, sizeof b);
+        std::memcpy(&b, &pixel, sizeof b);
         out[x] = __builtin_convertvector(b, Channels);
     }
 }
@@ -230,44 +243,215 @@ void storeRow(const Channels *acc, std::size_t width, uchar *line)
             line[4 * i + std::size_t(c)] = uchar(std::clamp(acc[i][c], 0.0f, 255.0f) + 0.5f);
 }
 
+// Target pixels side by side whose taps are neighbours with the same
+// weights, as away from the borders of a shrink by a whole factor: their
+// sums need no index and keep the weights in registers.
+struct Span
+{
+    int begin, end;
+    bool even;
+};
+
+constexpr int kMostEvenTaps = 12;
+
+std::vector<Span> spansOf(const Taps &t)
+{
+    const auto even
+        = [&t](int x) { return t.first[std::size_t(x)] >= 0 && t.count[std::size_t(x)] <= kMostEvenTaps; };
+    const auto alike = [&t](int a, int b) {
+        const int n = t.count[std::size_t(a)];
+        return t.first[std::size_t(b)] >= 0 && t.count[std::size_t(b)] == n
+            && std::equal(t.weight.begin() + std::ptrdiff_t(a) * t.stride,
+                t.weight.begin() + std::ptrdiff_t(a) * t.stride + n,
+                t.weight.begin() + std::ptrdiff_t(b) * t.stride);
+    };
+    std::vector<Span> spans;
+    const int size = int(t.count.size());
+    for (int x = 0; x < size;) {
+        int end = x + 1;
+        if (even(x))
+            while (end < size && alike(x, end))
+                ++end;
+        // A few alike pixels gain nothing over the general sums.
+        if (even(x) && end - x >= 4)
+            spans.push_back({x, end, true});
+        else if (!spans.empty() && !spans.back().even)
+            spans.back().end = end;
+        else
+            spans.push_back({x, end, false});
+        x = end;
+    }
+    return spans;
+}
+
+template <int N>
+void evenSpan(const Taps &tx, const Span &span, const Channels *in, Channels *row)
+{
+    const float *weight = tx.weight.data() + std::size_t(span.begin) * std::size_t(tx.stride);
+    Channels w[N];
+    for (int m = 0; m < N; ++m)
+        w[m] = Channels {weight[m], weight[m], weight[m], weight[m]};
+    const auto source = [&](int x) { return in + tx.first[std::size_t(x)]; };
+    int x = span.begin;
+    for (; x + 4 <= span.end; x += 4) {
+        const Channels *s0 = source(x), *s1 = source(x + 1), *s2 = source(x + 2), *s3 = source(x + 3);
+        Channels a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+        for (int m = 0; m < N; ++m) {
+            a0 += w[m] * s0[m];
+            a1 += w[m] * s1[m];
+            a2 += w[m] * s2[m];
+            a3 += w[m] * s3[m];
+        }
+        row[x] = a0;
+        row[x + 1] = a1;
+        row[x + 2] = a2;
+        row[x + 3] = a3;
+    }
+    for (; x < span.end; ++x) {
+        const Channels *s = source(x);
+        Channels a = {0, 0, 0, 0};
+        for (int m = 0; m < N; ++m)
+            a += w[m] * s[m];
+        row[x] = a;
+    }
+}
+
+template <int... N>
+void evenSpanOf(int count, const Taps &tx, const Span &span, const Channels *in, Channels *row,
+    std::integer_sequence<int, N...>)
+{
+    ((count == N + 1 ? evenSpan<N + 1>(tx, span, in, row) : void()), ...);
+}
+
+// Pixels of the horizontal pass with taps of their own. Four target pixels
+// with the same number of taps are summed side by side: each sum waits on
+// the one before, so one pixel at a time leaves the processor idle; every
+// pixel still takes its taps in order.
+void unevenSpan(const Taps &tx, const Span &span, const Channels *in, Channels *row)
+{
+    const int width = span.end;
+    const auto indexOf = [&tx](int x) { return tx.index.data() + std::size_t(x) * std::size_t(tx.stride); };
+    const auto weightOf = [&tx](int x) { return tx.weight.data() + std::size_t(x) * std::size_t(tx.stride); };
+    const auto countOf = [&tx](int x) { return tx.count[std::size_t(x)]; };
+    const auto single = [&](int x) {
+        const int *index = indexOf(x);
+        const float *weight = weightOf(x);
+        Channels acc = {0, 0, 0, 0};
+        for (int m = 0; m < countOf(x); ++m)
+            acc += weight[m] * in[index[m]];
+        row[x] = acc;
+    };
+    int x = span.begin;
+    for (; x + 4 <= width; x += 4) {
+        const int n = countOf(x);
+        if (countOf(x + 1) != n || countOf(x + 2) != n || countOf(x + 3) != n) {
+            for (int p = 0; p < 4; ++p)
+                single(x + p);
+            continue;
+        }
+        const int *i0 = indexOf(x), *i1 = indexOf(x + 1), *i2 = indexOf(x + 2), *i3 = indexOf(x + 3);
+        const float *w0 = weightOf(x), *w1 = weightOf(x + 1), *w2 = weightOf(x + 2), *w3 = weightOf(x + 3);
+        Channels a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+        for (int m = 0; m < n; ++m) {
+            a0 += w0[m] * in[i0[m]];
+            a1 += w1[m] * in[i1[m]];
+            a2 += w2[m] * in[i2[m]];
+            a3 += w3[m] * in[i3[m]];
+        }
+        row[x] = a0;
+        row[x + 1] = a1;
+        row[x + 2] = a2;
+        row[x + 3] = a3;
+    }
+    for (; x < width; ++x)
+        single(x);
+}
+
+// One row of the horizontal pass.
+void horizontalPass(const Taps &tx, const std::vector<Span> &spans, const Channels *in, Channels *row)
+{
+    for (const Span &span : spans)
+        if (span.even)
+            evenSpanOf(tx.count[std::size_t(span.begin)], tx, span, in, row,
+                std::make_integer_sequence<int, kMostEvenTaps>());
+        else
+            unevenSpan(tx, span, in, row);
+}
+
+// One target row of the vertical pass: each value sums its taps in order,
+// in registers, two values side by side.
+void verticalPass(
+    const Channels *const *rows, const float *weight, int count, std::size_t width, Channels *acc)
+{
+    std::size_t i = 0;
+    for (; i + 2 <= width; i += 2) {
+        Channels a0 = {0, 0, 0, 0}, a1 = a0;
+        for (int m = 0; m < count; ++m) {
+            a0 += weight[m] * rows[m][i];
+            a1 += weight[m] * rows[m][i + 1];
+        }
+        acc[i] = a0;
+        acc[i + 1] = a1;
+    }
+    for (; i < width; ++i) {
+        Channels a = {0, 0, 0, 0};
+        for (int m = 0; m < count; ++m)
+            a += weight[m] * rows[m][i];
+        acc[i] = a;
+    }
+}
+
+// The rows of the horizontal pass that the vertical taps of one target row
+// can reach at once: the window the rows are kept in.
+int rowWindow(const Taps &ty)
+{
+    int window = 1, reached = 0;
+    for (std::size_t y = 0; y < ty.count.size(); ++y) {
+        const int *index = ty.index.data() + y * std::size_t(ty.stride);
+        const auto [lo, hi] = std::minmax_element(index, index + ty.count[y]);
+        reached = std::max(reached, *hi);
+        window = std::max(window, reached - *lo + 1);
+    }
+    return window;
+}
+
 QImage filterPixels(const QImage &picture, int width, int height, const Kernel &k)
 {
-    const QImage src = picture.convertToFormat(QImage::Format_ARGB32);
+    // 32-bit pictures are read in place; the rest is converted once.
+    const bool rgb = picture.format() == QImage::Format_RGB32;
+    const QImage src = rgb ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     const int sw = src.width();
     const int sh = src.height();
     const Taps tx = makeTaps(sw, width, k);
     const Taps ty = makeTaps(sh, height, k);
+    const std::vector<Span> spans = spansOf(tx);
 
-    // Horizontal pass into floats, four channels a pixel; every value is
-    // written before it is read.
+    // The horizontal pass runs a row at a time as the vertical taps reach
+    // it, into a window of rows that stays in the cache; each row is made
+    // once and every value is written before it is read.
     const std::size_t midRow = std::size_t(width);
-    auto mid = std::make_unique_for_overwrite<Channels[]>(midRow * std::size_t(sh));
+    const int window = rowWindow(ty);
+    auto mid = std::make_unique_for_overwrite<Channels[]>(midRow * std::size_t(window));
+    const auto midRowOf = [&](int y) { return mid.get() + std::size_t(y % window) * midRow; };
     std::vector<Channels> in(static_cast<std::size_t>(sw));
-    for (int y = 0; y < sh; ++y) {
-        rowChannels(src.constScanLine(y), sw, in.data());
-        Channels *row = mid.get() + std::size_t(y) * midRow;
-        for (int x = 0; x < width; ++x) {
-            const std::size_t base = std::size_t(x) * std::size_t(tx.stride);
-            const int *index = tx.index.data() + base;
-            const float *weight = tx.weight.data() + base;
-            Channels acc = {0, 0, 0, 0};
-            for (int m = 0; m < tx.count[std::size_t(x)]; ++m)
-                acc += weight[m] * in[std::size_t(index[m])];
-            row[x] = acc;
-        }
-    }
+    int made = 0;
+    const auto makeRow = [&](int y) {
+        rowChannels(src.constScanLine(y), sw, rgb, in.data());
+        horizontalPass(tx, spans, in.data(), midRowOf(y));
+    };
 
-    QImage out(width, height, QImage::Format_ARGB32);
+    QImage out(width, height, rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     std::vector<Channels> acc(midRow);
+    std::vector<const Channels *> rows(std::size_t(ty.stride));
     for (int y = 0; y < height; ++y) {
-        std::fill(acc.begin(), acc.end(), Channels {0, 0, 0, 0});
         const std::size_t base = std::size_t(y) * std::size_t(ty.stride);
-        for (int m = 0; m < ty.count[std::size_t(y)]; ++m) {
-            const float w = ty.weight[base + std::size_t(m)];
-            const Channels *row = mid.get() + std::size_t(ty.index[base + std::size_t(m)]) * midRow;
-            for (std::size_t i = 0; i < midRow; ++i)
-                acc[i] += w * row[i];
-        }
+        const int *index = ty.index.data() + base;
+        const int count = ty.count[std::size_t(y)];
+        for (const int needed = *std::max_element(index, index + count); made <= needed; ++made)
+            makeRow(made);
+        for (int m = 0; m < count; ++m)
+            rows[std::size_t(m)] = midRowOf(index[m]);
+        verticalPass(rows.data(), ty.weight.data() + base, count, midRow, acc.data());
         storeRow(acc.data(), midRow, out.scanLine(y));
     }
     if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
@@ -312,6 +496,79 @@ QImage resampled(const QImage &picture, int width, int height, TResampleFilter f
     return filterPixels(picture, width, height, kernelFor(filter));
 }
 
+namespace {
+
+// Qt's steps of a fast scale: 16.16 fixed point from the middle of the
+// first pixel, clamped to the last one.
+std::vector<int> fastSteps(int from, int to)
+{
+    const double scale = double(from) / to;
+    const auto step = quint32(0x00010000 * scale);
+    auto at = quint32(std::ceil(0.5 * scale * 65536) - 1);
+    std::vector<int> picks(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i, at += step)
+        picks[std::size_t(i)] = std::min(from - 1, int(at >> 16));
+    return picks;
+}
+
+// The source line of picked row y, the last one past the end.
+const uchar *pickedLine(const QImage &picture, const std::vector<int> &ys, int y)
+{
+    return picture.constScanLine(ys[std::min(std::size_t(y), ys.size() - 1)]);
+}
+
+// The picked pixels of one row of a 32-bit picture. The row picked next,
+// when given, is fetched into the cache meanwhile: the rows lie apart, so
+// the processor's own prefetching starts late on each.
+void pickRow(const uchar *in, const std::vector<int> &xs, quint32 *out, const uchar *next = nullptr)
+{
+    const auto *pixels = reinterpret_cast<const quint32 *>(in);
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    if (next)
+        for (; x + 8 <= xs.size(); x += 8) {
+            _mm_prefetch(reinterpret_cast<const char *>(next) + 4 * std::size_t(xs[x]), _MM_HINT_T0);
+            for (std::size_t i = x; i < x + 8; ++i)
+                out[i] = pixels[xs[i]];
+        }
+#endif
+    for (; x < xs.size(); ++x)
+        out[x] = pixels[xs[x]];
+}
+
+// Qt's smooth halving: every channel the mean of a 2 x 2 block, rounded
+// down, opaque.
+void halveRows(const quint32 *top, const quint32 *bottom, int width, quint32 *out)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    for (; x + 2 <= width; x += 2) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(top + 2 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bottom + 2 * x));
+        const __m128i low = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi64(low, high), _mm_unpackhi_epi64(low, high));
+        const __m128i means = _mm_srli_epi16(pairs, 2);
+        _mm_storel_epi64(
+            reinterpret_cast<__m128i *>(out + x), _mm_or_si128(_mm_packus_epi16(means, zero), alpha));
+    }
+#endif
+    for (; x < width; ++x) {
+        const quint32 p[4] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+        const auto mean = [&p](int shift) {
+            int sum = 0;
+            for (const quint32 v : p)
+                sum += int((v >> shift) & 0xff);
+            return quint32(sum >> 2) << shift;
+        };
+        out[x] = 0xff000000u | mean(16) | mean(8) | mean(0);
+    }
+}
+
+} // namespace
+
 QImage fastScaled(const QImage &picture, QSize size)
 {
     if (picture.format() != QImage::Format_RGB32 || size.isEmpty() || size.width() > picture.width()
@@ -320,19 +577,30 @@ QImage fastScaled(const QImage &picture, QSize size)
     QImage out(size, QImage::Format_RGB32);
     if (out.isNull())
         return out;
-    // Qt's steps: 16.16 fixed point from the middle of the first pixel.
-    const double sx = double(picture.width()) / size.width();
-    const double sy = double(picture.height()) / size.height();
-    const auto stepX = quint32(0x00010000 * sx), stepY = quint32(0x00010000 * sy);
-    const auto firstX = quint32(std::ceil(0.5 * sx * 65536) - 1);
-    quint32 at = quint32(std::ceil(0.5 * sy * 65536) - 1);
-    const int lastX = picture.width() - 1, lastY = picture.height() - 1;
-    for (int y = 0; y < size.height(); ++y, at += stepY) {
-        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(std::min(lastY, int(at >> 16))));
-        auto *row = reinterpret_cast<quint32 *>(out.scanLine(y));
-        quint32 x16 = firstX;
-        for (int x = 0; x < size.width(); ++x, x16 += stepX)
-            row[x] = in[std::min(lastX, int(x16 >> 16))];
+    const std::vector<int> xs = fastSteps(picture.width(), size.width());
+    const std::vector<int> ys = fastSteps(picture.height(), size.height());
+    for (int y = 0; y < size.height(); ++y)
+        pickRow(pickedLine(picture, ys, y), xs, reinterpret_cast<quint32 *>(out.scanLine(y)),
+            pickedLine(picture, ys, y + 1));
+    return out;
+}
+
+QImage fastScaledHalved(const QImage &picture, QSize size)
+{
+    const QSize twice = size * 2;
+    if (picture.format() != QImage::Format_RGB32 || size.isEmpty() || twice.width() > picture.width()
+        || twice.height() > picture.height())
+        return fastScaled(picture, twice).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(size, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const std::vector<int> xs = fastSteps(picture.width(), twice.width());
+    const std::vector<int> ys = fastSteps(picture.height(), twice.height());
+    std::vector<quint32> top(xs.size()), bottom(xs.size());
+    for (int y = 0; y < size.height(); ++y) {
+        pickRow(pickedLine(picture, ys, 2 * y), xs, top.data(), pickedLine(picture, ys, 2 * y + 2));
+        pickRow(pickedLine(picture, ys, 2 * y + 1), xs, bottom.data(), pickedLine(picture, ys, 2 * y + 3));
+        halveRows(top.data(), bottom.data(), size.width(), reinterpret_cast<quint32 *>(out.scanLine(y)));
     }
     return out;
 }

@@ -42,4 +42,10 @@ QImage resampled(const QImage &picture, int width, int height, TResampleFilter f
 // it); other cases are Qt's.
 QImage fastScaled(const QImage &picture, QSize size);
 
+// The same pixels as fastScaled(picture, size * 2) scaled to size with
+// Qt::SmoothTransformation, without making the picture of twice the size:
+// taken straight from 32-bit RGB pictures at least twice as large; other
+// cases are the two steps.
+QImage fastScaledHalved(const QImage &picture, QSize size);
+
 } // namespace imageview

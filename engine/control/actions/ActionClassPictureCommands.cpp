@@ -98,13 +98,14 @@ bool twActionClass::saveVectoredPicture(
     QImage picture = own;
     if (size != picture.size()) {
         // Far below the picture's size, sampling to four times the size and
-        // an averaging pass to twice the size come first; the B-spline over
-        // the whole picture would cost much and add nothing to the look.
+        // an averaging pass to twice the size come first (in one pass, so no
+        // picture of four times the size is made); the B-spline over the
+        // whole picture would cost much and add nothing to the look.
         const QSize coarse = size * 4;
-        if (2 * picture.width() > 3 * coarse.width() && 2 * picture.height() > 3 * coarse.height())
-            picture = imageview::fastScaled(picture, coarse);
         const QSize staged = size * 2;
-        if (picture.width() > staged.width() && picture.height() > staged.height())
+        if (2 * picture.width() > 3 * coarse.width() && 2 * picture.height() > 3 * coarse.height())
+            picture = imageview::fastScaledHalved(picture, staged);
+        else if (picture.width() > staged.width() && picture.height() > staged.height())
             picture = picture.scaled(staged, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture = imageview::resampled(
             picture, size.width(), size.height(), imageview::TResampleFilter::rfBSpline)

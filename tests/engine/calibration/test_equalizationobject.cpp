@@ -4,6 +4,7 @@
 #include "engine/files/Settings.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
+#include "platform/imageview/PictureKit.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestShots.h"
 
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -481,5 +484,197 @@ TEST_F(Rectification, RectifyAndReloadLeavesThePictureAtOnePixelPerCentimetreAnd
         const QColor there
             = picture.pixelColor(int(std::lround(inPicture[i].x)), int(std::lround(inPicture[i].y)));
         EXPECT_EQ(shown.green(), there.green());
+    }
+}
+
+namespace {
+
+// A zoom object over a picture of the given size with the transform m and
+// the offset, as the rectification's workers saw it before they shared one
+// sampler: the size fixed, the conversion per point.
+std::unique_ptr<twZoomObject> fixedZoom(const QSize &size, const Matrix &m, const MPunkt &offset = {})
+{
+    auto z = std::make_unique<twZoomObject>(MPunktXY(size.width(), size.height()), MPunktXY(1000, 1000));
+    MStretchParams sp = z->StretchParams();
+    sp.TransformMatrix = m;
+    sp.Offset = offset;
+    z->setStretchParams(sp);
+    return z;
+}
+
+// Raster pixel (x, y), world y up, converted point by point: the zoom
+// object's world-to-picture conversion into p, then the nearest picture
+// pixel.
+bool referencePixel(twZoomObject &zoom, const MPunkt &minP, double resX, double resY, int x, int y,
+    const QSize &picture, int &px, int &py, MPunkt &p)
+{
+    p = MPunktXYZ(resX * x + minP.x, resY * y + minP.y, 0);
+    return zoom.global2zoom(p) && RectificationSourcePixel(p, picture.width(), picture.height(), px, py);
+}
+
+bool referencePixel(twZoomObject &zoom, const MPunkt &minP, double resX, double resY, int x, int y,
+    const QSize &picture, int &px, int &py)
+{
+    MPunkt p;
+    return referencePixel(zoom, minP, resX, resY, x, y, picture, px, py, p);
+}
+
+Matrix matrix(std::initializer_list<std::pair<std::pair<int, int>, double>> entries)
+{
+    Matrix m {};
+    for (const auto &e : entries)
+        m[std::size_t(e.first.first)][std::size_t(e.first.second)] = e.second;
+    return m;
+}
+
+} // namespace
+
+TEST(RectificationSampler, PicksThePixelsThatTheZoomObjectsConversionPicksEverywhere)
+{
+    struct Case
+    {
+        const char *name;
+        Matrix m;
+        MPunkt offset;
+        MPunkt minP;
+        double resX, resY;
+        bool vanishingLine; // some raster pixels lie on or beyond it
+    };
+    const Case cases[] = {
+        // Halves of a pixel everywhere: every rounding is a tie.
+        {"no transform", Matrix {}, {}, MPunktXY(-5.5, -4.5), 0.5, 0.5, false},
+        {"affine, offset",
+            matrix(
+                {{{0, 0}, 0.5}, {{0, 1}, 0.25}, {{0, 2}, 3}, {{1, 0}, -0.125}, {{1, 1}, 0.75}, {{1, 2}, 2}}),
+            MPunktXY(2, -3), MPunktXY(-20, -10), 0.5, 0.25, false},
+        // The denominator is exactly 0 at world x -64.
+        {"perspective through the vanishing line", matrix({{{0, 0}, 1}, {{1, 1}, 1}, {{2, 0}, 1.0 / 64}}), {},
+            MPunktXY(-80, -10), 1, 0.5, true},
+        {"perspective, flipped raster",
+            matrix({{{0, 0}, 1.1}, {{0, 1}, 0.2}, {{0, 2}, 15}, {{1, 0}, 0.05}, {{1, 1}, 0.9}, {{1, 2}, 10},
+                {{2, 0}, 0.0007}, {{2, 1}, -0.0011}}),
+            MPunktXY(1.5, 3), MPunktXY(-20, 30), 0.37, -0.41, false},
+        // Only the last entry set: a transform, with every x at 0.
+        {"zero first entry", matrix({{{1, 1}, 1}, {{2, 2}, 1}}), {}, MPunktXY(-3, -3), 0.5, 0.5, false},
+    };
+    const QSize size(40, 30);
+    const QImage picture = noise(size.width(), size.height());
+    const int W = 120, H = 100;
+    const std::uint8_t fill[3] = {1, 2, 3};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto zoom = fixedZoom(size, c.m, c.offset);
+        const twRectificationSampler sampler(*zoom, c.minP, c.resX, c.resY, picture);
+        int inside = 0, edge = 0, outside = 0, failed = 0;
+        std::vector<std::uint8_t> row(3 * W);
+        for (int y = 0; y < H; ++y) {
+            const twRectificationSampler::Row r = sampler.row(y);
+            sampler.fillRow(y, 0, W - 1, fill, row.data());
+            for (int x = 0; x < W; ++x) {
+                int ex = -1, ey = -1, gx = -1, gy = -1;
+                MPunkt converted, point;
+                const bool expected
+                    = referencePixel(*zoom, c.minP, c.resX, c.resY, x, y, size, ex, ey, converted);
+                const bool convertible = zoom->LastError == MFehler::errNone;
+                failed += convertible ? 0 : 1;
+                // Bit for bit, so that no rounding can differ.
+                ASSERT_EQ(sampler.picturePoint(r, x, point), convertible) << x << "," << y;
+                if (convertible) {
+                    ASSERT_EQ(std::memcmp(&point.x, &converted.x, sizeof(double)), 0) << x << "," << y;
+                    ASSERT_EQ(std::memcmp(&point.y, &converted.y, sizeof(double)), 0) << x << "," << y;
+                }
+                ASSERT_EQ(sampler.pixel(r, x, gx, gy), expected) << x << "," << y;
+                const std::uint8_t *want = fill;
+                if (expected) {
+                    ASSERT_EQ(gx, ex) << x << "," << y;
+                    ASSERT_EQ(gy, ey) << x << "," << y;
+                    want = picture.constScanLine(ey) + 3 * ex;
+                    ++inside;
+                    edge += (ex == 0 || ey == 0 || ex == size.width() - 1 || ey == size.height() - 1) ? 1 : 0;
+                } else {
+                    ++outside;
+                }
+                ASSERT_TRUE(std::equal(want, want + 3, row.data() + 3 * x)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_GT(edge, 10);
+        EXPECT_GT(outside, 100);
+        EXPECT_EQ(failed > 0, c.vanishingLine);
+    }
+}
+
+TEST_F(Rectification, EveryPixelAndTheFileAreThoseOfTheConversionPointByPoint)
+{
+    struct Case
+    {
+        const char *name;
+        Matrix m;
+        bool bySize; // else 1.3 pixels per centimetre
+        std::uint8_t antiAlias;
+        bool transparentLeftColumn;
+    };
+    const Matrix perspective = matrix({{{0, 0}, 1.0}, {{0, 1}, 0.08}, {{0, 2}, 3}, {{1, 0}, 0.02},
+        {{1, 1}, 0.95}, {{1, 2}, 2}, {{2, 0}, 0.0002}, {{2, 1}, 0.0003}});
+    const Matrix strong = matrix({{{0, 0}, 1.1}, {{0, 1}, 0.2}, {{0, 2}, 15}, {{1, 0}, 0.05}, {{1, 1}, 0.9},
+        {{1, 2}, 10}, {{2, 0}, 0.0007}, {{2, 1}, 0.0011}});
+    const Case cases[] = {
+        {"perspective by size", perspective, true, 0, false},
+        {"strong perspective by resolution", strong, false, 0, false},
+        {"perspective, anti-aliased", perspective, false, 2, false},
+        {"no transform, transparent left column", Matrix {}, true, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture = noise(150, 100);
+        if (c.transparentLeftColumn)
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixelColor(0, y, kTransparentColour);
+        show(picture, &c.m);
+        twEqualizationObject eq(&surface, zoom.get(), project);
+        MvxEntzerrungsInfo i = info(QStringLiteral("new.bmp"), 1.3);
+        i.AntiAliazeLevel = c.antiAlias;
+        if (c.bySize) {
+            i.EntzerrrungsKonfiguration.useSize = true;
+            i.EntzerrrungsKonfiguration.useResolution = false;
+            i.EntzerrrungsKonfiguration.DimensionX = 150;
+            i.EntzerrrungsKonfiguration.DimensionY = 100;
+        }
+        ASSERT_TRUE(eq.Execute(i));
+
+        // The raster as it was filled column by column, a conversion per point.
+        const MEntzerrrungsKonfiguration &k = project.EntzerrrungsKonfiguration;
+        const int W = int(std::lround(k.DimensionX)), H = int(std::lround(k.DimensionY));
+        auto pointwise = fixedZoom(picture.size(), c.m);
+        QImage expected(W, H, QImage::Format_BGR888);
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y < H; ++y) {
+                int px = 0, py = 0;
+                const bool in = referencePixel(
+                    *pointwise, project.minP, k.ResolutionX, k.ResolutionY, x, y, picture.size(), px, py);
+                expected.setPixelColor(x, H - 1 - y, in ? picture.pixelColor(px, py) : kTransparentColour);
+            }
+        if (c.antiAlias) {
+            const MAAFilterKernel &kern = kAAFilterKernels[c.antiAlias - 1];
+            expected = imageview::Filter3x3(expected, kern.other, kern.centre, kern.divisor);
+        }
+        // Where the cut border lies: the raster's top left corner.
+        const MPunkt topLeft
+            = eq.RectifiedPixel(MPunktXY(project.minP.x, project.minP.y + k.ResolutionY * (H - 1)));
+        const int left = -int(std::lround(topLeft.x)), top = -int(std::lround(topLeft.y));
+        const QImage shown = surface.picture().convertToFormat(QImage::Format_BGR888);
+        EXPECT_EQ(left, c.transparentLeftColumn ? 1 : 0);
+        ASSERT_GE(shown.width(), W - 2);
+        ASSERT_GE(shown.height(), H - 2);
+        expected
+            = expected.copy(left, top, shown.width(), shown.height()).convertToFormat(QImage::Format_BGR888);
+        EXPECT_EQ(shown, expected);
+
+        const QString reference = dir.filePath(QStringLiteral("reference.bmp"));
+        ASSERT_TRUE(imageview::SavePictureByExtension(expected, reference, 100));
+        QFile a(dir.filePath(QStringLiteral("new.bmp"))), b(reference);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll());
     }
 }

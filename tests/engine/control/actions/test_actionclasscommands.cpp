@@ -11,6 +11,7 @@
 #include "engine/calibration/StretchParams.h"
 #include "engine/control/actions/ActionClassServices.h"
 #include "engine/control/forms/GUIControlForm.h"
+#include "platform/imageview/Resampler.h"
 #include "support/RecordingRunner.h"
 #include "support/TestShots.h"
 
@@ -25,6 +26,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <random>
 
 using namespace controltest;
 
@@ -150,6 +153,43 @@ TEST_F(ActionCommands, TheSavedPictureKeepsItsAspectRatioAndCarriesTheDrawing)
     }
     EXPECT_EQ(facade.PaintBox()->picture().pixelColor(600, 800), QColor(128, 128, 128))
         << "the surface is untouched";
+}
+
+// The copy keeps its look: sampled, averaged and B-spline filtered in the
+// same stages as the plain Qt and resampler calls would do them, pixel for
+// pixel, whichever stages the size calls for.
+TEST_F(ActionCommands, TheSavedCopyHasThePixelsOfItsScalingStages)
+{
+    std::mt19937 rng(5);
+    QImage picture(1280, 960, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = (x / 40 + y / 30) % 2 ? 0xff000000u | rng() : qRgb(x % 256, y % 256, 90);
+    }
+    facade.PaintBox()->setPicture(picture);
+    const auto bspline = [](const QImage &image, QSize size) {
+        return imageview::resampled(
+            image, size.width(), size.height(), imageview::TResampleFilter::rfBSpline);
+    };
+    const auto smooth = [](const QImage &image, QSize size) {
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const struct
+    {
+        QSize size;
+        QImage expected;
+    } cases[] = {
+        {{100, 75}, bspline(smooth(imageview::fastScaled(picture, {400, 300}), {200, 150}), {100, 75})},
+        {{400, 300}, bspline(smooth(picture, {800, 600}), {400, 300})},
+        {{800, 600}, bspline(picture, {800, 600})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size.width());
+        const QString out = file(QStringLiteral("stages.png"));
+        ASSERT_TRUE(action->saveVectoredPicture(out, c.size.width(), 0, 90, true));
+        EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32), c.expected);
+    }
 }
 
 TEST_F(ActionCommands, AnExistingFileIsOverwrittenOnlyWhenAllowed)
