@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -123,8 +124,48 @@ QString FloatToStr2(double value)
     return FloatToStrFixed(2, value, displayLocale());
 }
 
+namespace {
+
+// The common short form, [sign]digits[separator digits], of at most 15
+// digits: the digits as a whole number are exact in a double, and so is a
+// power of ten up to 1e22, so one division rounds as the full conversion
+// does. False for anything else, which the full conversion reads.
+bool shortDecimal(QStringView text, double &value)
+{
+    constexpr int kMaxDigits = 15;
+    static constexpr std::array<double, kMaxDigits + 1> kPowers {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    const bool negative = p != end && *p == u'-';
+    if (p != end && (*p == u'-' || *p == u'+'))
+        ++p;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    for (; p != end && *p >= u'0' && *p <= u'9'; ++p, ++digits)
+        mantissa = mantissa * 10 + (*p - u'0');
+    // A sign further on makes the text no number: the full reading says so.
+    if (p != end && (*p == u'-' || *p == u'+'))
+        return false;
+    int fraction = 0;
+    if (p != end && (*p == u'.' || *p == u',')) {
+        for (++p; p != end && *p >= u'0' && *p <= u'9'; ++p, ++fraction)
+            mantissa = mantissa * 10 + (*p - u'0');
+    }
+    if (digits + fraction == 0 || digits + fraction > kMaxDigits)
+        return false;
+    const double magnitude = double(mantissa) / kPowers[std::size_t(fraction)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 double StrToFloatLenient(QStringView text)
 {
+    double quick = 0.0;
+    if (shortDecimal(text, quick))
+        return quick;
     // Runs for every coordinate of a project file: collect the ASCII run on
     // the stack and convert it without building a QString.
     QVarLengthArray<char, 64> collected;

@@ -98,7 +98,9 @@ void collectAnywhere(pugi::xml_node root, const NameSteps &steps, NodeList &out,
     pugi::xml_node node = root.first_child();
     while (node) {
         if (node.type() == pugi::node_element) {
-            if (isNamed(node, last) && ancestorsMatch(node, steps)) {
+            // The whole document is walked: most names differ in their first byte.
+            const char *name = node.name();
+            if (name[0] == last[0] && std::strcmp(name, last.c_str()) == 0 && ancestorsMatch(node, steps)) {
                 out.push_back(node);
                 if (out.size() >= limit)
                     return;

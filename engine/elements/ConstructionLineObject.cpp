@@ -255,13 +255,16 @@ void twConstructionLineObject::UpdateLast(const PointArray &Punkte)
 void twConstructionLineObject::GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
     CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status)
 {
-    twElementaryForm::GetDrawParams(Params, FlPara, Steuerung, Status);
+    std::optional<MKartierungEintrag> mapping;
+    elementaryDrawParams(Params, FlPara, Steuerung, Status, mapping);
     Params.Typ = MRaumElemente::reLinie;
     Params.checkBounds = true;
     if (Status == MLinienStatus::mlsDisabled)
         return;
+    if (!mapping)
+        mapping = getKartierung();
     if (Status == MLinienStatus::mlsAktiv) {
-        Params.Stil = ToQtPenStyle(getKartierung().CommonData.RandLinienStil);
+        Params.Stil = ToQtPenStyle(mapping->CommonData.RandLinienStil);
         return;
     }
     const bool inactive = Status == MLinienStatus::mlsInaktiv;
@@ -272,7 +275,7 @@ void twConstructionLineObject::GetDrawParams(CommonStructs::MParams &Params, Com
     Params.Typ = MRaumElemente::reLinie;
     Params.checkBounds = true;
     if (getKartierungNr() >= 0) {
-        const MKartierungEintrag k = getKartierung();
+        const MKartierungEintrag &k = *mapping;
         Params.Breite = k.CommonData.RandStaerke;
         Params.NutzeFarbpalette = true;
         Params.Stil = ToQtPenStyle(k.CommonData.RandLinienStil);

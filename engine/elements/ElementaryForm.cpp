@@ -769,10 +769,26 @@ void twElementaryForm::redrawAreaEntries()
 void twElementaryForm::GetDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
     CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status)
 {
+    std::optional<MKartierungEintrag> mapping;
+    elementaryDrawParams(Params, FlPara, Steuerung, Status, mapping);
+}
+
+void twElementaryForm::elementaryDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
+    CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status, std::optional<MKartierungEintrag> &mapping)
+{
     twRoomelement::GetDrawParams(Params, FlPara, Steuerung, Status);
-    if (getKartierungNr() >= 0 && Status != MLinienStatus::mlsDisabled)
-        takeMappingLook(Params, FlPara);
-    if (Status == MLinienStatus::mlsDisabled || Status == MLinienStatus::mlsAktiv)
+    if (Status == MLinienStatus::mlsDisabled)
+        return;
+    const bool mapped = getKartierungNr() >= 0;
+    if (!mapped && Status == MLinienStatus::mlsAktiv)
+        return;
+    // One copy of the entry for every step below: a drawing asks this for
+    // each of its entries.
+    mapping = getKartierung();
+    const MKartierungEintrag &k = *mapping;
+    if (mapped)
+        takeMappingLook(k, Params, FlPara);
+    if (Status == MLinienStatus::mlsAktiv)
         return;
     const int keptWidth = Params.Breite;
     const CommonStructs::TColor keptColor = Params.Farbe;
@@ -781,23 +797,23 @@ void twElementaryForm::GetDrawParams(CommonStructs::MParams &Params, CommonStruc
     else if (const twSettings *settings = GetSettings())
         Params = settings->GetParams(MElementTypes::etBaseForm, Status != MLinienStatus::mlsInaktiv);
     Params.Kartierungsnummer = getKartierung2Nr() != -1 ? getKartierung2Nr() : getKartierungNr();
-    if (getKartierungNr() >= 0)
+    if (mapped)
         Params.Breite = keptWidth;
     Params.Farbe = keptColor;
     Params.checkBounds = true;
     Params.Abzug = abzug();
     FlPara.Abzug = abzug();
-    Params.Stil = ToQtPenStyle(getKartierung().CommonData.RandLinienStil);
-    if (getKartierungNr() >= 0 && !getKartierung().CommonData.RandAn)
+    Params.Stil = ToQtPenStyle(k.CommonData.RandLinienStil);
+    if (mapped && !k.CommonData.RandAn)
         Params.Stil = Qt::NoPen;
 }
 
-void twElementaryForm::takeMappingLook(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara) const
+void twElementaryForm::takeMappingLook(
+    const MKartierungEintrag &k, CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara)
 {
     // The element's own mapping as the user set it: border colour and
     // width, fill colour and pattern, and in the transparent view the
     // fill's opacity (0 stays "opaque").
-    const MKartierungEintrag k = getKartierung();
     Params.Farbe = k.CommonData.Randfarbe;
     Params.Breite = std::uint8_t(std::clamp(k.CommonData.RandStaerke, 0, 255));
     FlPara.Fuellfarbe = k.GDIDisplay.Fuellfarbe;
@@ -818,9 +834,15 @@ int twElementaryForm::LoadPointCount(vxstXMLarchive::MXmlArchive &xml)
     return n;
 }
 
+QString &twElementaryForm::loadText()
+{
+    thread_local QString text;
+    return text;
+}
+
 void twElementaryForm::LoadPoints(vxstXMLarchive::MXmlArchive &xml, int Pointcount)
 {
-    QString text;
+    QString &text = loadText();
     for (int i = 0; i < Pointcount && i < PointCount(); ++i)
         if (xml.ReadAttrib(PointName(i + 1).view(), text)) {
             const MXPunkt read = StrToMXPunkt(text);
@@ -844,7 +866,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
 {
     LFixed = false;
     CommonStructs::MParams own = DrawParams();
-    QString colorText;
+    QString &colorText = loadText();
     if (xml.ReadAttrib(QStringLiteral("color"), colorText)) {
         const int color = colorText.trimmed().toInt();
         own.Breite = 1;
@@ -876,6 +898,11 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
             ElemCount = points;
         LPoints.assign(std::size_t(points), MXPunkt());
         Elems.assign(std::size_t(std::max(ElemCount, 0)), MXElement());
+        // Room once for the edges the kinds add after the points (the
+        // closing edge and the name label), instead of growing step by step.
+        const std::size_t edges = std::size_t(std::max(ElemCount, points)) + 2;
+        Elems.reserve(edges);
+        LChains.reserve(edges);
         sizePerPointArrays();
         if (points == 0) {
             LoadResult = false;
@@ -884,7 +911,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
         LoadPoints(xml, LoadedPointCount);
         if (closedCopy)
             LPoints.back() = LPoints.front();
-        QString text;
+        QString &text = loadText();
         for (int j = 1; j <= ElemCount; ++j) {
             CommonStructs::MWertekette &chain = LChains[std::size_t(j - 1)];
             if (xml.ReadAttrib(IndexedName("chain", j).view(), text)) {
@@ -911,7 +938,7 @@ bool twElementaryForm::Load(vxstXMLarchive::MXmlArchive &xml)
     }
 
     bool stored3D = false;
-    QString text;
+    QString &text = loadText();
     if (!xml.ReadAttrib(QStringLiteral("is3D"), text)) {
         is3D = false;
         const twSettings *settings = GetSettings();

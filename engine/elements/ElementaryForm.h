@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include <vector>
 
 class twElementaryForm : public twRoomelement
@@ -97,8 +99,17 @@ public:
     bool LoadSave_writeGeometry = true;
 
 protected:
+    // The text that loading reads attributes into and converts at once: its
+    // buffer is kept from element to element of the thread.
+    static QString &loadText();
     // Border and fill of the element's own mapping into the draw parameters.
-    void takeMappingLook(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara) const;
+    static void takeMappingLook(
+        const MKartierungEintrag &k, CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara);
+    // GetDrawParams of the elementary form. The element's mapping, when the
+    // status asked for it, is left in mapping: the kinds drawing on top need
+    // not copy it out of the table again.
+    void elementaryDrawParams(CommonStructs::MParams &Params, CommonStructs::MFlParams &FlPara,
+        CommonStructs::MSteuerParam &Steuerung, MLinienStatus &Status, std::optional<MKartierungEintrag> &mapping);
 
     // After the area bitmap changed: the area entries drawn anew, shown as
     // active while a bitmap is held; without any, one entry over the points

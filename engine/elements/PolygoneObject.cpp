@@ -323,7 +323,8 @@ void twPolygoneObject::GetDrawParams(CommonStructs::MParams &Params, CommonStruc
     twElementaryForm::GetDrawParams(Params, FlPara, Steuerung, Status);
     Params.Typ = MRaumElemente::reNeck;
     Params.checkBounds = true;
-    if (!Closed())
+    // Asked for every drawn entry: an area drawn without a fill needs no test.
+    if (FlPara.Stil != Qt::NoBrush && !Closed())
         FlPara.Stil = Qt::NoBrush;
     if (Status == MLinienStatus::mlsAktiv)
         return;
@@ -362,7 +363,7 @@ bool twPolygoneObject::Load(vxstXMLarchive::MXmlArchive &xml)
         names->NameGenerator(
             MRaumElemente::reNeck, MElementKategorie::KatUndefiniert, getConstructionCommand());
     ElemCount = -1;
-    QString open;
+    QString &open = loadText();
     if (xml.ReadAttrib("Open", open)) {
         bool ok = false;
         const bool isOpen = vxstXMLarchive::MXmlArchive::TextToBool(open.trimmed(), &ok);

@@ -1341,6 +1341,7 @@ bool twSettings::readUserColors(pugi::xml_node node, QStringList &colors)
 {
     if (!node)
         return false;
+    colors.reserve(kUserColors);
     while (colors.size() < kUserColors)
         colors.append(QString());
     bool lastGood = false;

@@ -240,13 +240,9 @@ QString twAttributObjekt::Name4StatusInfo(const QString &aName) const
 
 MKartierungEintrag twAttributObjekt::effective(const std::optional<MKartierungEintrag> &special, int nr) const
 {
-    MKartierungEintrag k;
-    if (special) {
-        k = *special;
-    } else if (nr >= 0) {
-        if (const vx09Kartierungsverwaltung *manager = getKartierungsverwaltung())
-            k = manager->GetKartierung(nr);
-    }
+    // Built in place: drawing asks for it for every entry of every element.
+    const vx09Kartierungsverwaltung *manager = special || nr < 0 ? nullptr : getKartierungsverwaltung();
+    MKartierungEintrag k = special ? *special : manager ? manager->GetKartierung(nr) : MKartierungEintrag {};
     const twFrontEndClass *frontEnd = getFrontEnd();
     k.GDIDisplay.FuellungAn = frontEnd && frontEnd->GetFillingOn();
     k.CommonData.RandStaerke = std::max(k.CommonData.RandStaerke, 1);

@@ -818,6 +818,10 @@ int twStructure::LoadRoom(
     MXmlArchive &xml, const pugi::xml_node &aNodex, twStructure &aowner, ItemList *LoadedItems)
 {
     int added = 0;
+    std::size_t children = 0;
+    for (pugi::xml_node child = aNodex.first_child(); child; child = child.next_sibling())
+        ++children;
+    aowner.LItems.reserve(aowner.LItems.size() + children);
     for (pugi::xml_node child = aNodex.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
             loadElement(xml, child, aowner, LoadedItems, added);

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Switches the default locale for one test and restores it afterwards.
@@ -61,6 +68,44 @@ TEST(Utilities, StrToFloatLenient)
         for (const auto &c : cases)
             EXPECT_DOUBLE_EQ(StrToFloatLenient(QString::fromUtf8(c.text)), c.value)
                 << c.text << " " << locale.name().toStdString();
+    }
+}
+
+// Short decimals take a quicker way than long ones: both must give the
+// double that the full conversion of the same digits gives, bit for bit.
+TEST(Utilities, StrToFloatLenientRoundsShortAndLongDecimalsAlike)
+{
+    const auto reference = [](std::string digits) {
+        std::replace(digits.begin(), digits.end(), ',', '.');
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (negative || (!digits.empty() && digits[0] == '+'))
+            digits.erase(0, 1);
+        double value = 0.0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+        return negative ? -value : value;
+    };
+    std::vector<std::string> texts = {"0.1", "0,3", "-0.7", "+2.675", "36.75", "999999999999999",
+        "99999999999999.9", "0.000000000000001", "9007199254740993", "1.0000000000000002",
+        "123456789012.345", "1234567890123.456", "0.30000000000000004", "-0", "-0.0", "5e-324",
+        "4.35", "1.005", "2.5", "0.015"};
+    std::uint64_t seed = 76;
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = (i % 3 == 0) ? "-" : "";
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int digits = 1 + int((seed >> 33) % 18);
+        const int point = int((seed >> 20) % std::uint64_t(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += (i % 2) ? ',' : '.';
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            text += char('0' + (seed >> 40) % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        const double got = StrToFloatLenient(QString::fromLatin1(text));
+        const double want = reference(text.substr(0, text.find_first_of("eE")));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want)) << text;
     }
 }
 
