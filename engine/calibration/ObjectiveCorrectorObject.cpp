@@ -133,8 +133,8 @@ void twObjectiveCorrectorObject::fillUncovered(const MLenscorrectionInfo &rec, i
     }
 }
 
-void twObjectiveCorrectorObject::calculateArea(
-    const MCorrectionCell &cell, std::atomic<double> &processed) const
+int twObjectiveCorrectorObject::calculateArea(
+    const MCorrectionCell &cell, std::atomic<double> &processed, bool transparentOnly) const
 {
     const MLenscorrectionInfo &rec = m_project;
     const int maxx = rec.Inputmaxx - 1, maxy = rec.Inputmaxy - 1;
@@ -150,10 +150,10 @@ void twObjectiveCorrectorObject::calculateArea(
     // the output needs no fill beforehand. No two pixels of a quadrant write
     // the same target, so the order does not change the picture.
     for (int y = cell.starty; y < cell.stopy; ++y) {
-        if (MyInfo->bCanceled)
+        if (MyInfo->bCanceled && !transparentOnly)
             cancelFlag() = true;
-        if (cancelFlag())
-            return;
+        if (cancelFlag() && !transparentOnly)
+            return y;
         processed = double(y - cell.starty) / span;
         const int oy = y - rec.starty;
         const int my = m_mirrorY - y; // the mirror row in input coordinates
@@ -179,7 +179,7 @@ void twObjectiveCorrectorObject::calculateArea(
             const double f = 1 - rec.k * (px * px + py2);
             const double fx = rec.BM.x + px * f, fy = rec.BM.y + py * f;
             int sx = 0, sy = 0;
-            bool usable = std::fabs(fx) < 100000 && std::fabs(fy) < 100000;
+            bool usable = !transparentOnly && std::fabs(fx) < 100000 && std::fabs(fy) < 100000;
             if (usable) {
                 sx = RoundPixelHalfEven(fx);
                 sy = RoundPixelHalfEven(fy);
@@ -203,6 +203,7 @@ void twObjectiveCorrectorObject::calculateArea(
         }
     }
     processed = 1.0;
+    return cell.stopy;
 }
 
 bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrungsInformation)
@@ -252,11 +253,12 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
     // Each worker also fills its share of the rows where no cell writes:
     // those pixels are nobody else's, so no worker waits for another.
     const int band = (m_output.height() + int(cells.size()) - 1) / std::max(int(cells.size()), 1);
+    std::vector<int> reached(cells.size(), 0); // the first row a worker left out
     const bool ok = twCorrectionWorkers::run(
         cells,
-        [this, &rec, band](const MCorrectionCell &c, std::size_t i, std::atomic<double> &p) {
+        [this, &rec, band, &reached](const MCorrectionCell &c, std::size_t i, std::atomic<double> &p) {
             fillUncovered(rec, int(i) * band, int(i + 1) * band);
-            calculateArea(c, p);
+            reached[i] = calculateArea(c, p);
         },
         [this](double mean) {
             m_progress = mean;
@@ -267,6 +269,15 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
         cancelFlag() = true;
         return false;
     }
+    // Rows a cancel left out show the transparent colour, as every pixel
+    // that no source reaches.
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (reached[i] < cells[i].stopy) {
+            MCorrectionCell rest = cells[i];
+            rest.starty = reached[i];
+            std::atomic<double> unused {0};
+            calculateArea(rest, unused, true);
+        }
     oImageEnVect->setPicture(m_output);
     return true;
 }

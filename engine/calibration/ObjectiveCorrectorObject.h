@@ -88,7 +88,9 @@ public:
     QString SuccessMessage;
 
 private:
-    void calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
+    // Answers the first row it left out for a cancel (the cell's end when
+    // done); transparentOnly writes the transparent colour to every target.
+    int calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed, bool transparentOnly = false) const;
     // The output pixels that no cell writes (its sources lie beyond the
     // quadrant and its mirror): whole rows, and columns of the other rows.
     void findUncovered(const MLenscorrectionInfo &rec);

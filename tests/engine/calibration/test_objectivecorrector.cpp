@@ -70,10 +70,13 @@ struct LensRun
     }
 
     // Constraints for k and the correction into file; answers Execute.
-    bool correct(double k, int threads, const QString &file = QString(), std::uint8_t level = 0)
+    // cancelled: the run is asked to stop before it starts.
+    bool correct(double k, int threads, const QString &file = QString(), std::uint8_t level = 0,
+        bool cancelled = false)
     {
         twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
         corrector.threadCount = threads;
+        corrector.info().bCanceled = cancelled;
         corrector.Initialize();
         ops.CalculateNewConstraints(k, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
         MLenscorrectionInfo info = ops.LensCorrectionInfo;
@@ -227,6 +230,21 @@ TEST(ObjectiveCorrector, ACancelRequestFailsTheRunAndShowsTheVectorsAgain)
     EXPECT_FALSE(corrector.DeInitialize());
     EXPECT_FALSE(QFile::exists(info.DestFilename));
     EXPECT_FALSE(surface.allObjectsHidden());
+}
+
+// A run cancelled before its first row shows no stale memory: every pixel
+// left out is the transparent colour.
+TEST(ObjectiveCorrector, ACancelledRunShowsTheTransparentColourWhereItStopped)
+{
+    LensRun run(noise(61, 40));
+    QTemporaryDir dir;
+    run.correct(1e-5, 16, dir.filePath(QStringLiteral("out.png")), 0, true);
+    EXPECT_FALSE(run.deinitResult);
+    const QImage shown = run.surface.picture();
+    ASSERT_EQ(shown.width(), RoundToInt(run.ops.LensCorrectionInfo.DimensionX) + 1);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::magenta)) << x << "," << y;
 }
 
 TEST(ObjectiveCorrector, ReportsItsProgressWhenAskedTo)
