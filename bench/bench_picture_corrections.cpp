@@ -64,20 +64,41 @@ std::array<std::array<double, 3>, 3> kMatrix()
     return m;
 }
 
+// One run of the lens correction on the picture with the project's record.
+void lensCorrectionRun(TImageEnVect &surface, twvxPictureOperationInterface &ops)
+{
+    surface.setPicture(picture());
+    twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
+    corrector.Initialize();
+    MLenscorrectionInfo info = ops.LensCorrectionInfo;
+    info.Method = MEntzerrungsMethod::method_lenscorrection;
+    corrector.Execute(info);
+    benchmark::DoNotOptimize(surface.picture().constBits());
+}
+
 void BM_LensCorrection(benchmark::State &state)
 {
     picture(); // made before the timing
     TImageEnVect surface;
     twvxPictureOperationInterface ops;
     ops.CalculateNewConstraints(kK, kWidth, kHeight);
+    for (auto _ : state)
+        lensCorrectionRun(surface, ops);
+}
+
+// As above, with the constraints the application computes before every
+// run: a run leaves its quadrant's bounds in the project's record, so above
+// every run after the first corrects a smaller region.
+void BM_LensCorrectionFreshConstraints(benchmark::State &state)
+{
+    picture();
+    TImageEnVect surface;
+    twvxPictureOperationInterface ops;
+    ops.CalculateNewConstraints(kK, kWidth, kHeight);
+    const MLenscorrectionInfo fresh = ops.LensCorrectionInfo;
     for (auto _ : state) {
-        surface.setPicture(picture());
-        twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
-        corrector.Initialize();
-        MLenscorrectionInfo info = ops.LensCorrectionInfo;
-        info.Method = MEntzerrungsMethod::method_lenscorrection;
-        corrector.Execute(info);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        ops.LensCorrectionInfo = fresh;
+        lensCorrectionRun(surface, ops);
     }
 }
 
@@ -190,6 +211,7 @@ void BM_OpenCvWarpPerspectiveInPlace(benchmark::State &state) { openCvWarpPerspe
 } // namespace
 
 BENCHMARK(BM_LensCorrection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LensCorrectionFreshConstraints)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenCvRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenCvRemapInPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Rectification)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

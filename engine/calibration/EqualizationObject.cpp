@@ -3,6 +3,7 @@
 #include "common/enginehelpers/EngineNumbers.h"
 #include "common/system/Prompt.h"
 #include "engine/calibration/PictureOperationInterface.h"
+#include "engine/calibration/PixelRounding.h"
 #include "engine/model/UnitTrafo.h"
 #include "engine/view/ImageEnVect.h"
 #include "engine/view/ZoomObject.h"
@@ -16,10 +17,6 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 using CommonStructs::KZahlenTyp;
 
 namespace {
@@ -29,32 +26,14 @@ int roundEven(double v)
     return int(std::nearbyint(v));
 }
 
-// Nearest integer, halves to even, for a value known to fit an int; without
-// a call into the maths library (this runs once per output pixel). SSE2's
-// conversion rounds so in the default rounding mode, which nothing here
-// changes.
-inline int roundHalfEven(double v)
-{
-#if defined(__SSE2__)
-    return _mm_cvtsd_si32(_mm_set_sd(v));
-#else
-    int i = int(v);
-    i -= v < double(i) ? 1 : 0; // floor
-    const double d = v - double(i);
-    if (d > 0.5 || (d == 0.5 && (i & 1)))
-        ++i;
-    return i;
-#endif
-}
-
 inline bool sourcePixel(double x, double y, int width, int height, int &px, int &py)
 {
     // A source beyond the integers (or not a number) has no picture pixel.
     constexpr double lo = -2147483648.0, hi = 2147483647.0;
     if (!(x >= lo && x <= hi && y >= lo && y <= hi))
         return false;
-    px = roundHalfEven(x);
-    py = roundHalfEven(y);
+    px = RoundPixelHalfEven(x);
+    py = RoundPixelHalfEven(y);
     return px >= 0 && py >= 0 && px < width && py < height;
 }
 

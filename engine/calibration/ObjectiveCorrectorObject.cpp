@@ -4,9 +4,11 @@
 #include "common/enginehelpers/LensModel.h"
 #include "common/files/TempFilenameHandler.h"
 #include "engine/calibration/CorrectionWorkers.h"
+#include "engine/calibration/PixelRounding.h"
 #include "engine/view/ImageEnVect.h"
 #include "platform/imageview/PictureKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -60,52 +62,148 @@ MPunkt twObjectiveCorrectorObject::calculate_invers_Bending_with_last_params(
     return r;
 }
 
-void twObjectiveCorrectorObject::calculateArea(
-    const MCorrectionCell &cell, std::atomic<double> &processed) const
+namespace {
+
+// The pixel at (x, y) of a 24-bit picture, or black beyond it, as the
+// wrapper's reads answer.
+inline const std::uint8_t *pixelOrBlack(const std::uint8_t *bits, qsizetype stride, int width, int height,
+    int x, int y)
+{
+    static const std::uint8_t black[3] = {0, 0, 0};
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return black;
+    return bits + qsizetype(y) * stride + 3 * qsizetype(x);
+}
+
+inline void putPixel(std::uint8_t *dst, const std::uint8_t *src)
+{
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+}
+
+// Which output columns (or rows) the quadrant and its mirror write: the
+// quadrant's own [start, quadStop) and the mirror of each of them that lies
+// beyond it, counted from start and cut to the output's extent.
+std::vector<bool> mirroredExtent(int start, int quadStop, int mirror, int extent)
+{
+    std::vector<bool> covered(std::size_t(std::max(extent, 0)), false);
+    auto mark = [&](int v) {
+        if (v - start >= 0 && v - start < extent)
+            covered[std::size_t(v - start)] = true;
+    };
+    for (int v = start; v < quadStop; ++v) {
+        mark(v);
+        if (mirror - v >= quadStop)
+            mark(mirror - v);
+    }
+    return covered;
+}
+
+} // namespace
+
+void twObjectiveCorrectorObject::findUncovered(const MLenscorrectionInfo &rec)
+{
+    const int width = m_output.width(), height = m_output.height();
+    const std::vector<bool> columns = mirroredExtent(rec.startx, m_quadStopX, m_mirrorX, width);
+    const std::vector<bool> rows = mirroredExtent(rec.starty, m_quadStopY, m_mirrorY, height);
+    m_openColumns.clear();
+    for (int x = 0; x < width; ++x)
+        if (!columns[std::size_t(x)])
+            m_openColumns.push_back(x);
+    m_openRows.assign(rows.size(), 0);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        m_openRows[y] = rows[y] ? 0 : 1;
+}
+
+void twObjectiveCorrectorObject::fillUncovered(const MLenscorrectionInfo &rec, int y0, int y1, bool all) const
+{
+    const int width = m_output.width();
+    const std::uint8_t fill[3] = {rec.transparentColorBlue, rec.transparentColorGreen, rec.transparentColorRed};
+    const qsizetype stride = m_output.bytesPerLine();
+    for (int y = std::max(y0, 0); y < std::min(y1, m_output.height()); ++y) {
+        std::uint8_t *row = m_outputBits + qsizetype(y) * stride;
+        if (all || m_openRows[std::size_t(y)]) {
+            for (int x = 0; x < width; ++x)
+                putPixel(row + 3 * qsizetype(x), fill);
+            continue;
+        }
+        for (const int x : m_openColumns)
+            putPixel(row + 3 * qsizetype(x), fill);
+    }
+}
+
+int twObjectiveCorrectorObject::calculateArea(
+    const MCorrectionCell &cell, std::atomic<double> &processed, bool transparentOnly) const
 {
     const MLenscorrectionInfo &rec = m_project;
     const int maxx = rec.Inputmaxx - 1, maxy = rec.Inputmaxy - 1;
     const double span = double(std::max(cell.stopy - cell.starty, 1));
-    // Row by row: the output and the mirrored rows are written along their
-    // lines, not a pixel per line. No two pixels of a quadrant write the same
-    // target, so the order does not change the picture.
+    const std::uint8_t fill[3] = {rec.transparentColorBlue, rec.transparentColorGreen, rec.transparentColorRed};
+    const std::uint8_t *in = m_input.constBits();
+    const qsizetype inStride = m_input.bytesPerLine();
+    const int inW = m_input.width(), inH = m_input.height();
+    const int outW = m_output.width(), outH = m_output.height();
+    const qsizetype outStride = m_output.bytesPerLine();
+    // Row by row, each with its mirror row: every target of the quadrant is
+    // written once, the transparent colour where its source is unusable, so
+    // the output needs no fill beforehand. No two pixels of a quadrant write
+    // the same target, so the order does not change the picture.
     for (int y = cell.starty; y < cell.stopy; ++y) {
-        if (MyInfo->bCanceled)
+        if (MyInfo->bCanceled && !transparentOnly)
             cancelFlag() = true;
-        if (cancelFlag())
-            return;
+        if (cancelFlag() && !transparentOnly)
+            return y;
         processed = double(y - cell.starty) / span;
         const int oy = y - rec.starty;
         const int my = m_mirrorY - y; // the mirror row in input coordinates
         const int omy = my - rec.starty;
-        const bool mirrorRow = my >= m_quadStopY;
+        std::uint8_t *row = oy >= 0 && oy < outH ? m_outputBits + qsizetype(oy) * outStride : nullptr;
+        std::uint8_t *mirrorRow
+            = my >= m_quadStopY && omy >= 0 && omy < outH ? m_outputBits + qsizetype(omy) * outStride : nullptr;
+        if (!row && !mirrorRow)
+            continue;
         const double py = y - rec.BM.y, py2 = py * py;
         for (int x = cell.startx; x < cell.stopx; ++x) {
+            const int ox = x - rec.startx;
+            const int mx = m_mirrorX - x;
+            const int omx = mx - rec.startx;
+            // A mirror that lies in the quadrant is computed there itself.
+            std::uint8_t *const dst = row && ox >= 0 && ox < outW ? row + 3 * qsizetype(ox) : nullptr;
+            const bool mirrorColumn = mx >= m_quadStopX && omx >= 0 && omx < outW;
+            std::uint8_t *const dstM = row && mirrorColumn ? row + 3 * qsizetype(omx) : nullptr;
+            std::uint8_t *const dstR = mirrorRow && ox >= 0 && ox < outW ? mirrorRow + 3 * qsizetype(ox) : nullptr;
+            std::uint8_t *const dstRM = mirrorRow && mirrorColumn ? mirrorRow + 3 * qsizetype(omx) : nullptr;
             // The radial model, inline: S = C + (P - C)(1 - k r²).
             const double px = x - rec.BM.x;
             const double f = 1 - rec.k * (px * px + py2);
             const double fx = rec.BM.x + px * f, fy = rec.BM.y + py * f;
-            if (!(std::fabs(fx) < 100000) || !(std::fabs(fy) < 100000))
-                continue; // not a usable number
-            const int sx = int(std::nearbyint(fx)), sy = int(std::nearbyint(fy));
-            if (sx < 0 || sx > maxx || sy < 0 || sy > maxy)
+            int sx = 0, sy = 0;
+            bool usable = !transparentOnly && std::fabs(fx) < 100000 && std::fabs(fy) < 100000;
+            if (usable) {
+                sx = RoundPixelHalfEven(fx);
+                sy = RoundPixelHalfEven(fy);
+                usable = sx >= 0 && sx <= maxx && sy >= 0 && sy <= maxy;
+            }
+            if (!usable) {
+                for (std::uint8_t *d : {dst, dstM, dstR, dstRM})
+                    if (d)
+                        putPixel(d, fill);
                 continue;
-            const int ox = x - rec.startx;
-            const int mx = m_mirrorX - x;
-            const int omx = mx - rec.startx;
-            const bool mirrorColumn = mx >= m_quadStopX;
+            }
             const int msx = m_mirrorX - sx, msy = m_mirrorY - sy;
-            OutputWrapper->copyRGBPixel(ox, oy, *InputWrapper, sx, sy);
-            // A mirror that lies in the quadrant is computed there itself.
-            if (mirrorRow)
-                OutputWrapper->copyRGBPixel(ox, omy, *InputWrapper, sx, msy);
-            if (mirrorColumn)
-                OutputWrapper->copyRGBPixel(omx, oy, *InputWrapper, msx, sy);
-            if (mirrorRow && mirrorColumn)
-                OutputWrapper->copyRGBPixel(omx, omy, *InputWrapper, msx, msy);
+            if (dst)
+                putPixel(dst, pixelOrBlack(in, inStride, inW, inH, sx, sy));
+            if (dstR)
+                putPixel(dstR, pixelOrBlack(in, inStride, inW, inH, sx, msy));
+            if (dstM)
+                putPixel(dstM, pixelOrBlack(in, inStride, inW, inH, msx, sy));
+            if (dstRM)
+                putPixel(dstRM, pixelOrBlack(in, inStride, inW, inH, msx, msy));
         }
     }
     processed = 1.0;
+    return cell.stopy;
 }
 
 bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrungsInformation)
@@ -145,12 +243,23 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
     if (m_output.isNull())
         throw std::bad_alloc();
     OutputWrapper->init(m_output);
-    OutputWrapper->fillTransparent(rec.TransparentColor);
+    m_outputBits = m_output.bits(); // before the workers share it
+    findUncovered(rec);
 
     const auto cells = quadrantCells(rec);
+    if (cells.empty()) // no worker writes anything
+        fillUncovered(rec, 0, m_output.height(), true);
     calcThreadCnt = threadCount + 1;
+    // Each worker also fills its share of the rows where no cell writes:
+    // those pixels are nobody else's, so no worker waits for another.
+    const int band = (m_output.height() + int(cells.size()) - 1) / std::max(int(cells.size()), 1);
+    std::vector<int> reached(cells.size(), 0); // the first row a worker left out
     const bool ok = twCorrectionWorkers::run(
-        cells, [this](const MCorrectionCell &c, std::size_t, std::atomic<double> &p) { calculateArea(c, p); },
+        cells,
+        [this, &rec, band, &reached](const MCorrectionCell &c, std::size_t i, std::atomic<double> &p) {
+            fillUncovered(rec, int(i) * band, int(i + 1) * band);
+            reached[i] = calculateArea(c, p);
+        },
         [this](double mean) {
             m_progress = mean;
             ProgressCallback(false);
@@ -160,6 +269,15 @@ bool twObjectiveCorrectorObject::Execute(const MLenscorrectionInfo &vxEntzerrung
         cancelFlag() = true;
         return false;
     }
+    // Rows a cancel left out show the transparent colour, as every pixel
+    // that no source reaches.
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (reached[i] < cells[i].stopy) {
+            MCorrectionCell rest = cells[i];
+            rest.starty = reached[i];
+            std::atomic<double> unused {0};
+            calculateArea(rest, unused, true);
+        }
     oImageEnVect->setPicture(m_output);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Removes the radial distortion of a lens from the picture of a drawing
-// surface. Every pixel of the corrected picture is fetched from a copy of
-// the input through the radial model S = C + (P - C)·(1 - k·r²); sixteen
+// surface. Every pixel of the corrected picture is fetched from the input
+// picture through the radial model S = C + (P - C)·(1 - k·r²); sixteen
 // workers share the first quadrant of the region and write each result four
 // times by the model's symmetry about the centre. The corrected picture is
 // filled privately and shown by the main thread once all workers are done.
@@ -16,8 +16,10 @@
 #include <QImage>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TImageEnVect;
 
@@ -32,7 +34,7 @@ public:
     twObjectiveCorrectorObject(TImageEnVect *lCanvas, MLenscorrectionInfo &project);
     ~twObjectiveCorrectorObject();
 
-    // Copies the surface's picture (24 bits) as the input of the run.
+    // Takes the surface's picture (24 bits) as the input of the run.
     void Initialize();
     int InputwrapperWidth() const { return InputWrapper ? InputWrapper->width() : 0; }
     int InputwrapperHeight() const { return InputWrapper ? InputWrapper->height() : 0; }
@@ -86,7 +88,15 @@ public:
     QString SuccessMessage;
 
 private:
-    void calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
+    // Answers the first row it left out for a cancel (the cell's end when
+    // done); transparentOnly writes the transparent colour to every target.
+    int calculateArea(const MCorrectionCell &cell, std::atomic<double> &processed, bool transparentOnly = false) const;
+    // The output pixels that no cell writes (its sources lie beyond the
+    // quadrant and its mirror): whole rows, and columns of the other rows.
+    void findUncovered(const MLenscorrectionInfo &rec);
+    // The transparent colour into those of rows y0 to y1 - 1 (all: into
+    // every pixel of them).
+    void fillUncovered(const MLenscorrectionInfo &rec, int y0, int y1, bool all = false) const;
     void calculateStepArea(const MCorrectionCell &cell, std::atomic<double> &processed) const;
     void initOutputSize(double w, double h);
     // The cells of the quadrant of the record's region.
@@ -100,6 +110,9 @@ private:
     std::unique_ptr<twBitmapRAMWrapper> InputWrapper;
     QImage m_input;
     QImage m_output;
+    std::uint8_t *m_outputBits = nullptr; // m_output's, taken before the workers run
+    std::vector<int> m_openColumns;
+    std::vector<char> m_openRows;
     // The last run's workers' fractions.
     double m_progress = 0;
     int calcThreadCnt = 0;

@@ -70,10 +70,13 @@ struct LensRun
     }
 
     // Constraints for k and the correction into file; answers Execute.
-    bool correct(double k, int threads, const QString &file = QString(), std::uint8_t level = 0)
+    // cancelled: the run is asked to stop before it starts.
+    bool correct(double k, int threads, const QString &file = QString(), std::uint8_t level = 0,
+        bool cancelled = false)
     {
         twObjectiveCorrectorObject corrector(&surface, ops.LensCorrectionInfo);
         corrector.threadCount = threads;
+        corrector.info().bCanceled = cancelled;
         corrector.Initialize();
         ops.CalculateNewConstraints(k, corrector.InputwrapperWidth(), corrector.InputwrapperHeight());
         MLenscorrectionInfo info = ops.LensCorrectionInfo;
@@ -229,6 +232,21 @@ TEST(ObjectiveCorrector, ACancelRequestFailsTheRunAndShowsTheVectorsAgain)
     EXPECT_FALSE(surface.allObjectsHidden());
 }
 
+// A run cancelled before its first row shows no stale memory: every pixel
+// left out is the transparent colour.
+TEST(ObjectiveCorrector, ACancelledRunShowsTheTransparentColourWhereItStopped)
+{
+    LensRun run(noise(61, 40));
+    QTemporaryDir dir;
+    run.correct(1e-5, 16, dir.filePath(QStringLiteral("out.png")), 0, true);
+    EXPECT_FALSE(run.deinitResult);
+    const QImage shown = run.surface.picture();
+    ASSERT_EQ(shown.width(), RoundToInt(run.ops.LensCorrectionInfo.DimensionX) + 1);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::magenta)) << x << "," << y;
+}
+
 TEST(ObjectiveCorrector, ReportsItsProgressWhenAskedTo)
 {
     QList<double> shown;
@@ -294,4 +312,119 @@ TEST(ObjectiveCorrector, StepwisePassesShowThePlainRunsPictureInTheMiddle)
     }
     corrector.KillThreads();
     EXPECT_FALSE(corrector.CalcStep(step));
+}
+
+namespace {
+
+// The correction as it was computed point by point before: the whole
+// output transparent, then every pixel of the quadrant through the lens
+// model and the wrapper, written four times by the mirror.
+QImage pointByPoint(const QImage &input, MLenscorrectionInfo rec)
+{
+    SplitTransparentColor(rec);
+    QImage in = input.convertToFormat(QImage::Format_BGR888);
+    twBitmapRAMWrapper from;
+    from.initForReading(in);
+    QImage out(RoundToInt(rec.DimensionX) + 1, RoundToInt(rec.DimensionY) + 1, QImage::Format_BGR888);
+    twBitmapRAMWrapper to;
+    to.init(out);
+    to.fillTransparent(rec.TransparentColor);
+    const int mirrorX = RoundToInt(2 * rec.BM.x), mirrorY = RoundToInt(2 * rec.BM.y);
+    const int stopX = rec.startx + RoundToInt((rec.stopx - rec.startx) / 2.0) + 1;
+    const int stopY = rec.starty + RoundToInt((rec.stopy - rec.starty) / 2.0) + 1;
+    for (int y = rec.starty; y < stopY; ++y)
+        for (int x = rec.startx; x < stopX; ++x) {
+            const MPunkt s = LensDistortPoint(MPunktXY(x, y), rec.BM, rec.k);
+            if (!(std::fabs(s.x) < 100000) || !(std::fabs(s.y) < 100000))
+                continue;
+            const int sx = int(std::nearbyint(s.x)), sy = int(std::nearbyint(s.y));
+            if (sx < 0 || sx > rec.Inputmaxx - 1 || sy < 0 || sy > rec.Inputmaxy - 1)
+                continue;
+            const bool mirrorRow = mirrorY - y >= stopY, mirrorColumn = mirrorX - x >= stopX;
+            const int ox = x - rec.startx, oy = y - rec.starty;
+            const int omx = mirrorX - x - rec.startx, omy = mirrorY - y - rec.starty;
+            to.copyRGBPixel(ox, oy, from, sx, sy);
+            if (mirrorRow)
+                to.copyRGBPixel(ox, omy, from, sx, mirrorY - sy);
+            if (mirrorColumn)
+                to.copyRGBPixel(omx, oy, from, mirrorX - sx, sy);
+            if (mirrorRow && mirrorColumn)
+                to.copyRGBPixel(omx, omy, from, mirrorX - sx, mirrorY - sy);
+        }
+    return out;
+}
+
+} // namespace
+
+// Each case changes the computed constraints the way a caller may: another
+// centre (mirrors that read beyond the picture, output columns and rows no
+// quadrant pixel reaches), a region cut short.
+TEST(ObjectiveCorrector, EveryPixelAsThePointByPointPath)
+{
+    struct Case
+    {
+        const char *name;
+        int w, h;
+        double k;
+        double runK;           // the run's own, when not 0
+        double shiftX, shiftY; // of the centre
+        int cutX, cutY;        // off the region's far end
+    };
+    const Case cases[] = {
+        {"barrel, odd size", 97, 65, 4e-5, 0, 0, 0, 0, 0},
+        {"barrel, even size", 96, 64, 4e-5, 0, 0, 0, 0, 0},
+        {"pincushion, sources beyond the picture", 97, 64, -6e-5, 0, 0, 0, 0, 0},
+        {"strong, factor below zero at the corners", 60, 41, 4e-5, 1.2e-3, 0, 0, 0, 0},
+        {"huge, sources beyond the integers", 40, 30, 4e-5, -1e9, 0, 0, 0, 0},
+        {"centre off by whole pixels", 81, 57, 3e-5, 0, 7, -5, 0, 0},
+        {"centre off by halves", 80, 56, -2e-5, 0, -3.5, 2.5, 0, 0},
+        {"centre between pixel and half", 64, 48, 2e-5, 0, 0.3, -0.2, 0, 0},
+        {"region cut short", 90, 70, 3e-5, 0, 0, 0, 30, 20},
+        {"no correction", 33, 21, 0.0, 0, 0, 0, 0, 0},
+    };
+    long long seenTransparent = 0, seenBeyond = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture = noise(c.w, c.h);
+        for (const int threads : {1, 16}) {
+            LensRun run(picture);
+            twObjectiveCorrectorObject corrector(&run.surface, run.ops.LensCorrectionInfo);
+            corrector.threadCount = threads;
+            corrector.Initialize();
+            ASSERT_TRUE(run.ops.CalculateNewConstraints(c.k, c.w, c.h));
+            MLenscorrectionInfo info = run.ops.LensCorrectionInfo;
+            info.Method = MEntzerrungsMethod::method_lenscorrection;
+            info.TransparentColor = kTransparent;
+            if (c.runK != 0)
+                info.k = c.runK;
+            info.BM.x += c.shiftX;
+            info.BM.y += c.shiftY;
+            info.stopx -= c.cutX;
+            info.stopy -= c.cutY;
+            const QImage expected = pointByPoint(picture, info);
+            ASSERT_TRUE(corrector.Execute(info));
+            const QImage out = run.surface.picture();
+            ASSERT_EQ(out.size(), expected.size());
+            ASSERT_EQ(out.format(), QImage::Format_BGR888);
+            int transparent = 0, black = 0;
+            for (int y = 0; y < out.height(); ++y)
+                for (int x = 0; x < out.width(); ++x) {
+                    ASSERT_EQ(out.pixel(x, y), expected.pixel(x, y)) << "pixel " << x << "," << y;
+                    transparent += out.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+                    black += out.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+                }
+            // The centre stays where it is.
+            const int cx = RoundToInt(info.BM.x) - info.startx, cy = RoundToInt(info.BM.y) - info.starty;
+            if (c.k == 0)
+                EXPECT_EQ(transparent, out.width() * out.height() - c.w * c.h) << threads;
+            else if (c.k > 0 && c.runK >= 0 && c.shiftX == 0 && c.shiftY == 0 && c.cutX == 0)
+                EXPECT_EQ(out.pixel(cx, cy), picture.pixel(RoundToInt(info.BM.x), RoundToInt(info.BM.y)));
+            seenTransparent += transparent;
+            seenBeyond += black;
+        }
+    }
+    // Both kinds of pixel without a source were met: no source in the
+    // picture (transparent), a mirror reading beyond it (black).
+    EXPECT_GT(seenTransparent, 0);
+    EXPECT_GT(seenBeyond, 0);
 }
