@@ -6,7 +6,6 @@
 
 #include "common/enginehelpers/MouseState.h"
 #include "common/records/Records.h"
-#include "engine/model/ElementPool.h"
 #include "engine/model/HistoryPaket.h"
 #include "engine/model/TemporaryInformationClass.h"
 
@@ -84,9 +83,6 @@ public:
     ~twBase() override;
     twBase(const twBase &) = delete;
     twBase &operator=(const twBase &) = delete;
-    // Elements come from the pool's free lists (see ElementPool).
-    static void *operator new(std::size_t size) { return ElementPool::allocate(size); }
-    static void operator delete(void *block, std::size_t size) noexcept { ElementPool::release(block, size); }
 
     // ---- slots 1 to 4 ------------------------------------------------------
     // Copies everything but the selection (the copy's status is MSTnone);
