@@ -23,7 +23,10 @@
 // their memory goes back to the system each time and is faulted in anew.
 // Fixes the thresholds at the sizes the allocator's own adjustment reaches
 // after one large document: blocks from 32 MB on are mapped on their own,
-// and up to 64 MB free at the top of the heap are kept.
+// and up to 64 MB free at the top of the heap are kept. Small blocks are
+// merged with their free neighbours when freed instead of waiting in the
+// fast lists: a project's tens of thousands of element parts would otherwise
+// be sorted and merged in one go at the next large request.
 void TuneMemoryAllocator();
 
 // The exit code reported for a program that was not waited for.
