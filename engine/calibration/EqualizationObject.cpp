@@ -133,11 +133,8 @@ void twRectificationSampler::fillRow(
 {
     const Row r = row(y);
     for (int x = x0; x <= x1; ++x, dst += 3) {
-        double X = 0, Y = 0;
         int px = 0, py = 0;
-        const std::uint8_t *src = convert(r, x, X, Y) && sourcePixel(X, Y, m_width, m_height, px, py)
-            ? m_bits + qsizetype(py) * m_stride + 3 * qsizetype(px)
-            : fill;
+        const std::uint8_t *src = pixel(r, x, px, py) ? m_bits + qsizetype(py) * m_stride + 3 * qsizetype(px) : fill;
         dst[0] = src[0];
         dst[1] = src[1];
         dst[2] = src[2];

@@ -317,6 +317,19 @@ void TImageEnVectBasicClass::dropEntry(Entry &entry)
     }
     keepSpare(std::move(entry.obj));
     ++m_entryGaps;
+    compactEntries();
+}
+
+void TImageEnVectBasicClass::forgetHandle(int handle)
+{
+    if (!m_selected.isEmpty())
+        m_selected.removeAll(handle);
+    if (handle == m_lastAdded)
+        m_lastAdded = -1;
+}
+
+void TImageEnVectBasicClass::compactEntries()
+{
     if (m_entryGaps > 64 && m_entryGaps * 2 > m_entries.size()) {
         std::erase_if(m_entries, [](const Entry &e) { return !e.obj; });
         m_entryGaps = 0;
@@ -328,9 +341,14 @@ void TImageEnVectBasicClass::compactOrder() const
     if (m_orderGaps == 0)
         return;
     std::erase(m_order, nullptr);
+    renumberOrder();
+    m_orderGaps = 0;
+}
+
+void TImageEnVectBasicClass::renumberOrder() const
+{
     for (std::size_t i = 0; i < m_order.size(); ++i)
         m_order[i]->m_orderPos = i;
-    m_orderGaps = 0;
 }
 
 void TImageEnVectBasicClass::RemoveObject(int handle)
@@ -338,11 +356,7 @@ void TImageEnVectBasicClass::RemoveObject(int handle)
     Entry *entry = entryOf(handle);
     if (!entry)
         return;
-    const int h = entry->handle;
-    if (!m_selected.isEmpty())
-        m_selected.removeAll(h);
-    if (h == m_lastAdded)
-        m_lastAdded = -1;
+    forgetHandle(entry->handle);
     dropEntry(*entry);
     Update();
 }
@@ -374,13 +388,8 @@ void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
         at = std::size_t(it - m_entries.begin());
         if (it == m_entries.end() || it->handle != handle || !it->obj)
             continue;
-        Entry *entry = &*it;
-        const int h = entry->handle;
-        if (!m_selected.isEmpty())
-            m_selected.removeAll(h);
-        if (h == m_lastAdded)
-            m_lastAdded = -1;
-        gone.push_back(std::move(entry->obj));
+        forgetHandle(it->handle);
+        gone.push_back(std::move(it->obj));
         ++m_entryGaps;
     }
     if (gone.empty())
@@ -406,17 +415,13 @@ void TImageEnVectBasicClass::RemoveObjects(std::span<const int> handles)
         std::erase_if(m_order, [&](const VectObject *o) {
             return !o || std::binary_search(keys.begin(), keys.end(), o, std::less<>()) != byKept;
         });
-        for (std::size_t i = 0; i < m_order.size(); ++i)
-            m_order[i]->m_orderPos = i;
+        renumberOrder();
     }
     m_orderGaps = 0;
     for (auto &obj : gone)
         keepSpare(std::move(obj));
     gone.clear();
-    if (m_entryGaps > 64 && m_entryGaps * 2 > m_entries.size()) {
-        std::erase_if(m_entries, [](const Entry &e) { return !e.obj; });
-        m_entryGaps = 0;
-    }
+    compactEntries();
     Update();
 }
 

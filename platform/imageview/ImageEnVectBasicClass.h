@@ -640,9 +640,15 @@ private:
     };
     Entry *entryOf(int handle);
     void dropEntry(Entry &entry);
+    // Neither the selection nor "the last added" name a removed object.
+    void forgetHandle(int handle);
+    // Closes the entries' gaps once they are many.
+    void compactEntries();
     void keepSpare(std::unique_ptr<VectObject> obj);
     // Closes the gaps removals left in m_order.
     void compactOrder() const;
+    // Every object's place after the order changed.
+    void renumberOrder() const;
 
     std::unique_ptr<VectObject> m_template;
     std::vector<Entry> m_entries;
